@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #ifdef QT_CORE_LIB
@@ -23,8 +24,9 @@ public:
 
 #ifdef QT_CORE_LIB
     // %s arguments of a QString format are taken as Latin-1 texts, like every other text of the log.
-    template<typename... Args>
-    static FormattedString* fromFormatting(const QString& format, Args... args)
+    template<typename Format, typename... Args,
+             std::enable_if_t<std::is_same_v<std::decay_t<Format>, QString>, int> = 0>
+    static FormattedString* fromFormatting(const Format& format, Args... args)
     {
         const QByteArray latin1 = format.toLatin1();
         return fromFormattingString(latin1.constData(), args...);

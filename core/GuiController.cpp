@@ -1,0 +1,244 @@
+#include "core/GuiController.h"
+
+#include "core/BaseWidget.h"
+#include "gui/ui/src/Middleware/management/DeviceSelectionManager.h"
+#include "gui/ui/src/Quorvel/OXMAWidget.h"
+#include "platform/application/Application.h"
+#include "translation/FreeTextTranslator.h"
+#include "translation/VisualDataFactory.h"
+
+#include <QHash>
+
+namespace tovren::Quorvel {
+
+using tovren::Application::ApplicationInterface;
+using tovren::Application::DeviceInterface;
+using tovren::Application::RightsManager;
+
+namespace {
+
+// Minimum access level per privilege; a privilege not listed needs level 0.
+const QHash<int, int>& privilegeTable()
+{
+    static QHash<int, int> table;
+    if (table.isEmpty()) {
+        for (int privilege = 0; privilege <= 24; ++privilege)
+            table.insert(privilege, 1);
+        table.insert(9, 3);
+        table.insert(16, 5);
+        table.insert(18, 5);
+        table.insert(19, 4);
+        table.insert(20, 2);
+        table.insert(23, 5);
+    }
+    return table;
+}
+
+// Minimum access level for a view to be shown; a view id not listed needs level 0.
+const QHash<int, int>& viewVisibilityTable()
+{
+    static QHash<int, int> table;
+    if (table.isEmpty()) {
+        table.insert(4, 5);
+        table.insert(8, 5);
+        table.insert(12, 5);
+        table.insert(28, 5);
+        table.insert(14, 4);
+        table.insert(27, 4);
+        table.insert(26, 1);
+    }
+    return table;
+}
+
+// Minimum access level for a view to be placed on a page; a view id not listed needs level 1.
+const QHash<int, int>& viewCreationTable()
+{
+    static QHash<int, int> table;
+    if (table.isEmpty()) {
+        table.insert(4, 5);
+        table.insert(8, 5);
+        table.insert(12, 5);
+        table.insert(28, 5);
+        table.insert(14, 4);
+        table.insert(27, 4);
+    }
+    return table;
+}
+
+} // namespace
+
+GuiController::GuiController(tovren::Application::Application* application, QObject* parent)
+    : QObject(parent)
+    , m_pApplication(application)
+{
+    m_pDeviceSelectionManager = new management::DeviceSelectionManager(this);
+    m_pFreeTextTranslator = new translation::FreeTextTranslator(this, this);
+    m_pVisualDataFactory = new translation::VisualDataFactory(this);
+}
+
+GuiController::~GuiController() = default;
+
+log4cxx::LoggerPtr GuiController::getLogger()
+{
+    static const log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("tovren.Quorvel.GuiController");
+    return logger;
+}
+
+bool GuiController::init(bool force)
+{
+    if (!applicationInterface())
+        return true;
+    if (m_initialized && !force)
+        return true;
+    if (!m_pDeviceSelectionManager->init())
+        return false;
+
+    // A forced init must not relay the application's signals twice.
+    connect(m_pApplication, &tovren::Application::Application::accessLevelChanged, this,
+            &GuiController::onAccessLevelChanged, Qt::UniqueConnection);
+    connect(m_pApplication, &tovren::Application::Application::applicationRootDirChanged, this,
+            &GuiController::applicationRootDirChange, Qt::UniqueConnection);
+    connect(m_pApplication, &tovren::Application::Application::translationIdChanged, this,
+            qOverload<>(&GuiController::translationChange), Qt::UniqueConnection);
+    m_initialized = true;
+    return true;
+}
+
+bool GuiController::done()
+{
+    if (!applicationInterface())
+        return true;
+    disconnectApplication();
+    m_pDeviceSelectionManager->done();
+    m_initialized = false;
+    return true;
+}
+
+void GuiController::disconnectApplication()
+{
+    disconnect(m_pApplication, &tovren::Application::Application::accessLevelChanged, this,
+               &GuiController::onAccessLevelChanged);
+    disconnect(m_pApplication, &tovren::Application::Application::applicationRootDirChanged, this,
+               &GuiController::applicationRootDirChange);
+    disconnect(m_pApplication, &tovren::Application::Application::translationIdChanged, this,
+               qOverload<>(&GuiController::translationChange));
+}
+
+DeviceInterface* GuiController::deviceInterface() const
+{
+    return m_pApplication;
+}
+
+ApplicationInterface* GuiController::applicationInterface() const
+{
+    return m_pApplication;
+}
+
+RightsManager* GuiController::rightsManager()
+{
+    ApplicationInterface* application = applicationInterface();
+    return application ? application->rightsManager() : nullptr;
+}
+
+const RightsManager* GuiController::rightsManager() const
+{
+    ApplicationInterface* application = applicationInterface();
+    return application ? application->rightsManager() : nullptr;
+}
+
+RightsManager::AccessLevel GuiController::currentAccessLevel() const
+{
+    const RightsManager* rights = rightsManager();
+    return rights ? rights->accessLevel() : RightsManager::OBSERVER;
+}
+
+bool GuiController::reaches(int minimumLevel) const
+{
+    return static_cast<int>(currentAccessLevel()) >= minimumLevel;
+}
+
+bool GuiController::can(RightsManager::Privilege privilege) const
+{
+    return reaches(privilegeTable().value(static_cast<int>(privilege), 0));
+}
+
+bool GuiController::canSeeView(int viewId) const
+{
+    return reaches(viewVisibilityTable().value(viewId, 0));
+}
+
+bool GuiController::canCreateView(int viewId) const
+{
+    return reaches(viewCreationTable().value(viewId, 1));
+}
+
+bool GuiController::canSeeWidget(BaseWidget* widget) const
+{
+    if (!widget || widget->isTemporarilyHidden())
+        return false;
+    return canSeeView(widget->getTovrenViewType());
+}
+
+OXMAWidget* GuiController::oxmaWidgetFromObject(QObject* object)
+{
+    for (QObject* current = object; current; current = current->parent()) {
+        if (auto* page = qobject_cast<OXMAWidget*>(current))
+            return page;
+    }
+    return nullptr;
+}
+
+GuiController* GuiController::guiControllerFromObject(QObject* object)
+{
+    OXMAWidget* page = oxmaWidgetFromObject(object);
+    return page ? page->guiController() : nullptr;
+}
+
+QAction* GuiController::exitActionFromObject(QObject* object)
+{
+    OXMAWidget* page = oxmaWidgetFromObject(object);
+    return page ? page->appExitAction() : nullptr;
+}
+
+ApplicationInterface* GuiController::applicationInterfaceFromObject(QObject* object)
+{
+    GuiController* controller = guiControllerFromObject(object);
+    return controller ? controller->applicationInterface() : nullptr;
+}
+
+RightsManager* GuiController::rightsManagerFromObject(QObject* object)
+{
+    ApplicationInterface* application = applicationInterfaceFromObject(object);
+    return application ? application->rightsManager() : nullptr;
+}
+
+void GuiController::findDevices()
+{
+    m_pDeviceSelectionManager->findDevices();
+}
+
+void GuiController::onAccessLevelChanged()
+{
+    emit accessLevelChanged();
+}
+
+void GuiController::applicationRootDirChange()
+{
+    // The folders behind the translation search path may be others now: reload even an unchanged id.
+    m_pFreeTextTranslator->loadTranslation(true);
+    m_pVisualDataFactory->reloadDataLabelValues();
+    emit applicationRootDirChanged();
+}
+
+void GuiController::translationChange(bool force)
+{
+    m_pFreeTextTranslator->loadTranslation(force);
+    m_pVisualDataFactory->reloadDataLabelValues();
+}
+
+void GuiController::translationChange()
+{
+    translationChange(false);
+}
+
+} // namespace tovren::Quorvel

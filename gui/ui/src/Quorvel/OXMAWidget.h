@@ -1,0 +1,292 @@
+#pragma once
+
+#include "core/ViewHelpers.h"
+
+#include <log4cxx/logger.h>
+
+#include <QImage>
+#include <QModelIndex>
+#include <QPoint>
+#include <QPointer>
+#include <QReadWriteLock>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class QAction;
+class QActionEvent;
+class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
+class QMouseEvent;
+class QPaintEvent;
+class QResizeEvent;
+class QRubberBand;
+class QShowEvent;
+
+namespace tovren::Application {
+class ApplicationInterface;
+class DeviceInterface;
+namespace settings {
+class TovrenSettings;
+}
+} // namespace tovren::Application
+
+namespace tovren::Quorvel {
+
+class BaseWidget;
+class GuiController;
+
+namespace controls {
+class TemporaryPageWidget;
+}
+
+namespace menu {
+class IButtonBar;
+class IButtonBarCallback;
+class MenuBar;
+namespace content {
+class FixedMenuBarDispatch;
+}
+} // namespace menu
+
+// The page: a free-layout canvas of twenty numbered pages on which the operator places views; it
+// stores and restores the pages, decides which view owns the soft-key bar and shows temporary pages.
+class OXMAWidget : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(quint16 tovrenPage READ getPageNumber NOTIFY pageNumberChanged)
+    Q_PROPERTY(QString tovrenPageName READ getPageName)
+
+public:
+    static constexpr int MAX_PAGES = 20;
+    static constexpr int NOTHING_SELECTED = -1;
+
+    // One entry of the views in location order (rows from top to bottom, each read left to right).
+    struct BaseWidgetLocation
+    {
+        BaseWidget* widget = nullptr;
+        QRect geometry;
+        int row = 0;
+    };
+
+    explicit OXMAWidget(QWidget* parent = nullptr);
+    ~OXMAWidget() override;
+
+    static log4cxx::LoggerPtr getLogger();
+
+    // Host protocol: controller, init(), then the soft-key bar, which loads the current page.
+    GuiController* guiController() const { return m_pGuiController; }
+    void setGuiController(GuiController* controller);
+    void init();
+    void setMenuBar(menu::IButtonBar* bar);
+
+    // The action that ends the application (or opens the root menu of the fixed-menu bar).
+    QAction* appExitAction() const { return m_pExitAction; }
+    // The disabled action without text that fills blank soft keys.
+    QAction* emptyAction() const { return m_pEmptyAction; }
+
+    void setScrollX(int x) { m_scrollOffset.setX(x); }
+    void setScrollY(int y) { m_scrollOffset.setY(y); }
+    QPoint scrollOffset() const { return m_scrollOffset; }
+    bool contextIsActiveX() const { return m_contextIsActiveX; }
+    int maxPages() const { return MAX_PAGES; }
+    quint16 getPageNumber() const { return m_pageNumber; }
+    QString getPageName() const { return m_pageName; }
+    QString backgroundPath() const { return m_backgroundPath; }
+    bool isPageLoaded() const { return m_pageLoaded; }
+    // True when no bar is installed or the bar shows content the views may set.
+    bool isInWidgetMode() const;
+    // The window around frame and container, or the ActiveX control that hosts the page.
+    QWidget* getTopLevelWidget() const;
+
+    // The views of the current page in page order (a copy).
+    QVector<BaseWidget*> pageWidgets() const;
+
+    // Soft-key routing.
+    int selectedTovrenMenuBaseWidgetIndex();
+    int visibleTovrenMenuQuorvelCount() const;
+    BaseWidget* getSelectedPageWidget() const;
+    bool hasTovrenMenuSelectableBaseWidget() const;
+    void orderedTovrenMenuQuorvelByLocation(QVector<BaseWidgetLocation>& out) const;
+    bool setSelectedPageWidget(BaseWidget* view, bool disableNext);
+    void clearButtonBarMenu(bool disableNext);
+    bool switchMenuToSelectedWidget();
+    void switchMenuToNextSelectableWidget();
+    // A pop-up borrows the bar from the owning view; the answer is the position to give it back with,
+    // -1 when the bar cannot be borrowed.
+    int installNextButtonBarCallback(menu::IButtonBarCallback* borrower);
+    void installPreviousButtonBarCallback(int position);
+    // Shows a fixed menu again after a pop-up that borrowed the bar from it has closed.
+    void installPreviousFixedMenuContent(int derivation);
+
+    // Persistence.
+    bool isPageIndexValid(int index) const { return index >= 1 && index <= MAX_PAGES; }
+    void saveActualPage(bool sync);
+    void loadPage(quint16 page);
+    void clearActualPage();
+    void setPage(int page);
+    // Writes the current page into the group of target (1 to 20, not the current page) and switches
+    // to it when asked.
+    void copyPageTo(int target, bool switchAfterCopy);
+
+    // Views on the page.
+    BaseWidget* addBaseWidget(ViewHelpers::Views id);
+    QRect hostingRect(QPoint& scroll) const;
+    void getContainerGeometry(QPoint& startXY, QSize& sizeXY);
+
+    // Temporary pages.
+    controls::TemporaryPageWidget* addTemporaryPageWidget(ViewHelpers::Views id, BaseWidget* owner);
+    void implementTemporaryPageWidget(controls::TemporaryPageWidget* widget);
+    bool removeTemporaryPageWidget(controls::TemporaryPageWidget* widget, BaseWidget* owner);
+    bool hasTemporaryPageWidgets() const;
+
+signals:
+    void preResized(QResizeEvent* event);
+    void resized(QResizeEvent* event);
+    void postResized(QResizeEvent* event);
+    void pageNumberChanged();
+    void hostingChanged(QPoint& moveChildren, QPoint& newScrollPos);
+    void containerGeometryRequested(QPoint& startXY, QSize& sizeXY);
+    void widgetVisibilityChanged();
+    void enteringPage();
+    void leavingPage();
+    void enteringWidgetMode();
+    void leavingWidgetMode();
+    void accessRightsChanged();
+    void accessRightsMenuBarRequestHandled();
+    void itemPickerPopupClose(QModelIndex selectIndexForOK);
+
+public slots:
+    void pressFunctionKey(int key, bool repeated);
+    void releaseFunctionKey(int key, bool repeated);
+    void switchMenuToNextWindow();
+    void selectFirstSuitableWidget();
+    void selectPageWidget(BaseWidget* widget);
+    void setDefaultButtonBarMenu();
+    void closeItemPickerPopup(QModelIndex selectIndexForOK);
+    void switchMenuFromActiveToNextWindow(QObject* active);
+
+    void defaultButtonExitClicked();
+    // A key of a fixed menu: the index of the key, whose request the bar knows.
+    void mapFixedMenuRequest(int button);
+    void fixedMenuRequestDispatch(int request);
+    void switchMenuBarToWidgetMode();
+    void leaveAccessRightsMenuBar();
+    void accessLevelChanged();
+    void menuBarContentTypeChange(bool fixed);
+    void exitApplication();
+
+    // The access-level and password dialogs of the access-rights menu.
+    void switchUserAccessTo(int level);
+    void handleRightsDialogRequest();
+    void handleAccessRightsOptionsDialogRequest();
+    void changeUserAccessPassword();
+
+    void switchPage(int page);
+    void adjustScroll();
+
+    void deleteBaseWidget(QWidget* baseWidget);
+    void updateWidgetVisibiliyWithRegardToAccessLevel();
+    void widgetVisibilityChange();
+    bool canUseRectTracker();
+
+protected:
+    void savePage(quint16 page, bool sync);
+
+    tovren::Application::DeviceInterface* deviceInterface() const;
+    tovren::Application::ApplicationInterface* applicationInterface() const;
+
+    void customEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void actionEvent(QActionEvent* event) override;
+
+private slots:
+    void switchCurrentPageTo(int pageNumber);
+    void copyCurrentPageTo();
+    void beforePageActivate();
+    void beforePageDisactivate();
+    void accessRightsChange();
+    void closeContainer(QWidget* popupContainer);
+
+private:
+    menu::IButtonBar* buttonBar() const;
+    // The installed bar when it is the library's own menu bar, else null. Only that bar offers fixed
+    // menus; every other bar gets the plain page keys and its exit key quits the application.
+    menu::MenuBar* fixedMenuBar() const;
+    void switchMenuBarToPopupMode();
+    void switchMenuBarToFreeContent(bool notify);
+    void showFixedMenu(menu::MenuBar* bar, int derivation);
+    // The version information pop-up of the root menu.
+    void showInstalledVersions();
+    void setInitalButtonBarMenu();
+    void leaveButtonBarMenu();
+    void blankButton(int index);
+    void retranslateActions();
+    static QString nextWidgetText();
+    // "Main Menu" on the fixed-menu bar, where the key opens the root menu; else "Exit OXMA".
+    QString exitActionText() const;
+
+    void initShortcutsForSwitchingPage();
+    void registerMetaTypes();
+    tovren::Application::settings::TovrenSettings* settingsStore() const;
+    // Page dialogs: the page chosen by the operator, 0 when none was chosen.
+    int selectSwitchPage();
+    int selectCopyToPage(bool& switchAfterCopy);
+
+    bool canSee(BaseWidget* view) const;
+    bool isSuitableMenuOwner(BaseWidget* view) const;
+    // The first view in page order that owns the menu and may be seen; -1 when none.
+    int firstSelectedVisibleIndex(const QVector<BaseWidget*>& views) const;
+    void connectView(BaseWidget* view);
+    void appendView(BaseWidget* view, controls::TemporaryPageWidget* temporary = nullptr);
+    // Takes every view (and temporary page) off the page and deletes them at once.
+    void deleteAllViews();
+    // The views below the page in stacking order, bottom first, that belong to the current page.
+    QVector<BaseWidget*> stackedPageWidgets() const;
+    void checkAndUpdateWidgetsAccessVisibility(bool* changed);
+    void setAllQuorvelTemporaryHidden(bool hidden, bool update);
+    void postAdjustEvent();
+
+    menu::IButtonBar* m_pButtonBar = nullptr;
+    // Set when the bar is a widget: a bar destroyed before the page is no longer written to.
+    QPointer<QWidget> m_pButtonBarWidget;
+    bool m_buttonBarHasWidget = false;
+    QRubberBand* m_pRubberBand = nullptr;
+    QPoint m_rubberBandOrigin;
+    quint16 m_pageNumber = 1;
+    QString m_pageName;
+    QString m_backgroundPath;
+    QImage m_backgroundImage;
+    // Guards m_views and m_temporaryPages. Held only around reading or changing the lists, never
+    // while a view is called, so a view may use the page from any of its callbacks.
+    mutable QReadWriteLock m_viewListLock;
+    QVector<BaseWidget*> m_views;
+    QVector<controls::TemporaryPageWidget*> m_temporaryPages;
+    int m_selectedMenuIndex = NOTHING_SELECTED;
+    QAction* m_pNextWidgetAction = nullptr;
+    QAction* m_pDisabledNextWidgetAction = nullptr;
+    QAction* m_pExitAction = nullptr;
+    QAction* m_pEmptyAction = nullptr;
+    QAction* m_pDeleteAction = nullptr;
+    menu::content::FixedMenuBarDispatch* m_pFixedMenuDispatch = nullptr;
+    GuiController* m_pGuiController = nullptr;
+    bool m_initialized = false;
+    QPoint m_scrollOffset;
+    int m_adjustEventType = 0;
+    bool m_contextIsActiveX = false;
+    bool m_pageLoaded = false;
+};
+
+} // namespace tovren::Quorvel

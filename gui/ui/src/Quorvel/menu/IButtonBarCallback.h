@@ -1,0 +1,36 @@
+#pragma once
+
+#include "gui/ui/src/Quorvel/menu/CMenuActions.h"
+
+namespace tovren::Quorvel::menu {
+
+class IButtonBar;
+
+// What an object implements to own the soft-key bar for a while: it fills the keys when it is given
+// the bar and hears of every press and release as (button index, action).
+class IButtonBarCallback : public CMenuActions
+{
+public:
+    IButtonBarCallback() = default;
+    IButtonBarCallback(const IButtonBarCallback&) = default;
+    IButtonBarCallback& operator=(const IButtonBarCallback&) = default;
+    virtual ~IButtonBarCallback();
+
+    // The owner stores the bar here when it wants to keep it, and writes its keys; null takes the bar
+    // away, after which the owner must not write to it.
+    virtual void setButtonBarMenu(IButtonBar* bar) = 0;
+    virtual void onButtonMenuPressed(int button, MenuAction action) = 0;
+    virtual void onButtonMenuReleased(int button, MenuAction action) = 0;
+    // The release of a key that reports presses, delivered from the event loop after the release.
+    virtual void onPressButtonMenuReleased(int button, MenuAction action);
+    // Asked before a pop-up borrows the bar; false keeps the bar with this owner.
+    virtual bool nextButtonBarCallbackAboutToInstall();
+
+    // The bar last stored by setButtonBarMenu; null when none.
+    IButtonBar* buttonBar() const { return m_pButtonBar; }
+
+protected:
+    IButtonBar* m_pButtonBar = nullptr;
+};
+
+} // namespace tovren::Quorvel::menu

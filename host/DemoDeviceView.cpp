@@ -1,0 +1,108 @@
+#include "host/DemoDeviceView.h"
+
+#include "core/BaseWidgetDeviceConnectionFilter.h"
+#include "core/BaseWidgetFactory.h"
+#include "core/DeviceConnectionManager.h"
+#include "core/GuiController.h"
+#include "core/WidgetStatusOverlay.h"
+#include "platform/application/DeviceInterface.h"
+#include "platform/devicefinder/DeviceInfo.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
+
+#include <QPainter>
+
+namespace tovren::Oxma {
+
+DemoDeviceView::DemoDeviceView(Quorvel::GuiController* controller, QWidget* parent)
+    : BaseWidget(controller, parent)
+{
+    m_pFilter = new Quorvel::BaseWidgetDeviceConnectionFilter(this);
+    tovren::Application::DeviceManager* deviceManager = nullptr;
+    if (controller && controller->deviceInterface())
+        deviceManager = controller->deviceInterface()->deviceManager();
+    auto* manager = new Quorvel::DeviceConnectionManager(this, deviceManager, m_pFilter);
+    setConnectionManager(manager);
+    connect(manager, &Quorvel::DeviceConnectionManager::deviceConnected, this, &DemoDeviceView::connectDevice);
+    connect(manager, &Quorvel::DeviceConnectionManager::deviceDisconnected, this,
+            &DemoDeviceView::disconnectDevice);
+    setStatusOverlay(new Quorvel::WidgetStatusOverlay(this, manager));
+    setBackground(true, backgroundMarkerColor());
+    update();
+}
+
+DemoDeviceView::~DemoDeviceView() = default;
+
+log4cxx::LoggerPtr DemoDeviceView::getLogger()
+{
+    static const log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("tovren.Oxma.DemoDeviceView");
+    return logger;
+}
+
+bool DemoDeviceView::registerInFactory()
+{
+    return Quorvel::ViewHelpers::baseWidgetFactory().registerCreator(
+        static_cast<Quorvel::ViewHelpers::Views>(demoViewType),
+        [](QWidget* parent, Quorvel::GuiController* controller) -> Quorvel::BaseWidget* {
+            return new DemoDeviceView(controller, parent);
+        });
+}
+
+int DemoDeviceView::getTovrenViewType() const
+{
+    return demoViewType;
+}
+
+int DemoDeviceView::getTovrenViewProtocol() const
+{
+    return tovren::DeviceFinder::DeviceInfo::PROTOCOL_GENERAL;
+}
+
+quint64 DemoDeviceView::getTovrenCommunication() const
+{
+    return connectionManager()->deviceId();
+}
+
+void DemoDeviceView::setTovrenCommunication(quint64 deviceId)
+{
+    connectionManager()->setDeviceId(deviceId);
+}
+
+QSize DemoDeviceView::sizeHint() const
+{
+    return QSize(240, 120);
+}
+
+void DemoDeviceView::connectDevice(tovren::Application::DevicePtr device)
+{
+    if (device)
+        QUORVEL_INFO(getLogger(), "device %u connected", device->deviceId());
+    update();
+}
+
+void DemoDeviceView::disconnectDevice(tovren::Application::DevicePtr)
+{
+    update();
+}
+
+void DemoDeviceView::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        // Read the device afresh on every paint: the view never keeps a device that may vanish.
+        const tovren::Application::DevicePtr device = connectionManager()->device();
+        if (!connectionManager()->isDeviceConnected())
+            drawInactivePattern(&painter);
+        const QString text = device ? device->deviceName() : tr("no device");
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text);
+    }
+    // The frame goes on top of the content.
+    BaseWidget::paintEvent(event);
+}
+
+void DemoDeviceView::mousePressEvent(QMouseEvent* event)
+{
+    BaseWidget::mousePressEvent(event);
+}
+
+} // namespace tovren::Oxma

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/BaseWidget.h"
+#include "platform/application/Device.h"
+
+#include <log4cxx/logger.h>
+
+namespace tovren::Quorvel {
+class BaseWidgetDeviceConnectionFilter;
+}
+
+namespace tovren::Oxma {
+
+// A stand-in view of the operator program: shows the name of the bound device and, through the
+// status overlay, whether it is there and connected.
+class DemoDeviceView : public Quorvel::BaseWidget
+{
+    Q_OBJECT
+
+public:
+    // Stands in for the connection-state view until the library brings its own: the library's
+    // registration is made first, when it loads, and then wins the id.
+    static constexpr int demoViewType = 7;
+
+    // Registers the view under its id unless the library has a view of that id; true when registered.
+    static bool registerInFactory();
+
+    DemoDeviceView(Quorvel::GuiController* controller, QWidget* parent = nullptr);
+    ~DemoDeviceView() override;
+
+    static log4cxx::LoggerPtr getLogger();
+
+    int getTovrenViewType() const override;
+    int getTovrenViewProtocol() const override;
+    quint64 getTovrenCommunication() const override;
+    void setTovrenCommunication(quint64 deviceId) override;
+
+    QSize sizeHint() const override;
+
+public slots:
+    void connectDevice(tovren::Application::DevicePtr device);
+    void disconnectDevice(tovren::Application::DevicePtr device);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    Quorvel::BaseWidgetDeviceConnectionFilter* m_pFilter = nullptr;
+};
+
+} // namespace tovren::Oxma

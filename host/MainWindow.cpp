@@ -1,0 +1,139 @@
+#include "host/MainWindow.h"
+
+#include "core/GuiController.h"
+#include "gui/ui/src/Quorvel/OXMAWidget.h"
+#include "gui/ui/src/Quorvel/OXMAWidgetContainerFrame.h"
+#include "gui/ui/src/Quorvel/menu/MenuBar.h"
+#include "gui/ui/src/Middleware/utils/GlobalSwitches.h"
+#include "platform/application/Application.h"
+#include "platform/application/settings/TovrenSettings.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
+#include "platform/sim/SimApplication.h"
+#include "platform/sim/SimDeviceManager.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QRect>
+#include <QVBoxLayout>
+
+namespace tovren::Oxma {
+
+using tovren::Application::sim::SimDeviceManager;
+
+MainWindow::MainWindow(const QString& settingsFile, QWidget* parent)
+    : QMainWindow(parent)
+    , m_pApplication(std::make_unique<tovren::Application::sim::SimApplication>(settingsFile))
+{
+    setWindowTitle(QStringLiteral("OXMA"));
+    tovren::Application::Application* core = m_pApplication->application();
+    core->setApplicationRootDir(QCoreApplication::applicationDirPath());
+    // The free-text files are found through this prefix.
+    QDir::setSearchPaths(QStringLiteral("languages"),
+                         {QDir(core->applicationRootDir()).filePath(QStringLiteral("languages"))});
+
+    writeDefaultLayout(m_pApplication->settings());
+    m_pController = std::make_unique<Quorvel::GuiController>(core);
+    m_ready = m_pController->init(false);
+    if (!m_ready) {
+        QUORVEL_ERROR(getLogger(), "the controller could not be initialised");
+        return;
+    }
+    buildPage();
+    m_pApplication->startLive(1000);
+}
+
+void MainWindow::buildPage()
+{
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_pFrame = new Quorvel::OXMAWidgetContainerFrame(central);
+    m_pFrame->setObjectName(QStringLiteral("frameContainerOXMAWidget"));
+    layout->addWidget(m_pFrame, 1);
+
+    // The bar binds its buttons to F1..Fn itself while the switch is on, so the window forwards
+    // function keys to the page only when it is off.
+    const bool functionKeys = Quorvel::isVisualKeyToButtonDisplay();
+    m_pMenuBar = new Quorvel::menu::MenuBar(central, functionKeys);
+    m_pMenuBar->init(Quorvel::menu::IButtonBar::MENU_BUTTONS_8);
+    layout->addWidget(m_pMenuBar);
+    setCentralWidget(central);
+
+    Quorvel::OXMAWidget* oxma = page();
+    oxma->setGuiController(m_pController.get());
+    oxma->init();
+    oxma->setMenuBar(m_pMenuBar);
+    connect(oxma->appExitAction(), &QAction::triggered, this, &QWidget::close);
+    resize(1024, 700);
+}
+
+MainWindow::~MainWindow()
+{
+    // The controller lets go of the devices, then the page saves itself and its views go, all
+    // while the controller and the application core still exist.
+    if (m_pController)
+        m_pController->done();
+    delete takeCentralWidget();
+}
+
+log4cxx::LoggerPtr MainWindow::getLogger()
+{
+    static const log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("tovren.Oxma.MainWindow");
+    return logger;
+}
+
+Quorvel::OXMAWidget* MainWindow::page() const
+{
+    return m_pFrame->getOXMAWidget();
+}
+
+void MainWindow::writeDefaultLayout(tovren::Application::settings::TovrenSettings* settings)
+{
+    if (settings->childGroups(QString()).contains(QStringLiteral("Page1")))
+        return;
+    const QString page = QStringLiteral("Page1");
+    settings->setValue(page, QStringLiteral("name"), QCoreApplication::translate("tovren::Oxma::MainWindow", "Devices"));
+    const quint32 ids[] = {SimDeviceManager::LiveKtr410Id, SimDeviceManager::LiveKtr520Id};
+    settings->setValue(QString(), QStringLiteral("connected_devices"),
+                       QVariantList{QVariant::fromValue<uint>(ids[0]), QVariant::fromValue<uint>(ids[1])});
+    for (int i = 0; i < 2; ++i) {
+        const QString view = page + QStringLiteral("/View%1").arg(i);
+        settings->setValue(view, QStringLiteral("tovrenView"), 7);
+        settings->setValue(view, QStringLiteral("geometry"), QRect(20 + i * 320, 20, 300, 180));
+        settings->setValue(view, QStringLiteral("tovrenCommunication"), static_cast<quint64>(ids[i]));
+        // A 2-pixel solid frame in a slate grey.
+        settings->setValue(view, QStringLiteral("tovrenProperty_frameStyle"), QStringLiteral("2|4284115850|1|0|0"));
+        if (i == 0)
+            settings->setValue(view, QStringLiteral("tovrenMenuSelected"), true);
+    }
+    settings->sync();
+    QUORVEL_INFO(getLogger(), "default layout written to page 1");
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates now = windowState();
+        emit windowStateChanged(m_lastState, now, this);
+        m_lastState = now;
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    emit topLevelWindowResized(this);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    m_pController->done();
+    event->accept();
+}
+
+} // namespace tovren::Oxma

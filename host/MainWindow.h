@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <log4cxx/logger.h>
+
+#include <memory>
+
+namespace tovren::Application::sim {
+class SimApplication;
+}
+namespace tovren::Application::settings {
+class TovrenSettings;
+}
+
+namespace tovren::Quorvel {
+class GuiController;
+class OXMAWidget;
+class OXMAWidgetContainerFrame;
+namespace menu {
+class MenuBar;
+}
+} // namespace tovren::Quorvel
+
+namespace tovren::Oxma {
+
+// The operator program's window: the page frame with the soft-key bar below it, over the
+// simulated device network.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Builds the simulated application core on the settings file and the controller over it.
+    explicit MainWindow(const QString& settingsFile, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // False when the controller could not be initialised; the window is then unusable.
+    bool isReady() const { return m_ready; }
+    tovren::Application::sim::SimApplication* application() const { return m_pApplication.get(); }
+
+    static log4cxx::LoggerPtr getLogger();
+
+    Quorvel::OXMAWidget* page() const;
+
+    // A first start with an empty store gets page 1 with one view per simulated device, both
+    // devices marked for connection. Must run before the controller is initialised.
+    static void writeDefaultLayout(tovren::Application::settings::TovrenSettings* settings);
+
+signals:
+    void windowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState, QWidget* window);
+    void topLevelWindowResized(QWidget* window);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+
+    void buildPage();
+
+    std::unique_ptr<tovren::Application::sim::SimApplication> m_pApplication;
+    std::unique_ptr<Quorvel::GuiController> m_pController;
+    bool m_ready = false;
+    Quorvel::OXMAWidgetContainerFrame* m_pFrame = nullptr;
+    Quorvel::menu::MenuBar* m_pMenuBar = nullptr;
+    Qt::WindowStates m_lastState = Qt::WindowNoState;
+};
+
+} // namespace tovren::Oxma

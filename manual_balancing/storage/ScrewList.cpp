@@ -1,0 +1,90 @@
+#include "manual_balancing/storage/ScrewList.h"
+
+#include "manual_balancing/DefaultScrewMasses.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
+
+#include <algorithm>
+
+namespace manual_balancing::storage {
+
+const Screw& ScrewList::at(unsigned index) const
+{
+    if (index >= m_screws.size()) {
+        QUORVEL_WARN_FAILED_CHECK();
+        static const Screw none(0.0);
+        return none;
+    }
+    return m_screws[index];
+}
+
+bool ScrewList::setScrew(const Screw& screw)
+{
+    if (!(screw.getMass() > 0.0))
+        return false;
+    for (Screw& existing : m_screws) {
+        if (existing.getMass() == screw.getMass()) {
+            existing = screw;
+            return true;
+        }
+    }
+    m_screws.push_back(screw);
+    sortScrews();
+    return true;
+}
+
+bool ScrewList::addScrew(double mass)
+{
+    if (!(mass > 0.0))
+        return false;
+    for (const Screw& existing : m_screws) {
+        if (existing.getMass() == mass)
+            return true;
+    }
+    m_screws.emplace_back(mass);
+    sortScrews();
+    return true;
+}
+
+std::vector<double> ScrewList::getMasses() const
+{
+    std::vector<double> masses;
+    masses.reserve(m_screws.size());
+    for (const Screw& screw : m_screws)
+        masses.push_back(screw.getMass());
+    return masses;
+}
+
+bool ScrewList::operator==(const ScrewList& other) const
+{
+    if (m_id != other.m_id || m_name != other.m_name || m_screws.size() != other.m_screws.size())
+        return false;
+    for (size_t i = 0; i < m_screws.size(); ++i) {
+        if (m_screws[i].getMass() != other.m_screws[i].getMass() || m_screws[i].name() != other.m_screws[i].name())
+            return false;
+    }
+    return true;
+}
+
+const ScrewList& ScrewList::defaultScrewList()
+{
+    static const ScrewList list = [] {
+        ScrewList built;
+        built.setId(1);
+        built.setName(BoundedName("default", nameMaxLength));
+        for (double mass : defaultScrewMasses())
+            built.addScrew(mass);
+        return built;
+    }();
+    return list;
+}
+
+void ScrewList::sortScrews()
+{
+    std::stable_sort(m_screws.begin(), m_screws.end(), [](const Screw& a, const Screw& b) {
+        if (a.getMass() != b.getMass())
+            return a.getMass() < b.getMass();
+        return a.name() < b.name();
+    });
+}
+
+} // namespace manual_balancing::storage

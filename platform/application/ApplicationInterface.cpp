@@ -1,0 +1,7 @@
+#include "platform/application/ApplicationInterface.h"
+
+namespace tovren::Application {
+
+ApplicationInterface::~ApplicationInterface() = default;
+
+} // namespace tovren::Application

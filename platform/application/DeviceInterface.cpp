@@ -1,0 +1,7 @@
+#include "platform/application/DeviceInterface.h"
+
+namespace tovren::Application {
+
+DeviceInterface::~DeviceInterface() = default;
+
+} // namespace tovren::Application

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <log4cxx/logger.h>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+class QSettings;
+
+namespace tovren::Application::settings {
+
+// The application core's settings store: values addressed by a group ("Page1/View0", '/'-separated)
+// and a key, kept in an INI file. Every value comes back with the type it was stored with.
+class TovrenSettings : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TovrenSettings(const QString& fileName, QObject* parent = nullptr);
+    ~TovrenSettings() override;
+
+    static log4cxx::LoggerPtr getLogger();
+
+    QString fileName() const;
+
+    // The default when the key is absent.
+    virtual QVariant value(const QString& group, const QString& key,
+                           const QVariant& defaultValue = QVariant()) const;
+    virtual void setValue(const QString& group, const QString& key, const QVariant& value);
+    // With an empty key the group goes with all its subgroups.
+    virtual void remove(const QString& group, const QString& key);
+    virtual bool contains(const QString& group, const QString& key) const;
+    // The direct subgroups, in numeric-aware order ("View2" before "View10").
+    virtual QStringList childGroups(const QString& group) const;
+    virtual QStringList childKeys(const QString& group) const;
+    // Writes pending changes to the file and reads changes made by others; false on failure.
+    virtual bool sync();
+
+    // Orders names as people read them: runs of digits compare by their number.
+    static bool naturalLessThan(const QString& left, const QString& right);
+
+private:
+    std::unique_ptr<QSettings> m_pSettings;
+};
+
+} // namespace tovren::Application::settings

@@ -1,0 +1,124 @@
+#include "platform/sim/SimDeviceManager.h"
+
+#include "platform/devicefinder/DeviceInfo.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
+
+namespace tovren::Application::sim {
+
+using tovren::DeviceFinder::DeviceInfo;
+
+SimDeviceManager::SimDeviceManager(QObject* parent)
+    : DeviceManager(parent)
+{
+    m_searchTimer.setSingleShot(true);
+    connect(&m_searchTimer, &QTimer::timeout, this, &SimDeviceManager::onSearchFinished);
+}
+
+SimDeviceManager::~SimDeviceManager() = default;
+
+log4cxx::LoggerPtr SimDeviceManager::getLogger()
+{
+    static const log4cxx::LoggerPtr logger =
+        log4cxx::Logger::getLogger("tovren.Application.sim.SimDeviceManager");
+    return logger;
+}
+
+SimDevicePtr SimDeviceManager::addDevice(quint32 id, const QString& family, unsigned protocolFlags,
+                                         const QString& name, const QHostAddress& address)
+{
+    if (id == 0 || device(id)) {
+        QUORVEL_WARN_FAILED_CHECK();
+        return SimDevicePtr();
+    }
+    const SimDevicePtr simDevice = createDevice(id, family, protocolFlags, name, address);
+    return addDevice(simDevice) ? simDevice : SimDevicePtr();
+}
+
+SimDevicePtr SimDeviceManager::createDevice(quint32 id, const QString& family, unsigned protocolFlags,
+                                            const QString& name, const QHostAddress& address)
+{
+    const QString deviceName = name.isEmpty() ? QStringLiteral("%1-%2").arg(family).arg(id) : name;
+    const QHostAddress ip = address.isNull() ? QHostAddress(QStringLiteral("192.168.0.%1").arg(id % 254 + 1)) : address;
+    const QString mac = QStringLiteral("02:00:%1:%2:%3:%4")
+                            .arg((id >> 24) & 0xFF, 2, 16, QLatin1Char('0'))
+                            .arg((id >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+                            .arg((id >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+                            .arg(id & 0xFF, 2, 16, QLatin1Char('0'));
+    const auto info = tovren::DeviceFinder::DeviceInfoPtr::create(
+        id, deviceName, ip, family, mac, QStringLiteral("%1 (%2)").arg(deviceName, ip.toString()));
+    SimDevicePtr simDevice(new SimDevice(info));
+    simDevice->setProtocols(protocolFlags);
+    return simDevice;
+}
+
+bool SimDeviceManager::addDevice(const SimDevicePtr& device)
+{
+    return insertDevice(device);
+}
+
+bool SimDeviceManager::removeDevice(unsigned id)
+{
+    return DeviceManager::removeDevice(id);
+}
+
+void SimDeviceManager::removeAllDevices()
+{
+    const DeviceList devices = deviceList();
+    for (const DevicePtr& device : devices)
+        removeDevice(device->deviceId());
+}
+
+SimDevicePtr SimDeviceManager::simDevice(unsigned id) const
+{
+    return device(id).objectCast<SimDevice>();
+}
+
+unsigned SimDeviceManager::protocolsOfFamily(const QString& family)
+{
+    if (family == QLatin1String("KTR410"))
+        return DeviceInfo::PROTOCOL_GENERAL | DeviceInfo::PROTOCOL_BALANCING;
+    if (family == QLatin1String("KTR520"))
+        return DeviceInfo::PROTOCOL_GENERAL | DeviceInfo::PROTOCOL_BALANCING | DeviceInfo::PROTOCOL_MONITORING;
+    return DeviceInfo::PROTOCOL_GENERAL;
+}
+
+void SimDeviceManager::setLiveMode(bool live)
+{
+    m_liveMode = live;
+    if (!live)
+        m_searchTimer.stop();
+}
+
+void SimDeviceManager::startDeviceSearch(int durationMs)
+{
+    ++m_searchCount;
+    DeviceManager::startDeviceSearch(durationMs);
+    if (m_liveMode && !m_searchTimer.isActive())
+        m_searchTimer.start(m_searchDelayMs);
+}
+
+void SimDeviceManager::onSearchFinished()
+{
+    const struct
+    {
+        quint32 id;
+        const char* family;
+        const char* address;
+    } liveDevices[] = {
+        {LiveKtr410Id, "KTR410", "192.168.10.41"},
+        {LiveKtr520Id, "KTR520", "192.168.10.52"},
+    };
+    for (const auto& live : liveDevices) {
+        if (device(live.id))
+            continue;
+        const QString family = QString::fromLatin1(live.family);
+        const SimDevicePtr created = createDevice(live.id, family, protocolsOfFamily(family),
+                                                  family + QStringLiteral(" demo"),
+                                                  QHostAddress(QString::fromLatin1(live.address)));
+        // The delay is in place before anyone can ask the new device to connect.
+        created->setConnectDelay(m_liveConnectDelayMs);
+        addDevice(created);
+    }
+}
+
+} // namespace tovren::Application::sim

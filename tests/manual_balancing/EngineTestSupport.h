@@ -1,0 +1,207 @@
+#pragma once
+
+#include "common_system/IDateTimeProvider.h"
+#include "manual_balancing/Application.h"
+#include "manual_balancing/IClient.h"
+#include "manual_balancing/MemoryStorageAdapter.h"
+#include "manual_balancing/ScrewCompensationSettings.h"
+#include "manual_balancing/Settings.h"
+#include "manual_balancing/WeightCompensationSettings.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <log4cxx/appenderskeleton.h>
+#include <log4cxx/logger.h>
+#include <log4cxx/spi/loggingevent.h>
+
+#include <array>
+#include <cmath>
+#include <complex>
+#include <memory>
+
+namespace manual_balancing::test {
+
+// Keeps every line written to the engine logger "manual_balancing" while it lives, as
+// "LEVEL text" with the block indentation but without the source position.
+class EngineLogCapture
+{
+public:
+    EngineLogCapture() : m_appender(std::make_shared<Appender>())
+    {
+        log4cxx::Log4CxxPrintWrapper::ensureConfigured();
+        m_logger = log4cxx::Logger::getLogger("manual_balancing");
+        m_previousLevel = m_logger->getLevel();
+        m_previousAdditivity = m_logger->getAdditivity();
+        m_logger->setLevel(log4cxx::Level::getTrace());
+        m_logger->setAdditivity(false);
+        m_logger->addAppender(m_appender);
+    }
+    ~EngineLogCapture()
+    {
+        m_logger->removeAppender(m_appender);
+        m_logger->setAdditivity(m_previousAdditivity);
+        m_logger->setLevel(m_previousLevel);
+    }
+    EngineLogCapture(const EngineLogCapture&) = delete;
+    EngineLogCapture& operator=(const EngineLogCapture&) = delete;
+
+    QStringList lines() const { return m_appender->lines; }
+    // Only the lines of one level, without the level.
+    QStringList lines(const QString& level) const
+    {
+        QStringList result;
+        const QString prefix = level + ' ';
+        for (const QString& line : m_appender->lines) {
+            if (line.startsWith(prefix))
+                result << line.mid(prefix.size());
+        }
+        return result;
+    }
+    void clear() { m_appender->lines.clear(); }
+
+private:
+    class Appender : public log4cxx::AppenderSkeleton
+    {
+    public:
+        void close() override {}
+        bool requiresLayout() const override { return false; }
+        QStringList lines;
+
+    protected:
+        void append(const log4cxx::spi::LoggingEventPtr& event, log4cxx::helpers::Pool&) override
+        {
+            static const QRegularExpression location(QStringLiteral(" ?\\[[^\\[\\]]+:\\d+\\]$"));
+            QString text = QString::fromStdString(event->getRenderedMessage());
+            text.remove(location);
+            lines << QString::fromStdString(event->getLevel()->toString()) + ' ' + text;
+        }
+    };
+
+    log4cxx::LoggerPtr m_logger;
+    log4cxx::LevelPtr m_previousLevel;
+    bool m_previousAdditivity = true;
+    std::shared_ptr<Appender> m_appender;
+};
+
+// Writes down every notification, e.g. "state(Idle)", "status(m_rotationSpeedValid=1)" (the fields
+// that changed since the last status it heard), "positions(w1=30, w2=180)", "rpm(450)".
+class RecordingClient : public IClient
+{
+public:
+    void onStateChanged(ManualBalancingState state) override { calls << QString("state(%1)").arg(stateName(state)); }
+    void onWeightPositionsChanged(const WeightPositions& positions) override
+    {
+        QString text = QString::fromStdString(positions.plane1().toString());
+        if (positions.plane2() != positions.plane1())
+            text += " | " + QString::fromStdString(positions.plane2().toString());
+        calls << QString("positions(%1)").arg(text);
+    }
+    void onCompensationResultsChanged(const CompensationResults& results) override
+    {
+        lastResults = results;
+        calls << "results";
+    }
+    void onStatusChanged(const ManualBalancingStatus& status) override
+    {
+        calls << "status" + QString::fromStdString(diffToString(lastStatus, status));
+        lastStatus = status;
+    }
+    void onRotationSpeedChanged(const RotationSpeed& rotationSpeed) override
+    {
+        calls << QString("rpm(%1)").arg(rotationSpeed.rpm());
+    }
+    void onUnbalanceChanged(const Unbalance&) override { calls << "unbalance"; }
+    void onXYValuesChanged(const XYValues&) override { calls << "xy"; }
+    void onSmoothedUnbalanceChanged(const Unbalance&) override { calls << "smoothedUnbalance"; }
+    void onSmoothedXYValuesChanged(const XYValues&) override { calls << "smoothedXY"; }
+
+    // The calls whose name is one of these, e.g. {"state", "status"}.
+    QStringList of(const QStringList& names) const
+    {
+        QStringList result;
+        for (const QString& call : calls) {
+            const QString name = call.section('(', 0, 0);
+            if (names.contains(name))
+                result << call;
+        }
+        return result;
+    }
+    // The calls a screen acts on: state, status, positions and results.
+    QStringList cycleCalls() const { return of({"state", "status", "positions", "results"}); }
+    void clear() { calls.clear(); }
+
+    QStringList calls;
+    ManualBalancingStatus lastStatus;
+    CompensationResults lastResults;
+};
+
+// A clock that stands where the test puts it.
+class FakeClock : public common_system::IDateTimeProvider
+{
+public:
+    int64_t now() const override { return seconds; }
+    int64_t seconds = 1700000000;
+};
+
+// A rotor that reacts linearly to the weights placed on it: unbalance = initial + M * w, with w the
+// sum of the unit weight vectors of each plane, seen mirrored on a plane whose weight angles run
+// against the measuring direction.
+struct LinearRotor
+{
+    using Complex = std::complex<double>;
+
+    std::array<Complex, 2> initial;
+    // m[0] a11, m[1] a12, m[2] a21, m[3] a22
+    std::array<Complex, 4> matrix;
+    std::array<bool, 2> mirrored = {false, false};
+
+    static Complex weightVector(const PlaneWeightPositions& positions)
+    {
+        Complex sum;
+        for (unsigned i = 0; i < positions.size(); ++i)
+            sum += std::polar(1.0, positions.at(i)->position() * 3.14159265358979323846 / 180.0);
+        return sum;
+    }
+
+    Complex seen(const PlaneWeightPositions& positions, int plane) const
+    {
+        const Complex w = weightVector(positions);
+        return mirrored[plane] ? std::conj(w) : w;
+    }
+
+    XYValues measure(const WeightPositions& positions) const
+    {
+        const Complex w1 = seen(positions.plane1(), 0);
+        const Complex w2 = seen(positions.plane2(), 1);
+        const Complex u1 = initial[0] + matrix[0] * w1 + matrix[1] * w2;
+        const Complex u2 = initial[1] + matrix[2] * w1 + matrix[3] * w2;
+        return XYValues(u1.real(), u1.imag(), u2.real(), u2.imag());
+    }
+
+    // The weight vectors (in each plane's own angles) that cancel the initial unbalance.
+    std::array<Complex, 2> correction() const
+    {
+        const Complex det = matrix[0] * matrix[3] - matrix[1] * matrix[2];
+        const Complex c1 = -(matrix[3] * initial[0] - matrix[1] * initial[1]) / det;
+        const Complex c2 = -(-matrix[2] * initial[0] + matrix[0] * initial[1]) / det;
+        return {mirrored[0] ? std::conj(c1) : c1, mirrored[1] ? std::conj(c2) : c2};
+    }
+};
+
+// Settings for the tests: weights at free angles on the planes in use.
+inline Settings angularSettings(int32_t balancingMethod, int direction = 0, int plane1Direction = 0,
+                                int plane2Direction = 0)
+{
+    Settings settings = makeSettings(balancingMethod == 1 ? 1 : 0);
+    settings.setBalancingMethod(balancingMethod);
+    settings.setDirection(Direction::fromValue(direction));
+    settings.getPlane1().getOrCreateWeightCompensationSettings()->setPlaneDirection(plane1Direction);
+    if (PlaneSettings* plane2 = settings.getPlane2())
+        plane2->getOrCreateWeightCompensationSettings()->setPlaneDirection(plane2Direction);
+    return settings;
+}
+
+} // namespace manual_balancing::test

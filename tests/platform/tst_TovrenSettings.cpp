@@ -1,0 +1,213 @@
+#include "platform/application/Enums.h"
+#include "platform/application/Plane.h"
+#include "platform/application/settings/TovrenSettings.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QColor>
+#include <QFile>
+#include <QFont>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using tovren::Application::Enums;
+using tovren::Application::Plane;
+using tovren::Application::settings::TovrenSettings;
+using tovren::test::LogCapture;
+
+// The settings store: typed values in an INI file, groups with subgroups, order of subgroups.
+class TestTovrenSettings : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString fileName() const { return m_dir->filePath(QStringLiteral("settings.ini")); }
+    std::unique_ptr<TovrenSettings> open() const { return std::make_unique<TovrenSettings>(fileName()); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+private slots:
+    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { m_dir.reset(); }
+
+    void valueComesBackWithItsType_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QVariantList uints{QVariant(1u), QVariant(4000000000u), QVariant(17u)};
+        QFont font(QStringLiteral("DejaVu Sans"), 13);
+        font.setBold(true);
+
+        QTest::newRow("string") << QVariant(QStringLiteral("Main page"));
+        QTest::newRow("empty string") << QVariant(QString(""));
+        QTest::newRow("string with @") << QVariant(QStringLiteral("@Int(5)"));
+        QTest::newRow("string with line breaks") << QVariant(QStringLiteral("a\\b\nc\r\n= [x]; #"));
+        QTest::newRow("non-Latin string") << QVariant(QStringLiteral("Unwucht \u00e4\u00f6\u00fc \u03c9"));
+        QTest::newRow("path") << QVariant(QStringLiteral("C:\\images\\Frontplatte.png"));
+        QTest::newRow("bool") << QVariant(true);
+        QTest::newRow("int") << QVariant(-42);
+        QTest::newRow("uint") << QVariant(4294967295u);
+        QTest::newRow("quint64") << QVariant::fromValue<quint64>(Q_UINT64_C(0xFFFFFFFF00000001));
+        QTest::newRow("qint64") << QVariant::fromValue<qint64>(Q_INT64_C(-9000000000));
+        QTest::newRow("double") << QVariant(0.1);
+        QTest::newRow("point") << QVariant(QPoint(-5, 12));
+        QTest::newRow("rect") << QVariant(QRect(5, 7, 300, 200));
+        QTest::newRow("size") << QVariant(QSize(50, 24));
+        QTest::newRow("byte array") << QVariant(QByteArray("\0\x01\xff=\n", 5));
+        QTest::newRow("string list of one") << QVariant(QStringList{"only"});
+        QTest::newRow("empty string list") << QVariant(QStringList());
+        QTest::newRow("string list") << QVariant(QStringList{"a", "b,c", ""});
+        QTest::newRow("list of uint") << QVariant(uints);
+        QTest::newRow("colour") << QVariant(QColor(10, 20, 30, 40));
+        QTest::newRow("font") << QVariant(font);
+        QTest::newRow("plane") << QVariant::fromValue(Plane(Plane::Plane2));
+        QTest::newRow("monitoring module") << QVariant::fromValue(Enums::MonitoringModule2);
+    }
+
+    void valueComesBackWithItsType()
+    {
+        QFETCH(QVariant, value);
+        {
+            auto store = open();
+            store->setValue(QStringLiteral("Page3/View1"), QStringLiteral("tovrenProperty_x"), value);
+            QCOMPARE(store->value(QStringLiteral("Page3/View1"), QStringLiteral("tovrenProperty_x")), value);
+            QVERIFY(store->sync());
+        }
+        auto reopened = open();
+        const QVariant read = reopened->value(QStringLiteral("Page3/View1"), QStringLiteral("tovrenProperty_x"));
+        QCOMPARE(read.userType(), value.userType());
+        QCOMPARE(read, value);
+    }
+
+    void listOfUintKeepsElementTypes()
+    {
+        {
+            auto store = open();
+            store->setValue(QString(), QStringLiteral("connected_devices"), QVariantList{QVariant(3u), QVariant(70000u)});
+        }
+        const QVariantList read = open()->value(QString(), QStringLiteral("connected_devices")).toList();
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read.at(0).userType(), int(QMetaType::UInt));
+        QCOMPARE(read.at(1).toUInt(), 70000u);
+    }
+
+    void absentKeyGivesTheDefault()
+    {
+        auto store = open();
+        QCOMPARE(store->value(QStringLiteral("Page1"), QStringLiteral("scrollOffset"), QPoint(0, 0)),
+                 QVariant(QPoint(0, 0)));
+        QVERIFY(!store->value(QStringLiteral("Page1"), QStringLiteral("name")).isValid());
+        QVERIFY(!store->contains(QStringLiteral("Page1"), QStringLiteral("name")));
+        store->setValue(QStringLiteral("Page1"), QStringLiteral("name"), QString());
+        QVERIFY(store->contains(QStringLiteral("Page1"), QStringLiteral("name")));
+        QVERIFY(!store->contains(QStringLiteral("Page1"), QString()));
+    }
+
+    void removingAGroupTakesItsSubgroups()
+    {
+        auto store = open();
+        store->setValue(QStringLiteral("Page1"), QStringLiteral("name"), QStringLiteral("one"));
+        store->setValue(QStringLiteral("Page1/View0"), QStringLiteral("tovrenView"), 3);
+        store->setValue(QStringLiteral("Page1/View0/Deeper"), QStringLiteral("x"), 1);
+        store->setValue(QStringLiteral("Page10"), QStringLiteral("name"), QStringLiteral("ten"));
+        store->setValue(QStringLiteral("Page10/View0"), QStringLiteral("tovrenView"), 4);
+        store->setValue(QString(), QStringLiteral("Page1"), QStringLiteral("a key, not the group"));
+
+        store->remove(QStringLiteral("Page1"), QString());
+        QVERIFY(store->sync());
+
+        auto reopened = open();
+        QVERIFY(!reopened->contains(QStringLiteral("Page1"), QStringLiteral("name")));
+        QVERIFY(!reopened->contains(QStringLiteral("Page1/View0"), QStringLiteral("tovrenView")));
+        QVERIFY(!reopened->contains(QStringLiteral("Page1/View0/Deeper"), QStringLiteral("x")));
+        QVERIFY(reopened->childGroups(QStringLiteral("Page1")).isEmpty());
+        QCOMPARE(reopened->value(QStringLiteral("Page10"), QStringLiteral("name")), QVariant(QStringLiteral("ten")));
+        QCOMPARE(reopened->value(QStringLiteral("Page10/View0"), QStringLiteral("tovrenView")), QVariant(4));
+        QCOMPARE(reopened->value(QString(), QStringLiteral("Page1")), QVariant(QStringLiteral("a key, not the group")));
+    }
+
+    void removingAKeyLeavesTheRest()
+    {
+        auto store = open();
+        store->setValue(QStringLiteral("Page2"), QStringLiteral("name"), QStringLiteral("two"));
+        store->setValue(QStringLiteral("Page2"), QStringLiteral("background"), QStringLiteral("bg.png"));
+        store->remove(QStringLiteral("Page2"), QStringLiteral("name"));
+        QVERIFY(!store->contains(QStringLiteral("Page2"), QStringLiteral("name")));
+        QVERIFY(store->contains(QStringLiteral("Page2"), QStringLiteral("background")));
+    }
+
+    void removingEverythingAtOnceIsRefused()
+    {
+        auto store = open();
+        store->setValue(QStringLiteral("Page1"), QStringLiteral("name"), QStringLiteral("kept"));
+        LogCapture assertions(QString::fromStdString(log4cxx::getQtAssertLogger()->getName()));
+        store->remove(QString(), QString());
+        QVERIFY(store->contains(QStringLiteral("Page1"), QStringLiteral("name")));
+        QCOMPARE(assertions.entries().size(), 1);
+    }
+
+    void childGroupsInNumericOrder_data()
+    {
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("views") << QStringList{"View10", "View2", "View0", "View1", "View11"}
+                               << QStringList{"View0", "View1", "View2", "View10", "View11"};
+        QTest::newRow("pages") << QStringList{"Page20", "Page3", "Page1"} << QStringList{"Page1", "Page3", "Page20"};
+        QTest::newRow("mixed names") << QStringList{"b", "a10", "a9", "a"} << QStringList{"a", "a9", "a10", "b"};
+        QTest::newRow("long numbers") << QStringList{"x100000000000000000001", "x99999999999999999999"}
+                                      << QStringList{"x99999999999999999999", "x100000000000000000001"};
+    }
+
+    void childGroupsInNumericOrder()
+    {
+        QFETCH(QStringList, written);
+        QFETCH(QStringList, expected);
+        {
+            auto store = open();
+            for (const QString& name : written)
+                store->setValue(QStringLiteral("Page1/") + name, QStringLiteral("tovrenView"), 1);
+            store->setValue(QStringLiteral("Page1"), QStringLiteral("name"), QStringLiteral("not a group"));
+            QCOMPARE(store->childGroups(QStringLiteral("Page1")), expected);
+        }
+        QCOMPARE(open()->childGroups(QStringLiteral("Page1")), expected);
+    }
+
+    void changesReachAnotherInstanceAfterSync()
+    {
+        auto writer = open();
+        writer->setValue(QStringLiteral("Monitoring/Setup"), QStringLiteral("paintMode"), 1);
+        QVERIFY(writer->sync());
+        auto reader = open();
+        QCOMPARE(reader->value(QStringLiteral("Monitoring/Setup"), QStringLiteral("paintMode")), QVariant(1));
+        QVERIFY(QFile::exists(fileName()));
+    }
+
+    void handWrittenFileIsRead()
+    {
+        QFile file(fileName());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("; provisioned by the installer\n"
+                   "rootKey=plain text\n"
+                   "[Monitoring/Setup]\n"
+                   "grid=@Bool(false)\n"
+                   "channelSelection=@Int(2)\n"
+                   "broken=@Int(abc)\n"
+                   "escaped=@@literal\n");
+        file.close();
+
+        auto store = open();
+        QCOMPARE(store->value(QString(), QStringLiteral("rootKey")), QVariant(QStringLiteral("plain text")));
+        QCOMPARE(store->value(QStringLiteral("Monitoring/Setup"), QStringLiteral("grid")), QVariant(false));
+        QCOMPARE(store->value(QStringLiteral("Monitoring/Setup"), QStringLiteral("channelSelection")), QVariant(2));
+        // A damaged value stays as the text that was there instead of vanishing.
+        QCOMPARE(store->value(QStringLiteral("Monitoring/Setup"), QStringLiteral("broken")),
+                 QVariant(QStringLiteral("@Int(abc)")));
+        QCOMPARE(store->value(QStringLiteral("Monitoring/Setup"), QStringLiteral("escaped")),
+                 QVariant(QStringLiteral("@literal")));
+    }
+};
+
+QUORVEL_TEST_MAIN(TestTovrenSettings)
+#include "tst_TovrenSettings.moc"

@@ -1,0 +1,48 @@
+#include "tests/support/PageFixture.h"
+
+#include "gui/ui/src/Quorvel/OXMAWidgetContainer.h"
+#include "platform/application/settings/TovrenSettings.h"
+#include "tests/support/TestViews.h"
+
+namespace tovren::test {
+
+PageFixture::PageFixture(tovren::Application::RightsManager::AccessLevel level, bool inContainer)
+    : controller(fake.application())
+{
+    TestViews::registerAll();
+    fake.setAccessLevel(level);
+    controller.init(false);
+    if (inContainer) {
+        container = new tovren::Quorvel::OXMAWidgetContainer;
+        page = container->getOXMAWidget();
+        m_holder.reset(container);
+    } else {
+        page = new tovren::Quorvel::OXMAWidget;
+        m_holder.reset(page);
+    }
+    page->setGuiController(&controller);
+    page->init();
+}
+
+PageFixture::~PageFixture() = default;
+
+void PageFixture::storeView(int pageNumber, int index, const QVariant& viewId, const QRect& geometry,
+                            const QVariantMap& more)
+{
+    const QString group = QStringLiteral("Page%1/View%2").arg(pageNumber).arg(index);
+    if (viewId.isValid())
+        store()->setValue(group, QStringLiteral("tovrenView"), viewId);
+    if (geometry.isValid())
+        store()->setValue(group, QStringLiteral("geometry"), geometry);
+    for (auto it = more.cbegin(); it != more.cend(); ++it)
+        store()->setValue(group, it.key(), it.value());
+}
+
+void PageFixture::destroyPage()
+{
+    m_holder.reset();
+    page = nullptr;
+    container = nullptr;
+}
+
+} // namespace tovren::test
