@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QRect>
@@ -55,11 +56,12 @@ void MainWindow::buildPage()
     m_pFrame->setObjectName(QStringLiteral("frameContainerOXMAWidget"));
     layout->addWidget(m_pFrame, 1);
 
-    // The bar binds its buttons to F1..Fn itself while the switch is on, so the window forwards
-    // function keys to the page only when it is off.
-    const bool functionKeys = Quorvel::isVisualKeyToButtonDisplay();
-    m_pMenuBar = new Quorvel::menu::MenuBar(central, functionKeys);
+    // Bound buttons take their function keys from the application's key events; a key that
+    // reaches the window all the same is handed to the page, which passes it on to the bar.
+    m_pMenuBar = new Quorvel::menu::MenuBar(central, true);
     m_pMenuBar->init(Quorvel::menu::IButtonBar::MENU_BUTTONS_8);
+    if (!Quorvel::isVisualKeyToButtonDisplay())
+        m_pMenuBar->initFunctionKeyRepresentation();
     layout->addWidget(m_pMenuBar);
     setCentralWidget(central);
 
@@ -67,7 +69,6 @@ void MainWindow::buildPage()
     oxma->setGuiController(m_pController.get());
     oxma->init();
     oxma->setMenuBar(m_pMenuBar);
-    connect(oxma->appExitAction(), &QAction::triggered, this, &QWidget::close);
     resize(1024, 700);
 }
 
@@ -112,6 +113,30 @@ void MainWindow::writeDefaultLayout(tovren::Application::settings::TovrenSetting
     }
     settings->sync();
     QUORVEL_INFO(getLogger(), "default layout written to page 1");
+}
+
+bool MainWindow::forwardFunctionKey(QKeyEvent* event, bool press)
+{
+    const int key = event->key();
+    if (key < Qt::Key_F1 || key > Qt::Key_F12 || !m_pFrame)
+        return false;
+    if (press)
+        page()->pressFunctionKey(key, event->isAutoRepeat());
+    else
+        page()->releaseFunctionKey(key, event->isAutoRepeat());
+    return true;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!forwardFunctionKey(event, true))
+        QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!forwardFunctionKey(event, false))
+        QMainWindow::keyReleaseEvent(event);
 }
 
 void MainWindow::changeEvent(QEvent* event)

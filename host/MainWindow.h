@@ -52,6 +52,8 @@ signals:
     void topLevelWindowResized(QWidget* window);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -59,6 +61,8 @@ protected:
 private:
 
     void buildPage();
+    // Hands F1..F12 to the page.
+    bool forwardFunctionKey(QKeyEvent* event, bool press);
 
     std::unique_ptr<tovren::Application::sim::SimApplication> m_pApplication;
     std::unique_ptr<Quorvel::GuiController> m_pController;

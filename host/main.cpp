@@ -6,6 +6,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QTextStream>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTimer>
@@ -28,6 +32,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("OXMA"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     tovren::platform::SystemFonts::installSubstitutions();
+    QFile styleSheet(QStringLiteral(":/oxma/oxma.qss"));
+    if (styleSheet.open(QIODevice::ReadOnly))
+        app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
     log4cxx::Log4CxxPrintWrapper::ensureConfigured();
 
     QCommandLineParser parser;
@@ -50,11 +57,24 @@ int main(int argc, char* argv[])
 
     if (parser.isSet(screenshot)) {
         const QString file = parser.value(screenshot);
-        // Long enough for the device search and the connection of both devices.
+        // Long enough for the device search and the connection of both devices; then the soft
+        // key 8 is pressed as the operator would, and the root menu it opens is taken as well.
         QTimer::singleShot(4000, &window, [&window, file] {
-            const bool saved = window.grab().save(file);
-            window.close();
-            QCoreApplication::exit(saved ? 0 : 2);
+            if (!window.grab().save(file)) {
+                QCoreApplication::exit(2);
+                return;
+            }
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent key(type, Qt::Key_F8, Qt::NoModifier);
+                QCoreApplication::sendEvent(&window, &key);
+            }
+            QTimer::singleShot(500, &window, [&window, file] {
+                const QString menuFile = QFileInfo(file).path() + QLatin1Char('/')
+                    + QFileInfo(file).completeBaseName() + QStringLiteral("-menu.png");
+                const bool saved = window.grab().save(menuFile);
+                QTextStream(stdout) << "screenshot: " << menuFile << Qt::endl;
+                QCoreApplication::exit(saved ? 0 : 2);
+            });
         });
     }
     return app.exec();

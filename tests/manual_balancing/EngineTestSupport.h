@@ -2,14 +2,17 @@
 
 #include "common_system/IDateTimeProvider.h"
 #include "manual_balancing/Application.h"
+#include "manual_balancing/CycleResults.h"
 #include "manual_balancing/IClient.h"
 #include "manual_balancing/MemoryStorageAdapter.h"
 #include "manual_balancing/ScrewCompensationSettings.h"
 #include "manual_balancing/Settings.h"
+#include "manual_balancing/StateMachine.h"
 #include "manual_balancing/WeightCompensationSettings.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QRegularExpression>
+#include <QTest>
 #include <QString>
 #include <QStringList>
 
@@ -203,5 +206,113 @@ inline Settings angularSettings(int32_t balancingMethod, int direction = 0, int 
         plane2->getOrCreateWeightCompensationSettings()->setPlaneDirection(plane2Direction);
     return settings;
 }
+
+// One engine with a test's own storage, client, clock and rotor, driven by short scripts such as
+// "rpm=450 start next fill next" (see run).
+class EngineDriver
+{
+public:
+    using Complex = std::complex<double>;
+
+    explicit EngineDriver(const Settings& settings)
+    {
+        rotor.initial = {Complex(-50, 60), Complex(30, 40)};
+        rotor.matrix = {Complex(80, 30), Complex(15, -5), Complex(-8, 12), Complex(60, -20)};
+        storage.setSettings(settings);
+        app = dynamic_cast<Application*>(createApplication());
+        app->setClient(&client);
+        app->setStorage(&storage);
+        app->setDateTimeProvider(&clock);
+        app->setTickPeriod(app->getTickInterval());
+    }
+    ~EngineDriver() { destroyApplication(app); }
+    EngineDriver(const EngineDriver&) = delete;
+    EngineDriver& operator=(const EngineDriver&) = delete;
+
+    StateMachine& machine() { return app->stateMachine(); }
+
+    // What the measuring device sees with the weights the engine has placed.
+    void feed()
+    {
+        app->onXYValuesReceived(frozen ? frozenValues : rotor.measure(app->getWeightPositions()));
+    }
+    void rpm(uint32_t value) { app->onRotationSpeedReceived(RotationSpeed(value)); }
+    // Measures until the averages are valid; false when they never become so.
+    bool fill()
+    {
+        for (int tick = 0; tick < 60; ++tick) {
+            feed();
+            app->tick();
+            if (app->getStatus().isUnbalanceMeasurementValid())
+                return true;
+        }
+        return false;
+    }
+    // Cycle results of an earlier cycle at the given speed, stored as the operator's storage would.
+    void storeResults(int32_t targetRpm)
+    {
+        CycleResults results;
+        results.setTime(clock.seconds);
+        results.setTargetRotationSpeed(targetRpm);
+        InfluenceMatrix matrix;
+        for (int entry = 0; entry < 4; ++entry)
+            matrix.setEntry(entry, rotor.matrix[entry]);
+        results.setInfluenceMatrix(matrix);
+        const std::array<Complex, 2> correction = rotor.correction();
+        results.setPlane1CorrectionVector(Vector2D(correction[0].real(), correction[0].imag()));
+        results.setPlane2CorrectionVector(Vector2D(correction[1].real(), correction[1].imag()));
+        storage.setCycleResults(results);
+    }
+
+    // Words: rpm=N, feed, fill, tick, start, rebalance, next, check, save, exit, lock, unlock,
+    // error (evError straight to the machine), results or results=N (stored cycle results at 450
+    // or N rpm), frozen (the rotor no longer reacts to the weights).
+    void run(const QString& script)
+    {
+        for (const QString& word : script.split(' ', Qt::SkipEmptyParts)) {
+            if (word.startsWith("rpm="))
+                rpm(word.mid(4).toUInt());
+            else if (word == "feed")
+                feed();
+            else if (word == "fill")
+                QVERIFY2(fill(), "the measurement never became valid");
+            else if (word == "tick")
+                app->tick();
+            else if (word == "start")
+                app->startPreBalancing();
+            else if (word == "rebalance")
+                app->startReBalancing();
+            else if (word == "next")
+                app->nextState();
+            else if (word == "check")
+                app->checkWeightPositions();
+            else if (word == "save")
+                app->saveAndExit();
+            else if (word == "exit")
+                app->exit();
+            else if (word == "lock")
+                app->onOutOfLockReceived(OutOfLockIndication{true});
+            else if (word == "unlock")
+                app->onOutOfLockReceived(OutOfLockIndication{false});
+            else if (word == "error")
+                machine().dispatch(evError);
+            else if (word.startsWith("results"))
+                storeResults(word.contains('=') ? word.section('=', 1).toInt() : 450);
+            else if (word == "frozen") {
+                frozen = true;
+                frozenValues = app->getXYValues();
+            } else
+                QFAIL(qPrintable("unknown script word " + word));
+        }
+    }
+
+    Application* app = nullptr;
+    MemoryStorageAdapter storage;
+    RecordingClient client;
+    FakeClock clock;
+    LinearRotor rotor;
+    bool frozen = false;
+    XYValues frozenValues;
+};
 
 } // namespace manual_balancing::test

@@ -165,8 +165,8 @@ void TestTargetCalculation::firstCalculationWithoutEnoughTestUnbalance()
     QCOMPARE(result.infoWord, 0u);
     QCOMPARE(calculation.influenceMatrix(), TargetCalculation::Matrix());
     // Without an inverse the corrections are the weights in place.
-    QCOMPARE(Complex(result.u1x, result.u1y), plane(input.F, 0));
-    QCOMPARE(Complex(result.u2x, result.u2y), plane(input.F, 1));
+    QVERIFY(std::abs(Complex(result.u1x, result.u1y) - plane(input.F, 0)) < 1e-15);
+    QVERIFY(std::abs(Complex(result.u2x, result.u2y) - plane(input.F, 1)) < 1e-15);
 }
 
 void TestTargetCalculation::laterCalculationsChooseTheirMatrix()

@@ -216,31 +216,34 @@ void RecordingButtonBar::setButtonPressedConnection(int button, QObject* receive
                                                     const char* slot, const QString& text, bool disabled,
                                                     const QIcon& icon, const QVariant& payload)
 {
-    const QString arguments = actionName(action) + QStringLiteral(", ") + QString::fromLatin1(slot)
-        + QStringLiteral(", ") + quoted(text) + QStringLiteral(", ") + boolText(disabled);
-    if (!record(QStringLiteral("setButtonPressedConnection"), button, arguments, !m_locked && isVisible(button)))
-        return;
-    Button& state = m_buttons[button];
-    state.pressReceiver = receiver;
-    state.pressSlot = slot;
-    state.action = action;
-    state.text = text;
-    state.disabled = disabled;
-    state.icon = icon;
-    state.payload = payload;
+    setConnection(QStringLiteral("setButtonPressedConnection"), true, button, receiver, action, slot, text,
+                  disabled, icon, payload);
 }
 
 void RecordingButtonBar::setButtonClickedConnection(int button, QObject* receiver, MenuAction action,
                                                     const char* slot, const QString& text, bool disabled,
                                                     const QIcon& icon, const QVariant& payload)
 {
+    setConnection(QStringLiteral("setButtonClickedConnection"), false, button, receiver, action, slot, text,
+                  disabled, icon, payload);
+}
+
+void RecordingButtonBar::setConnection(const QString& operation, bool press, int button, QObject* receiver,
+                                       MenuAction action, const char* slot, const QString& text, bool disabled,
+                                       const QIcon& icon, const QVariant& payload)
+{
     const QString arguments = actionName(action) + QStringLiteral(", ") + QString::fromLatin1(slot)
         + QStringLiteral(", ") + quoted(text) + QStringLiteral(", ") + boolText(disabled);
-    if (!record(QStringLiteral("setButtonClickedConnection"), button, arguments, !m_locked && isVisible(button)))
+    if (!record(operation, button, arguments, !m_locked && isVisible(button)))
         return;
     Button& state = m_buttons[button];
-    state.clickReceiver = receiver;
-    state.clickSlot = slot;
+    if (press) {
+        state.pressReceiver = receiver;
+        state.pressSlot = slot;
+    } else {
+        state.clickReceiver = receiver;
+        state.clickSlot = slot;
+    }
     state.action = action;
     state.text = text;
     state.disabled = disabled;

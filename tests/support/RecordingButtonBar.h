@@ -104,6 +104,9 @@ private:
     static bool isButton(int button) { return button >= 0 && button < ButtonCount; }
     // Records the call; true when the bar carries it out.
     bool record(const QString& operation, int button, const QString& arguments, bool accepted);
+    void setConnection(const QString& operation, bool press, int button, QObject* receiver, MenuAction action,
+                       const char* slot, const QString& text, bool disabled, const QIcon& icon,
+                       const QVariant& payload);
     bool recordSetter(const QString& operation, int button, const QString& arguments);
     void clearState(Button& state, bool full);
 

@@ -49,7 +49,8 @@ bool FixedMenuBarDispatch::setReceiver(MenuBar* bar, QObject* receiver, const ch
 void FixedMenuBarDispatch::releaseReceiver()
 {
     if (m_pReceiver)
-        disconnect(this, SIGNAL(fixedMenuRequestDispatched(int)), m_pReceiver, SLOT(fixedMenuRequestDispatch(int)));
+        // By signal only: a receiver being destroyed no longer knows its own slots.
+        disconnect(this, SIGNAL(fixedMenuRequestDispatched(int)), m_pReceiver, nullptr);
     m_pReceiver = nullptr;
     m_pMenuBar = nullptr;
     m_slotName.clear();
