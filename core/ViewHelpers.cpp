@@ -49,7 +49,9 @@ bool ViewHelpers::createPixmap(Views id, QPixmap& pixmap, GuiController* control
     view->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 10);"));
     view->finalizeLoad(BaseWidget::FINALIZE_PREVIEW, &icon);
     pixmap = view->grab();
-    // The holder takes the view with it.
+    // The holder takes the view with it; the scheduled deletion catches a view that did not stay
+    // the holder's child and is dropped unused when the holder has already deleted it.
+    view->deleteLater();
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include "core/BaseWidget.h"
 #include "core/GuiController.h"
+#include "gui/ui/src/Middleware/management/DeviceSelectionManager.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "platform/application/Application.h"
 #include "tests/support/FakeApplication.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAction>
@@ -53,6 +55,7 @@ private slots:
     void canSeeWidget();
     void lookups();
     void initAndDoneConnectOnce();
+    void initFailsWhenDevicesCannotBeFollowed();
 };
 
 void TestGuiController::accessTables_data()
@@ -219,6 +222,26 @@ void TestGuiController::initAndDoneConnectOnce()
     QVERIFY(controller.init(false));
     fake.setAccessLevel(RightsManager::OPERATOR);
     QCOMPARE(levelSpy.count(), 3);
+}
+
+void TestGuiController::initFailsWhenDevicesCannotBeFollowed()
+{
+    // An application core without device manager: the device selection cannot follow it.
+    tovren::Application::Application application(nullptr, nullptr, nullptr);
+    GuiController controller(&application);
+    QSignalSpy levelSpy(&controller, &GuiController::accessLevelChanged);
+
+    tovren::test::LogCapture capture(QStringLiteral("tovren.Quorvel.management.DeviceSelectionManager"));
+    QVERIFY(!controller.init(false));
+    QCOMPARE(capture.texts(QStringLiteral("WARN")), QStringList{"signal/slot connect failed!"});
+    QVERIFY(!controller.isInitialized());
+    QVERIFY(!controller.deviceSelectionManager()->isInitialized());
+
+    // Nothing was connected, and a later attempt runs again.
+    emit application.accessLevelChanged();
+    QCOMPARE(levelSpy.count(), 0);
+    QVERIFY(!controller.init(false));
+    QCOMPARE(capture.texts(QStringLiteral("WARN")).size(), 2);
 }
 
 QUORVEL_TEST_MAIN(TestGuiController)

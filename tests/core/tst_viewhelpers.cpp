@@ -19,6 +19,7 @@ namespace {
 constexpr auto firstFreeId = static_cast<ViewHelpers::Views>(20);
 constexpr auto secondFreeId = static_cast<ViewHelpers::Views>(21);
 constexpr auto thirdFreeId = static_cast<ViewHelpers::Views>(22);
+constexpr auto orphanId = static_cast<ViewHelpers::Views>(29);
 constexpr auto unregisteredId = static_cast<ViewHelpers::Views>(13);
 
 // Remembers how the latest preview was finalised.
@@ -75,6 +76,12 @@ BaseWidget* createNothing(QWidget*, GuiController*)
     return nullptr;
 }
 
+// A creator that does not give the view the parent it was handed.
+BaseWidget* createOrphan(QWidget*, GuiController* controller)
+{
+    return new FirstView(controller, nullptr);
+}
+
 } // namespace
 
 class TestViewHelpers : public QObject
@@ -88,6 +95,7 @@ private slots:
     void createViewHidden();
     void createViewShown();
     void creatorReturningNull();
+    void pixmapLeavesNothingBehind_data();
     void pixmapLeavesNothingBehind();
 };
 
@@ -157,12 +165,22 @@ void TestViewHelpers::creatorReturningNull()
     QVERIFY(pixmap.isNull());
 }
 
+void TestViewHelpers::pixmapLeavesNothingBehind_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("view inside the holder") << int(secondFreeId);
+    QTest::newRow("view outside the holder") << int(orphanId);
+}
+
 void TestViewHelpers::pixmapLeavesNothingBehind()
 {
+    QFETCH(int, id);
+    if (id == orphanId && !ViewHelpers::baseWidgetFactory().contains(orphanId))
+        QVERIFY(ViewHelpers::baseWidgetFactory().registerCreator(orphanId, &createOrphan));
     const int widgetsBefore = QApplication::allWidgets().size();
     g_lastFinalize = {};
     QPixmap pixmap;
-    QVERIFY(ViewHelpers::createPixmap(secondFreeId, pixmap, nullptr, QIcon()));
+    QVERIFY(ViewHelpers::createPixmap(ViewHelpers::Views(id), pixmap, nullptr, QIcon()));
     QCOMPARE(pixmap.size() / pixmap.devicePixelRatio(), FirstView(nullptr, nullptr).sizeHint());
     QCOMPARE(g_lastFinalize.mode, BaseWidget::FINALIZE_PREVIEW);
     QVERIFY(g_lastFinalize.hadIcon);

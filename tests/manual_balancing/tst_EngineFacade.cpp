@@ -63,6 +63,8 @@ private slots:
     void twoPlaneCycle();
     void reBalancing();
     void testUnbalanceTooLightEndsInTheErrorState();
+    void proposalsForEveryCompensationKind_data();
+    void proposalsForEveryCompensationKind();
     void commandsInIdleLogWhatTheyDid();
     void refusedPositionsAreLoggedAndKept();
     void measurementInputChangesOnlyWhatDiffers();
@@ -245,6 +247,40 @@ void TestEngineFacade::testUnbalanceTooLightEndsInTheErrorState()
     QVERIFY(engine.app->exit());
     QCOMPARE(engine.app->getState(), Idle);
     QVERIFY(!engine.app->getStatus().hasErrors());
+}
+
+void TestEngineFacade::proposalsForEveryCompensationKind_data()
+{
+    QTest::addColumn<int>("compensation");
+    QTest::addColumn<QStringList>("proposals");
+
+    QTest::newRow("weights") << int(CompensationMethod::Angular)
+                             << QStringList({"positions(w1=0, w2=180)", "positions(w1=30, w2=180)"});
+    // The initial list of a screw plane is empty; the test run adds the median screw of the plane's
+    // masses in the first free hole.
+    QTest::newRow("screws") << int(CompensationMethod::FixedPosition)
+                            << QStringList({"positions()", "positions(Screw(pos=1, weight=0.61))"});
+    // A plane without compensation settings keeps its empty list through the test run.
+    QTest::newRow("none") << int(CompensationMethod::None) << QStringList({"positions(?\?\?)"});
+}
+
+void TestEngineFacade::proposalsForEveryCompensationKind()
+{
+    QFETCH(int, compensation);
+    QFETCH(QStringList, proposals);
+
+    Settings settings = test::angularSettings(0);
+    if (compensation == int(CompensationMethod::FixedPosition))
+        settings.getPlane1().getOrCreateScrewCompensationSettings();
+    else if (compensation == int(CompensationMethod::None))
+        settings.setPlane1(PlaneSettings());
+    EngineDriver engine(settings);
+
+    // The initial proposal is announced whatever the plane's kind, and the engine accepts its own
+    // proposals against the plane's settings and masses.
+    engine.run("feed rpm=450 start next fill next");
+    QCOMPARE(engine.app->getState(), TestUnbalance_RPMStop);
+    QCOMPARE(engine.client.of({"positions"}), proposals);
 }
 
 void TestEngineFacade::commandsInIdleLogWhatTheyDid()

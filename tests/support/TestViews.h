@@ -127,7 +127,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { BaseWidget::mousePressEvent(event); }
 };
 
-// A view that places itself at its own point when it is dropped.
+// A view that places itself at its own point when it is dropped and that can be docked, as the
+// device selection bar does; it records what the page tells it about docking.
 class FixedPositionTestView : public tovren::Quorvel::BaseWidget
 {
     Q_OBJECT
@@ -140,9 +141,14 @@ public:
     int getTovrenViewProtocol() const override { return 0; }
     void setTovrenCommunication(quint64) override {}
     bool hasFixPosition() const override { return true; }
+    bool isDocked() const override { return docked; }
+    void handleDocking(QPoint position, bool docking) override { dockings.append(qMakePair(position, docking)); }
     QSize sizeHint() const override { return QSize(100, 30); }
 
     static QPoint leftTop() { return QPoint(33, 44); }
+
+    bool docked = false;
+    QList<QPair<QPoint, bool>> dockings;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override { BaseWidget::mousePressEvent(event); }

@@ -1044,6 +1044,9 @@ void OXMAWidget::deleteAllViews()
         views.swap(m_views);
         m_temporaryPages.clear();
     }
+    // The bar would otherwise go on calling back a view that is gone.
+    if (!views.isEmpty())
+        clearButtonBarMenu(true);
     m_selectedMenuIndex = NOTHING_SELECTED;
     qDeleteAll(views);
 }
@@ -1528,11 +1531,18 @@ bool OXMAWidget::removeTemporaryPageWidget(TemporaryPageWidget* widget, BaseWidg
     }
 
     widget->hide();
+    int removedIndex = NOTHING_SELECTED;
     {
         QWriteLocker locker(&m_viewListLock);
         m_temporaryPages.removeOne(widget);
-        m_views.removeOne(widget);
+        removedIndex = m_views.indexOf(widget);
+        m_views.remove(removedIndex);
     }
+    // The views behind it move down one place; the recorded owner has to follow.
+    if (removedIndex < m_selectedMenuIndex)
+        --m_selectedMenuIndex;
+    else if (removedIndex == m_selectedMenuIndex)
+        m_selectedMenuIndex = NOTHING_SELECTED;
     // The widget may go on running after this call returns; it must not write to the bar any more.
     if (widget->getTovrenMenuSelected()) {
         widget->setTovrenMenuSelected(false);

@@ -4,6 +4,7 @@
 #include "gui/ui/src/Quorvel/menu/content/FixedMenuBarContent.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <QSignalMapper>
 #include <QVector>
 
@@ -100,8 +101,8 @@ public:
 
 public slots:
     // Binds visible button i to function key F(i+1).
-    void initFunctionKeyRepresentation();
-    IButtonBarCallback* getInterface() const { return m_pOwner; }
+    virtual void initFunctionKeyRepresentation();
+    virtual IButtonBarCallback* getInterface() const { return m_pOwner; }
 
 signals:
     void menuBarContentTypeChanged(bool fixed);
@@ -144,8 +145,10 @@ private:
     std::array<MenuBarPushButton*, buttonCount> m_buttons{};
     std::array<MenuAction, buttonCount> m_actions{};
     bool m_locked = false;
-    QVector<QAction*> m_clickedActions = QVector<QAction*>(buttonCount, nullptr);
-    QVector<QAction*> m_pressedActions = QVector<QAction*>(buttonCount, nullptr);
+    // Guarded: the actions belong to the page, the views and the fixed menus, any of which may go
+    // before the bar does.
+    QVector<QPointer<QAction>> m_clickedActions = QVector<QPointer<QAction>>(buttonCount);
+    QVector<QPointer<QAction>> m_pressedActions = QVector<QPointer<QAction>>(buttonCount);
     content::FixedMenuBarContent* m_pFixedContent = nullptr;
 };
 

@@ -68,6 +68,8 @@ private slots:
     void stackingOrderBeyondTenViews();
     void traceLinesAreIndented();
     void switchKeepsMenuOwnerPerPage();
+    void neverSavedPageIsEmpty();
+    void clearingReleasesTheBar();
     void copyWritesTargetOnly();
     void invalidSwitchesChangeNothing();
     void viewUsingPageDuringSaveAndLoad();
@@ -306,6 +308,49 @@ void TestOXMAWidgetPersistence::switchKeepsMenuOwnerPerPage()
     QVERIFY(!views.at(0)->getTovrenMenuSelected());
     QCOMPARE(f.bar.owner(), static_cast<tovren::Quorvel::menu::IButtonBarCallback*>(views.at(1)));
     QCOMPARE(f.page->selectedTovrenMenuBaseWidgetIndex(), 1);
+}
+
+void TestOXMAWidgetPersistence::neverSavedPageIsEmpty()
+{
+    PageFixture f;
+    f.storeView(1, 0, TestViews::MENU_VIEW, QRect(10, 10, 120, 60));
+    f.store()->setValue(QStringLiteral("Page1"), QStringLiteral("name"), QStringLiteral("one"));
+    f.store()->setValue(QStringLiteral("Page1"), QStringLiteral("background"), QStringLiteral("/nonexistent/one.png"));
+    f.start();
+    QCOMPARE(f.page->getPageName(), QStringLiteral("one"));
+    f.page->setScrollX(30);
+
+    f.page->switchPage(2);
+    QCoreApplication::sendPostedEvents(f.page);
+    QVERIFY(f.page->getPageName().isEmpty());
+    QVERIFY(f.page->backgroundPath().isEmpty());
+    QCOMPARE(f.page->scrollOffset(), QPoint(0, 0));
+    QVERIFY(f.page->pageWidgets().isEmpty());
+    QVERIFY(!f.bar.owner());
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(f.bar.button(i).text.isEmpty() && f.bar.button(i).disabled);
+    QVERIFY(f.bar.button(6).disabled);
+    // A background that cannot be read stays the page's background and is saved again.
+    QCOMPARE(f.store()->value(QStringLiteral("Page1"), QStringLiteral("background")).toString(),
+             QStringLiteral("/nonexistent/one.png"));
+}
+
+void TestOXMAWidgetPersistence::clearingReleasesTheBar()
+{
+    PageFixture f;
+    f.storeView(1, 0, TestViews::MENU_VIEW, QRect(10, 10, 120, 60));
+    f.start();
+    QVERIFY(f.bar.owner());
+
+    // The bar must not call back a view that is gone.
+    f.page->clearActualPage();
+    QVERIFY(f.page->pageWidgets().isEmpty());
+    QVERIFY(!f.bar.owner());
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(f.bar.button(i).text.isEmpty());
+    f.page->pressFunctionKey(Qt::Key_F1, false);
+    f.page->releaseFunctionKey(Qt::Key_F1, false);
+    QCOMPARE(f.page->selectedTovrenMenuBaseWidgetIndex(), int(OXMAWidget::NOTHING_SELECTED));
 }
 
 void TestOXMAWidgetPersistence::copyWritesTargetOnly()

@@ -1,6 +1,8 @@
 #include "core/BaseWidget.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/OXMAWidgetContainerFrame.h"
+#include "gui/ui/src/Quorvel/menu/MenuBar.h"
+#include "gui/ui/src/Quorvel/menu/MenuBarPushButton.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestEnvironment.h"
@@ -11,6 +13,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -66,6 +69,19 @@ void verifyBlankViewKeys(const RecordingButtonBar& bar)
 
 const QString nextWidgetText = QStringLiteral("Next Widget|next_widget_short_display");
 
+// Translates the page's own texts into capitals and leaves every other text alone.
+class PageTextTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, OXMAWidget::staticMetaObject.className()) != 0)
+            return QString();
+        return QString::fromLatin1(sourceText).toUpper();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 // Who owns the soft-key bar, the page's own keys, the hand-over in location order and borrowing.
@@ -87,6 +103,8 @@ private slots:
     void replacingBarKeepsViews();
     void deletingViews();
     void pageSwitchShortcuts();
+    void languageChange_data();
+    void languageChange();
     void hosting();
     // Quits the event loops of the process: keep it last.
     void exitKeyQuits();
@@ -382,6 +400,47 @@ void TestOXMAWidgetRouting::pageSwitchShortcuts()
     actionsFor(3).first()->trigger();
     actionsFor(0).first()->trigger();
     QCOMPARE(f.page->getPageNumber(), quint16(3));
+}
+
+void TestOXMAWidgetRouting::languageChange_data()
+{
+    QTest::addColumn<bool>("fixed");
+    QTest::newRow("widget mode") << false;
+    QTest::newRow("fixed menu") << true;
+}
+
+void TestOXMAWidgetRouting::languageChange()
+{
+    QFETCH(bool, fixed);
+    tovren::Quorvel::menu::MenuBar menuBar(nullptr, true);
+    PageFixture f;
+    f.storeView(1, 0, TestViews::MENU_VIEW, QRect(10, 10, 120, 60), {{"tovrenPropertyText", "A"}});
+    f.page->setMenuBar(&menuBar);
+    if (fixed)
+        f.page->appExitAction()->trigger(); // the root menu
+    QCOMPARE(f.page->isInWidgetMode(), !fixed);
+    QStringList before;
+    for (int i = 0; i < 8; ++i)
+        before << menuBar.button(i)->longText();
+
+    PageTextTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+    QStringList after;
+    for (int i = 0; i < 8; ++i)
+        after << menuBar.button(i)->longText();
+    if (fixed) {
+        // The fixed menu keeps its keys; the page's actions carry the new texts back to widget mode.
+        QCOMPARE(after, before);
+        f.page->switchMenuBarToWidgetMode();
+        QVERIFY(f.page->isInWidgetMode());
+    } else {
+        QCOMPARE(after.mid(0, 6), before.mid(0, 6));
+    }
+    QCOMPARE(menuBar.button(6)->longText(), QStringLiteral("NEXT WIDGET"));
+    QCOMPARE(menuBar.button(7)->longText(), QStringLiteral("Main Menu"));
+    QVERIFY(!menuBar.isButtonDisabled(6));
 }
 
 void TestOXMAWidgetRouting::hosting()

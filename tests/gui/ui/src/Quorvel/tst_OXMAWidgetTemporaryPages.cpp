@@ -1,11 +1,13 @@
 #include "core/BaseWidget.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/OXMAWidgetContainer.h"
+#include "gui/ui/src/Quorvel/menu/MenuBar.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestViews.h"
 
+#include <QAction>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -63,6 +65,9 @@ private slots:
     void removalFromOwnSlotDefersDeletion();
     void creationFailures();
     void removingTwice();
+    void removalKeepsTheOwnersPosition();
+    void hiddenOwnerDoesNotGetTheBarBack();
+    void noTemporaryPageOnAFixedMenu();
     void closingPopupContainerReturnsBar();
 };
 
@@ -218,6 +223,67 @@ void TestOXMAWidgetTemporaryPages::removingTwice()
 
     QVERIFY(!f.page->removeTemporaryPageWidget(temporary, first));
     QCOMPARE(f.bar.owner(), static_cast<IButtonBarCallback*>(second));
+}
+
+void TestOXMAWidgetTemporaryPages::removalKeepsTheOwnersPosition()
+{
+    PageFixture f;
+    f.start();
+    add(f.page, TestViews::MENU_VIEW, QRect(10, 10, 120, 60));
+    auto* beside = new TestTemporaryPage(&f.controller, f.page, TemporaryPageWidget::DISPLAY_POPUP,
+                                         TemporaryPageWidget::INCORPORATE_DEFAULT);
+    f.page->implementTemporaryPageWidget(beside);
+    BaseWidget* owner = add(f.page, TestViews::MENU_VIEW, QRect(300, 10, 120, 60));
+    QVERIFY(f.page->setSelectedPageWidget(owner, false));
+
+    // The owner moves down one place in the page's views when the page beside it goes.
+    QVERIFY(f.page->removeTemporaryPageWidget(beside, owner));
+    QCOMPARE(f.bar.owner(), static_cast<IButtonBarCallback*>(owner));
+    MenuTestView popup(&f.controller, nullptr);
+    QCOMPARE(f.page->installNextButtonBarCallback(&popup), 1);
+    QCOMPARE(f.bar.owner(), static_cast<IButtonBarCallback*>(&popup));
+    f.page->installPreviousButtonBarCallback(1);
+    QCOMPARE(f.bar.owner(), static_cast<IButtonBarCallback*>(owner));
+}
+
+void TestOXMAWidgetTemporaryPages::hiddenOwnerDoesNotGetTheBarBack()
+{
+    PageFixture f(tovren::Application::RightsManager::SERVICE);
+    f.start();
+    BaseWidget* owner = add(f.page, TestViews::RESTRICTED_VIEW, QRect(10, 10, 120, 60));
+    BaseWidget* other = add(f.page, TestViews::MENU_VIEW, QRect(300, 10, 120, 60));
+    QVERIFY(f.page->setSelectedPageWidget(owner, false));
+    TemporaryPageWidget* temporary
+        = f.page->addTemporaryPageWidget(ViewHelpers::Views(TestViews::TEMPORARY_PAGE), owner);
+    QVERIFY(temporary);
+
+    f.fake.setAccessLevel(tovren::Application::RightsManager::OPERATOR);
+    QVERIFY(f.page->removeTemporaryPageWidget(temporary, owner));
+    QVERIFY(owner->isHidden());
+    QVERIFY(!other->isHidden());
+    QCOMPARE(f.bar.owner(), static_cast<IButtonBarCallback*>(other));
+    QVERIFY(!owner->getTovrenMenuSelected());
+}
+
+void TestOXMAWidgetTemporaryPages::noTemporaryPageOnAFixedMenu()
+{
+    tovren::Quorvel::menu::MenuBar menuBar(nullptr, true);
+    PageFixture f;
+    f.page->setMenuBar(&menuBar);
+    BaseWidget* owner = add(f.page, TestViews::MENU_VIEW, QRect(10, 10, 120, 60));
+    f.page->selectFirstSuitableWidget();
+    // Key 8 opens the root menu.
+    f.page->appExitAction()->trigger();
+    QVERIFY(!f.page->isInWidgetMode());
+    const int children = f.page->findChildren<BaseWidget*>().size();
+    LogCapture log(QStringLiteral("tovren.Quorvel.OXMAWidget"), log4cxx::Level::getWarn());
+
+    QVERIFY(!f.page->addTemporaryPageWidget(ViewHelpers::Views(TestViews::TEMPORARY_PAGE), owner));
+    QCOMPARE(warnings(log), QStringList{QStringLiteral("cannot create temporary page widget in non widget mode")});
+    QCOMPARE(f.page->findChildren<BaseWidget*>().size(), children);
+    QVERIFY(!f.page->hasTemporaryPageWidgets());
+    QVERIFY(!owner->isHidden());
+    QVERIFY(!f.page->isInWidgetMode());
 }
 
 void TestOXMAWidgetTemporaryPages::closingPopupContainerReturnsBar()

@@ -18,6 +18,7 @@ using tovren::Quorvel::BaseWidget;
 using tovren::Quorvel::OXMAWidget;
 using tovren::Quorvel::ViewHelpers;
 using tovren::Quorvel::menu::IButtonBarCallback;
+using tovren::test::FixedPositionTestView;
 using tovren::test::LogCapture;
 using tovren::test::PageFixture;
 using tovren::test::TestViews;
@@ -139,13 +140,24 @@ void TestOXMAWidgetViews::negativePositionsShiftTheViews()
     dragged->setGeometry(-40, 20, 90, 40);
     BaseWidget* other = f.page->addBaseWidget(ViewHelpers::Views(TestViews::MENU_VIEW));
     other->setGeometry(100, -10, 120, 60);
+    // A docked view counts for nothing in the hosted area and is told to re-dock instead of moving.
+    auto* docked = static_cast<FixedPositionTestView*>(
+        f.page->addBaseWidget(ViewHelpers::Views(TestViews::FIXED_POSITION_VIEW)));
+    docked->docked = true;
+    docked->setGeometry(-100, -100, 100, 30);
 
     QPoint scroll;
     QCOMPARE(f.page->hostingRect(scroll), QRect(QPoint(-40, -10), QPoint(219, 59)));
     f.page->adjustScroll();
     QCOMPARE(dragged->pos(), QPoint(0, 30));
     QCOMPARE(other->pos(), QPoint(140, 0));
+    QCOMPARE(docked->pos(), QPoint(-100, -100));
+    QCOMPARE(docked->dockings, (QList<QPair<QPoint, bool>>{{QPoint(0, 0), false}}));
     QCOMPARE(f.page->hostingRect(scroll), QRect(QPoint(0, 0), QPoint(259, 69)));
+    // Nothing lies outside any more: nothing moves and nobody is told again.
+    f.page->adjustScroll();
+    QCOMPARE(dragged->pos(), QPoint(0, 30));
+    QCOMPARE(docked->dockings.size(), 1);
 }
 
 void TestOXMAWidgetViews::resizeSignalsInOrder()

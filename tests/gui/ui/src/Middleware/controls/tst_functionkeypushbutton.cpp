@@ -2,6 +2,7 @@
 #include "core/ValueSpinTypeAcceleration.h"
 #include "gui/ui/src/Middleware/controls/FunctionKeyEventFilter.h"
 #include "gui/ui/src/Middleware/controls/FunctionKeyPushButton.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QKeyEvent>
@@ -127,6 +128,7 @@ private slots:
     void forwardedKeys();
     void plainButtonReportsOneClick();
     void repeatingButtonReportsEveryHit();
+    void repetitionOfAnEarlierBindingReportsNothing();
     void slidingOffAndBackOn_data();
     void slidingOffAndBackOn();
     void pressConsumerGetsPressAndRelease();
@@ -303,6 +305,22 @@ void TestFunctionKeyPushButton::repeatingButtonReportsEveryHit()
     QCOMPARE(clicks.size(), 0);
 }
 
+void TestFunctionKeyPushButton::repetitionOfAnEarlierBindingReportsNothing()
+{
+    m_pButton->setFunctionKey(3);
+    m_pButton->setButtonType(IButtonBar::MENU_BUTTON_REPEAT);
+    QSignalSpy presses(m_pButton, &FunctionKeyPushButton::pressPressed);
+    QTest::mousePress(m_pButton, Qt::LeftButton);
+    m_pButton->setFunctionKey(4);
+
+    tovren::test::LogCapture capture(QStringLiteral("tovren.Quorvel.controls.FunctionKeyPushButton"));
+    tick(*m_pButton);
+    QCOMPARE(presses.size(), 1);
+    QCOMPARE(capture.texts(QStringLiteral("INFO")),
+             QStringList{"pressedByTimer buttonHint F4 failed due to stop of timer repetition (clearButton)"});
+    QTest::mouseRelease(m_pButton, Qt::LeftButton);
+}
+
 void TestFunctionKeyPushButton::slidingOffAndBackOn_data()
 {
     QTest::addColumn<IButtonBar::MenuButtonType>("type");
@@ -359,7 +377,12 @@ void TestFunctionKeyPushButton::pressConsumerGetsPressAndRelease()
 void TestFunctionKeyPushButton::clickConsumerGetsTheClick()
 {
     Consumer consumer;
-    QVERIFY(!m_pButton->connectClickConsumer(&consumer, CMenuActions::eMenuOK, SLOT(noSuchSlot())));
+    m_pButton->setFunctionKey(7);
+    {
+        tovren::test::LogCapture capture(QStringLiteral("tovren.Quorvel.controls.FunctionKeyPushButton"));
+        QVERIFY(!m_pButton->connectClickConsumer(&consumer, CMenuActions::eMenuOK, SLOT(noSuchSlot())));
+        QCOMPARE(capture.texts(QStringLiteral("WARN")), QStringList{"click consumer F7 connect failed"});
+    }
     QVERIFY(!m_pButton->hasClickConsumer());
     QVERIFY(m_pButton->connectClickConsumer(&consumer, CMenuActions::eMenuOK,
                                             SLOT(onClick(tovren::Quorvel::menu::CMenuActions::MenuAction))));

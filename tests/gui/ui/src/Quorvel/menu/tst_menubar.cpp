@@ -74,6 +74,7 @@ private slots:
     void heldKeyGivesOnePressPerRepeatHit();
     void pressConsumerTakesThePressNotTheRelease();
     void pressedAndClickedActions();
+    void actionsThatGoFirstAreForgotten();
     void lockIgnoresContentChanges();
     void clearButtonsDetachesTheOwner();
     void functionKeyGating_data();
@@ -203,6 +204,23 @@ void TestMenuBar::pressedAndClickedActions()
     disabled.setEnabled(false);
     m_pBar->setButtonActionPressed(4, &disabled);
     QVERIFY(m_pBar->isButtonDisabled(4));
+}
+
+void TestMenuBar::actionsThatGoFirstAreForgotten()
+{
+    // The page's and the views' actions may be destroyed while the bar still shows them.
+    auto* clicked = new QAction(QStringLiteral("Clicked"));
+    auto* pressed = new QAction(QStringLiteral("Pressed"));
+    m_pBar->setButtonActionClicked(2, clicked);
+    m_pBar->setButtonActionPressed(5, pressed);
+    delete clicked;
+    delete pressed;
+
+    QTest::mouseClick(m_pBar->button(2), Qt::LeftButton);
+    QTest::mouseClick(m_pBar->button(5), Qt::LeftButton);
+    // The owner still hears the keys; nothing touches the deleted actions.
+    QVERIFY(m_owner.calls.contains(QStringLiteral("pressed 5 eNoAction")));
+    QVERIFY(m_owner.calls.contains(QStringLiteral("released 2 eNoAction")));
 }
 
 void TestMenuBar::lockIgnoresContentChanges()

@@ -58,6 +58,7 @@ void TestMenuBarPushButton::contentTextGrammar_data()
     QTest::newRow("long and short") << "Start Balancing|Start" << "Start Balancing" << "Start" << 5;
     QTest::newRow("untranslated short key") << "Exit OXMA|exit_oxma_short_display" << "Exit OXMA" << "" << 1;
     QTest::newRow("both trimmed") << "  Back  |  Bk " << "Back" << "Bk" << 5;
+    QTest::newRow("kept blank survives trimming") << " \\?Back\\?|Bk" << " Back " << "Bk" << 5;
     QTest::newRow("long only") << "Options" << "Options" << "" << 1;
     QTest::newRow("short only") << "|Sh" << "" << "Sh" << 4;
     QTest::newRow("unreadable image path") << "Go|G|:/no/such/image.png" << "Go" << "G" << 5;

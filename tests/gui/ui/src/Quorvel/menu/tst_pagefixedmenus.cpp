@@ -91,6 +91,8 @@ private slots:
     void keyEightOnBothBars();
     void widgetModeGivesTheBarBackToItsView();
     void accessRightsMenuFollowsTheLevel();
+    void requestsOutsideTheTableChangeNothing_data();
+    void requestsOutsideTheTableChangeNothing();
     void levelKeysReachThePage_data();
     void levelKeysReachThePage();
     void languageKey();
@@ -100,27 +102,32 @@ private slots:
 
 void TestPageFixedMenus::keyEightOnBothBars_data()
 {
-    QTest::addColumn<bool>("menuBar");
+    QTest::addColumn<int>("barKind"); // 0 menu bar, 1 another bar, 2 no bar
     QTest::addColumn<QString>("keyText");
-    QTest::newRow("menu bar") << true << "Main Menu|main_menu_short_display";
-    QTest::newRow("other bar") << false << "Exit OXMA|exit_oxma_short_display|:/MenuBar/app_close_gray.png";
+    const QString exitText = QStringLiteral("Exit OXMA|exit_oxma_short_display|:/MenuBar/app_close_gray.png");
+    QTest::newRow("menu bar") << 0 << "Main Menu|main_menu_short_display";
+    QTest::newRow("other bar") << 1 << exitText;
+    QTest::newRow("no bar") << 2 << exitText;
 }
 
 void TestPageFixedMenus::keyEightOnBothBars()
 {
-    QFETCH(bool, menuBar);
+    QFETCH(int, barKind);
     QFETCH(QString, keyText);
+    const bool menuBar = barKind == 0;
 
     // The bar outlives the page, whose destructor still writes to it.
     tovren::test::RecordingButtonBar other;
     Fixture f(RightsManager::OPERATOR);
     if (menuBar)
         f.start();
-    else
+    else if (barKind == 1)
         f.page->setMenuBar(&other);
     QCOMPARE(f.page->appExitAction()->text(), keyText);
 
-    if (menuBar) {
+    if (barKind == 2) {
+        QVERIFY(quits(f.page.get(), [&] { f.page->appExitAction()->trigger(); }));
+    } else if (menuBar) {
         QSignalSpy leaving(f.page.get(), &OXMAWidget::leavingWidgetMode);
         f.key(8);
         QVERIFY(f.bar->isFixedContent(FixedMenuBarContent::ROOT_MENU));
@@ -193,6 +200,46 @@ void TestPageFixedMenus::accessRightsMenuFollowsTheLevel()
     f.key(10); // "Main Menu"
     QVERIFY(f.bar->isFixedContent(FixedMenuBarContent::ROOT_MENU));
     f.key(9);
+    QVERIFY(f.bar->isFixedContent(FixedMenuBarContent::ACCESS_RIGHTS_MENU));
+}
+
+void TestPageFixedMenus::requestsOutsideTheTableChangeNothing_data()
+{
+    QTest::addColumn<int>("request");
+    QTest::newRow("no request") << int(FixedMenuBarContent::FIX_NO_REQUEST);
+    QTest::newRow("zero") << 0;
+    QTest::newRow("a soft-key action") << 5;
+    QTest::newRow("below the last") << -15;
+    // Switched by the dispatcher before the page would see them.
+    QTest::newRow("back to root") << int(FixedMenuBarContent::FIX_BACK_TO_ROOT_REQUEST);
+    QTest::newRow("access rights") << int(FixedMenuBarContent::FIX_ACCESS_RIGHTS_REQUEST);
+}
+
+void TestPageFixedMenus::requestsOutsideTheTableChangeNothing()
+{
+    QFETCH(int, request);
+    Fixture f(RightsManager::SERVICE);
+    f.fake.application()->setAvailableTranslationIds({QStringLiteral("en"), QStringLiteral("de")});
+    f.fake.application()->setTranslationId(QStringLiteral("en"));
+    f.start();
+    f.key(8);
+    QStringList texts;
+    for (int i = 0; i < f.bar->visibleButtonCount(); ++i)
+        texts << f.text(i);
+
+    tovren::test::LogCapture pageLog(QStringLiteral("tovren.Quorvel.OXMAWidget"));
+    tovren::test::LogCapture assertLog(QStringLiteral("tovren.QtAssert"));
+    f.page->fixedMenuRequestDispatch(request);
+
+    QVERIFY(f.bar->isFixedContent(FixedMenuBarContent::ROOT_MENU));
+    QVERIFY(!f.page->isInWidgetMode());
+    for (int i = 0; i < texts.size(); ++i)
+        QCOMPARE(f.text(i), texts.at(i));
+    QCOMPARE(f.fake.application()->translationId(), QStringLiteral("en"));
+    QVERIFY(pageLog.texts(QStringLiteral("INFO")).isEmpty()); // no dialog, no version information
+    QVERIFY(assertLog.texts(QStringLiteral("WARN")).isEmpty());
+    // The menu still reaches the page.
+    f.key(7);
     QVERIFY(f.bar->isFixedContent(FixedMenuBarContent::ACCESS_RIGHTS_MENU));
 }
 
