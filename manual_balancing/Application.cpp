@@ -254,17 +254,7 @@ void Application::onXYValuesReceived(const XYValues& values)
         m_pClient->onUnbalanceChanged(m_unbalance);
         m_pClient->onXYValuesChanged(m_xyValues);
     }
-    const ManualBalancingStatus previous = m_status;
-    {
-        Suppression suppression(*this);
-        m_pStateMachine->onXYValues(m_xyValues);
-    }
-    if (m_status == previous)
-        return;
-    QUORVEL_INFO(getLogger(), "manual_balancing::Application::onXYValuesReceived(...)");
-    BlockScope block;
-    notifyStatusChanged(previous);
-    QUORVEL_DEBUG(getLogger(), "measurement values: (%s)", measurementValuesText().c_str());
+    evaluateMeasurement("manual_balancing::Application::onXYValuesReceived(...)");
 }
 
 void Application::onUnbalanceReceived(const Unbalance& unbalance)
@@ -276,6 +266,11 @@ void Application::onUnbalanceReceived(const Unbalance& unbalance)
         m_pClient->onUnbalanceChanged(m_unbalance);
         m_pClient->onXYValuesChanged(m_xyValues);
     }
+    evaluateMeasurement("manual_balancing::Application::onUnbalanceReceived(...)");
+}
+
+void Application::evaluateMeasurement(const char* caller)
+{
     const ManualBalancingStatus previous = m_status;
     {
         Suppression suppression(*this);
@@ -283,7 +278,7 @@ void Application::onUnbalanceReceived(const Unbalance& unbalance)
     }
     if (m_status == previous)
         return;
-    QUORVEL_INFO(getLogger(), "manual_balancing::Application::onUnbalanceReceived(...)");
+    QUORVEL_INFO(getLogger(), "%s", caller);
     BlockScope block;
     notifyStatusChanged(previous);
     QUORVEL_DEBUG(getLogger(), "measurement values: (%s)", measurementValuesText().c_str());

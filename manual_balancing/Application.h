@@ -114,6 +114,8 @@ private:
     bool processEvent(StateMachineEvent event);
     void handleStateChange(ManualBalancingState oldState, StateMachineEvent event);
     void notifyStatusChanged(const ManualBalancingStatus& previous);
+    // Hands the current XY values to the machine and announces a status change under the caller's line.
+    void evaluateMeasurement(const char* caller);
     void updateStatusFromStorage();
     void resetStateMachine();
     void selectStorage(Storage* storage);

@@ -197,17 +197,7 @@ WeightInfo FixedPositionPlaneWeightInfoCalculator::searchTwoScrews(const PolarVe
         }
     }
 
-    WeightInfo info;
-    info.setCompensationVector(compensation);
-    PlaneWeightPositions positions = PlaneWeightPositions::emptyScrews();
-    if (found) {
-        positions.add(WeightPosition::setScrew(static_cast<uint32_t>(best[0] + 1), m_masses[best[2]]));
-        positions.add(WeightPosition::setScrew(static_cast<uint32_t>(best[1] + 1), m_masses[best[3]]));
-    }
-    info.setWeightPositions(positions);
-    info.setResultingVector(PolarVector(Vector2D(bestX, bestY)));
-    info.setRelativeMagnitude(relativeMagnitudeOf(compensation));
-    return info;
+    return screwInfo(compensation, found ? 2 : 0, best, Vector2D(bestX, bestY));
 }
 
 WeightInfo FixedPositionPlaneWeightInfoCalculator::searchThreeScrews(const PolarVector& compensation) const
@@ -268,16 +258,20 @@ WeightInfo FixedPositionPlaneWeightInfoCalculator::searchThreeScrews(const Polar
         }
     }
 
+    return screwInfo(compensation, found ? 3 : 0, best, Vector2D(bestX, bestY));
+}
+
+WeightInfo FixedPositionPlaneWeightInfoCalculator::screwInfo(const PolarVector& compensation, size_t screws,
+                                                             const size_t* best, const Vector2D& resulting) const
+{
+    // best holds the hole indexes of the screws, then the indexes of their masses.
     WeightInfo info;
     info.setCompensationVector(compensation);
     PlaneWeightPositions positions = PlaneWeightPositions::emptyScrews();
-    if (found) {
-        positions.add(WeightPosition::setScrew(static_cast<uint32_t>(best[0] + 1), m_masses[best[3]]));
-        positions.add(WeightPosition::setScrew(static_cast<uint32_t>(best[1] + 1), m_masses[best[4]]));
-        positions.add(WeightPosition::setScrew(static_cast<uint32_t>(best[2] + 1), m_masses[best[5]]));
-    }
+    for (size_t i = 0; i < screws; ++i)
+        positions.add(WeightPosition::setScrew(static_cast<uint32_t>(best[i] + 1), m_masses[best[screws + i]]));
     info.setWeightPositions(positions);
-    info.setResultingVector(PolarVector(Vector2D(bestX, bestY)));
+    info.setResultingVector(PolarVector(resulting));
     info.setRelativeMagnitude(relativeMagnitudeOf(compensation));
     return info;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "manual_balancing/IPlaneWeightInfoCalculator.h"
+#include "manual_balancing/Vector2D.h"
 
 #include <cstdint>
 #include <vector>
@@ -34,6 +35,9 @@ private:
     WeightInfo searchTwoScrews(const PolarVector& compensation) const;
     WeightInfo searchThreeScrews(const PolarVector& compensation) const;
     double relativeMagnitudeOf(const PolarVector& compensation) const;
+    // The result of a search: the screws found (none when nothing was found) and the vector they give.
+    WeightInfo screwInfo(const PolarVector& compensation, size_t screws, const size_t* best,
+                         const Vector2D& resulting) const;
 
     std::vector<double> m_masses;
     uint32_t m_screwCount = 2;
