@@ -85,10 +85,8 @@ void DeviceConnectionManager::updateDeviceAndConnectionState()
 
     if (found) {
         setConnectState(found->getConnectState());
-    } else if (m_connectState != 0) {
-        m_connectState = 0;
-        emit deviceConnectionStateChanged(device());
-        emit deviceDisconnected(device());
+    } else {
+        clearConnectState();
     }
 }
 
@@ -105,11 +103,7 @@ void DeviceConnectionManager::assignDevice(DevicePtr newDevice)
     if (hadDevice) {
         if (old)
             disconnect(old.data(), nullptr, this, nullptr);
-        if (m_connectState != 0) {
-            m_connectState = 0;
-            emit deviceConnectionStateChanged(device());
-            emit deviceDisconnected(device());
-        }
+        clearConnectState();
         announceUnassigned(old);
     }
 
@@ -144,6 +138,15 @@ void DeviceConnectionManager::setConnectState(int state)
         emit deviceDisconnected(device());
 }
 
+void DeviceConnectionManager::clearConnectState()
+{
+    if (m_connectState == 0)
+        return;
+    m_connectState = 0;
+    emit deviceConnectionStateChanged(device());
+    emit deviceDisconnected(device());
+}
+
 void DeviceConnectionManager::onConnectionStateChange(Device::CONNECT_STATE,
                                                       tovren::DeviceFinder::DeviceIdentification identification)
 {
@@ -165,11 +168,7 @@ void DeviceConnectionManager::deviceObjectDestroyed(QObject* object)
     // stays, so a device that comes back under it is found by the next update.
     m_device.clear();
     m_pDeviceObject = nullptr;
-    if (m_connectState != 0) {
-        m_connectState = 0;
-        emit deviceConnectionStateChanged(DevicePtr());
-        emit deviceDisconnected(DevicePtr());
-    }
+    clearConnectState();
     announceUnassigned(DevicePtr());
     emit devicePresenceChanged(DevicePtr(), DevicePtr());
 }

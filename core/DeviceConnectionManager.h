@@ -60,6 +60,8 @@ private slots:
 
 private:
     void setConnectState(int state);
+    // Forgets a known state, announced as a disconnection of whatever device() is by then.
+    void clearConnectState();
     void announceDeviceId();
     void announceUnassigned(const tovren::Application::DevicePtr& oldDevice);
 

@@ -121,10 +121,7 @@ void PushButtonRepeatTimer::advanceAccelerated()
         return;
 
     if (restartRequested) {
-        if (m_buttonHint == noButtonHint)
-            stopQuietly();
-        else
-            start(m_buttonHint);
+        restart();
         return;
     }
     ++m_hits;

@@ -4,13 +4,12 @@
 #include "core/WidgetStatusOverlay.h"
 #include "platform/devicefinder/DeviceInfo.h"
 #include "platform/sim/SimDeviceManager.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
-#include "tests/support/TestEnvironment.h"
-
 #include <QtTest>
 
 #include <memory>
@@ -116,6 +115,8 @@ private slots:
     void withoutManagerStaysHidden();
 
 private:
+    SimDevicePtr addConnectedDevice();
+
     std::unique_ptr<SimDeviceManager> m_pDevices;
 };
 
@@ -127,6 +128,14 @@ void TestWidgetStatusOverlay::init()
 void TestWidgetStatusOverlay::cleanup()
 {
     m_pDevices.reset();
+}
+
+SimDevicePtr TestWidgetStatusOverlay::addConnectedDevice()
+{
+    const SimDevicePtr device =
+        m_pDevices->addDevice(deviceId, QStringLiteral("KTR410"), DeviceInfo::PROTOCOL_GENERAL);
+    device->moveToConnectState(Device::CONNECT_STATE_CONNECTED);
+    return device;
 }
 
 void TestWidgetStatusOverlay::filterAccepts_data()
@@ -239,8 +248,7 @@ void TestWidgetStatusOverlay::connectedDeviceHidesOverlay()
 
 void TestWidgetStatusOverlay::dropAndReturnWithinGrace()
 {
-    const SimDevicePtr device = m_pDevices->addDevice(deviceId, QStringLiteral("KTR410"), DeviceInfo::PROTOCOL_GENERAL);
-    device->moveToConnectState(Device::CONNECT_STATE_CONNECTED);
+    const SimDevicePtr device = addConnectedDevice();
     BoundView view(m_pDevices.get());
     view.setTovrenCommunication(deviceId);
     WidgetStatusOverlay* overlay = view.statusOverlay();
@@ -261,8 +269,7 @@ void TestWidgetStatusOverlay::dropAndReturnWithinGrace()
 
 void TestWidgetStatusOverlay::dropWithoutReturnShows()
 {
-    const SimDevicePtr device = m_pDevices->addDevice(deviceId, QStringLiteral("KTR410"), DeviceInfo::PROTOCOL_GENERAL);
-    device->moveToConnectState(Device::CONNECT_STATE_CONNECTED);
+    const SimDevicePtr device = addConnectedDevice();
     BoundView view(m_pDevices.get());
     view.setTovrenCommunication(deviceId);
     WidgetStatusOverlay* overlay = view.statusOverlay();
@@ -285,8 +292,7 @@ void TestWidgetStatusOverlay::dropWithoutReturnShows()
 
 void TestWidgetStatusOverlay::removingIdShowsNoDevice()
 {
-    const SimDevicePtr device = m_pDevices->addDevice(deviceId, QStringLiteral("KTR410"), DeviceInfo::PROTOCOL_GENERAL);
-    device->moveToConnectState(Device::CONNECT_STATE_CONNECTED);
+    const SimDevicePtr device = addConnectedDevice();
     BoundView view(m_pDevices.get());
     view.setTovrenCommunication(deviceId);
     WidgetStatusOverlay* overlay = view.statusOverlay();
@@ -337,8 +343,7 @@ void TestWidgetStatusOverlay::deviceVanishesWhileBound_data()
 void TestWidgetStatusOverlay::deviceVanishesWhileBound()
 {
     QFETCH(bool, networkHoldsLast);
-    SimDevicePtr device = m_pDevices->addDevice(deviceId, QStringLiteral("KTR410"), DeviceInfo::PROTOCOL_GENERAL);
-    device->moveToConnectState(Device::CONNECT_STATE_CONNECTED);
+    SimDevicePtr device = addConnectedDevice();
     BoundView view(m_pDevices.get());
     view.setTovrenCommunication(deviceId);
     WidgetStatusOverlay* overlay = view.statusOverlay();
@@ -363,8 +368,7 @@ void TestWidgetStatusOverlay::deviceVanishesWhileBound()
     QCOMPARE(overlay->message(), QStringLiteral("assigned device (42) not present"));
 
     // It comes back: the view takes it again and the overlay goes.
-    device = m_pDevices->addDevice(deviceId, QStringLiteral("KTR410"), DeviceInfo::PROTOCOL_GENERAL);
-    device->moveToConnectState(Device::CONNECT_STATE_CONNECTED);
+    device = addConnectedDevice();
     QCOMPARE(view.connectionManager()->device(), DevicePtr(device));
     QVERIFY(!isShown(overlay));
     QCOMPARE(view.connects, 2);

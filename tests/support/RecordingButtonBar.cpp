@@ -158,19 +158,7 @@ bool RecordingButtonBar::isButtonDisabled(int button) const
 
 void RecordingButtonBar::setButtonActionPressed(int button, QAction* action)
 {
-    if (!recordSetter(QStringLiteral("setButtonActionPressed"), button,
-                      action ? quoted(action->text()) : QStringLiteral("null")))
-        return;
-    Button& state = m_buttons[button];
-    state.clickedAction = nullptr;
-    state.pressedAction = action;
-    state.pressReceiver = nullptr;
-    state.clickReceiver = nullptr;
-    if (action) {
-        state.text = action->text();
-        state.icon = action->icon();
-        state.disabled = !action->isEnabled();
-    }
+    setAction(QStringLiteral("setButtonActionPressed"), true, button, action);
 }
 
 void RecordingButtonBar::allowButtonActionPressedRepeat(int button, bool allow)
@@ -197,19 +185,7 @@ bool RecordingButtonBar::isAnyButtonPressed(int* button) const
 
 void RecordingButtonBar::setButtonActionClicked(int button, QAction* action)
 {
-    if (!recordSetter(QStringLiteral("setButtonActionClicked"), button,
-                      action ? quoted(action->text()) : QStringLiteral("null")))
-        return;
-    Button& state = m_buttons[button];
-    state.pressedAction = nullptr;
-    state.clickedAction = action;
-    state.pressReceiver = nullptr;
-    state.clickReceiver = nullptr;
-    if (action) {
-        state.text = action->text();
-        state.icon = action->icon();
-        state.disabled = !action->isEnabled();
-    }
+    setAction(QStringLiteral("setButtonActionClicked"), false, button, action);
 }
 
 void RecordingButtonBar::setButtonPressedConnection(int button, QObject* receiver, MenuAction action,
@@ -226,6 +202,22 @@ void RecordingButtonBar::setButtonClickedConnection(int button, QObject* receive
 {
     setConnection(QStringLiteral("setButtonClickedConnection"), false, button, receiver, action, slot, text,
                   disabled, icon, payload);
+}
+
+void RecordingButtonBar::setAction(const QString& operation, bool press, int button, QAction* action)
+{
+    if (!recordSetter(operation, button, action ? quoted(action->text()) : QStringLiteral("null")))
+        return;
+    Button& state = m_buttons[button];
+    state.pressedAction = press ? action : nullptr;
+    state.clickedAction = press ? nullptr : action;
+    state.pressReceiver = nullptr;
+    state.clickReceiver = nullptr;
+    if (action) {
+        state.text = action->text();
+        state.icon = action->icon();
+        state.disabled = !action->isEnabled();
+    }
 }
 
 void RecordingButtonBar::setConnection(const QString& operation, bool press, int button, QObject* receiver,

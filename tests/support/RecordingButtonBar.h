@@ -84,20 +84,16 @@ public:
 
     // What the tests read.
     const Button& button(int index) const;
-    int visibleCount() const { return m_visibleCount; }
     bool isLocked() const { return m_locked; }
     tovren::Quorvel::menu::IButtonBarCallback* owner() const { return m_pOwner; }
     const QList<Call>& calls() const { return m_calls; }
     // The calls of one operation (all when empty), optionally without the ignored ones.
     QList<Call> callsOf(const QString& operation, bool includeIgnored = true) const;
-    void clearCalls() { m_calls.clear(); }
 
     // Operates a button as the operator would: the pressed action, then the owner's press; the
     // release reaches the owner. Nothing for a button outside the visible range.
     void press(int button);
     void release(int button);
-    // The button held down by press() until release(); -1 when none.
-    int heldButton() const { return m_heldButton; }
 
 private:
     bool isVisible(int button) const { return button >= 0 && button < m_visibleCount; }
@@ -108,6 +104,8 @@ private:
                        const char* slot, const QString& text, bool disabled, const QIcon& icon,
                        const QVariant& payload);
     bool recordSetter(const QString& operation, int button, const QString& arguments);
+    // Binds a pressed (press) or clicked action to the button, dropping its other bindings.
+    void setAction(const QString& operation, bool press, int button, QAction* action);
     void clearState(Button& state, bool full);
 
     Button m_buttons[ButtonCount];

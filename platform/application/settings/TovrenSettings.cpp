@@ -81,6 +81,7 @@ QByteArray tagged(const char* tag, const QByteArray& payload)
     return QByteArray("@") + tag + '(' + payload + ')';
 }
 
+// QVariant's own stream operator asserts on a type without stream operators: try the type alone first.
 bool canStream(const QVariant& value)
 {
     QByteArray scratch;

@@ -130,6 +130,27 @@ void registerAlias(const char* alias)
     QMetaType::registerTypedef(alias, qRegisterMetaType<T>());
 }
 
+// Takes the menu from a view: it is no longer marked as the owner and stops writing to the bar.
+void releaseMenu(BaseWidget* view)
+{
+    view->setTovrenMenuSelected(false);
+    view->setButtonBarMenu(nullptr);
+}
+
+// Gives the menu to a view: the bar calls it back and the view writes its keys to the bar.
+void handMenuTo(menu::IButtonBar* bar, BaseWidget* view)
+{
+    bar->setInterface(view);
+    view->setTovrenMenuSelected(true);
+    view->setButtonBarMenu(bar);
+}
+
+// Properties whose names carry the prefix are stored with the view beside its fixed keys.
+bool isStoredProperty(const char* name)
+{
+    return name && qstrncmp(name, storedPropertyPrefix, qstrlen(storedPropertyPrefix)) == 0;
+}
+
 // Nested adjustScroll calls, also from another page, return at once.
 bool s_adjustingScroll = false;
 
@@ -593,11 +614,12 @@ void OXMAWidget::releaseFunctionKey(int key, bool repeated)
         bar->releaseFunctionKey(key, repeated);
 }
 
-void OXMAWidget::blankButton(int index)
+void OXMAWidget::blankViewKeys(menu::IButtonBar* bar)
 {
-    menu::IButtonBar* bar = buttonBar();
-    bar->setButtonText(index, menu::CMenuActions::eNoAction, QString(), 0);
-    bar->setButtonActionClicked(index, m_pEmptyAction);
+    for (int i = 0; i < viewKeyCount; ++i) {
+        bar->setButtonText(i, menu::CMenuActions::eNoAction, QString(), 0);
+        bar->setButtonActionClicked(i, m_pEmptyAction);
+    }
 }
 
 void OXMAWidget::setDefaultButtonBarMenu()
@@ -605,8 +627,7 @@ void OXMAWidget::setDefaultButtonBarMenu()
     menu::IButtonBar* bar = buttonBar();
     if (!bar || !bar->isInWidgetMode())
         return;
-    for (int i = 0; i < viewKeyCount; ++i)
-        blankButton(i);
+    blankViewKeys(bar);
     bar->setButtonText(nextWidgetKey, menu::CMenuActions::eNoAction, QString(), 0);
     bar->setButtonActionClicked(nextWidgetKey, m_pDisabledNextWidgetAction);
     bar->setButtonText(exitKey, menu::CMenuActions::eNoAction, QString(), 0);
@@ -620,8 +641,7 @@ void OXMAWidget::clearButtonBarMenu(bool disableNext)
         return;
     if (bar) {
         bar->setInterface(nullptr);
-        for (int i = 0; i < viewKeyCount; ++i)
-            blankButton(i);
+        blankViewKeys(bar);
         bar->setButtonText(nextWidgetKey, menu::CMenuActions::eNoAction, QString(), 0);
         bar->setButtonActionClicked(nextWidgetKey, disableNext ? m_pDisabledNextWidgetAction : m_pNextWidgetAction);
     }
@@ -658,8 +678,7 @@ int OXMAWidget::selectedTovrenMenuBaseWidgetIndex()
         if (canSee(view))
             return i;
         // A hidden owner gives the menu up.
-        view->setTovrenMenuSelected(false);
-        view->setButtonBarMenu(nullptr);
+        releaseMenu(view);
     }
     return NOTHING_SELECTED;
 }
@@ -687,11 +706,8 @@ BaseWidget* OXMAWidget::getSelectedPageWidget() const
 void OXMAWidget::orderedTovrenMenuQuorvelByLocation(QVector<BaseWidgetLocation>& out) const
 {
     out.clear();
-    const QVector<BaseWidget*> views = pageWidgets();
-    const QSet<BaseWidget*> onPage(views.cbegin(), views.cend());
-    const QList<BaseWidget*> descendants = findChildren<BaseWidget*>();
-    for (BaseWidget* view : descendants) {
-        if (!view || !onPage.contains(view) || !isSuitableMenuOwner(view))
+    for (BaseWidget* view : stackedPageWidgets()) {
+        if (!isSuitableMenuOwner(view))
             continue;
         BaseWidgetLocation location;
         location.widget = view;
@@ -719,10 +735,8 @@ void OXMAWidget::switchMenuToNextSelectableWidget()
             break;
         }
     }
-    if (current >= 0) {
-        ordered.at(current).widget->setTovrenMenuSelected(false);
-        ordered.at(current).widget->setButtonBarMenu(nullptr);
-    }
+    if (current >= 0)
+        releaseMenu(ordered.at(current).widget);
     clearButtonBarMenu(false);
 
     BaseWidget* next = ordered.at((current + 1) % ordered.size()).widget;
@@ -730,11 +744,8 @@ void OXMAWidget::switchMenuToNextSelectableWidget()
     if (bar && !bar->isInWidgetMode())
         return;
     m_selectedMenuIndex = pageWidgets().indexOf(next);
-    if (bar) {
-        bar->setInterface(next);
-        next->setTovrenMenuSelected(true);
-        next->setButtonBarMenu(bar);
-    }
+    if (bar)
+        handMenuTo(bar, next);
 }
 
 void OXMAWidget::switchMenuToNextWindow()
@@ -758,20 +769,15 @@ bool OXMAWidget::switchMenuToSelectedWidget()
     clearButtonBarMenu(false);
     const QVector<BaseWidget*> views = pageWidgets();
     const int selected = firstSelectedVisibleIndex(views);
-    for (BaseWidget* view : views) {
-        view->setTovrenMenuSelected(false);
-        view->setButtonBarMenu(nullptr);
-    }
+    for (BaseWidget* view : views)
+        releaseMenu(view);
     menu::IButtonBar* bar = buttonBar();
     if (selected < 0 || (bar && !bar->isInWidgetMode()))
         return false;
     m_selectedMenuIndex = selected;
     if (!bar)
         return false;
-    BaseWidget* view = views.at(selected);
-    bar->setInterface(view);
-    view->setTovrenMenuSelected(true);
-    view->setButtonBarMenu(bar);
+    handMenuTo(bar, views.at(selected));
     return true;
 }
 
@@ -801,17 +807,13 @@ bool OXMAWidget::setSelectedPageWidget(BaseWidget* view, bool disableNext)
     const int current = firstSelectedVisibleIndex(views);
     if (target == current)
         return true;
-    if (current >= 0) {
-        views.at(current)->setTovrenMenuSelected(false);
-        views.at(current)->setButtonBarMenu(nullptr);
-    }
+    if (current >= 0)
+        releaseMenu(views.at(current));
     clearButtonBarMenu(disableNext);
     m_selectedMenuIndex = target;
     if (!bar)
         return false;
-    bar->setInterface(view);
-    view->setTovrenMenuSelected(true);
-    view->setButtonBarMenu(bar);
+    handMenuTo(bar, view);
     return true;
 }
 
@@ -859,8 +861,7 @@ void OXMAWidget::installPreviousButtonBarCallback(int position)
     }
     bar->lockChange(false);
     bar->setInterface(nullptr);
-    for (int i = 0; i < viewKeyCount; ++i)
-        blankButton(i);
+    blankViewKeys(bar);
     bar->setButtonActionClicked(nextWidgetKey, m_pNextWidgetAction);
     bar->setButtonDisabled(exitKey, 0);
     const QVector<BaseWidget*> views = pageWidgets();
@@ -946,9 +947,8 @@ void OXMAWidget::savePage(quint16 page, bool sync)
                 const QMetaObject* meta = view->metaObject();
                 for (int i = 0; i < meta->propertyCount(); ++i) {
                     const QMetaProperty property = meta->property(i);
-                    const char* name = property.name();
-                    if (name && qstrncmp(name, storedPropertyPrefix, qstrlen(storedPropertyPrefix)) == 0)
-                        store->setValue(sub, QString::fromLatin1(name), property.read(view));
+                    if (isStoredProperty(property.name()))
+                        store->setValue(sub, QString::fromLatin1(property.name()), property.read(view));
                 }
             }
             if (sync)
@@ -1016,10 +1016,8 @@ void OXMAWidget::loadPage(quint16 page)
                         restore(meta->property(index));
                 }
                 for (int i = 0; i < meta->propertyCount(); ++i) {
-                    const QMetaProperty property = meta->property(i);
-                    const char* name = property.name();
-                    if (name && qstrncmp(name, storedPropertyPrefix, qstrlen(storedPropertyPrefix)) == 0)
-                        restore(property);
+                    if (isStoredProperty(meta->property(i).name()))
+                        restore(meta->property(i));
                 }
                 view->finalizeLoad(BaseWidget::FINALIZE_LOADED, nullptr);
             }
@@ -1292,8 +1290,7 @@ void OXMAWidget::deleteBaseWidget(QWidget* baseWidget)
     };
     if (view->getTovrenMenuSelected()) {
         if (visibleTovrenMenuQuorvelCount() == 1) {
-            view->setTovrenMenuSelected(false);
-            view->setButtonBarMenu(nullptr);
+            releaseMenu(view);
             clearButtonBarMenu(true);
             takeOff();
             view->deleteLater();
@@ -1315,10 +1312,8 @@ void OXMAWidget::checkAndUpdateWidgetsAccessVisibility(bool* changed)
         // The view's own state, so that a page not on screen yet reports changes the same way.
         if (changed && view->isHidden() != hidden)
             *changed = true;
-        if (hidden && view->getTovrenMenuSelected()) {
-            view->setTovrenMenuSelected(false);
-            view->setButtonBarMenu(nullptr);
-        }
+        if (hidden && view->getTovrenMenuSelected())
+            releaseMenu(view);
         view->setHidden(hidden);
     }
 }
@@ -1510,11 +1505,7 @@ void OXMAWidget::implementTemporaryPageWidget(TemporaryPageWidget* widget)
 
 bool OXMAWidget::removeTemporaryPageWidget(TemporaryPageWidget* widget, BaseWidget* owner)
 {
-    for (BaseWidget* view : pageWidgets()) {
-        if (!view->isTemporaryPageWidget())
-            view->setTemporarilyHidden(false);
-    }
-    checkAndUpdateWidgetsAccessVisibility(nullptr);
+    setAllQuorvelTemporaryHidden(false, true);
 
     bool isTemporaryPage = false;
     {
@@ -1544,10 +1535,8 @@ bool OXMAWidget::removeTemporaryPageWidget(TemporaryPageWidget* widget, BaseWidg
     else if (removedIndex == m_selectedMenuIndex)
         m_selectedMenuIndex = NOTHING_SELECTED;
     // The widget may go on running after this call returns; it must not write to the bar any more.
-    if (widget->getTovrenMenuSelected()) {
-        widget->setTovrenMenuSelected(false);
-        widget->setButtonBarMenu(nullptr);
-    }
+    if (widget->getTovrenMenuSelected())
+        releaseMenu(widget);
 
     if (owner && pageWidgets().contains(owner) && canSee(owner))
         setSelectedPageWidget(owner, false);

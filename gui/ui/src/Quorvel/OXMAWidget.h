@@ -232,7 +232,8 @@ private:
     void showInstalledVersions();
     void setInitalButtonBarMenu();
     void leaveButtonBarMenu();
-    void blankButton(int index);
+    // The six keys of the owning view: empty and without effect.
+    void blankViewKeys(menu::IButtonBar* bar);
     void retranslateActions();
     static QString nextWidgetText();
     // "Main Menu" on the fixed-menu bar, where the key opens the root menu; else "Exit OXMA".

@@ -113,14 +113,14 @@ void OXMAWidgetContainer::hostingChange(QPoint& moveChildren, QPoint& newScrollP
 
     // The page starts as the hosted area shifted out of negative coordinates.
     QRect page = host;
-    if (host.left() < 0)
+    if (host.left() < 0) {
         page.moveLeft(0);
-    if (host.top() < 0)
-        page.moveTop(0);
-    if (host.left() < 0)
         moveChildren.setX(-host.left());
-    if (host.top() < 0)
+    }
+    if (host.top() < 0) {
+        page.moveTop(0);
         moveChildren.setY(-host.top());
+    }
 
     // Each bar narrows the room the other axis has.
     bool needHorz = cw < hostW;
@@ -191,10 +191,14 @@ void OXMAWidgetContainer::hostingChange(QPoint& moveChildren, QPoint& newScrollP
     m_pOXMAWidget->setGeometry(page);
 }
 
+QSize OXMAWidgetContainer::visibleSize() const
+{
+    return QSize(width() - (m_vertBarShown ? m_vertBarWidth : 0), height() - (m_horzBarShown ? m_horzBarHeight : 0));
+}
+
 void OXMAWidgetContainer::requestContainerGeometry(QPoint& startXY, QSize& sizeXY)
 {
-    sizeXY = QSize(width() - (m_vertBarShown ? m_vertBarWidth : 0),
-                   height() - (m_horzBarShown ? m_horzBarHeight : 0));
+    sizeXY = visibleSize();
     // Callers place items by subtracting the start point from visible-area coordinates, so it is
     // the page's position inside the container: minus the scroll offset on a scrolled axis.
     startXY = QPoint(m_horzBarShown ? -m_pHorzScrollBar->value() : 0,
@@ -204,10 +208,8 @@ void OXMAWidgetContainer::requestContainerGeometry(QPoint& startXY, QSize& sizeX
 void OXMAWidgetContainer::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const QRect visible(0, 0, width() - (m_vertBarShown ? m_vertBarWidth : 0),
-                        height() - (m_horzBarShown ? m_horzBarHeight : 0));
     const QSize pageSizeBefore = m_pOXMAWidget->size();
-    m_pOXMAWidget->setGeometry(visible);
+    m_pOXMAWidget->setGeometry(QRect(QPoint(0, 0), visibleSize()));
     // The page answers its own resize with adjustScroll; when its size happens to stay the same,
     // the bars still have to follow the container's new size.
     if (m_pOXMAWidget->size() == pageSizeBefore)

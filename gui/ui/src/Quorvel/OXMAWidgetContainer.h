@@ -45,6 +45,8 @@ private:
     void showVertBar(bool show);
     void showCorner(bool show);
     static void showElement(QWidget* element, bool show);
+    // The container less the scroll bars on show.
+    QSize visibleSize() const;
 
     OXMAWidget* m_pOXMAWidget = nullptr;
     QScrollBar* m_pVertScrollBar = nullptr;

@@ -31,6 +31,21 @@ const QVariant* payloadPointer(const QVariant& payload)
     return payload.isValid() ? &payload : nullptr;
 }
 
+const char* pressConsumerSignal(bool withPayload)
+{
+    return withPayload ? pressConsumerSignalPayload : pressConsumerSignalShort;
+}
+
+const char* clickConsumerSignal(bool withPayload)
+{
+    return withPayload ? clickConsumerSignalPayload : clickConsumerSignalShort;
+}
+
+const char* dispatcherBits(bool withPayload)
+{
+    return withPayload ? dispatcherPayloadBits : dispatcherShortBits;
+}
+
 } // namespace
 
 FunctionKeyPushButton::FunctionKeyPushButton(QWidget* parent)
@@ -277,7 +292,7 @@ bool FunctionKeyPushButton::connectClickConsumer(QObject* consumer, menu::CMenuA
     if (!consumer)
         return false;
     disconnectClickConsumer();
-    const char* signal = payload.isValid() ? clickConsumerSignalPayload : clickConsumerSignalShort;
+    const char* signal = clickConsumerSignal(payload.isValid());
     if (!connect(this, signal, consumer, slot)) {
         QUORVEL_WARN(getLogger(), "click consumer F%d connect failed", functionKeyNumber());
         return false;
@@ -292,7 +307,7 @@ bool FunctionKeyPushButton::disconnectClickConsumer()
 {
     if (!m_pClickConsumer)
         return false;
-    const char* signal = m_clickPayload.isValid() ? clickConsumerSignalPayload : clickConsumerSignalShort;
+    const char* signal = clickConsumerSignal(m_clickPayload.isValid());
     const bool disconnected = disconnect(this, signal, nullptr, nullptr);
     if (!disconnected)
         QUORVEL_WARN(getLogger(), "click consumer F%d disconnect failed", functionKeyNumber());
@@ -310,7 +325,7 @@ bool FunctionKeyPushButton::connectPressConsumer(QObject* consumer, menu::CMenuA
     if (isDispatcher(consumer))
         return connectPressDispatcher(consumer, action, slot, payload);
     disconnectPressConsumer(false);
-    const char* signal = payload.isValid() ? pressConsumerSignalPayload : pressConsumerSignalShort;
+    const char* signal = pressConsumerSignal(payload.isValid());
     if (!connect(this, signal, consumer, slot)) {
         QUORVEL_WARN(getLogger(), "press consumer F%d connect failed", functionKeyNumber());
         return false;
@@ -327,7 +342,7 @@ bool FunctionKeyPushButton::disconnectPressConsumer(bool alsoDispatcher)
         return false;
     if (isDispatcher(m_pPressConsumer))
         return disconnectPressDispatcher(alsoDispatcher);
-    const char* signal = m_pressPayload.isValid() ? pressConsumerSignalPayload : pressConsumerSignalShort;
+    const char* signal = pressConsumerSignal(m_pressPayload.isValid());
     const bool disconnected = disconnect(this, signal, nullptr, nullptr);
     if (!disconnected)
         QUORVEL_WARN(getLogger(), "press consumer F%d disconnect failed", functionKeyNumber());
@@ -344,10 +359,10 @@ bool FunctionKeyPushButton::connectPressDispatcher(QObject* dispatcher, menu::CM
         disconnectPressConsumer(true);
 
     const bool withPayload = payload.isValid();
-    const char* const usedBits = withPayload ? dispatcherPayloadBits : dispatcherShortBits;
-    const char* const otherBits = withPayload ? dispatcherShortBits : dispatcherPayloadBits;
-    const char* const usedSignal = withPayload ? pressConsumerSignalPayload : pressConsumerSignalShort;
-    const char* const otherSignal = withPayload ? pressConsumerSignalShort : pressConsumerSignalPayload;
+    const char* const usedBits = dispatcherBits(withPayload);
+    const char* const otherBits = dispatcherBits(!withPayload);
+    const char* const usedSignal = pressConsumerSignal(withPayload);
+    const char* const otherSignal = pressConsumerSignal(!withPayload);
     const int bit = dispatcherBit();
 
     const int otherMask = dispatcher->property(otherBits).toInt();
@@ -379,8 +394,8 @@ bool FunctionKeyPushButton::disconnectPressDispatcher(bool really)
         return true;
     QObject* dispatcher = m_pPressConsumer;
     const bool withPayload = m_pressPayload.isValid();
-    const char* const usedBits = withPayload ? dispatcherPayloadBits : dispatcherShortBits;
-    const char* const usedSignal = withPayload ? pressConsumerSignalPayload : pressConsumerSignalShort;
+    const char* const usedBits = dispatcherBits(withPayload);
+    const char* const usedSignal = pressConsumerSignal(withPayload);
     const int bit = dispatcherBit();
 
     const bool disconnected = disconnect(this, usedSignal, nullptr, nullptr);

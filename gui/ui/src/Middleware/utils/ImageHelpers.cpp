@@ -82,22 +82,26 @@ QPixmap scaledPixmapWithOpacity(const QPixmap& source, int width, int height, do
     return QPixmap::fromImage(canvas);
 }
 
+namespace {
+
+QByteArray encodedImage(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+} // namespace
+
 QByteArray pixmapToImageBytes(const QPixmap& pixmap, int maxBytes)
 {
     const QImage image = pixmap.toImage();
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-    }
-    if (image.depth() > 8 && bytes.size() > maxBytes) {
-        bytes.clear();
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPG");
-    }
-    return bytes;
+    const QByteArray png = encodedImage(image, "PNG");
+    if (image.depth() > 8 && png.size() > maxBytes)
+        return encodedImage(image, "JPG");
+    return png;
 }
 
 } // namespace tovren::Quorvel

@@ -186,14 +186,8 @@ void MenuBar::setButtonText(int button, MenuAction action, const QString& text, 
 {
     if (!canChange(button))
         return;
-    MenuBarPushButton* b = m_buttons[button];
-    b->setContentText(text);
-    b->setDisabled(disabled != 0);
-    m_actions[button] = action;
-    m_clickedActions[button] = nullptr;
-    m_pressedActions[button] = nullptr;
-    b->disconnectPressConsumer(true);
-    b->disconnectClickConsumer();
+    m_buttons[button]->setContentText(text);
+    bindPlainAction(button, action, disabled, true);
 }
 
 void MenuBar::setButtonIcon(int button, const QIcon& icon)
@@ -206,13 +200,18 @@ void MenuBar::setButtonIcon(int button, MenuAction action, const QIcon& icon, in
 {
     if (!canChange(button))
         return;
+    m_buttons[button]->setContentIcon(icon);
+    bindPlainAction(button, action, disabled, false);
+}
+
+void MenuBar::bindPlainAction(int button, MenuAction action, int disabled, bool alsoDispatcher)
+{
     MenuBarPushButton* b = m_buttons[button];
-    b->setContentIcon(icon);
     b->setDisabled(disabled != 0);
     m_actions[button] = action;
     m_clickedActions[button] = nullptr;
     m_pressedActions[button] = nullptr;
-    b->disconnectPressConsumer(false);
+    b->disconnectPressConsumer(alsoDispatcher);
     b->disconnectClickConsumer();
 }
 

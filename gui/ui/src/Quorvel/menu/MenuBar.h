@@ -121,6 +121,8 @@ private:
     bool isVisibleIndex(int index) const { return index >= 0 && index < m_visibleCount; }
     // A setter may change button index: unlocked and within 0..11.
     bool canChange(int index) const { return !m_locked && isButtonIndex(index); }
+    // The button reports only its menu action: no QAction and no connected consumer any more.
+    void bindPlainAction(int button, MenuAction action, int disabled, bool alsoDispatcher);
     void takeActionAppearance(int index, QAction* action);
     void applyButtonActionClicked(int index, QAction* action);
     // setButtonActionClicked for the buttons of a fixed content; acts only while one is installed.

@@ -157,6 +157,11 @@ bool MenuButtonText::layoutLines(int width, int maxLines, const WidthMeasure& me
 
     // Preferred breaks first.
     QVector<Segment> segments = cutAfter({0, int(m_text.size())}, [](int mark) { return mark == MARK_BREAK_SPACE; });
+    const auto replaceSegment = [&segments](int i, const QVector<Segment>& pieces) {
+        segments.remove(i);
+        for (int p = pieces.size() - 1; p >= 0; --p)
+            segments.insert(i, pieces.at(p));
+    };
 
     // A part that is too wide on its own is split at its hyphenation points.
     for (int i = segments.size() - 1; i >= 0; --i) {
@@ -165,9 +170,7 @@ bool MenuButtonText::layoutLines(int width, int maxLines, const WidthMeasure& me
             continue;
         const QVector<Segment> pieces =
             cutAfter(segment, [](int mark) { return (mark & MARK_HYPHENATION) != 0; });
-        segments.remove(i);
-        for (int p = pieces.size() - 1; p >= 0; --p)
-            segments.insert(i, pieces.at(p));
+        replaceSegment(i, pieces);
     }
 
     for (;;) {
@@ -192,9 +195,7 @@ bool MenuButtonText::layoutLines(int width, int maxLines, const WidthMeasure& me
                 if (points.size() < 2 || !packPieces(points, width, measure, &pieces))
                     return false;
             }
-            segments.remove(i);
-            for (int p = pieces.size() - 1; p >= 0; --p)
-                segments.insert(i, pieces.at(p));
+            replaceSegment(i, pieces);
             replaced = true;
             break;
         }

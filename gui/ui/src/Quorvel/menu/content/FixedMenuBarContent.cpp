@@ -111,8 +111,6 @@ bool FixedMenuBarContent::initActions(QWidget* receiver, int buttonCount, const 
     // Actions of an earlier set-up have lost their mapper and would only sit on the old receiver.
     qDeleteAll(m_actions);
     m_actions.clear();
-    m_pReceiver = nullptr;
-    m_buttonCount = 0;
     m_slotName.clear();
 
     m_pMapper = new QSignalMapper(this);
@@ -123,12 +121,9 @@ bool FixedMenuBarContent::initActions(QWidget* receiver, int buttonCount, const 
     for (int i = 0; i < m_buttonCount; ++i) {
         const int request = requests.value(i, FIX_NO_REQUEST);
         auto* action = new QAction(this);
-        if (request != FIX_NO_REQUEST) {
+        if (request != FIX_NO_REQUEST)
             action->setText(fixedRequestText(request, this));
-            action->setData(request);
-        } else {
-            action->setData(int(FIX_NO_REQUEST));
-        }
+        action->setData(request);
         action->setAutoRepeat(false);
         connect(action, &QAction::triggered, m_pMapper, qOverload<>(&QSignalMapper::map));
         m_actions.append(action);
@@ -155,17 +150,15 @@ QAction* FixedMenuBarContent::action(int button) const
 
 void FixedMenuBarContent::removeActionsFromReceiver()
 {
-    if (!m_pMapper)
-        return;
-    if (!m_pReceiver) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    for (QAction* action : qAsConst(m_actions))
-        m_pReceiver->removeAction(action);
+    applyActionsToReceiver(&QWidget::removeAction);
 }
 
 void FixedMenuBarContent::addActionsToReceiver()
+{
+    applyActionsToReceiver(&QWidget::addAction);
+}
+
+void FixedMenuBarContent::applyActionsToReceiver(void (QWidget::*apply)(QAction*))
 {
     if (!m_pMapper)
         return;
@@ -174,7 +167,7 @@ void FixedMenuBarContent::addActionsToReceiver()
         return;
     }
     for (QAction* action : qAsConst(m_actions))
-        m_pReceiver->addAction(action);
+        (m_pReceiver.data()->*apply)(action);
 }
 
 void FixedMenuBarContent::retranslateActions()

@@ -76,6 +76,9 @@ protected:
     FixedMenuBarContent(Derivation kind, QObject* parent);
 
 private:
+    // Adds the actions to, or takes them off, the receiver; nothing before initActions.
+    void applyActionsToReceiver(void (QWidget::*apply)(QAction*));
+
     const Derivation m_kind;
     // The page may go before the bar that holds this content.
     QPointer<QWidget> m_pReceiver;
