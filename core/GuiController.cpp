@@ -34,34 +34,41 @@ const QHash<int, int>& privilegeTable()
     return table;
 }
 
+// The views that need more than the default level: one list serves the visibility table and the
+// creation table, so the two cannot drift apart. Id 26 only needs level 1 to be shown; for creation
+// that is the default anyway.
+struct RestrictedView
+{
+    int viewId;
+    int minimumLevel;
+    bool forCreation;
+};
+
+constexpr RestrictedView restrictedViews[] = {
+    {4, 5, true}, {8, 5, true}, {12, 5, true}, {28, 5, true}, {14, 4, true}, {27, 4, true}, {26, 1, false},
+};
+
+QHash<int, int> buildViewTable(bool creation)
+{
+    QHash<int, int> table;
+    for (const RestrictedView& view : restrictedViews) {
+        if (!creation || view.forCreation)
+            table.insert(view.viewId, view.minimumLevel);
+    }
+    return table;
+}
+
 // Minimum access level for a view to be shown; a view id not listed needs level 0.
 const QHash<int, int>& viewVisibilityTable()
 {
-    static QHash<int, int> table;
-    if (table.isEmpty()) {
-        table.insert(4, 5);
-        table.insert(8, 5);
-        table.insert(12, 5);
-        table.insert(28, 5);
-        table.insert(14, 4);
-        table.insert(27, 4);
-        table.insert(26, 1);
-    }
+    static const QHash<int, int> table = buildViewTable(false);
     return table;
 }
 
 // Minimum access level for a view to be placed on a page; a view id not listed needs level 1.
 const QHash<int, int>& viewCreationTable()
 {
-    static QHash<int, int> table;
-    if (table.isEmpty()) {
-        table.insert(4, 5);
-        table.insert(8, 5);
-        table.insert(12, 5);
-        table.insert(28, 5);
-        table.insert(14, 4);
-        table.insert(27, 4);
-    }
+    static const QHash<int, int> table = buildViewTable(true);
     return table;
 }
 
