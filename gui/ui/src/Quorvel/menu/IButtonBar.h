@@ -41,6 +41,9 @@ public:
     IButtonBar& operator=(const IButtonBar&) = default;
 
     virtual void init(MenuButtons count) = 0;
+    // Makes owner the one that presses and releases are reported to; null detaches. The bar does not
+    // own it: an owner uninstalls itself (or is replaced) before it is destroyed. A bar still holding
+    // a destroyed owner treats it as none and calls nothing.
     virtual void setInterface(IButtonBarCallback* owner) = 0;
     virtual void clearButtons() = 0;
     virtual void clearButton(int button, bool full) = 0;

@@ -2,6 +2,8 @@
 
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
 
+#include <memory>
+
 namespace tovren::Quorvel::menu {
 
 class IButtonBar;
@@ -12,8 +14,9 @@ class IButtonBarCallback : public CMenuActions
 {
 public:
     IButtonBarCallback() = default;
-    IButtonBarCallback(const IButtonBarCallback&) = default;
-    IButtonBarCallback& operator=(const IButtonBarCallback&) = default;
+    // A copy is another owner: it takes the stored bar but has a lifetime of its own.
+    IButtonBarCallback(const IButtonBarCallback& other);
+    IButtonBarCallback& operator=(const IButtonBarCallback& other);
     virtual ~IButtonBarCallback();
 
     // The owner stores the bar here when it wants to keep it, and writes its keys; null takes the bar
@@ -29,8 +32,15 @@ public:
     // The bar last stored by setButtonBarMenu; null when none.
     IButtonBar* buttonBar() const { return m_pButtonBar; }
 
+    // Expires when this owner is destroyed. Whoever keeps the owner without owning it (the bar) holds
+    // this beside the pointer, so that an owner gone without uninstalling itself is never called.
+    std::weak_ptr<const void> lifetime() const { return m_lifetime; }
+
 protected:
     IButtonBar* m_pButtonBar = nullptr;
+
+private:
+    std::shared_ptr<char> m_lifetime = std::make_shared<char>();
 };
 
 } // namespace tovren::Quorvel::menu

@@ -86,6 +86,21 @@ void MenuBar::initFunctionKeyRepresentation()
 void MenuBar::setInterface(IButtonBarCallback* owner)
 {
     m_pOwner = owner;
+    m_ownerLifetime = owner ? owner->lifetime() : std::weak_ptr<const void>();
+}
+
+IButtonBarCallback* MenuBar::getInterface() const
+{
+    return m_ownerLifetime.expired() ? nullptr : m_pOwner;
+}
+
+IButtonBarCallback* MenuBar::ownerToCall()
+{
+    if (m_pOwner && m_ownerLifetime.expired()) {
+        QUORVEL_WARN_FAILED_CHECK_MSG("the bar's owner was destroyed without uninstalling itself");
+        setInterface(nullptr);
+    }
+    return m_pOwner;
 }
 
 void MenuBar::buttonPress(int index)
@@ -94,20 +109,25 @@ void MenuBar::buttonPress(int index)
         return;
     if (QAction* action = m_pressedActions.at(index))
         action->activate(QAction::Trigger);
-    if (m_pOwner)
-        m_pOwner->onButtonMenuPressed(index, m_actions[index]);
+    // The triggered action may itself have replaced or destroyed the owner.
+    if (IButtonBarCallback* owner = ownerToCall())
+        owner->onButtonMenuPressed(index, m_actions[index]);
 }
 
 void MenuBar::buttonRelease(int index)
 {
-    if (isButtonIndex(index) && m_pOwner)
-        m_pOwner->onButtonMenuReleased(index, m_actions[index]);
+    if (!isButtonIndex(index))
+        return;
+    if (IButtonBarCallback* owner = ownerToCall())
+        owner->onButtonMenuReleased(index, m_actions[index]);
 }
 
 void MenuBar::pressButtonRelease(int index)
 {
-    if (isButtonIndex(index) && m_pOwner)
-        m_pOwner->onPressButtonMenuReleased(index, m_actions[index]);
+    if (!isButtonIndex(index))
+        return;
+    if (IButtonBarCallback* owner = ownerToCall())
+        owner->onPressButtonMenuReleased(index, m_actions[index]);
 }
 
 void MenuBar::buttonClick(int index)
@@ -162,7 +182,7 @@ void MenuBar::clearButtons()
         return;
     for (int i = 0; i < buttonCount; ++i)
         clearButton(i, true);
-    m_pOwner = nullptr;
+    setInterface(nullptr);
     clearActions();
     update();
 }

@@ -102,7 +102,8 @@ public:
 public slots:
     // Binds visible button i to function key F(i+1).
     virtual void initFunctionKeyRepresentation();
-    virtual IButtonBarCallback* getInterface() const { return m_pOwner; }
+    // Null also when the installed owner has been destroyed since.
+    virtual IButtonBarCallback* getInterface() const;
 
 signals:
     void menuBarContentTypeChanged(bool fixed);
@@ -135,10 +136,16 @@ private:
                              const QString& text, bool disabled, const QIcon& icon, const QVariant& payload,
                              bool press);
     void clearActions();
+    // The owner to report a key to, or null; forgets, with a warning, an owner that was destroyed
+    // without uninstalling itself.
+    IButtonBarCallback* ownerToCall();
 
     std::unique_ptr<MenuBarForm> m_pForm;
     const bool m_functionKeys;
+    // Not owned, and the owner may be destroyed while it is installed: its lifetime is held beside it
+    // so that the pointer is never followed once the owner is gone.
     IButtonBarCallback* m_pOwner = nullptr;
+    std::weak_ptr<const void> m_ownerLifetime;
     int m_visibleCount = MENU_BUTTONS_8;
     QSignalMapper m_pressMapper;
     QSignalMapper m_pressReleaseMapper;

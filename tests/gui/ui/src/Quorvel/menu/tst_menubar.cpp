@@ -21,6 +21,10 @@ namespace {
 class RecordingOwner : public menu::IButtonBarCallback
 {
 public:
+    RecordingOwner() = default;
+    // Records into a list that outlives the owner.
+    explicit RecordingOwner(QStringList& sink) : m_pSink(&sink) {}
+
     QStringList calls;
 
     void setButtonBarMenu(menu::IButtonBar* bar) override { m_pButtonBar = bar; }
@@ -34,8 +38,10 @@ public:
 private:
     void record(const char* what, int button, MenuAction action)
     {
-        calls << QStringLiteral("%1 %2 %3").arg(QLatin1String(what)).arg(button).arg(menuActionKey(action));
+        *m_pSink << QStringLiteral("%1 %2 %3").arg(QLatin1String(what)).arg(button).arg(menuActionKey(action));
     }
+
+    QStringList* m_pSink = &calls;
 };
 
 class Consumer : public QObject
@@ -77,6 +83,7 @@ private slots:
     void actionsThatGoFirstAreForgotten();
     void lockIgnoresContentChanges();
     void clearButtonsDetachesTheOwner();
+    void destroyedOwnerIsNeverCalled();
     void functionKeyGating_data();
     void functionKeyGating();
     void keysBindOnlyWhenSwitchedOn();
@@ -253,6 +260,37 @@ void TestMenuBar::clearButtonsDetachesTheOwner()
     QCOMPARE(m_pBar->buttonMenuAction(5), CMenuActions::eNoAction);
     QTest::mouseClick(m_pBar->button(5), Qt::LeftButton);
     QVERIFY(m_owner.calls.isEmpty());
+}
+
+void TestMenuBar::destroyedOwnerIsNeverCalled()
+{
+    QStringList calls;
+    auto* owner = new RecordingOwner(calls);
+    m_pBar->setInterface(owner);
+    m_pBar->setButtonText(1, CMenuActions::eMenuUp, QStringLiteral("Up"), 0);
+    m_pBar->allowButtonActionPressedRepeat(1, true);
+    m_pBar->pressFunctionKey(Qt::Key_F2, false);
+    QCOMPARE(calls, QStringList{"pressed 1 eMenuUp"});
+
+    tovren::test::LogCapture log(QStringLiteral("tovren.QtAssert"), log4cxx::Level::getWarn());
+    delete owner; // without uninstalling itself
+
+    // Every way the bar reports to its owner: a repetition of the held key, its release, the
+    // pressed-release that follows through the event queue, and a new press.
+    tick(m_pBar->button(1));
+    m_pBar->releaseFunctionKey(Qt::Key_F2, false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QTest::mouseClick(m_pBar->button(1), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCOMPARE(calls, QStringList{"pressed 1 eMenuUp"});
+    QCOMPARE(m_pBar->getInterface(), nullptr);
+    QCOMPARE(log.texts(QStringLiteral("WARN")).size(), 1);
+    QVERIFY(log.texts(QStringLiteral("WARN")).first().contains(QStringLiteral("destroyed without uninstalling")));
+
+    // The bar takes the next owner as usual.
+    m_pBar->setInterface(&m_owner);
+    QTest::mouseClick(m_pBar->button(1), Qt::LeftButton);
+    QCOMPARE(m_owner.calls.first(), QStringLiteral("pressed 1 eMenuUp"));
 }
 
 void TestMenuBar::functionKeyGating_data()
