@@ -1534,9 +1534,12 @@ bool OXMAWidget::removeTemporaryPageWidget(TemporaryPageWidget* widget, BaseWidg
         --m_selectedMenuIndex;
     else if (removedIndex == m_selectedMenuIndex)
         m_selectedMenuIndex = NOTHING_SELECTED;
-    // The widget may go on running after this call returns; it must not write to the bar any more.
-    if (widget->getTovrenMenuSelected())
+    // The widget may go on running after this call returns; it must not write to the bar any more,
+    // and the bar must not call it, also when no view takes the bar over below.
+    if (widget->getTovrenMenuSelected()) {
         releaseMenu(widget);
+        clearButtonBarMenu(true);
+    }
 
     if (owner && pageWidgets().contains(owner) && canSee(owner))
         setSelectedPageWidget(owner, false);

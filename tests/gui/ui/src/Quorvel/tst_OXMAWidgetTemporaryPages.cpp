@@ -2,6 +2,7 @@
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/OXMAWidgetContainer.h"
 #include "gui/ui/src/Quorvel/menu/MenuBar.h"
+#include "gui/ui/src/Quorvel/menu/MenuBarPushButton.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestEnvironment.h"
@@ -67,6 +68,7 @@ private slots:
     void removingTwice();
     void removalKeepsTheOwnersPosition();
     void hiddenOwnerDoesNotGetTheBarBack();
+    void barIsReleasedWhenNoViewTakesItBack();
     void noTemporaryPageOnAFixedMenu();
     void closingPopupContainerReturnsBar();
 };
@@ -263,6 +265,41 @@ void TestOXMAWidgetTemporaryPages::hiddenOwnerDoesNotGetTheBarBack()
     QVERIFY(!other->isHidden());
     QCOMPARE(f.bar.owner(), static_cast<IButtonBarCallback*>(other));
     QVERIFY(!owner->getTovrenMenuSelected());
+}
+
+void TestOXMAWidgetTemporaryPages::barIsReleasedWhenNoViewTakesItBack()
+{
+    tovren::Quorvel::menu::MenuBar menuBar(nullptr, true);
+    menuBar.initFunctionKeyRepresentation();
+    menuBar.show();
+    PageFixture f;
+    f.page->setMenuBar(&menuBar);
+    // The owner cannot take the bar, and nothing else on the page can.
+    BaseWidget* owner = add(f.page, TestViews::PLAIN_VIEW, QRect(10, 10, 90, 40));
+    QPointer<TemporaryPageWidget> temporary
+        = f.page->addTemporaryPageWidget(ViewHelpers::Views(TestViews::TEMPORARY_PAGE), owner);
+    QVERIFY(temporary);
+    QCOMPARE(menuBar.getInterface(), static_cast<IButtonBarCallback*>(temporary.data()));
+
+    QVERIFY(f.page->removeTemporaryPageWidget(temporary, owner));
+    QVERIFY(!temporary->buttonBar());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(temporary.isNull());
+
+    LogCapture log(QStringLiteral("tovren.QtAssert"), log4cxx::Level::getWarn());
+    f.page->pressFunctionKey(Qt::Key_F8, false);
+    // The page took the bar back itself, so the bar never met its destroyed owner: no owner, the view
+    // keys blank and "Next Widget" off, as on a page without suitable views.
+    QVERIFY(warnings(log).isEmpty());
+    QVERIFY(!menuBar.getInterface());
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY(menuBar.button(i)->longText().isEmpty());
+        QCOMPARE(menuBar.buttonMenuAction(i), tovren::Quorvel::menu::CMenuActions::eNoAction);
+    }
+    QVERIFY(menuBar.isButtonDisabled(6));
+    // The exit key still works: it opens the root menu.
+    f.page->releaseFunctionKey(Qt::Key_F8, false);
+    QVERIFY(!f.page->isInWidgetMode());
 }
 
 void TestOXMAWidgetTemporaryPages::noTemporaryPageOnAFixedMenu()
