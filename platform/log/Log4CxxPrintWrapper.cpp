@@ -7,7 +7,6 @@
 #include <log4cxx/patternlayout.h>
 #include <log4cxx/propertyconfigurator.h>
 
-#include <atomic>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +15,9 @@
 namespace log4cxx {
 namespace {
 
-std::atomic<int> g_blockDepth{0};
+// Per thread: work that logs from a thread of its own must not have its lines indented by a block
+// that another thread happens to be inside, nor indent theirs.
+thread_local int t_blockDepth = 0;
 
 const char* baseName(const char* path)
 {
@@ -28,7 +29,7 @@ const char* baseName(const char* path)
 
 std::string indented(const std::string& text)
 {
-    const int depth = g_blockDepth.load(std::memory_order_relaxed);
+    const int depth = t_blockDepth;
     if (depth <= 0)
         return text;
     return std::string(static_cast<size_t>(depth) * 2, ' ') + text;
@@ -115,20 +116,19 @@ namespace helpers {
 
 void BlockIndentation::incrementBlockDepth()
 {
-    g_blockDepth.fetch_add(1, std::memory_order_relaxed);
+    ++t_blockDepth;
 }
 
 void BlockIndentation::decrementBlockDepth()
 {
     // Never below zero, so an unbalanced decrement cannot shift every later line.
-    int depth = g_blockDepth.load(std::memory_order_relaxed);
-    while (depth > 0 && !g_blockDepth.compare_exchange_weak(depth, depth - 1, std::memory_order_relaxed)) {
-    }
+    if (t_blockDepth > 0)
+        --t_blockDepth;
 }
 
 int BlockIndentation::depth() const
 {
-    return g_blockDepth.load(std::memory_order_relaxed);
+    return t_blockDepth;
 }
 
 BlockIndentation& blockIndentation()

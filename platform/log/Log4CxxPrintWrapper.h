@@ -49,7 +49,8 @@ void warnFailedCheck(const char* file, int line, const char* what = nullptr);
 
 namespace helpers {
 
-// One process-wide nesting depth of the log; lines written while it is raised are indented.
+// The nesting depth of the log, one per thread; lines a thread writes while its depth is raised are
+// indented. Blocks of one thread leave the lines of every other thread alone.
 class BlockIndentation
 {
 public:
@@ -60,7 +61,8 @@ public:
 
 BlockIndentation& blockIndentation();
 
-// Raises the block depth for the lifetime of the scope, so every way out lowers it again.
+// Raises the calling thread's block depth for the lifetime of the scope, so every way out lowers it
+// again.
 class BlockScope
 {
 public:

@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+#include <future>
+#include <thread>
+
 using tovren::test::LogCapture;
 
 namespace {
@@ -40,6 +43,27 @@ QString indentationOf(const QString& line)
     while (i < line.size() && line.at(i) == QLatin1Char(' '))
         ++i;
     return line.left(i);
+}
+
+// Runs inside a block until told to leave, writing one line before and one after the other
+// thread's line.
+void holdBlock(std::promise<void>& entered, std::shared_future<void> leave)
+{
+    log4cxx::helpers::BlockScope scope;
+    log4cxx::Log4CxxPrintWrapper::print(testLogger(), log4cxx::Level::getInfo(), "held");
+    entered.set_value();
+    leave.wait();
+    log4cxx::Log4CxxPrintWrapper::print(testLogger(), log4cxx::Level::getInfo(), "still held");
+}
+
+// Writes one line once the other thread is inside its block and reports the depth it saw.
+int writeBesideBlock(std::future<void> entered, std::promise<void>& written)
+{
+    entered.wait();
+    const int depth = log4cxx::helpers::blockIndentation().depth();
+    log4cxx::Log4CxxPrintWrapper::print(testLogger(), log4cxx::Level::getInfo(), "free");
+    written.set_value();
+    return depth;
 }
 
 } // namespace
@@ -116,6 +140,43 @@ private slots:
         LogCapture capture(QString::fromLatin1(kLoggerName));
         writeAtDepth(0, "flush left");
         QCOMPARE(capture.messages(), QStringList{"flush left"});
+    }
+
+    void blocksOfOneThreadDoNotIndentAnother_data()
+    {
+        QTest::addColumn<bool>("blockInWorker");
+        QTest::newRow("worker in a block, test thread writes") << true;
+        QTest::newRow("test thread in a block, worker writes") << false;
+    }
+
+    void blocksOfOneThreadDoNotIndentAnother()
+    {
+        QFETCH(bool, blockInWorker);
+        LogCapture capture(QString::fromLatin1(kLoggerName));
+        std::promise<void> entered;
+        std::promise<void> written;
+        std::future<void> enteredFuture = entered.get_future();
+        const std::shared_future<void> writtenFuture = written.get_future().share();
+        int depthBeside = -1;
+        if (blockInWorker) {
+            std::thread worker([&] { holdBlock(entered, writtenFuture); });
+            depthBeside = writeBesideBlock(std::move(enteredFuture), written);
+            worker.join();
+        } else {
+            std::thread worker([&] { depthBeside = writeBesideBlock(std::move(enteredFuture), written); });
+            holdBlock(entered, writtenFuture);
+            worker.join();
+        }
+
+        QCOMPARE(depthBeside, 0);
+        const QStringList lines = capture.messages();
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(1), QStringLiteral("free"));
+        const QString unit = indentationOf(lines.at(0));
+        QVERIFY(!unit.isEmpty());
+        QCOMPARE(lines.at(0), unit + QStringLiteral("held"));
+        QCOMPARE(lines.at(2), unit + QStringLiteral("still held"));
+        QCOMPARE(log4cxx::helpers::blockIndentation().depth(), 0);
     }
 
     void locatedMessageCarriesFileAndLine()
