@@ -5,18 +5,20 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include <atomic>
+
 namespace tovren::Application {
 namespace {
 
 const QString kScheme = QStringLiteral("pbkdf2-sha256");
-// A stored count beyond this is taken as damage, not as a reason to compute for minutes.
-constexpr int kMaxIterations = 10000000;
+
+std::atomic<quint64> s_iterationsComputed{0};
 
 } // namespace
 
 QString PasswordDigest::create(const QString& password, int iterations)
 {
-    iterations = qBound(1, iterations, kMaxIterations);
+    iterations = qBound(int(MinIterations), iterations, int(MaxIterations));
     QByteArray salt(SaltLength, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), SaltLength / 4);
     const QByteArray digest = pbkdf2Sha256(password.toUtf8(), salt, iterations);
@@ -25,19 +27,39 @@ QString PasswordDigest::create(const QString& password, int iterations)
         .join(QLatin1Char('$'));
 }
 
-bool PasswordDigest::verify(const QString& password, const QString& storedDigest)
+std::optional<PasswordDigest::Record> PasswordDigest::parse(const QString& storedDigest)
 {
-    Parsed parsed;
-    if (!parse(storedDigest, parsed))
-        return false;
-    const QByteArray digest = pbkdf2Sha256(password.toUtf8(), parsed.salt, parsed.iterations, parsed.digest.size());
-    return constantTimeEquals(digest, parsed.digest);
+    if (storedDigest.count(QLatin1Char('$')) != 3)
+        return std::nullopt;
+    const QVector<QStringRef> parts = storedDigest.splitRef(QLatin1Char('$'));
+    if (parts.at(0) != kScheme)
+        return std::nullopt;
+    Record record;
+    bool ok = false;
+    record.iterations = parts.at(1).toInt(&ok);
+    // toInt() also takes a sign, blanks and leading zeros, which create() never writes.
+    if (!ok || parts.at(1) != QString::number(record.iterations) || record.iterations < MinIterations
+        || record.iterations > MaxIterations)
+        return std::nullopt;
+    const auto salt = QByteArray::fromBase64Encoding(parts.at(2).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto digest = QByteArray::fromBase64Encoding(parts.at(3).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!salt || !digest || salt.decoded.size() != SaltLength || digest.decoded.size() != DigestLength)
+        return std::nullopt;
+    record.salt = salt.decoded;
+    record.digest = digest.decoded;
+    return record;
 }
 
-bool PasswordDigest::isWellFormed(const QString& storedDigest)
+bool PasswordDigest::verify(const QString& password, const QString& storedDigest)
 {
-    Parsed parsed;
-    return parse(storedDigest, parsed);
+    const std::optional<Record> record = parse(storedDigest);
+    return record && verify(password, *record);
+}
+
+bool PasswordDigest::verify(const QString& password, const Record& record)
+{
+    const QByteArray digest = pbkdf2Sha256(password.toUtf8(), record.salt, record.iterations, record.digest.size());
+    return constantTimeEquals(digest, record.digest);
 }
 
 QByteArray PasswordDigest::pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations,
@@ -54,6 +76,7 @@ QByteArray PasswordDigest::pbkdf2Sha256(const QByteArray& password, const QByteA
         mac.addData(blockIndex, sizeof blockIndex);
         QByteArray u = mac.result();
         QByteArray t = u;
+        s_iterationsComputed += quint64(qMax(iterations, 1));
         for (int i = 1; i < iterations; ++i) {
             mac.reset();
             mac.addData(u);
@@ -79,22 +102,9 @@ bool PasswordDigest::constantTimeEquals(const QByteArray& left, const QByteArray
     return difference == 0;
 }
 
-bool PasswordDigest::parse(const QString& storedDigest, Parsed& parsed)
+quint64 PasswordDigest::iterationsComputed()
 {
-    const QStringList parts = storedDigest.split(QLatin1Char('$'));
-    if (parts.size() != 4 || parts.at(0) != kScheme)
-        return false;
-    bool ok = false;
-    parsed.iterations = parts.at(1).toInt(&ok);
-    if (!ok || parsed.iterations < 1 || parsed.iterations > kMaxIterations)
-        return false;
-    const auto salt = QByteArray::fromBase64Encoding(parts.at(2).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    const auto digest = QByteArray::fromBase64Encoding(parts.at(3).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!salt || !digest || salt.decoded.isEmpty() || digest.decoded.size() < DigestLength)
-        return false;
-    parsed.salt = salt.decoded;
-    parsed.digest = digest.decoded;
-    return true;
+    return s_iterationsComputed;
 }
 
 } // namespace tovren::Application

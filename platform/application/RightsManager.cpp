@@ -32,13 +32,16 @@ const char* levelKey(RightsManager::AccessLevel level)
 RightsManager::RightsManager(settings::TovrenSettings* store, QObject* parent)
     : QObject(parent)
     , m_pStore(store)
-    , m_iterations(PasswordDigest::DefaultIterations)
 {
-    if (m_pStore) {
+    if (m_pStore && m_pStore->contains(settingsGroup(), kIterationsKey)) {
+        const QString setting = m_pStore->value(settingsGroup(), kIterationsKey).toString();
         bool ok = false;
-        const int iterations = m_pStore->value(settingsGroup(), kIterationsKey).toInt(&ok);
+        const int iterations = setting.toInt(&ok);
         if (ok)
             setKeyDerivationIterations(iterations);
+        else
+            QUORVEL_WARN(getLogger(), "%s \"%s\" is not a number and ignored; new digests use %d iterations",
+                         qPrintable(kIterationsKey), qPrintable(setting.left(40)), m_iterations);
     }
     provisionInitialPasswords();
 }
@@ -206,7 +209,15 @@ void RightsManager::setOptionStartUpAccessLevel(AccessLevel level)
 
 void RightsManager::setKeyDerivationIterations(int iterations)
 {
-    m_iterations = qMax(1, iterations);
+    // Below the built-in count a digest is too cheap to guess against; above the maximum it would be
+    // refused as damaged at the next check.
+    if (iterations < PasswordDigest::MinIterations || iterations > PasswordDigest::MaxIterations) {
+        QUORVEL_WARN(getLogger(), "%s %d lies outside %d..%d and is ignored; new digests use %d iterations",
+                     qPrintable(kIterationsKey), iterations, PasswordDigest::MinIterations,
+                     PasswordDigest::MaxIterations, m_iterations);
+        return;
+    }
+    m_iterations = iterations;
 }
 
 void RightsManager::applyAccessLevel(AccessLevel level)
@@ -220,15 +231,25 @@ void RightsManager::applyAccessLevel(AccessLevel level)
 
 bool RightsManager::hasPassword(AccessLevel level) const
 {
-    return m_pStore && hasOwnPassword(level)
-        && PasswordDigest::isWellFormed(m_pStore->value(settingsGroup(), digestKey(level)).toString());
+    return storedRecord(level).has_value();
 }
 
 bool RightsManager::verifyPassword(AccessLevel level, const QString& password) const
 {
-    if (!hasPassword(level))
-        return false;
-    return PasswordDigest::verify(password, m_pStore->value(settingsGroup(), digestKey(level)).toString());
+    const std::optional<PasswordDigest::Record> record = storedRecord(level);
+    return record && PasswordDigest::verify(password, *record);
+}
+
+std::optional<PasswordDigest::Record> RightsManager::storedRecord(AccessLevel level) const
+{
+    if (!m_pStore || !hasOwnPassword(level) || !m_pStore->contains(settingsGroup(), digestKey(level)))
+        return std::nullopt;
+    std::optional<PasswordDigest::Record> record =
+        PasswordDigest::parse(m_pStore->value(settingsGroup(), digestKey(level)).toString());
+    if (!record)
+        QUORVEL_WARN(getLogger(), "password record of %s is damaged and ignored; the level has no password",
+                     levelKey(level));
+    return record;
 }
 
 bool RightsManager::storePassword(AccessLevel level, const QString& password)

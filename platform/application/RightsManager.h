@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/application/PasswordDigest.h"
+
 #include <log4cxx/logger.h>
 
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <optional>
 
 namespace tovren::Application {
 
@@ -17,7 +21,8 @@ class TovrenSettings;
 // are kept only as salted PBKDF2-HMAC-SHA256 digests in the settings store, group "RightsManager".
 // The first passwords are provisioned in that group as "initialPassword/<level>" (1 to 5); at
 // construction each is turned into a digest and removed from the store. "keyDerivationIterations"
-// there sets the work factor of new digests.
+// there raises the work factor of new digests within PasswordDigest's bounds. A stored digest that
+// PasswordDigest does not accept counts as damaged: the level then has no password.
 class RightsManager : public QObject
 {
     Q_OBJECT
@@ -102,6 +107,7 @@ public:
 
     // New digests use this many PBKDF2 iterations; stored digests keep the count they were made with.
     int keyDerivationIterations() const { return m_iterations; }
+    // A count outside PasswordDigest::MinIterations..MaxIterations is ignored with a WARN.
     void setKeyDerivationIterations(int iterations);
 
     static bool isUserLevel(AccessLevel level) { return level >= OBSERVER && level <= ADMINISTRATOR; }
@@ -118,12 +124,14 @@ protected:
 
 private:
     void provisionInitialPasswords();
+    // The level's record; none when absent, and none with a WARN when damaged.
+    std::optional<PasswordDigest::Record> storedRecord(AccessLevel level) const;
     QString digestKey(AccessLevel level) const;
 
     QPointer<settings::TovrenSettings> m_pStore;
     AccessLevel m_accessLevel = OBSERVER;
     AccessLevel m_lastUserAccessLevel = OBSERVER;
-    int m_iterations = 100000; // PasswordDigest::DefaultIterations
+    int m_iterations = PasswordDigest::DefaultIterations;
 };
 
 } // namespace tovren::Application

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using tovren::Application::PasswordDigest;
@@ -20,6 +21,8 @@ Q_DECLARE_METATYPE(RightsManager::AccessLevel)
 
 namespace {
 
+const QString kIterationsKey = QStringLiteral("keyDerivationIterations");
+
 // Provisioned passwords of the test installation, one per level that has one.
 const QMap<int, QString> kInitialPasswords{
     {RightsManager::OPERATOR, QStringLiteral("op-secret")},
@@ -29,7 +32,46 @@ const QMap<int, QString> kInitialPasswords{
     {RightsManager::DEVELOPER, QStringLiteral("developer-secret")},
 };
 
+// Where the rights manager keeps a level's digest; stored files rely on the name.
+QString digestKey(RightsManager::AccessLevel level)
+{
+    return QStringLiteral("passwordDigest/%1").arg(int(level));
+}
+
+// A record in the stored form, from its parts as they are written.
+QString recordText(const QString& iterations, const QByteArray& salt, const QByteArray& digest)
+{
+    return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+        .arg(iterations, QString::fromLatin1(salt.toBase64()), QString::fromLatin1(digest.toBase64()));
+}
+
+QString recordText(int iterations, int saltLength, int digestLength)
+{
+    return recordText(QString::number(iterations), QByteArray(saltLength, 's'), QByteArray(digestLength, 'd'));
+}
+
+// The PBKDF2 iterations the action ran: what a check costs, counted instead of timed.
+template <typename Action>
+quint64 iterationsOf(Action action)
+{
+    const quint64 before = PasswordDigest::iterationsComputed();
+    action();
+    return PasswordDigest::iterationsComputed() - before;
+}
+
+// What a row does to the expert's record before the check.
+using RecordChange = std::function<void(TovrenSettings&)>;
+
+RecordChange replaceRecord(const QString& text)
+{
+    return [text](TovrenSettings& store) {
+        store.setValue(RightsManager::settingsGroup(), digestKey(RightsManager::EXPERT), text);
+    };
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(RecordChange)
 
 // Access levels and passwords: only digests are kept, levels change only as the rules allow.
 class TestRightsManager : public QObject
@@ -39,25 +81,34 @@ class TestRightsManager : public QObject
 private:
     QString fileName() const { return m_dir->filePath(QStringLiteral("settings.ini")); }
 
-    QByteArray fileContents() const
+    QByteArray fileContents() const { return readFile(fileName()); }
+
+    static QString rightsLogger() { return QString::fromStdString(RightsManager::getLogger()->getName()); }
+
+    static QByteArray readFile(const QString& name)
     {
-        QFile file(fileName());
+        QFile file(name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // A rights manager over a fresh store provisioned with the initial passwords.
-    void provision()
+    static void writeFile(const QString& name, const QByteArray& contents)
     {
-        {
-            TovrenSettings store(fileName());
-            for (auto it = kInitialPasswords.cbegin(); it != kInitialPasswords.cend(); ++it)
-                store.setValue(RightsManager::settingsGroup(), QStringLiteral("initialPassword/%1").arg(it.key()),
-                               it.value());
-            // Fewer rounds than in the field keep the test quick; the scheme is the same.
-            store.setValue(RightsManager::settingsGroup(), QStringLiteral("keyDerivationIterations"), 1000);
-            QVERIFY(store.sync());
-        }
-        reopen();
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(contents), qint64(contents.size()));
+    }
+
+    // A settings file that provisions the initial passwords (and more values, when given).
+    static void writeProvisioningFile(const QString& name, const QMap<int, QString>& passwords,
+                                      const QVariantMap& extra = {})
+    {
+        TovrenSettings store(name);
+        for (auto it = passwords.cbegin(); it != passwords.cend(); ++it)
+            store.setValue(RightsManager::settingsGroup(), QStringLiteral("initialPassword/%1").arg(it.key()),
+                           it.value());
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            store.setValue(RightsManager::settingsGroup(), it.key(), it.value());
+        QVERIFY(store.sync());
     }
 
     void reopen()
@@ -70,12 +121,29 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TovrenSettings> m_store;
     std::unique_ptr<RightsManager> m_rights;
+    // The file as the rights manager left it after provisioning the initial passwords. Every test
+    // starts from a copy: digests at the built-in count cost a noticeable time each.
+    QByteArray m_provisioned;
 
 private slots:
+    void initTestCase()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("settings.ini"));
+        writeProvisioningFile(name, kInitialPasswords);
+        {
+            TovrenSettings store(name);
+            RightsManager rights(&store);
+        }
+        m_provisioned = readFile(name);
+        QVERIFY(!m_provisioned.isEmpty());
+    }
+
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        provision();
+        writeFile(fileName(), m_provisioned);
+        reopen();
     }
 
     void cleanup()
@@ -112,14 +180,92 @@ private slots:
 
     void digestsAreSaltedAndVerify()
     {
-        const QString first = PasswordDigest::create(QStringLiteral("p\u00e4ss"), 1000);
+        const QString first = PasswordDigest::create(QStringLiteral("p\u00e4ss"));
+        // A cheaper count than the built-in one is not honoured.
         const QString second = PasswordDigest::create(QStringLiteral("p\u00e4ss"), 1000);
         QVERIFY(first != second);
+        for (const QString& digest : {first, second}) {
+            const auto record = PasswordDigest::parse(digest);
+            QVERIFY(record);
+            QCOMPARE(record->iterations, 100000);
+            QCOMPARE(record->salt.size(), 16);
+            QCOMPARE(record->digest.size(), 32);
+        }
         QVERIFY(PasswordDigest::verify(QStringLiteral("p\u00e4ss"), first));
         QVERIFY(PasswordDigest::verify(QStringLiteral("p\u00e4ss"), second));
         QVERIFY(!PasswordDigest::verify(QStringLiteral("pass"), first));
         QVERIFY(!PasswordDigest::verify(QStringLiteral("p\u00e4ss"), QStringLiteral("pbkdf2-sha256$0$AA==$AA==")));
         QVERIFY(!PasswordDigest::verify(QString(), QString()));
+    }
+
+    void storedFormatStaysReadable()
+    {
+        // Made by an independent PBKDF2 implementation from the password and the salt 00 01 .. 0f.
+        const QString stored = QStringLiteral(
+            "pbkdf2-sha256$100000$AAECAwQFBgcICQoLDA0ODw==$lgrjXAcXLp+zoAjX9GLONXuyz+ecJIXOMImqFYF22Wk=");
+        QVERIFY(PasswordDigest::verify(QStringLiteral("p\u00e4ss"), stored));
+    }
+
+    void recordRules_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("iterations");
+        const QByteArray salt(16, 's');
+        const QByteArray digest(32, 'd');
+        QTest::newRow("as written") << recordText(100000, 16, 32) << true << 100000;
+        QTest::newRow("higher count") << recordText(250000, 16, 32) << true << 250000;
+        QTest::newRow("maximum count") << recordText(1000000, 16, 32) << true << 1000000;
+        QTest::newRow("below the built-in count") << recordText(99999, 16, 32) << false << 0;
+        QTest::newRow("a fast test count") << recordText(1000, 16, 32) << false << 0;
+        QTest::newRow("one iteration") << recordText(1, 16, 32) << false << 0;
+        QTest::newRow("zero iterations") << recordText(0, 16, 32) << false << 0;
+        QTest::newRow("negative count") << recordText(-100000, 16, 32) << false << 0;
+        QTest::newRow("above the maximum") << recordText(1000001, 16, 32) << false << 0;
+        QTest::newRow("ten million") << recordText(10000000, 16, 32) << false << 0;
+        QTest::newRow("beyond int") << recordText(QStringLiteral("4294967296"), salt, digest) << false << 0;
+        QTest::newRow("digest one short") << recordText(100000, 16, 31) << false << 0;
+        QTest::newRow("digest one long") << recordText(100000, 16, 33) << false << 0;
+        QTest::newRow("two-block digest") << recordText(100000, 16, 64) << false << 0;
+        QTest::newRow("2048-byte digest") << recordText(100000, 16, 2048) << false << 0;
+        QTest::newRow("empty digest") << recordText(100000, 16, 0) << false << 0;
+        QTest::newRow("salt one short") << recordText(100000, 15, 32) << false << 0;
+        QTest::newRow("salt one long") << recordText(100000, 17, 32) << false << 0;
+        QTest::newRow("empty salt") << recordText(100000, 0, 32) << false << 0;
+        QTest::newRow("count with sign") << recordText(QStringLiteral("+100000"), salt, digest) << false << 0;
+        QTest::newRow("count with leading zero") << recordText(QStringLiteral("0100000"), salt, digest) << false << 0;
+        QTest::newRow("count with blank") << recordText(QStringLiteral(" 100000"), salt, digest) << false << 0;
+        QTest::newRow("count in hex") << recordText(QStringLiteral("0x186a0"), salt, digest) << false << 0;
+        QTest::newRow("empty count") << recordText(QString(), salt, digest) << false << 0;
+        QTest::newRow("empty text") << QString() << false << 0;
+        QTest::newRow("clear text") << QStringLiteral("expert-secret") << false << 0;
+        QTest::newRow("other scheme") << recordText(100000, 16, 32).replace(QStringLiteral("sha256"), QStringLiteral("sha512"))
+                                      << false << 0;
+        QTest::newRow("scheme in capitals") << recordText(100000, 16, 32).replace(0, 6, QStringLiteral("PBKDF2"))
+                                            << false << 0;
+        QTest::newRow("part missing") << QStringLiteral("pbkdf2-sha256$100000$%1").arg(QString::fromLatin1(digest.toBase64()))
+                                      << false << 0;
+        QTest::newRow("part too many") << recordText(100000, 16, 32) + QStringLiteral("$") << false << 0;
+        QTest::newRow("salt not base64") << QStringLiteral("pbkdf2-sha256$100000$c3Nz*3Nzc3Nzc3Nzc3Nzcw==$%1")
+                                                .arg(QString::fromLatin1(digest.toBase64()))
+                                         << false << 0;
+        QString foreign = recordText(100000, 16, 32);
+        foreign[foreign.size() - 5] = QChar(0x2113);
+        QTest::newRow("digest beyond Latin-1") << foreign << false << 0;
+    }
+
+    void recordRules()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        QFETCH(int, iterations);
+        const auto record = PasswordDigest::parse(text);
+        QCOMPARE(record.has_value(), accepted);
+        if (record) {
+            QCOMPARE(record->iterations, iterations);
+            QCOMPARE(record->salt, QByteArray(16, 's'));
+            QCOMPARE(record->digest, QByteArray(32, 'd'));
+        }
     }
 
     void initialPasswordsLeaveNoClearText()
@@ -264,6 +410,115 @@ private slots:
         QCOMPARE(m_rights->accessLevel(), RightsManager::OBSERVER);
         QVERIFY(!m_rights->setAccessLevel(RightsManager::ADMINISTRATOR, QStringLiteral("admin-secret")));
         QVERIFY(m_rights->setAccessLevel(RightsManager::ADMINISTRATOR, QStringLiteral("n3w-Admin")));
+    }
+
+    void iterationsSetting_data()
+    {
+        QTest::addColumn<QVariantMap>("settings");
+        QTest::addColumn<int>("used");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("absent") << QVariantMap() << 100000 << false;
+        QTest::newRow("built-in count") << QVariantMap{{kIterationsKey, 100000}} << 100000 << false;
+        QTest::newRow("higher") << QVariantMap{{kIterationsKey, 250000}} << 250000 << false;
+        QTest::newRow("maximum") << QVariantMap{{kIterationsKey, 1000000}} << 1000000 << false;
+        QTest::newRow("a fast test count") << QVariantMap{{kIterationsKey, 1000}} << 100000 << true;
+        QTest::newRow("one below") << QVariantMap{{kIterationsKey, 99999}} << 100000 << true;
+        QTest::newRow("one") << QVariantMap{{kIterationsKey, 1}} << 100000 << true;
+        QTest::newRow("zero") << QVariantMap{{kIterationsKey, 0}} << 100000 << true;
+        QTest::newRow("negative") << QVariantMap{{kIterationsKey, -100000}} << 100000 << true;
+        QTest::newRow("above the maximum") << QVariantMap{{kIterationsKey, 1000001}} << 100000 << true;
+        QTest::newRow("not a number") << QVariantMap{{kIterationsKey, QStringLiteral("fast")}} << 100000 << true;
+    }
+
+    void iterationsSetting()
+    {
+        QFETCH(QVariantMap, settings);
+        QFETCH(int, used);
+        QFETCH(bool, warned);
+        const QString name = m_dir->filePath(QStringLiteral("iterations.ini"));
+        writeProvisioningFile(name, {}, settings);
+        TovrenSettings store(name);
+        LogCapture log(rightsLogger());
+
+        RightsManager rights(&store);
+        QCOMPARE(rights.keyDerivationIterations(), used);
+        const QStringList warnings = log.texts(QStringLiteral("WARN"));
+        QCOMPARE(warnings.size(), warned ? 1 : 0);
+        for (const QString& line : warnings)
+            QVERIFY2(line.contains(kIterationsKey), qPrintable(line));
+    }
+
+    void iterationsSetterKeepsTheBounds()
+    {
+        LogCapture log(rightsLogger());
+        m_rights->setKeyDerivationIterations(250000);
+        m_rights->setKeyDerivationIterations(1000);
+        m_rights->setKeyDerivationIterations(1000001);
+        QCOMPARE(m_rights->keyDerivationIterations(), 250000);
+        QCOMPARE(log.texts(QStringLiteral("WARN")).size(), 2);
+    }
+
+    void newDigestsUseTheCountInForce_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("below the built-in count") << 1000 << 100000;
+        QTest::newRow("higher") << 150000 << 150000;
+    }
+
+    void newDigestsUseTheCountInForce()
+    {
+        QFETCH(int, setting);
+        QFETCH(int, stored);
+        const QString name = m_dir->filePath(QStringLiteral("count.ini"));
+        writeProvisioningFile(name, {{RightsManager::EXPERT, QStringLiteral("expert-secret")}},
+                              {{kIterationsKey, setting}});
+        TovrenSettings store(name);
+        RightsManager rights(&store);
+        const auto record =
+            PasswordDigest::parse(store.value(RightsManager::settingsGroup(), digestKey(RightsManager::EXPERT)).toString());
+        QVERIFY(record);
+        QCOMPARE(record->iterations, stored);
+    }
+
+    void damagedRecordsAreRefused_data()
+    {
+        QTest::addColumn<RecordChange>("change");
+        QTest::addColumn<QString>("password");
+        const QByteArray salt(16, 's');
+        const QString cheapButRight = recordText(
+            QStringLiteral("1000"), salt, PasswordDigest::pbkdf2Sha256(QByteArrayLiteral("expert-secret"), salt, 1000));
+
+        QTest::newRow("right password at a fast test count") << replaceRecord(cheapButRight) << "expert-secret";
+        QTest::newRow("ten million iterations") << replaceRecord(recordText(10000000, 16, 32)) << "expert-secret";
+        QTest::newRow("2048-byte digest") << replaceRecord(recordText(100000, 16, 2048)) << "expert-secret";
+        QTest::newRow("clear text") << replaceRecord(QStringLiteral("expert-secret")) << "expert-secret";
+        QTest::newRow("empty record") << replaceRecord(QString()) << "";
+    }
+
+    void damagedRecordsAreRefused()
+    {
+        QFETCH(RecordChange, change);
+        QFETCH(QString, password);
+        change(*m_store);
+        LogCapture log(rightsLogger());
+
+        bool result = true;
+        const quint64 cost = iterationsOf([&] { result = m_rights->setAccessLevel(RightsManager::EXPERT, password); });
+        QVERIFY(!result);
+        // Never what the damaged record asks for.
+        QCOMPARE(cost, quint64(0));
+        QCOMPARE(log.texts(QStringLiteral("WARN")).size(), 1);
+    }
+
+    void damagedRecordGivesWayToAProvisionedPassword()
+    {
+        m_store->setValue(RightsManager::settingsGroup(), digestKey(RightsManager::EXPERT), recordText(10000000, 16, 32));
+        m_store->setValue(RightsManager::settingsGroup(), QStringLiteral("initialPassword/2"), QStringLiteral("renewed"));
+        QVERIFY(m_store->sync());
+        reopen();
+        QVERIFY(!fileContents().contains("renewed"));
+        QVERIFY(m_rights->setAccessLevel(RightsManager::EXPERT, QStringLiteral("renewed")));
     }
 
     void withoutStoreNoLevelCanBeEntered()
