@@ -27,6 +27,13 @@ const char* levelKey(RightsManager::AccessLevel level)
     return key ? key : "?";
 }
 
+// Stands in for a missing or damaged record, so that a refusal costs what a check of a real one
+// costs and the response time does not tell which levels have a password.
+PasswordDigest::Record dummyRecord(int iterations)
+{
+    return {iterations, QByteArray(PasswordDigest::SaltLength, '\0'), QByteArray(PasswordDigest::DigestLength, '\0')};
+}
+
 } // namespace
 
 RightsManager::RightsManager(settings::TovrenSettings* store, QObject* parent)
@@ -237,7 +244,8 @@ bool RightsManager::hasPassword(AccessLevel level) const
 bool RightsManager::verifyPassword(AccessLevel level, const QString& password) const
 {
     const std::optional<PasswordDigest::Record> record = storedRecord(level);
-    return record && PasswordDigest::verify(password, *record);
+    const bool matches = PasswordDigest::verify(password, record ? *record : dummyRecord(m_iterations));
+    return record && matches;
 }
 
 std::optional<PasswordDigest::Record> RightsManager::storedRecord(AccessLevel level) const

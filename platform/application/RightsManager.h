@@ -119,6 +119,7 @@ protected:
     // Puts the level in place and emits accessLevelChanged() when it differs.
     void applyAccessLevel(AccessLevel level);
     bool hasPassword(AccessLevel level) const;
+    // One derivation whether or not the level has an intact record.
     bool verifyPassword(AccessLevel level, const QString& password) const;
     bool storePassword(AccessLevel level, const QString& password);
 

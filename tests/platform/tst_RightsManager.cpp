@@ -481,34 +481,60 @@ private slots:
         QCOMPARE(record->iterations, stored);
     }
 
-    void damagedRecordsAreRefused_data()
+    void everyRefusalCostsOneDerivation_data()
     {
         QTest::addColumn<RecordChange>("change");
         QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("raised");
+        QTest::addColumn<bool>("warned");
+        const RecordChange keep = [](TovrenSettings&) {};
+        const RecordChange remove = [](TovrenSettings& store) {
+            store.remove(RightsManager::settingsGroup(), digestKey(RightsManager::EXPERT));
+        };
         const QByteArray salt(16, 's');
         const QString cheapButRight = recordText(
             QStringLiteral("1000"), salt, PasswordDigest::pbkdf2Sha256(QByteArrayLiteral("expert-secret"), salt, 1000));
 
-        QTest::newRow("right password at a fast test count") << replaceRecord(cheapButRight) << "expert-secret";
-        QTest::newRow("ten million iterations") << replaceRecord(recordText(10000000, 16, 32)) << "expert-secret";
-        QTest::newRow("2048-byte digest") << replaceRecord(recordText(100000, 16, 2048)) << "expert-secret";
-        QTest::newRow("clear text") << replaceRecord(QStringLiteral("expert-secret")) << "expert-secret";
-        QTest::newRow("empty record") << replaceRecord(QString()) << "";
+        QTest::newRow("intact record, right password") << keep << "expert-secret" << true << false;
+        QTest::newRow("intact record, wrong password") << keep << "expert-secreT" << false << false;
+        QTest::newRow("no record") << remove << "expert-secret" << false << false;
+        QTest::newRow("right password at a fast test count")
+            << replaceRecord(cheapButRight) << "expert-secret" << false << true;
+        QTest::newRow("ten million iterations")
+            << replaceRecord(recordText(10000000, 16, 32)) << "expert-secret" << false << true;
+        QTest::newRow("2048-byte digest")
+            << replaceRecord(recordText(100000, 16, 2048)) << "expert-secret" << false << true;
+        QTest::newRow("clear text") << replaceRecord(QStringLiteral("expert-secret")) << "expert-secret" << false
+                                    << true;
+        QTest::newRow("empty record") << replaceRecord(QString()) << "" << false << true;
     }
 
-    void damagedRecordsAreRefused()
+    void everyRefusalCostsOneDerivation()
     {
         QFETCH(RecordChange, change);
         QFETCH(QString, password);
+        QFETCH(bool, raised);
+        QFETCH(bool, warned);
         change(*m_store);
         LogCapture log(rightsLogger());
 
-        bool result = true;
+        bool result = !raised;
         const quint64 cost = iterationsOf([&] { result = m_rights->setAccessLevel(RightsManager::EXPERT, password); });
-        QVERIFY(!result);
-        // Never what the damaged record asks for.
-        QCOMPARE(cost, quint64(0));
-        QCOMPARE(log.texts(QStringLiteral("WARN")).size(), 1);
+        QCOMPARE(result, raised);
+        // The provisioned digests were made at the built-in count: a missing or damaged record costs
+        // what an intact one does, and never what the damaged one asks for.
+        QCOMPARE(cost, quint64(100000));
+        QCOMPARE(log.texts(QStringLiteral("WARN")).size(), warned ? 1 : 0);
+    }
+
+    void serviceLoginCostsTheSameWithoutRecords()
+    {
+        const auto wrongLogin = [this] { QVERIFY(!m_rights->loginAsServiceOrDeveloper(QStringLiteral("guess"))); };
+        const quint64 withRecords = iterationsOf(wrongLogin);
+        m_store->remove(RightsManager::settingsGroup(), digestKey(RightsManager::DEVELOPER));
+        m_store->remove(RightsManager::settingsGroup(), digestKey(RightsManager::SERVICE));
+        QCOMPARE(iterationsOf(wrongLogin), withRecords);
+        QCOMPARE(withRecords, quint64(2 * 100000));
     }
 
     void damagedRecordGivesWayToAProvisionedPassword()
