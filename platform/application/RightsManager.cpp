@@ -294,8 +294,11 @@ void RightsManager::provisionInitialPasswords()
         m_pStore->remove(settingsGroup(), initialKey);
         changed = true;
     }
+    // The digests are in place for this session either way; only the file keeps the clear text.
     if (changed && !m_pStore->sync())
-        QUORVEL_ERROR(getLogger(), "initial passwords could not be stored");
+        QUORVEL_ERROR(getLogger(),
+                      "initial passwords could not be removed from \"%s\": the file still holds them in clear text",
+                      qPrintable(m_pStore->fileName()));
 }
 
 QString RightsManager::digestKey(AccessLevel level) const

@@ -59,6 +59,15 @@ quint64 iterationsOf(Action action)
     return PasswordDigest::iterationsComputed() - before;
 }
 
+// The store as it behaves while its file cannot be written: every write fails and the file stays as
+// it was. Permissions do not stop a test run as root, so the failure is put in place here.
+class UnwritableSettings : public TovrenSettings
+{
+public:
+    using TovrenSettings::TovrenSettings;
+    bool sync() override { return false; }
+};
+
 // What a row does to the expert's record before the check.
 using RecordChange = std::function<void(TovrenSettings&)>;
 
@@ -545,6 +554,24 @@ private slots:
         reopen();
         QVERIFY(!fileContents().contains("renewed"));
         QVERIFY(m_rights->setAccessLevel(RightsManager::EXPERT, QStringLiteral("renewed")));
+    }
+
+    void clearTextStaysWhenTheFileCannotBeWritten()
+    {
+        const QString name = m_dir->filePath(QStringLiteral("unwritable.ini"));
+        writeProvisioningFile(name, {{RightsManager::OPERATOR, QStringLiteral("op-secret")}});
+        UnwritableSettings store(name);
+        LogCapture log(rightsLogger());
+
+        RightsManager rights(&store);
+        const QStringList errors = log.texts(QStringLiteral("ERROR"));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(name) && errors.first().contains(QStringLiteral("clear text")),
+                 qPrintable(errors.first()));
+        QVERIFY(readFile(name).contains("op-secret"));
+        // For this session the password is checked against its digest; the store holds no clear text.
+        QVERIFY(!store.contains(RightsManager::settingsGroup(), QStringLiteral("initialPassword/1")));
+        QVERIFY(rights.setAccessLevel(RightsManager::OPERATOR, QStringLiteral("op-secret")));
     }
 
     void withoutStoreNoLevelCanBeEntered()
