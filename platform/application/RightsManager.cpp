@@ -264,9 +264,18 @@ bool RightsManager::storePassword(AccessLevel level, const QString& password)
 {
     if (!m_pStore || !hasOwnPassword(level))
         return false;
-    m_pStore->setValue(settingsGroup(), digestKey(level), PasswordDigest::create(password, m_iterations));
+    const QString key = digestKey(level);
+    const bool hadRecord = m_pStore->contains(settingsGroup(), key);
+    const QVariant previous = m_pStore->value(settingsGroup(), key);
+    m_pStore->setValue(settingsGroup(), key, PasswordDigest::create(password, m_iterations));
     if (!m_pStore->sync()) {
-        QUORVEL_ERROR(getLogger(), "password of %s could not be stored", levelKey(level));
+        // The caller reports the change as failed, so the old password stays the one in force, now
+        // and when a later write succeeds.
+        if (hadRecord)
+            m_pStore->setValue(settingsGroup(), key, previous);
+        else
+            m_pStore->remove(settingsGroup(), key);
+        QUORVEL_ERROR(getLogger(), "password of %s could not be stored; the previous one stays", levelKey(level));
         return false;
     }
     QUORVEL_INFO(getLogger(), "password of %s stored", levelKey(level));

@@ -65,7 +65,11 @@ class UnwritableSettings : public TovrenSettings
 {
 public:
     using TovrenSettings::TovrenSettings;
-    bool sync() override { return false; }
+    bool sync() override { return m_writable && TovrenSettings::sync(); }
+    void setWritable(bool writable) { m_writable = writable; }
+
+private:
+    bool m_writable = false;
 };
 
 // What a row does to the expert's record before the check.
@@ -571,6 +575,24 @@ private slots:
         QVERIFY(readFile(name).contains("op-secret"));
         // For this session the password is checked against its digest; the store holds no clear text.
         QVERIFY(!store.contains(RightsManager::settingsGroup(), QStringLiteral("initialPassword/1")));
+        QVERIFY(rights.setAccessLevel(RightsManager::OPERATOR, QStringLiteral("op-secret")));
+    }
+
+    void unstoredPasswordChangeKeepsTheOldPassword()
+    {
+        m_rights.reset();
+        UnwritableSettings store(fileName());
+        RightsManager rights(&store);
+        QVERIFY(rights.setAccessLevel(RightsManager::ADMINISTRATOR, QStringLiteral("admin-secret")));
+        LogCapture log(rightsLogger());
+
+        QVERIFY(!rights.changePassword(RightsManager::OPERATOR, QStringLiteral("op-new"), QString()));
+        QCOMPARE(log.texts(QStringLiteral("ERROR")).size(), 1);
+        // Once the file can be written again, the old password is still the one it holds.
+        store.setWritable(true);
+        QVERIFY(store.sync());
+        QVERIFY(rights.setAccessLevel(RightsManager::OBSERVER));
+        QVERIFY(!rights.setAccessLevel(RightsManager::OPERATOR, QStringLiteral("op-new")));
         QVERIFY(rights.setAccessLevel(RightsManager::OPERATOR, QStringLiteral("op-secret")));
     }
 
