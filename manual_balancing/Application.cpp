@@ -53,24 +53,21 @@ void writeWeightInfo(std::ostringstream& out, const WeightInfo& info)
         << "missing=" << info.getMissingCapacity() << ", " << "used=" << info.getUsedCapacity() << ")";
 }
 
-} // namespace
-
-class Application::Suppression
+// Sets a flag of the engine for one scope and puts its earlier value back on every path.
+class ScopedFlag
 {
 public:
-    explicit Suppression(Application& application)
-        : m_application(application), m_previous(application.m_suppressStatusNotification)
-    {
-        m_application.m_suppressStatusNotification = true;
-    }
-    ~Suppression() { m_application.m_suppressStatusNotification = m_previous; }
-    Suppression(const Suppression&) = delete;
-    Suppression& operator=(const Suppression&) = delete;
+    explicit ScopedFlag(bool& flag) : m_flag(flag), m_previous(flag) { m_flag = true; }
+    ~ScopedFlag() { m_flag = m_previous; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
 
 private:
-    Application& m_application;
+    bool& m_flag;
     bool m_previous;
 };
+
+} // namespace
 
 Application Application::s_instance;
 
@@ -219,7 +216,7 @@ void Application::onRotationSpeedReceived(const RotationSpeed& rotationSpeed)
     const ManualBalancingState oldState = getState();
     const ManualBalancingStatus previous = m_status;
     {
-        Suppression suppression(*this);
+        ScopedFlag suppression(m_suppressStatusNotification);
         m_pStateMachine->onRotationSpeed(rotationSpeed.rpm());
     }
     if (getState() == oldState && m_status == previous)
@@ -235,7 +232,7 @@ void Application::announceInputChange(ManualBalancingState oldState, const Manua
     if (getState() != oldState) {
         // The machine's own status changes are part of the news too, not only the re-derived flags.
         {
-            Suppression suppression(*this);
+            ScopedFlag suppression(m_suppressStatusNotification);
             handleStateChange(oldState, evRpmChanged);
         }
         notifyStatusChanged(previous);
@@ -273,7 +270,7 @@ void Application::evaluateMeasurement(const char* caller)
 {
     const ManualBalancingStatus previous = m_status;
     {
-        Suppression suppression(*this);
+        ScopedFlag suppression(m_suppressStatusNotification);
         m_pStateMachine->onXYValues(m_xyValues);
     }
     if (m_status == previous)
@@ -290,13 +287,13 @@ bool Application::onOutOfLockReceived(const OutOfLockIndication& indication)
     const ManualBalancingStatus previous = m_status;
     bool consumed = false;
     {
-        Suppression suppression(*this);
+        ScopedFlag suppression(m_suppressStatusNotification);
         consumed = m_pStateMachine->onOutOfLock(indication);
     }
     // A lost or regained lock may move the machine through its rotation-speed event; the client
     // hears of the new state as after any other rotation-speed change.
     if (getState() != oldState) {
-        Suppression suppression(*this);
+        ScopedFlag suppression(m_suppressStatusNotification);
         handleStateChange(oldState, evRpmChanged);
     }
     notifyStatusChanged(previous);
@@ -321,7 +318,7 @@ void Application::tick()
 {
     const ManualBalancingStatus previous = m_status;
     {
-        Suppression suppression(*this);
+        ScopedFlag suppression(m_suppressStatusNotification);
         m_pStateMachine->onTick();
     }
     if (m_status == previous)
@@ -343,7 +340,7 @@ bool Application::processEvent(StateMachineEvent event)
     const ManualBalancingStatus previous = m_status;
     bool result = true;
     {
-        Suppression suppression(*this);
+        ScopedFlag suppression(m_suppressStatusNotification);
         if (!m_pStateMachine->dispatch(event)) {
             QUORVEL_WARN(getLogger(), "event processing failed (oldState=%s(%d), newState=%s(%d))",
                          getStateName(oldState), static_cast<int>(oldState), getStateName(getState()),
@@ -480,9 +477,18 @@ bool Application::exit()
 
 // ---- weight positions
 
+// A reset runs as an action of the transition that leaves the run, while the machine still reports
+// the state it leaves; the positions it proposes are those of idle and must not be judged by the
+// rules of that state (plane 2 may not change while plane 1 is customized, for one).
+ManualBalancingState Application::weightPositionsState() const
+{
+    return m_resettingToIdle ? Idle : getState();
+}
+
 WeightPositionsCheckResult Application::validateWeightPositions(const WeightPositions& positions) const
 {
-    return m_pStateMachine->checkWeightPositions(positions, m_weightPositions, getState(), m_status, *m_pStorage);
+    return m_pStateMachine->checkWeightPositions(positions, m_weightPositions, weightPositionsState(), m_status,
+                                                 *m_pStorage);
 }
 
 bool Application::refuseInvalidPositions(const WeightPositions& positions, const WeightPositionsCheckResult& check) const
@@ -503,7 +509,7 @@ bool Application::applyWeightPositions(const WeightPositions& positions)
         QUORVEL_DEBUG(getLogger(), "weight positions changed to (%s)", weightPositionsText(positions).c_str());
         m_pClient->onWeightPositionsChanged(m_weightPositions);
     }
-    const ManualBalancingState state = getState();
+    const ManualBalancingState state = weightPositionsState();
     if (state == InitialPosition_Idle) {
         m_pStateMachine->acceptInitialWeightPositions(m_weightPositions);
     } else if (state == InitialPosition_Measurement || state == TestUnbalance_CustomizeWeightPositions
@@ -610,6 +616,7 @@ void Application::resetToIdle()
     QUORVEL_TRACE(getLogger(), "manual_balancing::Application::resetToIdle() called ...");
     m_compensationResults = CompensationResults();
     updateStatusFromStorage();
+    ScopedFlag resetting(m_resettingToIdle);
     proposeInitialWeightPositions();
 }
 

@@ -108,9 +108,6 @@ private:
 
     static Application s_instance;
 
-    // Keeps status notifications back while the state machine works, so the net change is told once.
-    class Suppression;
-
     bool processEvent(StateMachineEvent event);
     void handleStateChange(ManualBalancingState oldState, StateMachineEvent event);
     void notifyStatusChanged(const ManualBalancingStatus& previous);
@@ -122,6 +119,8 @@ private:
     // The input changed the state or the status: tell the client once, after the machine is done.
     void announceInputChange(ManualBalancingState oldState, const ManualBalancingStatus& previous);
     bool refuseInvalidPositions(const WeightPositions& positions, const WeightPositionsCheckResult& check) const;
+    // The state whose rules judge and take weight positions.
+    ManualBalancingState weightPositionsState() const;
 
     NullClient m_nullClient;
     MemoryStorageAdapter m_memoryStorage;
@@ -140,7 +139,11 @@ private:
     CompensationResults m_compensationResults;
     uint16_t m_tickPeriod = defaultTickInterval;
     WeightInfoCalculator m_weightInfoCalculator{&m_memoryStorage};
+    // True while the state machine handles an input, a tick or an event: its status changes are
+    // kept back, so the net change is told once.
     bool m_suppressStatusNotification = false;
+    // True while a reset brings the run back to idle.
+    bool m_resettingToIdle = false;
 };
 
 } // namespace manual_balancing

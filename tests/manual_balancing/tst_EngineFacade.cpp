@@ -61,6 +61,7 @@ class TestEngineFacade : public QObject
 private slots:
     void onePlaneCycle();
     void twoPlaneCycle();
+    void exitWhileCustomizingTwoPlaneWeightsProposesTheInitialPositions();
     void reBalancing();
     void testUnbalanceTooLightEndsInTheErrorState();
     void proposalsForEveryCompensationKind_data();
@@ -190,6 +191,27 @@ void TestEngineFacade::twoPlaneCycle()
                           "m_activePlane=0, m_targetRotationSpeed=0, m_canReBalance=0)"}));
     // Leaving without saving keeps no results.
     QVERIFY(!engine.storage.getCycleResults().isPresent());
+}
+
+void TestEngineFacade::exitWhileCustomizingTwoPlaneWeightsProposesTheInitialPositions()
+{
+    // Plane 1 carries the test weight while the operator customizes the positions; plane 2 may not
+    // change there, but leaving the run must still bring both planes back to the initial positions.
+    EngineDriver engine(test::angularSettings(1));
+    engine.run("rpm=450 start next fill next rpm=0 check");
+    QCOMPARE(engine.app->getState(), TestUnbalance_CustomizeWeightPositions);
+    QCOMPARE(engine.app->getWeightPositions(), WeightPositions(30, 180, 0, 180));
+    engine.client.clear();
+    EngineLogCapture log;
+
+    QVERIFY(engine.app->exit());
+    QCOMPARE(engine.app->getState(), Idle);
+    QCOMPARE(engine.app->getWeightPositions(), WeightPositions(0, 180, 0, 180));
+    QCOMPARE(engine.client.cycleCalls(), QStringList({"positions(w1=0, w2=180)", "state(Idle)",
+                                                      "status(m_targetRotationSpeed=0)"}));
+    QCOMPARE(log.lines("WARN"), QStringList());
+    QVERIFY(log.lines("INFO").contains(
+        "  new weight positions proposal (initial position): plane1=(w1=0, w2=180), plane2=(w1=0, w2=180)"));
 }
 
 void TestEngineFacade::reBalancing()
