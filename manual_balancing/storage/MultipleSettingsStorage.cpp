@@ -26,6 +26,7 @@ struct MultipleSettingsStorage::Kind<ScrewList>
     {
         return repository.getScrewListById(id);
     }
+    static bool has(const IRepository& repository, const StorageListId& id) { return repository.hasScrewList(id); }
     static StorageListMetaData metaData(const IRepository& repository) { return repository.getScrewListMetaData(); }
     static void insert(IRepository& repository, const ScrewList& list) { repository.insertScrewList(list); }
     static void add(IRepository& repository, ScrewList& list) { repository.addScrewList(list); }
@@ -66,6 +67,10 @@ struct MultipleSettingsStorage::Kind<TestUnbalanceDeltaList>
     {
         return repository.getTestUnbalanceDeltaListById(id);
     }
+    static bool has(const IRepository& repository, const StorageListId& id)
+    {
+        return repository.hasTestUnbalanceDeltaList(id);
+    }
     static StorageListMetaData metaData(const IRepository& repository)
     {
         return repository.getTestUnbalanceDeltaListMetaData();
@@ -99,29 +104,6 @@ struct MultipleSettingsStorage::Kind<TestUnbalanceDeltaList>
     }
     static void refreshCache(MultipleSettingsStorage& storage) { storage.updateTestUnbalanceDeltaLists(); }
 };
-
-namespace {
-
-// Points every plane of the record whose compensation of this kind uses the list `from` at `to`;
-// true when anything changed. A hidden plane 2 of a one-plane record is not looked at.
-template<typename Compensation, typename CompensationOf>
-bool repointList(Settings& settings, const StorageListId& from, const StorageListId& to, CompensationOf compensationOf)
-{
-    bool changed = false;
-    PlaneSettings* planes[] = {&settings.getPlane1(), settings.getPlane2()};
-    for (PlaneSettings* plane : planes) {
-        if (!plane)
-            continue;
-        Compensation* compensation = compensationOf(*plane);
-        if (compensation && compensation->getListId() == from.value() && from != to) {
-            compensation->setListId(static_cast<uint16_t>(to.value()));
-            changed = true;
-        }
-    }
-    return changed;
-}
-
-} // namespace
 
 MultipleSettingsStorage::MultipleSettingsStorage() : m_pCache(std::make_unique<MemoryStorageAdapter>())
 {
@@ -175,12 +157,17 @@ Settings MultipleSettingsStorage::getSettingsById(const SettingsId& id) const
         QUORVEL_WARN(getLogger(), "repository not initialized yet - returning default settings");
         return createDefaultSettings(id);
     }
+    Settings settings;
     if (m_pRepository->hasSettings(id)) {
         QUORVEL_DEBUG(getLogger(), "loading settings with id=%d from repository", id.value());
-        return m_pRepository->getSettings(id);
+        settings = m_pRepository->getSettings(id);
+    } else {
+        QUORVEL_DEBUG(getLogger(), "settings do not exist yet - creating default settings");
+        settings = createDefaultSettings(id);
     }
-    QUORVEL_DEBUG(getLogger(), "settings do not exist yet - creating default settings");
-    return createDefaultSettings(id);
+    resolveMissingList<ScrewList>(settings);
+    resolveMissingList<TestUnbalanceDeltaList>(settings);
+    return settings;
 }
 
 void MultipleSettingsStorage::switchCurrentSettings(const SettingsId& id)
@@ -200,16 +187,11 @@ void MultipleSettingsStorage::saveCurrentSettings(const Settings& settings)
     copy.setId(m_pCache->getSettings().getId());
     if (copy == m_pCache->getSettings())
         return;
-    storeCurrentSettings(copy);
-}
-
-// Changed settings invalidate the record's stored cycle results.
-void MultipleSettingsStorage::storeCurrentSettings(const Settings& settings)
-{
     QUORVEL_DEBUG(getLogger(), "updating settings");
-    m_pRepository->saveSettings(settings);
-    deleteCycleResults(settings.getId());
-    cacheCurrentSettingsNotifyObserversAndUpdateDependencies(settings);
+    m_pRepository->saveSettings(copy);
+    // Changed settings invalidate the record's stored cycle results.
+    deleteCycleResults(copy.getId());
+    cacheCurrentSettingsNotifyObserversAndUpdateDependencies(copy);
 }
 
 void MultipleSettingsStorage::cacheCurrentSettingsNotifyObserversAndUpdateDependencies(const Settings& settings)
@@ -475,43 +457,56 @@ void MultipleSettingsStorage::deleteList(const StorageListId& id)
         Kind<List>::notifyAdded(observers, Kind<List>::defaultList().getId());
     }
     Kind<List>::notifyMetaDataChanged(observers);
-    releaseDeletedList<List>(id);
+    followDeletedList<List>(id);
 }
 
-// No settings record may go on naming a deleted list: a later list could be given the same
-// identifier and silently take its place. Records that used it are pointed at the first list left
-// (the default list while it is there) and stored; the current record's cached values follow.
+// A deletion removes the list and nothing else: stored records that name it are left as they are and
+// are resolved when read. The current settings in memory follow at once, without being stored.
 template<typename List>
-void MultipleSettingsStorage::releaseDeletedList(const StorageListId& id)
+void MultipleSettingsStorage::followDeletedList(const StorageListId& id)
 {
-    const StorageListId replacement = getListMetaData<List>().first().getId();
-    const SettingsId currentId = m_pCache->getSettings().getId();
-    const auto compensationOf = &Kind<List>::compensationOf;
-    using Compensation = typename Kind<List>::Compensation;
-
-    for (int value = SettingsId::minimum; value <= SettingsId::maximum; ++value) {
-        const SettingsId recordId(value);
-        if (recordId == currentId || !m_pRepository->hasSettings(recordId))
-            continue;
-        Settings record = m_pRepository->getSettings(recordId);
-        if (!repointList<Compensation>(record, id, replacement, compensationOf))
-            continue;
-        QUORVEL_INFO(getLogger(), "settings (id=%d) now use %s %d", value, Kind<List>::name, replacement.value());
-        m_pRepository->saveSettings(record);
-        if (m_pRepository->hasCycleResults(recordId))
-            m_pRepository->deleteCycleResults(recordId);
-    }
-
     if (!isListUsed<List>(id))
         return;
     Settings current = m_pCache->getSettings();
-    if (repointList<Compensation>(current, id, replacement, compensationOf)) {
-        QUORVEL_INFO(getLogger(), "current settings now use %s %d", Kind<List>::name, replacement.value());
-        storeCurrentSettings(current);
+    if (resolveMissingList<List>(current)) {
+        cacheCurrentSettingsNotifyObserversAndUpdateDependencies(current);
     } else {
         // The default list took the deleted list's identifier back.
         Kind<List>::refreshCache(*this);
     }
+}
+
+template<typename List>
+bool MultipleSettingsStorage::hasList(const StorageListId& id) const
+{
+    // Before init every identifier is answered with the default list.
+    if (!isRepositoryReady())
+        return true;
+    if (Kind<List>::count(*m_pRepository) == 0)
+        return id == Kind<List>::defaultList().getId();
+    return Kind<List>::has(*m_pRepository, id);
+}
+
+// A plane naming a list of this kind that does not exist uses the first list there is instead (the
+// default list when no list is stored). Identifier 0 names no list at all and is left to the plane
+// values' own fallback.
+template<typename List>
+bool MultipleSettingsStorage::resolveMissingList(Settings& settings) const
+{
+    bool changed = false;
+    PlaneSettings* planes[] = {&settings.getPlane1(), settings.getPlane2()};
+    for (int plane = 0; plane < 2; ++plane) {
+        auto* compensation = planes[plane] ? Kind<List>::compensationOf(*planes[plane]) : nullptr;
+        if (!compensation || compensation->getListId() == 0 || hasList<List>(StorageListId(compensation->getListId())))
+            continue;
+        const StorageListId replacement = getListMetaData<List>().first().getId();
+        QUORVEL_WARN(getLogger(), "settings (id=%d) name %s %d on plane %d, which does not exist - using %s %d",
+                     settings.getId().value(), Kind<List>::name, static_cast<int>(compensation->getListId()),
+                     plane + 1, Kind<List>::name, replacement.value());
+        compensation->setListId(static_cast<uint16_t>(replacement.value()));
+        changed = true;
+    }
+    return changed;
 }
 
 template<typename List>

@@ -90,7 +90,6 @@ private:
     bool isRepositoryReady() const { return m_pRepository && m_pRepository->isInitialized(); }
 
     void cacheCurrentSettingsNotifyObserversAndUpdateDependencies(const Settings& settings);
-    void storeCurrentSettings(const Settings& settings);
     Settings createDefaultSettings(const SettingsId& id) const;
     void resetCacheToDefaults();
     void loadSettings(const SettingsId& id);
@@ -119,7 +118,13 @@ private:
     template<typename List>
     void checkDeleteList(const StorageListId& id) const;
     template<typename List>
-    void releaseDeletedList(const StorageListId& id);
+    void followDeletedList(const StorageListId& id);
+    // Quiet: whether a read of the list by this identifier would find one.
+    template<typename List>
+    bool hasList(const StorageListId& id) const;
+    // True when a plane of the settings named a missing list of this kind and was given another.
+    template<typename List>
+    bool resolveMissingList(Settings& settings) const;
 
     std::unique_ptr<MemoryStorageAdapter> m_pCache;
     IRepository* m_pRepository = nullptr;

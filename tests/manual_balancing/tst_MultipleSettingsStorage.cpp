@@ -6,14 +6,17 @@
 #include "manual_balancing/storage/EmptyListException.h"
 #include "manual_balancing/storage/MultipleSettingsStorage.h"
 #include "manual_balancing/storage/NotFoundException.h"
+#include "tests/manual_balancing/EngineTestSupport.h"
 #include "tests/manual_balancing/RecordingObservers.h"
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace manual_balancing;
 using namespace manual_balancing::storage;
+using manual_balancing::test::EngineLogCapture;
 using manual_balancing::test::RecordingSettingsStorageObserver;
 using manual_balancing::test::RecordingStorageObserver;
 
@@ -27,6 +30,61 @@ ScrewList screwList(const char* name, std::initializer_list<double> masses)
         list.addScrew(mass);
     return list;
 }
+
+// What a test does with one kind of list; the screw lists and the delta lists behave alike.
+struct ListKind
+{
+    // As the log texts name the kind, and as the recording observer writes its events.
+    const char* name;
+    const char* event;
+    // Adds a list of one entry; its identifier.
+    std::function<StorageListId(MultipleSettingsStorage&, const char* name, double value)> add;
+    std::function<void(MultipleSettingsStorage&, const StorageListId&)> remove;
+    // Makes the plane compensate with this kind of list and use the list.
+    std::function<void(PlaneSettings&, uint16_t)> setListId;
+    std::function<int(const PlaneSettings&)> listId;
+    // Whether the values the storage hands out for the plane (0 or 1) are those of the list.
+    std::function<bool(const MultipleSettingsStorage&, int plane, const StorageListId&)> planeUses;
+
+    int listIdOf(const Settings& settings, int plane) const
+    {
+        return listId(plane == 0 ? settings.getPlane1() : *settings.getPlane2());
+    }
+};
+
+const ListKind screwLists = {
+    "screw list",
+    "screwList",
+    [](MultipleSettingsStorage& storage, const char* name, double value) {
+        ScrewList list = screwList(name, {value});
+        storage.addScrewList(list);
+        return list.getId();
+    },
+    [](MultipleSettingsStorage& storage, const StorageListId& id) { storage.deleteScrewList(id); },
+    [](PlaneSettings& plane, uint16_t id) { plane.getOrCreateScrewCompensationSettings()->setListId(id); },
+    [](const PlaneSettings& plane) { return int(plane.getScrewCompensationSettings()->getListId()); },
+    [](const MultipleSettingsStorage& storage, int plane, const StorageListId& id) {
+        return storage.getFixedWeights(plane) == storage.getScrewListById(id).getMasses();
+    },
+};
+
+const ListKind deltaLists = {
+    "test unbalance delta list",
+    "deltaList",
+    [](MultipleSettingsStorage& storage, const char* name, double value) {
+        TestUnbalanceDeltaList list;
+        list.setName(BoundedName(name, 20));
+        list.addRule({1000, static_cast<uint32_t>(value * 100)});
+        storage.addTestUnbalanceDeltaList(list);
+        return list.getId();
+    },
+    [](MultipleSettingsStorage& storage, const StorageListId& id) { storage.deleteTestUnbalanceDeltaList(id); },
+    [](PlaneSettings& plane, uint16_t id) { plane.getOrCreateWeightCompensationSettings()->setListId(id); },
+    [](const PlaneSettings& plane) { return int(plane.getWeightCompensationSettings()->getListId()); },
+    [](const MultipleSettingsStorage& storage, int plane, const StorageListId& id) {
+        return storage.getTestUnbalanceDeltaList(plane) == storage.getTestUnbalanceDeltaListById(id);
+    },
+};
 
 // A storage set up as the service does it: observers registered, then init.
 struct Fixture
@@ -53,12 +111,23 @@ struct Fixture
         storage.saveCurrentSettings(settings);
     }
 
+    // Makes the current settings take the list on a plane (0 or 1) with the compensation of its kind.
+    void useList(const ListKind& kind, int plane, const StorageListId& id)
+    {
+        Settings settings = storage.getCurrentSettings();
+        PlaneSettings& planeSettings = plane == 0 ? settings.getPlane1() : *settings.getPlane2();
+        kind.setListId(planeSettings, static_cast<uint16_t>(id.value()));
+        storage.saveCurrentSettings(settings);
+    }
+
     MultipleSettingsStorage storage;
     RecordingSettingsStorageObserver observer;
     RecordingStorageObserver events;
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(const ListKind*)
 
 class TestMultipleSettingsStorage : public QObject
 {
@@ -70,7 +139,8 @@ private slots:
     void defaultListRulesAndEventOrder();
     void defaultDeltaListRules();
     void refusedAddOrSaveLeavesTheStorageUnchanged();
-    void deletedListInUseIsReleased();
+    void deletingAListKeepsEverythingElse_data();
+    void deletingAListKeepsEverythingElse();
     void deletedDefaultListInUseComesBackAsDefault();
     void missingListFallsBackToDefaultMasses();
     void savingCurrentSettings();
@@ -196,48 +266,76 @@ void TestMultipleSettingsStorage::refusedAddOrSaveLeavesTheStorageUnchanged()
     QCOMPARE(storage.getRepository().getScrewListCount(), 2);
 }
 
-void TestMultipleSettingsStorage::deletedListInUseIsReleased()
+void TestMultipleSettingsStorage::deletingAListKeepsEverythingElse_data()
 {
+    QTest::addColumn<const ListKind*>("kind");
+    QTest::newRow("screw list") << &screwLists;
+    QTest::newRow("delta list") << &deltaLists;
+}
+
+void TestMultipleSettingsStorage::deletingAListKeepsEverythingElse()
+{
+    QFETCH(const ListKind*, kind);
     Fixture fixture;
     MultipleSettingsStorage& storage = fixture.storage;
-    ScrewList big = screwList("big", {2.0, 3.0});
-    storage.addScrewList(big);
-    fixture.useScrewList(big.getId().value());
-    QCOMPARE(storage.getFixedWeights(0), (std::vector<double>{2.0, 3.0}));
+    const StorageListId big = kind->add(storage, "big", 2.0);
+    const StorageListId small = kind->add(storage, "small", 0.5);
+    // With the default list gone, the first list left is not the default one.
+    kind->remove(storage, StorageListId(1));
 
-    // Another stored record uses the list as well.
-    storage.switchCurrentSettings(SettingsId(3));
-    fixture.useScrewList(big.getId().value());
+    // Record 1 uses the list on plane 1, record 3 on plane 2; both have cycle results.
     CycleResults results;
     results.setTime(1700000000);
+    storage.switchCurrentSettings(SettingsId(3));
+    fixture.useList(*kind, 1, small);
     storage.saveCycleResults(results);
     storage.switchCurrentSettings(SettingsId(1));
+    fixture.useList(*kind, 0, small);
     storage.saveCycleResults(results);
-    QVERIFY(storage.getCycleResults().isPresent());
+    const Settings stored1 = storage.getRepository().getSettings(SettingsId(1));
+    const Settings stored3 = storage.getRepository().getSettings(SettingsId(3));
 
     fixture.observer.events.clear();
     fixture.events.events.clear();
-    storage.deleteScrewList(big.getId());
+    EngineLogCapture log;
+    kind->remove(storage, small);
 
-    QCOMPARE(storage.getCurrentSettings().getPlane1().getScrewCompensationSettings()->getListId(), uint16_t(1));
-    QCOMPARE(storage.getFixedWeights(0), defaultScrewMasses());
-    QCOMPARE(storage.getRepository().getSettings(SettingsId(1)).getPlane1().getScrewCompensationSettings()->getListId(),
-             uint16_t(1));
-    QCOMPARE(storage.getRepository().getSettings(SettingsId(3)).getPlane1().getScrewCompensationSettings()->getListId(),
-             uint16_t(1));
-    // The records changed, so their cycle results went with them.
-    QVERIFY(!storage.getCycleResults().isPresent());
-    QVERIFY(!storage.getRepository().hasCycleResults(SettingsId(3)));
-    QCOMPARE(fixture.observer.events,
-             QStringList({"screwListDeleted(2)", "screwListMetaDataChanged", "currentSettingsChanged",
-                          "currentCycleResultsChanged"}));
-    QVERIFY(fixture.events.events.contains("StorageEvent_FixedWeightsListChanged"));
+    // The store lost the list and nothing else.
+    const IRepository& repository = storage.getRepository();
+    QCOMPARE(repository.getSettingsCount(), 2);
+    QVERIFY(repository.getSettings(SettingsId(1)) == stored1);
+    QVERIFY(repository.getSettings(SettingsId(3)) == stored3);
+    QVERIFY(repository.hasCycleResults(SettingsId(1)));
+    QVERIFY(repository.hasCycleResults(SettingsId(3)));
+    QVERIFY(storage.getCycleResults().isPresent());
 
-    // The next list gets the freed identifier; the settings do not pick it up.
-    ScrewList next = screwList("next", {5.0});
-    storage.addScrewList(next);
-    QCOMPARE(next.getId().value(), 2);
-    QCOMPARE(storage.getFixedWeights(0), defaultScrewMasses());
+    // The current settings in memory use the first list left, at once.
+    QCOMPARE(kind->listIdOf(storage.getCurrentSettings(), 0), big.value());
+    QVERIFY(kind->planeUses(storage, 0, big));
+    const QString name = kind->name;
+    QCOMPARE(log.lines("WARN"), QStringList({QString("settings (id=1) name %1 %2 on plane 1, which does not exist - "
+                                                     "using %1 %3")
+                                                 .arg(name)
+                                                 .arg(small.value())
+                                                 .arg(big.value())}));
+    QCOMPARE(fixture.observer.events, QStringList({QString("%1Deleted(%2)").arg(kind->event).arg(small.value()),
+                                                   QString("%1MetaDataChanged").arg(kind->event),
+                                                   "currentSettingsChanged"}));
+    QCOMPARE(fixture.events.events.first(), QString("StorageEvent_SettingsChanged"));
+    QVERIFY(!fixture.events.events.contains("StorageEvent_CycleResultsChanged"));
+
+    // A stored record naming the list is resolved the same way when it is read, and is not rewritten.
+    log.clear();
+    QCOMPARE(kind->listIdOf(storage.getSettingsById(SettingsId(3)), 1), big.value());
+    QCOMPARE(log.lines("WARN"), QStringList({QString("settings (id=3) name %1 %2 on plane 2, which does not exist - "
+                                                     "using %1 %3")
+                                                 .arg(name)
+                                                 .arg(small.value())
+                                                 .arg(big.value())}));
+    storage.switchCurrentSettings(SettingsId(3));
+    QVERIFY(kind->planeUses(storage, 1, big));
+    QVERIFY(storage.getCycleResults().isPresent());
+    QVERIFY(repository.getSettings(SettingsId(3)) == stored3);
 }
 
 void TestMultipleSettingsStorage::deletedDefaultListInUseComesBackAsDefault()
