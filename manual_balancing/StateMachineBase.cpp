@@ -99,6 +99,9 @@ bool StateMachineBase::onOutOfLock(const OutOfLockIndication& indication)
         consumed = dispatch(evRpmChanged);
     } else if (m_outOfLock && !indication.outOfLock) {
         m_outOfLock = false;
+        // The whole rule of a new speed, not the band alone: the rotation-speed event below judges
+        // the speed by it, and the status set afterwards must agree with that (the band does not
+        // apply before a target speed is taken, and a standing rotor is never at speed).
         if (rotationSpeedValidity(evRpmChanged)) {
             speedValid = true;
             m_adapter.resetAveraging();

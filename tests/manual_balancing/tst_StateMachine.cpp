@@ -33,6 +33,10 @@ private slots:
     void transitions();
     void namesOfStatesAndEvents();
     void repeatedRotationSpeedDispatchesNothing();
+    void regainedLockJudgesTheWholeSpeedRule_data();
+    void regainedLockJudgesTheWholeSpeedRule();
+    void aNewRunKeepsTheTickPeriod_data();
+    void aNewRunKeepsTheTickPeriod();
     void reBalancingProposesTheStoredCorrection();
 };
 
@@ -208,6 +212,82 @@ void TestStateMachine::repeatedRotationSpeedDispatchesNothing()
     QVERIFY(engine.machine().onRotationSpeed(450));
     QVERIFY(!engine.machine().onRotationSpeed(450));
     QCOMPARE(engine.app->getState(), TestUnbalance_Measurement);
+}
+
+// The lock comes back at the speed the route left the rotor at: the speed then counts as valid by
+// the same rule as any new speed, the tolerance band included where the state checks it.
+void TestStateMachine::regainedLockJudgesTheWholeSpeedRule_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("consumed");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("speedValid");
+
+    // Before a target speed is taken no band applies, but a rotor standing still is never at speed.
+    QTest::newRow("InitialPosition_Idle, far from any band")
+        << "start lock rpm=900" << ignoredRow << int(InitialPosition_Idle) << true;
+    QTest::newRow("InitialPosition_Idle, standing still") << "start lock" << ignoredRow << int(InitialPosition_Idle)
+                                                          << false;
+    QTest::newRow("TestUnbalance_SetWeights, within the band")
+        << toTestSet + " lock rpm=455" << consumedRow << int(TestUnbalance_Measurement) << true;
+    QTest::newRow("TestUnbalance_SetWeights, outside the band")
+        << toTestSet + " lock rpm=470" << ignoredRow << int(TestUnbalance_SetWeights) << false;
+}
+
+void TestStateMachine::regainedLockJudgesTheWholeSpeedRule()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, consumed);
+    QFETCH(int, state);
+    QFETCH(bool, speedValid);
+
+    EngineDriver engine(test::angularSettings(0));
+    engine.run(route);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(engine.app->getStatus().isOutOfLockActive());
+    QVERIFY(!engine.app->getStatus().isRotationSpeedValid());
+
+    const bool taken = engine.app->onOutOfLockReceived(OutOfLockIndication{false});
+    QCOMPARE(taken ? consumedRow : ignoredRow, consumed);
+    QCOMPARE(stateName(engine.app->getState()), stateName(state));
+    QVERIFY(!engine.app->getStatus().isOutOfLockActive());
+    QCOMPARE(engine.app->getStatus().isRotationSpeedValid(), speedValid);
+    QCOMPARE(engine.machine().isRotationSpeedValid(), speedValid);
+}
+
+void TestStateMachine::aNewRunKeepsTheTickPeriod_data()
+{
+    QTest::addColumn<int>("tickPeriod");
+    QTest::addColumn<int>("ticksToFill");
+    // The settings measure for 1500 ms.
+    QTest::newRow("50 ms") << 50 << 30;
+    QTest::newRow("250 ms") << 250 << 6;
+}
+
+void TestStateMachine::aNewRunKeepsTheTickPeriod()
+{
+    QFETCH(int, tickPeriod);
+    QFETCH(int, ticksToFill);
+
+    EngineDriver engine(test::angularSettings(0));
+    engine.app->setTickPeriod(static_cast<uint16_t>(tickPeriod));
+    // Leaving the run replaces the averaging with fresh buffers.
+    engine.run(toTestStop + " exit");
+    QCOMPARE(engine.app->getState(), Idle);
+    for (int buffer = 0; buffer < 4; ++buffer)
+        QCOMPARE(engine.machine().adapter().buffer(buffer).period(), tickPeriod);
+
+    engine.run("start next");
+    QCOMPARE(engine.app->getState(), InitialPosition_Measurement);
+    int ticks = 0;
+    while (!engine.app->getStatus().isUnbalanceMeasurementValid() && ticks < 100) {
+        engine.feed();
+        engine.app->tick();
+        ++ticks;
+    }
+    QCOMPARE(ticks, ticksToFill);
+    QCOMPARE(engine.machine().adapter().buffer(0).capacity(), static_cast<uint32_t>(ticksToFill));
 }
 
 void TestStateMachine::reBalancingProposesTheStoredCorrection()
