@@ -136,10 +136,13 @@ PolarVector FixedPositionPlaneWeightInfoCalculator::resultingVector(const PlaneW
 
 WeightInfo FixedPositionPlaneWeightInfoCalculator::calculateWeightInfo(const PolarVector& compensation) const
 {
-    if (m_positionCount == 0 || m_masses.empty()) {
+    // Fewer holes than screws leave no combination to try, like no holes or no masses at all.
+    const uint32_t screws = m_screwCount == 3 ? 3 : 2;
+    if (m_positionCount < screws || m_masses.empty()) {
         QUORVEL_ERROR(getLogger(),
-                      "fixed position compensation impossible: %u screw position(s), %u screw mass(es)",
-                      static_cast<unsigned>(m_positionCount), static_cast<unsigned>(m_masses.size()));
+                      "fixed position compensation impossible: %u screw(s) in %u screw position(s), %u screw mass(es)",
+                      static_cast<unsigned>(screws), static_cast<unsigned>(m_positionCount),
+                      static_cast<unsigned>(m_masses.size()));
         WeightInfo info;
         info.setCompensationVector(compensation);
         info.setWeightPositions(PlaneWeightPositions::emptyScrews());

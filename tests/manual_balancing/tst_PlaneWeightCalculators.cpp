@@ -4,14 +4,19 @@
 #include "manual_balancing/FixedPositionPlaneWeightInfoCalculator.h"
 #include "manual_balancing/Vector2D.h"
 
+#include "EngineTestSupport.h"
+
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <vector>
 
 using namespace manual_balancing;
+using manual_balancing::test::EngineLogCapture;
 
 using Masses = std::vector<double>;
 Q_DECLARE_METATYPE(Masses)
@@ -109,6 +114,7 @@ class TestPlaneWeightCalculators : public QObject
 private slots:
     void screwSearchMatchesBruteForce_data();
     void screwSearchMatchesBruteForce();
+    void screwSearchMatchesBruteForceOnRandomInputs();
     void screwSearchKeepsTheFirstOfNearlyEqualCandidates_data();
     void screwSearchKeepsTheFirstOfNearlyEqualCandidates();
     void screwSearchRefusesImpossibleConfigurations_data();
@@ -174,8 +180,72 @@ void TestPlaneWeightCalculators::screwSearchMatchesBruteForce()
     QVERIFY(info.getCompensationVector().isEqual(compensation));
     if (calculator.getCapacity() > 0.0)
         QCOMPARE(info.getRelativeMagnitude(), magnitude / calculator.getCapacity());
+    else
+        QVERIFY(std::isinf(info.getRelativeMagnitude()));
     // The chosen screws produce the resulting vector.
     QVERIFY(distance(calculator.resultingVector(positions), info.getResultingVector()) < 1e-12);
+}
+
+// The pruned search must pick exactly what the plain search picks. Masses that differ by almost
+// nothing make the skipped rows short and their bounds tight, and targets halfway between two
+// candidates make the choice hinge on the improvement threshold, so a pruning margin that lets a
+// row holding a better candidate be skipped shows here.
+void TestPlaneWeightCalculators::screwSearchMatchesBruteForceOnRandomInputs()
+{
+    std::mt19937 random(20240611u);
+    auto uniform = [&random](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+
+    for (int input = 0; input < 400; ++input) {
+        const uint32_t screws = input % 2 == 0 ? 2u : 3u;
+        const uint32_t holes = static_cast<uint32_t>(screws == 2 ? pick(2, 24) : pick(3, 11));
+        const int count = pick(1, 7);
+        const double scale = pick(0, 3) == 0 ? 20.0 : 1.0; // grams as well as weight units
+        Masses masses;
+        if (input % 3 == 0) {
+            const double base = uniform(0.3, 1.0) * scale;
+            const double step = std::pow(10.0, -pick(6, 13)) * scale;
+            for (int i = 0; i < count; ++i)
+                masses.push_back(base + i * step);
+        } else {
+            for (int i = 0; i < count; ++i)
+                masses.push_back(uniform(0.05, 1.0) * scale);
+            std::sort(masses.begin(), masses.end());
+        }
+
+        PolarVector compensation;
+        if (input % 4 == 1) {
+            // Halfway between two screw pairs of the first holes.
+            const double step = 360.0 / holes;
+            const Vector2D first =
+                Vector2D(PolarVector(masses.front(), 0.0)) + Vector2D(PolarVector(masses.back(), step));
+            const Vector2D second =
+                Vector2D(PolarVector(masses.back(), 0.0)) + Vector2D(PolarVector(masses.front(), step));
+            compensation = PolarVector(Vector2D((first.x() + second.x()) / 2.0, (first.y() + second.y()) / 2.0));
+        } else {
+            compensation = PolarVector(uniform(0.0, 1.3) * masses.back() * screws, uniform(0.0, 360.0));
+        }
+
+        const FixedPositionPlaneWeightInfoCalculator calculator(masses, screws, holes);
+        const PlaneWeightPositions found = calculator.calculateWeightInfo(compensation).weightPositions();
+        const SearchResult expected = bruteForceScrewSearch(masses, screws, holes, compensation);
+        bool same = found.size() == expected.screws.size();
+        for (unsigned i = 0; same && i < found.size(); ++i) {
+            same = found.at(i)->position() == expected.screws[i].hole
+                && found.at(i)->value() == expected.screws[i].mass;
+        }
+        QVERIFY2(same, qPrintable(QString("input %1: %2 screws in %3 holes, %4 masses from %5, target (%6, %7): %8")
+                                      .arg(input)
+                                      .arg(screws)
+                                      .arg(holes)
+                                      .arg(masses.size())
+                                      .arg(masses.front(), 0, 'g', 17)
+                                      .arg(compensation.magnitude(), 0, 'g', 17)
+                                      .arg(compensation.angle(), 0, 'g', 17)
+                                      .arg(QString::fromStdString(found.toString()))));
+    }
 }
 
 void TestPlaneWeightCalculators::screwSearchKeepsTheFirstOfNearlyEqualCandidates_data()
@@ -215,10 +285,18 @@ void TestPlaneWeightCalculators::screwSearchRefusesImpossibleConfigurations_data
     QTest::addColumn<Masses>("masses");
     QTest::addColumn<uint>("screws");
     QTest::addColumn<uint>("holes");
-    QTest::newRow("no holes") << defaultScrewMasses() << 2u << 0u;
-    QTest::newRow("no holes, three screws") << defaultScrewMasses() << 3u << 0u;
-    QTest::newRow("no masses") << Masses() << 2u << 12u;
-    QTest::newRow("no masses, three screws") << Masses() << 3u << 12u;
+    QTest::addColumn<double>("capacity");
+    QTest::addColumn<QString>("error");
+    const QString text =
+        "fixed position compensation impossible: %1 screw(s) in %2 screw position(s), %3 screw mass(es)";
+    QTest::newRow("no holes") << defaultScrewMasses() << 2u << 0u << 0.0 << text.arg(2).arg(0).arg(14);
+    QTest::newRow("no holes, three screws") << defaultScrewMasses() << 3u << 0u << 0.0 << text.arg(3).arg(0).arg(14);
+    QTest::newRow("no masses") << Masses() << 2u << 12u << 0.0 << text.arg(2).arg(12).arg(0);
+    QTest::newRow("no masses, three screws") << Masses() << 3u << 12u << 0.0 << text.arg(3).arg(12).arg(0);
+    // Fewer holes than screws: the capacity formula turns negative.
+    QTest::newRow("one hole for two screws") << defaultScrewMasses() << 2u << 1u << -2.0 << text.arg(2).arg(1).arg(14);
+    QTest::newRow("two holes for three screws") << defaultScrewMasses() << 3u << 2u << -1.0
+                                                << text.arg(3).arg(2).arg(14);
 }
 
 void TestPlaneWeightCalculators::screwSearchRefusesImpossibleConfigurations()
@@ -226,14 +304,19 @@ void TestPlaneWeightCalculators::screwSearchRefusesImpossibleConfigurations()
     QFETCH(Masses, masses);
     QFETCH(uint, screws);
     QFETCH(uint, holes);
+    QFETCH(double, capacity);
+    QFETCH(QString, error);
     const FixedPositionPlaneWeightInfoCalculator calculator(masses, screws, holes);
-    QCOMPARE(calculator.getCapacity(), 0.0);
+    QCOMPARE(calculator.getCapacity(), capacity);
+    EngineLogCapture log;
     const WeightInfo info = calculator.calculateWeightInfo(PolarVector(1.0, 30.0));
+    QCOMPARE(log.lines("ERROR"), QStringList({error}));
     QCOMPARE(info.weightPositions().kind(), CompensationMethod::FixedPosition);
     QCOMPARE(info.weightPositions().size(), 0u);
     QVERIFY(info.getResultingVector().isEqual(PolarVector()));
     // Whatever is asked for is out of reach, which the engine reports as weights too light.
     QVERIFY(std::isinf(info.getRelativeMagnitude()));
+    QVERIFY(info.getMissingCapacity() > 0.0);
     QCOMPARE(info.getUsedCapacity(), 1.0);
     QCOMPARE(calculator.calculateWeightInfo(PolarVector()).getRelativeMagnitude(), 0.0);
     QVERIFY(calculator.resultingVector(PlaneWeightPositions()).isEqual(PolarVector()));
@@ -326,7 +409,9 @@ void TestPlaneWeightCalculators::angularBeyondCapacity()
 {
     const AngularPlaneWeightInfoCalculator calculator(20.0, 30);
     QCOMPARE(calculator.getCapacity(), 2.0 * std::cos(10.0 * kPi / 180.0));
+    EngineLogCapture log;
     const WeightInfo info = calculator.calculateWeightInfo(PolarVector(2.0, 90.0));
+    QCOMPARE(log.lines("WARN"), QStringList({"  missing capacity: 2 %"}));
     QVERIFY(std::fabs(info.getRelativeMagnitude() - 1.0154) < 1e-4);
     QVERIFY(std::fabs(info.getMissingCapacity() - 0.0154) < 1e-4);
     QCOMPARE(info.getUsedCapacity(), 1.0);
