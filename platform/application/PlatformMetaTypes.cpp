@@ -27,4 +27,10 @@ void registerPlatformMetaTypes()
     Q_UNUSED(registered);
 }
 
+QVector<int> storedEnumMetaTypes()
+{
+    registerPlatformMetaTypes();
+    return {qMetaTypeId<Plane>(), qMetaTypeId<Enums::MonitoringModule>(), qMetaTypeId<Enums::Direction>()};
+}
+
 } // namespace tovren::Application

@@ -27,6 +27,13 @@ private:
     QString fileName() const { return m_dir->filePath(QStringLiteral("settings.ini")); }
     std::unique_ptr<TovrenSettings> open() const { return std::make_unique<TovrenSettings>(fileName()); }
 
+    void writeFile(const QByteArray& content) const
+    {
+        QFile file(fileName());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), qint64(content.size()));
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
 
 private slots:
@@ -193,7 +200,6 @@ private slots:
                    "[Monitoring/Setup]\n"
                    "grid=@Bool(false)\n"
                    "channelSelection=@Int(2)\n"
-                   "broken=@Int(abc)\n"
                    "escaped=@@literal\n");
         file.close();
 
@@ -201,12 +207,46 @@ private slots:
         QCOMPARE(store->value(QString(), QStringLiteral("rootKey")), QVariant(QStringLiteral("plain text")));
         QCOMPARE(store->value(QStringLiteral("Monitoring/Setup"), QStringLiteral("grid")), QVariant(false));
         QCOMPARE(store->value(QStringLiteral("Monitoring/Setup"), QStringLiteral("channelSelection")), QVariant(2));
-        // A damaged value stays as the text that was there instead of vanishing.
-        QCOMPARE(store->value(QStringLiteral("Monitoring/Setup"), QStringLiteral("broken")),
-                 QVariant(QStringLiteral("@Int(abc)")));
         QCOMPARE(store->value(QStringLiteral("Monitoring/Setup"), QStringLiteral("escaped")),
                  QVariant(QStringLiteral("@literal")));
     }
+
+    // A damaged value goes with a WARN naming its key; the rest of its page and every other page stay.
+    void damagedValueIsLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("list claiming 2^31-1 elements")
+            << QByteArray("connected_devices=@Variant(AAAACQB/////)") << QString() << "connected_devices";
+        QTest::newRow("colour of model 64")
+            << QByteArray("[Page1/View0]\ntovrenProperty_backgroundColor=@Variant(AAAAQwBAAAAAAAAAAAAAAA==)")
+            << "Page1/View0" << "tovrenProperty_backgroundColor";
+        QTest::newRow("int that is no number") << QByteArray("[Page1/View0]\ntovrenView=@Int(abc)") << "Page1/View0"
+                                               << "tovrenView";
+    }
+
+    void damagedValueIsLeftOut()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, group);
+        QFETCH(QString, key);
+        writeFile("rootKey=@Int(1)\n" + line + "\nkept=@Bool(true)\n"
+                  "[Page1]\nname=one\n"
+                  "[Page2/View0]\ntovrenView=@Int(7)\n");
+
+        LogCapture log(QStringLiteral("tovren.Application.settings"));
+        auto store = open();
+        QVERIFY(!store->contains(group, key));
+        QVERIFY(!store->childKeys(group).contains(key));
+        QCOMPARE(log.texts(QStringLiteral("WARN")).size(), 1);
+        QVERIFY(log.texts(QStringLiteral("WARN")).constFirst().contains(group.isEmpty() ? key : group + '/' + key));
+        QCOMPARE(store->value(group, QStringLiteral("kept")), QVariant(true));
+        QCOMPARE(store->value(QString(), QStringLiteral("rootKey")), QVariant(1));
+        QCOMPARE(store->value(QStringLiteral("Page1"), QStringLiteral("name")), QVariant(QStringLiteral("one")));
+        QCOMPARE(store->value(QStringLiteral("Page2/View0"), QStringLiteral("tovrenView")), QVariant(7));
+    }
+
 };
 
 QUORVEL_TEST_MAIN(TestTovrenSettings)

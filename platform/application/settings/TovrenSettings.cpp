@@ -1,16 +1,12 @@
 #include "platform/application/settings/TovrenSettings.h"
 
 #include "platform/application/PlatformMetaTypes.h"
+#include "platform/application/settings/SettingsValueCodec.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
-#include <QBuffer>
-#include <QDataStream>
 #include <QIODevice>
 #include <QMap>
-#include <QPoint>
-#include <QRect>
 #include <QSettings>
-#include <QSize>
 #include <QUrl>
 
 #include <algorithm>
@@ -18,12 +14,8 @@
 namespace tovren::Application::settings {
 namespace {
 
-// The file is an INI file whose values carry their type: plain text is a string, "@Int(5)",
-// "@Rect(0 0 10 20)" and the like are the common scalar and geometry types, and "@Variant(...)"
-// holds any other type in Qt's binary variant form, base64-encoded. A string that begins with
-// "@" is written with a second "@" in front.
-constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
-
+// The file is an INI file: a section per group, names percent-encoded, each value as the codec
+// writes it.
 QByteArray encodeName(const QString& name)
 {
     return QUrl::toPercentEncoding(name, "/");
@@ -32,187 +24,6 @@ QByteArray encodeName(const QString& name)
 QString decodeName(const QByteArray& encoded)
 {
     return QString::fromUtf8(QByteArray::fromPercentEncoding(encoded));
-}
-
-QByteArray escapeString(const QString& text)
-{
-    QByteArray result;
-    const QByteArray utf8 = text.toUtf8();
-    result.reserve(utf8.size() + 2);
-    if (utf8.startsWith('@'))
-        result += '@';
-    for (const char c : utf8) {
-        switch (c) {
-        case '\\':
-            result += "\\\\";
-            break;
-        case '\n':
-            result += "\\n";
-            break;
-        case '\r':
-            result += "\\r";
-            break;
-        default:
-            result += c;
-        }
-    }
-    return result;
-}
-
-QString unescapeString(const QByteArray& text)
-{
-    QByteArray result;
-    result.reserve(text.size());
-    int i = text.startsWith("@@") ? 1 : 0;
-    for (; i < text.size(); ++i) {
-        const char c = text.at(i);
-        if (c != '\\' || i + 1 == text.size()) {
-            result += c;
-            continue;
-        }
-        const char next = text.at(++i);
-        result += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
-    }
-    return QString::fromUtf8(result);
-}
-
-QByteArray tagged(const char* tag, const QByteArray& payload)
-{
-    return QByteArray("@") + tag + '(' + payload + ')';
-}
-
-// QVariant's own stream operator asserts on a type without stream operators: try the type alone first.
-bool canStream(const QVariant& value)
-{
-    QByteArray scratch;
-    QDataStream stream(&scratch, QIODevice::WriteOnly);
-    stream.setVersion(kStreamVersion);
-    return QMetaType::save(stream, value.userType(), value.constData());
-}
-
-bool encodeValue(const QVariant& value, QByteArray& encoded)
-{
-    switch (static_cast<int>(value.userType())) {
-    case QMetaType::UnknownType:
-        encoded = tagged("Invalid", QByteArray());
-        return true;
-    case QMetaType::QString:
-        encoded = escapeString(value.toString());
-        return true;
-    case QMetaType::Bool:
-        encoded = tagged("Bool", value.toBool() ? "true" : "false");
-        return true;
-    case QMetaType::Int:
-        encoded = tagged("Int", QByteArray::number(value.toInt()));
-        return true;
-    case QMetaType::UInt:
-        encoded = tagged("UInt", QByteArray::number(value.toUInt()));
-        return true;
-    case QMetaType::LongLong:
-        encoded = tagged("LongLong", QByteArray::number(value.toLongLong()));
-        return true;
-    case QMetaType::ULongLong:
-        encoded = tagged("ULongLong", QByteArray::number(value.toULongLong()));
-        return true;
-    case QMetaType::Double:
-        encoded = tagged("Double", QByteArray::number(value.toDouble(), 'g', 17));
-        return true;
-    case QMetaType::QPoint: {
-        const QPoint p = value.toPoint();
-        encoded = tagged("Point", QByteArray::number(p.x()) + ' ' + QByteArray::number(p.y()));
-        return true;
-    }
-    case QMetaType::QSize: {
-        const QSize s = value.toSize();
-        encoded = tagged("Size", QByteArray::number(s.width()) + ' ' + QByteArray::number(s.height()));
-        return true;
-    }
-    case QMetaType::QRect: {
-        const QRect r = value.toRect();
-        encoded = tagged("Rect", QByteArray::number(r.x()) + ' ' + QByteArray::number(r.y()) + ' '
-                                     + QByteArray::number(r.width()) + ' ' + QByteArray::number(r.height()));
-        return true;
-    }
-    case QMetaType::QByteArray:
-        encoded = tagged("ByteArray", value.toByteArray().toBase64());
-        return true;
-    default:
-        break;
-    }
-    if (!canStream(value))
-        return false;
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(kStreamVersion);
-    stream << value;
-    encoded = tagged("Variant", bytes.toBase64());
-    return stream.status() == QDataStream::Ok;
-}
-
-QList<int> numbers(const QByteArray& payload, int count, bool* ok)
-{
-    const QList<QByteArray> parts = payload.split(' ');
-    QList<int> result;
-    *ok = parts.size() == count;
-    for (const QByteArray& part : parts) {
-        bool partOk = false;
-        result.append(part.toInt(&partOk));
-        *ok = *ok && partOk;
-    }
-    return result;
-}
-
-bool decodeValue(const QByteArray& encoded, QVariant& value)
-{
-    if (!encoded.startsWith('@') || encoded.startsWith("@@")) {
-        value = unescapeString(encoded);
-        return true;
-    }
-    const int open = encoded.indexOf('(');
-    if (open < 0 || !encoded.endsWith(')'))
-        return false;
-    const QByteArray tag = encoded.mid(1, open - 1);
-    const QByteArray payload = encoded.mid(open + 1, encoded.size() - open - 2);
-    bool ok = false;
-    if (tag == "Invalid") {
-        value = QVariant();
-        ok = true;
-    } else if (tag == "Bool") {
-        ok = payload == "true" || payload == "false";
-        value = payload == "true";
-    } else if (tag == "Int") {
-        value = payload.toInt(&ok);
-    } else if (tag == "UInt") {
-        value = payload.toUInt(&ok);
-    } else if (tag == "LongLong") {
-        value = payload.toLongLong(&ok);
-    } else if (tag == "ULongLong") {
-        value = payload.toULongLong(&ok);
-    } else if (tag == "Double") {
-        value = payload.toDouble(&ok);
-    } else if (tag == "Point") {
-        const QList<int> n = numbers(payload, 2, &ok);
-        value = ok ? QVariant(QPoint(n.at(0), n.at(1))) : QVariant();
-    } else if (tag == "Size") {
-        const QList<int> n = numbers(payload, 2, &ok);
-        value = ok ? QVariant(QSize(n.at(0), n.at(1))) : QVariant();
-    } else if (tag == "Rect") {
-        const QList<int> n = numbers(payload, 4, &ok);
-        value = ok ? QVariant(QRect(n.at(0), n.at(1), n.at(2), n.at(3))) : QVariant();
-    } else if (tag == "ByteArray") {
-        const auto result = QByteArray::fromBase64Encoding(payload, QByteArray::AbortOnBase64DecodingErrors);
-        ok = bool(result);
-        value = result.decoded;
-    } else if (tag == "Variant") {
-        const auto result = QByteArray::fromBase64Encoding(payload, QByteArray::AbortOnBase64DecodingErrors);
-        if (result) {
-            QDataStream stream(result.decoded);
-            stream.setVersion(kStreamVersion);
-            stream >> value;
-            ok = stream.status() == QDataStream::Ok;
-        }
-    }
-    return ok;
 }
 
 bool readTypedIni(QIODevice& device, QSettings::SettingsMap& map)
@@ -237,15 +48,14 @@ bool readTypedIni(QIODevice& device, QSettings::SettingsMap& map)
             continue;
         }
         const QString name = decodeName(line.left(equals).trimmed());
+        const QString key = section.isEmpty() ? name : section + QLatin1Char('/') + name;
         QVariant value;
-        const QByteArray encoded = line.mid(equals + 1);
-        if (!decodeValue(encoded, value)) {
-            // A damaged value stays readable as the text that was there.
-            QUORVEL_WARN(TovrenSettings::getLogger(), "settings line %d: value of \"%s\" not understood",
-                         lineNumber, qPrintable(name));
-            value = QString::fromUtf8(encoded);
+        if (!SettingsValueCodec::decode(line.mid(equals + 1), value)) {
+            QUORVEL_WARN(TovrenSettings::getLogger(), "settings line %d: value of \"%s\" damaged, ignored",
+                         lineNumber, qPrintable(key));
+            continue;
         }
-        map.insert(section.isEmpty() ? name : section + QLatin1Char('/') + name, value);
+        map.insert(key, value);
     }
     return true;
 }
@@ -269,7 +79,7 @@ bool writeTypedIni(QIODevice& device, const QSettings::SettingsMap& map)
             block += '[' + encodeName(section) + "]\n";
         for (const auto& entry : sections.value(section)) {
             QByteArray encoded;
-            if (!encodeValue(entry.second, encoded)) {
+            if (!SettingsValueCodec::encode(entry.second, encoded)) {
                 QUORVEL_ERROR(TovrenSettings::getLogger(), "value of \"%s/%s\" of type %s cannot be stored",
                               qPrintable(section), qPrintable(entry.first), entry.second.typeName());
                 continue;

@@ -14,7 +14,8 @@ class QSettings;
 namespace tovren::Application::settings {
 
 // The application core's settings store: values addressed by a group ("Page1/View0", '/'-separated)
-// and a key, kept in an INI file. Every value comes back with the type it was stored with.
+// and a key, kept in an INI file. Every value comes back with the type it was stored with; a value
+// the file holds damaged is left out with a WARN.
 class TovrenSettings : public QObject
 {
     Q_OBJECT
