@@ -18,6 +18,50 @@ using tovren::Application::Plane;
 using tovren::Application::settings::TovrenSettings;
 using tovren::test::LogCapture;
 
+namespace {
+
+// The order of names as it was before digits of other scripts were handled, for ASCII names.
+bool asciiNaturalLessThan(const QString& left, const QString& right)
+{
+    int i = 0;
+    int j = 0;
+    while (i < left.size() && j < right.size()) {
+        if (left.at(i).isDigit() && right.at(j).isDigit()) {
+            int iEnd = i;
+            int jEnd = j;
+            while (iEnd < left.size() && left.at(iEnd).isDigit())
+                ++iEnd;
+            while (jEnd < right.size() && right.at(jEnd).isDigit())
+                ++jEnd;
+            int iStart = i;
+            int jStart = j;
+            while (iStart + 1 < iEnd && left.at(iStart) == QLatin1Char('0'))
+                ++iStart;
+            while (jStart + 1 < jEnd && right.at(jStart) == QLatin1Char('0'))
+                ++jStart;
+            const int iLength = iEnd - iStart;
+            const int jLength = jEnd - jStart;
+            if (iLength != jLength)
+                return iLength < jLength;
+            const int digits = QStringRef(&left, iStart, iLength).compare(QStringRef(&right, jStart, jLength));
+            if (digits != 0)
+                return digits < 0;
+            i = iEnd;
+            j = jEnd;
+            continue;
+        }
+        if (left.at(i) != right.at(j))
+            return left.at(i) < right.at(j);
+        ++i;
+        ++j;
+    }
+    if (i < left.size() || j < right.size())
+        return i == left.size();
+    return left < right;
+}
+
+} // namespace
+
 // The settings store: typed values in an INI file, groups with subgroups, order of subgroups.
 class TestTovrenSettings : public QObject
 {
@@ -179,6 +223,87 @@ private slots:
             QCOMPARE(store->childGroups(QStringLiteral("Page1")), expected);
         }
         QCOMPARE(open()->childGroups(QStringLiteral("Page1")), expected);
+    }
+
+    // Pairs in both directions: digits of other scripts count as digits, and ASCII names keep
+    // their order, punctuation below the digits ("-", "/") and above them (":") included.
+    void naturalOrder_data()
+    {
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("higher");
+        QTest::newRow("number by value") << "View2" << "View10";
+        QTest::newRow("equal numbers by their text") << "View01" << "View1";
+        QTest::newRow("letters by code") << "Page" << "page";
+        QTest::newRow("prefix first") << "Page" << "Page1";
+        QTest::newRow("dash below digits") << "a-1" << "a1";
+        QTest::newRow("slash below digits") << "a/" << "a0";
+        QTest::newRow("colon above digits") << "a9" << "a:";
+        QTest::newRow("digit below letter") << "10" << "A";
+        QTest::newRow("Arabic-Indic three below ten") << QStringLiteral("View\u0663") << "View10";
+        QTest::newRow("two below Arabic-Indic three") << "View2" << QStringLiteral("View\u0663");
+        QTest::newRow("Arabic-Indic digit below letter") << QStringLiteral("\u0663") << "A";
+        QTest::newRow("fullwidth twelve above eleven") << "View11" << QStringLiteral("View\uff11\uff12");
+        QTest::newRow("ASCII before fullwidth of one value") << "View3" << QStringLiteral("View\uff13");
+        QTest::newRow("mixed scripts in one number") << QStringLiteral("x1\u0669") << "x20";
+        QTest::newRow("Arabic-Indic zeros lead") << QStringLiteral("x\u06607") << "x8";
+        QTest::newRow("superscript is no digit") << QStringLiteral("x\u00b2") << QStringLiteral("x\u00b3");
+    }
+
+    void naturalOrder()
+    {
+        QFETCH(QString, lower);
+        QFETCH(QString, higher);
+        QVERIFY(TovrenSettings::naturalLessThan(lower, higher));
+        QVERIFY(!TovrenSettings::naturalLessThan(higher, lower));
+    }
+
+    // std::sort needs a strict weak ordering; with non-ASCII digits the old order had cycles
+    // ("\u0663" < "10" < "A" < "\u0663").
+    void naturalOrderIsStrictWeak()
+    {
+        const QStringList names{QString(), "A", "a", "10", "2", "02", "9", "View", "View0", "View1", "View01",
+                                "View10", "View2", "View-1", "View:", "View/", "Page1/x", "x9y", "x10y",
+                                QStringLiteral("\u0663"), QStringLiteral("\u06f3"), QStringLiteral("View\u0663"),
+                                QStringLiteral("View\u0661\u0660"), QStringLiteral("View\uff13"),
+                                QStringLiteral("View\uff11\uff10"), QStringLiteral("View1\u0660"),
+                                QStringLiteral("\u0660"), QStringLiteral("\u00e4"), QStringLiteral("\u00b2"),
+                                QStringLiteral("x\u0663y"), QStringLiteral("\U0001D7D1")};
+        const auto less = &TovrenSettings::naturalLessThan;
+        for (const QString& a : names) {
+            QVERIFY2(!less(a, a), qPrintable(a));
+            for (const QString& b : names) {
+                QVERIFY2(!(less(a, b) && less(b, a)), qPrintable(a + " | " + b));
+                for (const QString& c : names) {
+                    if (less(a, b) && less(b, c))
+                        QVERIFY2(less(a, c), qPrintable(a + " | " + b + " | " + c));
+                    const bool abEquivalent = !less(a, b) && !less(b, a);
+                    const bool bcEquivalent = !less(b, c) && !less(c, b);
+                    if (abEquivalent && bcEquivalent)
+                        QVERIFY2(!less(a, c) && !less(c, a), qPrintable(a + " | " + b + " | " + c));
+                }
+            }
+        }
+    }
+
+    // Every ASCII name keeps the order it had before other scripts' digits were handled.
+    void naturalOrderOfAsciiNamesIsKept()
+    {
+        const char alphabet[] = "0019aAZ-/:.~ ";
+        quint32 seed = 12345;
+        auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+        QStringList names;
+        for (int n = 0; n < 600; ++n) {
+            QString name;
+            const int length = int(next() % 7);
+            for (int i = 0; i < length; ++i)
+                name += QLatin1Char(alphabet[next() % (sizeof(alphabet) - 1)]);
+            names.append(name);
+        }
+        for (const QString& a : qAsConst(names)) {
+            for (const QString& b : qAsConst(names))
+                QVERIFY2(TovrenSettings::naturalLessThan(a, b) == asciiNaturalLessThan(a, b),
+                         qPrintable(a + " | " + b));
+        }
     }
 
     void changesReachAnotherInstanceAfterSync()

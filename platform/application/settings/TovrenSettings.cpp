@@ -111,6 +111,48 @@ private:
     QSettings& m_settings;
 };
 
+// Runs of digits of any script compare by their value; against any other character a run stands
+// where the ASCII digits stand, so every ASCII name keeps its place. Names equal by this order
+// ("View01", "View1") are told apart by their plain text.
+int compareNatural(const QString& left, const QString& right)
+{
+    int i = 0;
+    int j = 0;
+    while (i < left.size() && j < right.size()) {
+        const bool leftDigit = left.at(i).isDigit();
+        const bool rightDigit = right.at(j).isDigit();
+        if (!leftDigit || !rightDigit) {
+            const ushort l = leftDigit ? ushort('0') : left.at(i).unicode();
+            const ushort r = rightDigit ? ushort('0') : right.at(j).unicode();
+            if (l != r)
+                return l < r ? -1 : 1;
+            ++i;
+            ++j;
+            continue;
+        }
+        // Leading zeros skipped, the number with more digits is the bigger one.
+        while (i < left.size() && left.at(i).isDigit() && left.at(i).digitValue() == 0)
+            ++i;
+        while (j < right.size() && right.at(j).isDigit() && right.at(j).digitValue() == 0)
+            ++j;
+        int iEnd = i;
+        int jEnd = j;
+        while (iEnd < left.size() && left.at(iEnd).isDigit())
+            ++iEnd;
+        while (jEnd < right.size() && right.at(jEnd).isDigit())
+            ++jEnd;
+        if (iEnd - i != jEnd - j)
+            return iEnd - i < jEnd - j ? -1 : 1;
+        for (; i < iEnd; ++i, ++j) {
+            const int l = left.at(i).digitValue();
+            const int r = right.at(j).digitValue();
+            if (l != r)
+                return l < r ? -1 : 1;
+        }
+    }
+    return int(i < left.size()) - int(j < right.size());
+}
+
 } // namespace
 
 TovrenSettings::TovrenSettings(const QString& fileName, QObject* parent)
@@ -208,43 +250,8 @@ bool TovrenSettings::sync()
 
 bool TovrenSettings::naturalLessThan(const QString& left, const QString& right)
 {
-    int i = 0;
-    int j = 0;
-    while (i < left.size() && j < right.size()) {
-        if (left.at(i).isDigit() && right.at(j).isDigit()) {
-            int iEnd = i;
-            int jEnd = j;
-            while (iEnd < left.size() && left.at(iEnd).isDigit())
-                ++iEnd;
-            while (jEnd < right.size() && right.at(jEnd).isDigit())
-                ++jEnd;
-            // Compare the runs as numbers of any length: without leading zeros, the longer is bigger.
-            int iStart = i;
-            int jStart = j;
-            while (iStart + 1 < iEnd && left.at(iStart) == QLatin1Char('0'))
-                ++iStart;
-            while (jStart + 1 < jEnd && right.at(jStart) == QLatin1Char('0'))
-                ++jStart;
-            const int iLength = iEnd - iStart;
-            const int jLength = jEnd - jStart;
-            if (iLength != jLength)
-                return iLength < jLength;
-            const int digits = QStringRef(&left, iStart, iLength).compare(QStringRef(&right, jStart, jLength));
-            if (digits != 0)
-                return digits < 0;
-            i = iEnd;
-            j = jEnd;
-            continue;
-        }
-        if (left.at(i) != right.at(j))
-            return left.at(i) < right.at(j);
-        ++i;
-        ++j;
-    }
-    if (i < left.size() || j < right.size())
-        return i == left.size();
-    // Equal as numbers ("View01", "View1"): fall back to the plain text for a total order.
-    return left < right;
+    const int natural = compareNatural(left, right);
+    return natural != 0 ? natural < 0 : left < right;
 }
 
 } // namespace tovren::Application::settings

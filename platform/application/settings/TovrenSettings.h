@@ -41,7 +41,7 @@ public:
     // Writes pending changes to the file and reads changes made by others; false on failure.
     virtual bool sync();
 
-    // Orders names as people read them: runs of digits compare by their number.
+    // Orders names as people read them: runs of digits, of any script, compare by their number.
     static bool naturalLessThan(const QString& left, const QString& right);
 
 private:
