@@ -372,6 +372,31 @@ private slots:
         QCOMPARE(store->value(QStringLiteral("Page2/View0"), QStringLiteral("tovrenView")), QVariant(7));
     }
 
+    void byteOrderMarkIsSkipped_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("topKeys");
+        QTest::newRow("before a section") << QByteArray("\xEF\xBB\xBF[Page1]\nname=one\n") << "Page1" << "name"
+                                          << QStringList();
+        QTest::newRow("before a top-level key") << QByteArray("\xEF\xBB\xBFname=one\n[Page1]\nx=1\n") << QString()
+                                                << "name" << QStringList{"name"};
+    }
+
+    void byteOrderMarkIsSkipped()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, group);
+        QFETCH(QString, key);
+        QFETCH(QStringList, topKeys);
+        writeFile(content);
+        auto store = open();
+        QCOMPARE(store->value(group, key), QVariant(QStringLiteral("one")));
+        QCOMPARE(store->childKeys(QString()), topKeys);
+        QCOMPARE(store->childGroups(QString()), QStringList{"Page1"});
+    }
+
 };
 
 QUORVEL_TEST_MAIN(TestTovrenSettings)

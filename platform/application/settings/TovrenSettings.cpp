@@ -26,6 +26,8 @@ QString decodeName(const QByteArray& encoded)
     return QString::fromUtf8(QByteArray::fromPercentEncoding(encoded));
 }
 
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
 bool readTypedIni(QIODevice& device, QSettings::SettingsMap& map)
 {
     QString section;
@@ -33,6 +35,9 @@ bool readTypedIni(QIODevice& device, QSettings::SettingsMap& map)
     while (!device.atEnd()) {
         QByteArray line = device.readLine();
         ++lineNumber;
+        // Editors on other systems put a byte-order mark in front of the first line.
+        if (lineNumber == 1 && line.startsWith(kByteOrderMark))
+            line.remove(0, int(sizeof(kByteOrderMark)) - 1);
         while (line.endsWith('\n') || line.endsWith('\r'))
             line.chop(1);
         const QByteArray trimmed = line.trimmed();
