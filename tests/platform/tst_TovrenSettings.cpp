@@ -397,6 +397,55 @@ private slots:
         QCOMPARE(store->childGroups(QString()), QStringList{"Page1"});
     }
 
+    // A NUL in a name would make the name listed differently from how it is asked for.
+    void namesWithNulInTheFileAreSkipped_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("key beginning with NUL") << QByteArray("%00abc=1");
+        QTest::newRow("key of a NUL alone") << QByteArray("%00=1");
+        QTest::newRow("key with a NUL inside") << QByteArray("name%00x=1");
+        QTest::newRow("section beginning with NUL") << QByteArray("[%00Page1]\nname=other");
+    }
+
+    void namesWithNulInTheFileAreSkipped()
+    {
+        QFETCH(QByteArray, line);
+        writeFile("[Page1]\nname=one\n" + line + "\n[Page2]\nname=two\n");
+        LogCapture log(QStringLiteral("tovren.Application.settings"));
+        auto store = open();
+        QCOMPARE(log.texts(QStringLiteral("WARN")).size(), 1);
+        QCOMPARE(store->childGroups(QString()), (QStringList{"Page1", "Page2"}));
+        QCOMPARE(store->childKeys(QStringLiteral("Page1")), QStringList{"name"});
+        for (const QString& key : store->childKeys(QStringLiteral("Page1")))
+            QVERIFY(store->contains(QStringLiteral("Page1"), key));
+        QCOMPARE(store->value(QStringLiteral("Page1"), QStringLiteral("name")), QVariant(QStringLiteral("one")));
+        QCOMPARE(store->value(QStringLiteral("Page2"), QStringLiteral("name")), QVariant(QStringLiteral("two")));
+    }
+
+    void namesWithNulAreRefused_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("key beginning with NUL") << "Page1" << QString::fromLatin1("\0abc", 4);
+        QTest::newRow("key with a NUL inside") << "Page1" << QString::fromLatin1("ab\0c", 4);
+        QTest::newRow("group with a NUL") << QString::fromLatin1("Page1/\0View", 11) << "name";
+    }
+
+    void namesWithNulAreRefused()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, key);
+        auto store = open();
+        LogCapture assertions(QString::fromStdString(log4cxx::getQtAssertLogger()->getName()));
+        store->setValue(group, key, 1);
+        QCOMPARE(assertions.entries().size(), 1);
+        QVERIFY(store->childKeys(QStringLiteral("Page1")).isEmpty());
+        QVERIFY(store->childGroups(QStringLiteral("Page1")).isEmpty());
+        QVERIFY(!store->contains(group, key));
+        QVERIFY(!store->value(group, key).isValid());
+        QCOMPARE(assertions.entries().size(), 3);
+    }
+
 };
 
 QUORVEL_TEST_MAIN(TestTovrenSettings)

@@ -21,9 +21,18 @@ QByteArray encodeName(const QString& name)
     return QUrl::toPercentEncoding(name, "/");
 }
 
+// Every byte counts: Qt's shorthand for a byte array stops at the first NUL.
 QString decodeName(const QByteArray& encoded)
 {
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(encoded));
+    const QByteArray utf8 = QByteArray::fromPercentEncoding(encoded);
+    return QString::fromUtf8(utf8.constData(), utf8.size());
+}
+
+// Qt's own conversions cut a name at a NUL, so a name with one would be listed under one name and
+// looked up under another: such names are refused on the way in and on the way out.
+bool hasNul(const QString& name)
+{
+    return name.contains(QChar(0));
 }
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
@@ -31,6 +40,7 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 bool readTypedIni(QIODevice& device, QSettings::SettingsMap& map)
 {
     QString section;
+    bool sectionUsable = true;
     int lineNumber = 0;
     while (!device.atEnd()) {
         QByteArray line = device.readLine();
@@ -45,14 +55,25 @@ bool readTypedIni(QIODevice& device, QSettings::SettingsMap& map)
             continue;
         if (trimmed.startsWith('[') && trimmed.endsWith(']')) {
             section = decodeName(trimmed.mid(1, trimmed.size() - 2));
+            sectionUsable = !hasNul(section);
+            if (!sectionUsable)
+                QUORVEL_WARN(TovrenSettings::getLogger(), "settings line %d: section with a NUL in its name ignored",
+                             lineNumber);
             continue;
         }
+        if (!sectionUsable)
+            continue;
         const int equals = line.indexOf('=');
         if (equals <= 0) {
             QUORVEL_WARN(TovrenSettings::getLogger(), "settings line %d ignored: no key", lineNumber);
             continue;
         }
         const QString name = decodeName(line.left(equals).trimmed());
+        if (name.isEmpty() || hasNul(name)) {
+            QUORVEL_WARN(TovrenSettings::getLogger(), "settings line %d ignored: empty key or a NUL in the key",
+                         lineNumber);
+            continue;
+        }
         const QString key = section.isEmpty() ? name : section + QLatin1Char('/') + name;
         QVariant value;
         if (!SettingsValueCodec::decode(line.mid(equals + 1), value)) {
@@ -115,6 +136,15 @@ public:
 private:
     QSettings& m_settings;
 };
+
+// A group or key with a NUL is refused with a WARN.
+bool namesUsable(const QString& group, const QString& key)
+{
+    if (!hasNul(group) && !hasNul(key))
+        return true;
+    QUORVEL_WARN_FAILED_CHECK_MSG("settings group or key with a NUL");
+    return false;
+}
 
 // Runs of digits of any script compare by their value; against any other character a run stands
 // where the ASCII digits stand, so every ASCII name keeps its place. Names equal by this order
@@ -185,7 +215,7 @@ QString TovrenSettings::fileName() const
 
 QVariant TovrenSettings::value(const QString& group, const QString& key, const QVariant& defaultValue) const
 {
-    if (key.isEmpty())
+    if (key.isEmpty() || !namesUsable(group, key))
         return defaultValue;
     GroupScope scope(*m_pSettings, group);
     return m_pSettings->value(key, defaultValue);
@@ -197,6 +227,8 @@ void TovrenSettings::setValue(const QString& group, const QString& key, const QV
         QUORVEL_WARN_FAILED_CHECK();
         return;
     }
+    if (!namesUsable(group, key))
+        return;
     GroupScope scope(*m_pSettings, group);
     m_pSettings->setValue(key, value);
 }
@@ -208,6 +240,8 @@ void TovrenSettings::remove(const QString& group, const QString& key)
         QUORVEL_WARN_FAILED_CHECK();
         return;
     }
+    if (!namesUsable(group, key))
+        return;
     GroupScope scope(*m_pSettings, group);
     if (!key.isEmpty()) {
         m_pSettings->remove(key);
@@ -221,7 +255,7 @@ void TovrenSettings::remove(const QString& group, const QString& key)
 
 bool TovrenSettings::contains(const QString& group, const QString& key) const
 {
-    if (key.isEmpty())
+    if (key.isEmpty() || !namesUsable(group, key))
         return false;
     GroupScope scope(*m_pSettings, group);
     return m_pSettings->contains(key);
@@ -229,6 +263,8 @@ bool TovrenSettings::contains(const QString& group, const QString& key) const
 
 QStringList TovrenSettings::childGroups(const QString& group) const
 {
+    if (!namesUsable(group, QString()))
+        return QStringList();
     GroupScope scope(*m_pSettings, group);
     QStringList groups = m_pSettings->childGroups();
     std::sort(groups.begin(), groups.end(), &TovrenSettings::naturalLessThan);
@@ -237,6 +273,8 @@ QStringList TovrenSettings::childGroups(const QString& group) const
 
 QStringList TovrenSettings::childKeys(const QString& group) const
 {
+    if (!namesUsable(group, QString()))
+        return QStringList();
     GroupScope scope(*m_pSettings, group);
     QStringList keys = m_pSettings->childKeys();
     std::sort(keys.begin(), keys.end(), &TovrenSettings::naturalLessThan);

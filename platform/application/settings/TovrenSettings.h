@@ -15,7 +15,7 @@ namespace tovren::Application::settings {
 
 // The application core's settings store: values addressed by a group ("Page1/View0", '/'-separated)
 // and a key, kept in an INI file. Every value comes back with the type it was stored with; a value
-// the file holds damaged is left out with a WARN.
+// the file holds damaged is left out with a WARN. Names with a NUL are refused.
 class TovrenSettings : public QObject
 {
     Q_OBJECT
