@@ -6,6 +6,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QTemporaryDir>
@@ -76,6 +77,17 @@ private:
         QFile file(fileName());
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(content), qint64(content.size()));
+    }
+
+    // A file, or with a trailing '/' a folder, where the store needs the other.
+    void block(const QString& name) const
+    {
+        if (name.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(m_dir->path()).mkpath(name));
+            return;
+        }
+        QFile file(m_dir->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -444,6 +456,56 @@ private slots:
         QVERIFY(!store->contains(group, key));
         QVERIFY(!store->value(group, key).isValid());
         QCOMPARE(assertions.entries().size(), 3);
+    }
+
+    // Writes fail when the folder cannot be made or the file's place is taken by a folder.
+    void failedWriteIsReported_data()
+    {
+        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<QString>("settingsFile");
+        QTest::newRow("folder is a file") << "config" << "config/settings.ini";
+        QTest::newRow("file is a folder") << "settings.ini/" << "settings.ini";
+    }
+
+    void failedWriteIsReported()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, settingsFile);
+        block(blocker);
+        const QString path = m_dir->filePath(settingsFile);
+        LogCapture log(QStringLiteral("tovren.Application.settings"));
+        auto store = std::make_unique<TovrenSettings>(path);
+
+        store->setValue(QStringLiteral("Page1"), QStringLiteral("name"), QStringLiteral("one"));
+        QVERIFY(!store->sync());
+        QCOMPARE(log.texts(QStringLiteral("ERROR")).size(), 1);
+        // Qt's own write from the event loop.
+        store->setValue(QStringLiteral("Page1"), QStringLiteral("name"), QStringLiteral("two"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QCOMPARE(log.texts(QStringLiteral("ERROR")).size(), 2);
+        // The end of the session.
+        store.reset();
+        const QStringList errors = log.texts(QStringLiteral("ERROR"));
+        QCOMPARE(errors.size(), 3);
+        for (const QString& error : errors)
+            QVERIFY2(error.contains(path), qPrintable(error));
+    }
+
+    void writeSucceedsOnceTheFolderCanBeMade()
+    {
+        block(QStringLiteral("config"));
+        const QString path = m_dir->filePath(QStringLiteral("config/settings.ini"));
+        {
+            LogCapture log(QStringLiteral("tovren.Application.settings"));
+            TovrenSettings store(path);
+            store.setValue(QStringLiteral("Page1"), QStringLiteral("name"), QStringLiteral("one"));
+            QVERIFY(!store.sync());
+            QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("config"))));
+            QVERIFY(store.sync());
+            QCOMPARE(log.texts(QStringLiteral("ERROR")).size(), 1);
+        }
+        QCOMPARE(TovrenSettings(path).value(QStringLiteral("Page1"), QStringLiteral("name")),
+                 QVariant(QStringLiteral("one")));
     }
 
 };

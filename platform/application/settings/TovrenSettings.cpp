@@ -4,6 +4,7 @@
 #include "platform/application/settings/SettingsValueCodec.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
+#include <QEvent>
 #include <QIODevice>
 #include <QMap>
 #include <QSettings>
@@ -195,11 +196,34 @@ TovrenSettings::TovrenSettings(const QString& fileName, QObject* parent)
 {
     // Planes and modules are stored through their stream operators.
     registerPlatformMetaTypes();
-    m_pSettings = std::make_unique<QSettings>(fileName, typedIniFormat());
-    m_pSettings->setFallbacksEnabled(false);
+    openFile(fileName);
 }
 
-TovrenSettings::~TovrenSettings() = default;
+TovrenSettings::~TovrenSettings()
+{
+    // The end of the session's save: Qt would write it on its own without a word on failure.
+    TovrenSettings::sync();
+}
+
+void TovrenSettings::openFile(const QString& fileName)
+{
+    // Settings objects on one file in one process share its unsaved changes, so a new one opened
+    // before the old one goes takes them over.
+    auto settings = std::make_unique<QSettings>(fileName, typedIniFormat());
+    settings->setFallbacksEnabled(false);
+    settings->installEventFilter(this);
+    m_pSettings = std::move(settings);
+}
+
+bool TovrenSettings::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt writes pending changes from the event loop; through sync() a failure gets reported.
+    if (watched == m_pSettings.get() && event->type() == QEvent::UpdateRequest) {
+        sync();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 log4cxx::LoggerPtr TovrenSettings::getLogger()
 {
@@ -283,11 +307,14 @@ QStringList TovrenSettings::childKeys(const QString& group) const
 
 bool TovrenSettings::sync()
 {
+    const QString path = m_pSettings->fileName();
+    // The status keeps the first failure for good: a fresh object tells whether this write works.
+    if (m_pSettings->status() != QSettings::NoError)
+        openFile(path);
     m_pSettings->sync();
     if (m_pSettings->status() == QSettings::NoError)
         return true;
-    QUORVEL_ERROR(getLogger(), "settings file \"%s\" could not be written or read",
-                  qPrintable(m_pSettings->fileName()));
+    QUORVEL_ERROR(getLogger(), "settings file \"%s\" could not be written or read", qPrintable(path));
     return false;
 }
 

@@ -22,6 +22,7 @@ class TovrenSettings : public QObject
 
 public:
     explicit TovrenSettings(const QString& fileName, QObject* parent = nullptr);
+    // Writes what is pending as sync() does.
     ~TovrenSettings() override;
 
     static log4cxx::LoggerPtr getLogger();
@@ -38,13 +39,19 @@ public:
     // The direct subgroups, in numeric-aware order ("View2" before "View10").
     virtual QStringList childGroups(const QString& group) const;
     virtual QStringList childKeys(const QString& group) const;
-    // Writes pending changes to the file and reads changes made by others; false on failure.
+    // Writes pending changes to the file and reads changes made by others; false, with an ERROR
+    // naming the file, when the file cannot be written.
     virtual bool sync();
 
     // Orders names as people read them: runs of digits, of any script, compare by their number.
     static bool naturalLessThan(const QString& left, const QString& right);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void openFile(const QString& fileName);
+
     std::unique_ptr<QSettings> m_pSettings;
 };
 
