@@ -90,6 +90,20 @@ private:
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
 
+    // Owner, group and others from an octal mode.
+    static QFile::Permissions permissionsOf(int mode)
+    {
+        QFile::Permissions result;
+        const QFile::Permission bits[] = {QFile::ReadOwner, QFile::WriteOwner, QFile::ExeOwner,
+                                          QFile::ReadGroup, QFile::WriteGroup, QFile::ExeGroup,
+                                          QFile::ReadOther, QFile::WriteOther, QFile::ExeOther};
+        for (int i = 0; i < 9; ++i) {
+            if (mode & (0400 >> i))
+                result |= bits[i];
+        }
+        return result;
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
 
 private slots:
@@ -508,6 +522,33 @@ private slots:
                  QVariant(QStringLiteral("one")));
     }
 
+    void newFileIsPrivate_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("new file") << false << 0 << 0600;
+        QTest::newRow("existing file readable by all") << true << 0644 << 0644;
+        QTest::newRow("existing file readable by the group") << true << 0640 << 0640;
+    }
+
+    void newFileIsPrivate()
+    {
+        QFETCH(bool, exists);
+        QFETCH(int, mode);
+        QFETCH(int, expected);
+        if (exists) {
+            writeFile("[Page1]\nname=one\n");
+            QVERIFY(QFile::setPermissions(fileName(), permissionsOf(mode)));
+        }
+        {
+            auto store = open();
+            store->setValue(QStringLiteral("Page1"), QStringLiteral("name"), QStringLiteral("two"));
+            QVERIFY(store->sync());
+        }
+        QCOMPARE(QFile::permissions(fileName()) & permissionsOf(0777), permissionsOf(expected));
+        QCOMPARE(open()->value(QStringLiteral("Page1"), QStringLiteral("name")), QVariant(QStringLiteral("two")));
+    }
 };
 
 QUORVEL_TEST_MAIN(TestTovrenSettings)

@@ -4,7 +4,10 @@
 #include "platform/application/settings/SettingsValueCodec.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QMap>
 #include <QSettings>
@@ -189,6 +192,17 @@ int compareNatural(const QString& left, const QString& right)
     return int(i < left.size()) - int(j < right.size());
 }
 
+void createPrivateFile(const QString& path)
+{
+    // Qt keeps the mode of an existing file and gives a new one the process's default, which lets
+    // every local user read it; the store holds password digests.
+    if (QFileInfo::exists(path) || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 } // namespace
 
 TovrenSettings::TovrenSettings(const QString& fileName, QObject* parent)
@@ -255,6 +269,7 @@ void TovrenSettings::setValue(const QString& group, const QString& key, const QV
         return;
     GroupScope scope(*m_pSettings, group);
     m_pSettings->setValue(key, value);
+    m_unsavedChanges = true;
 }
 
 void TovrenSettings::remove(const QString& group, const QString& key)
@@ -267,6 +282,7 @@ void TovrenSettings::remove(const QString& group, const QString& key)
     if (!namesUsable(group, key))
         return;
     GroupScope scope(*m_pSettings, group);
+    m_unsavedChanges = true;
     if (!key.isEmpty()) {
         m_pSettings->remove(key);
         return;
@@ -308,12 +324,16 @@ QStringList TovrenSettings::childKeys(const QString& group) const
 bool TovrenSettings::sync()
 {
     const QString path = m_pSettings->fileName();
+    if (m_unsavedChanges)
+        createPrivateFile(path);
     // The status keeps the first failure for good: a fresh object tells whether this write works.
     if (m_pSettings->status() != QSettings::NoError)
         openFile(path);
     m_pSettings->sync();
-    if (m_pSettings->status() == QSettings::NoError)
+    if (m_pSettings->status() == QSettings::NoError) {
+        m_unsavedChanges = false;
         return true;
+    }
     QUORVEL_ERROR(getLogger(), "settings file \"%s\" could not be written or read", qPrintable(path));
     return false;
 }

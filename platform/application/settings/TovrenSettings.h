@@ -40,7 +40,7 @@ public:
     virtual QStringList childGroups(const QString& group) const;
     virtual QStringList childKeys(const QString& group) const;
     // Writes pending changes to the file and reads changes made by others; false, with an ERROR
-    // naming the file, when the file cannot be written.
+    // naming the file, when the file cannot be written. A new file is readable by its owner alone.
     virtual bool sync();
 
     // Orders names as people read them: runs of digits, of any script, compare by their number.
@@ -53,6 +53,7 @@ private:
     void openFile(const QString& fileName);
 
     std::unique_ptr<QSettings> m_pSettings;
+    bool m_unsavedChanges = false;
 };
 
 } // namespace tovren::Application::settings
