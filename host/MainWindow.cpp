@@ -6,6 +6,7 @@
 #include "gui/ui/src/Quorvel/menu/MenuBar.h"
 #include "gui/ui/src/Middleware/utils/GlobalSwitches.h"
 #include "platform/application/Application.h"
+#include "platform/application/settings/FirstStart.h"
 #include "platform/application/settings/TovrenSettings.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "platform/sim/SimApplication.h"
@@ -94,7 +95,7 @@ Quorvel::OXMAWidget* MainWindow::page() const
 
 void MainWindow::writeDefaultLayout(tovren::Application::settings::TovrenSettings* settings)
 {
-    if (settings->childGroups(QString()).contains(QStringLiteral("Page1")))
+    if (!tovren::Application::settings::FirstStart::isFreshStore(*settings))
         return;
     const QString page = QStringLiteral("Page1");
     settings->setValue(page, QStringLiteral("name"), QCoreApplication::translate("tovren::Oxma::MainWindow", "Devices"));
