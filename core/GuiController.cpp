@@ -80,7 +80,10 @@ GuiController::GuiController(tovren::Application::Application* application, QObj
 {
     m_pDeviceSelectionManager = new management::DeviceSelectionManager(this);
     m_pFreeTextTranslator = new translation::FreeTextTranslator(this, this);
-    m_pVisualDataFactory = new translation::VisualDataFactory(this);
+    // The resource file of the data-label table is taken from the root folder the controller starts with.
+    ApplicationInterface* applicationCore = applicationInterface();
+    m_pVisualDataFactory = new translation::VisualDataFactory(
+        applicationCore ? applicationCore->applicationRootDir() : QString(), this);
 }
 
 GuiController::~GuiController() = default;
