@@ -1,5 +1,8 @@
 #pragma once
 
+#include <log4cxx/logger.h>
+
+#include <QByteArray>
 #include <QString>
 #include <QTranslator>
 
@@ -25,13 +28,22 @@ public:
 
     QString loadedTranslationId() const { return m_loadedId; }
 
+    static log4cxx::LoggerPtr getLogger();
+
 private:
     friend class tovren::Quorvel::GuiController;
     // Only the controller creates the translator, as its own child.
     FreeTextTranslator(GuiController* controller, QObject* parent);
 
+    // Loads the file the name stands for from bytes that were checked first; the previous
+    // translation is dropped whatever the outcome.
+    bool loadCheckedFile(const QString& name);
+    void unload();
+
     GuiController* m_pController = nullptr;
     QString m_loadedId;
+    // The translator reads the loaded file in place: these bytes live as long as it is loaded.
+    QByteArray m_fileBytes;
 };
 
 } // namespace tovren::Quorvel::translation
