@@ -448,17 +448,21 @@ private slots:
         QCOMPARE(store->childGroups(QString()), QStringList{"Page1"});
     }
 
-    // A NUL in a name would make the name listed differently from how it is asked for.
-    void namesWithNulInTheFileAreSkipped_data()
+    // A NUL in a name, or an empty part of its path, would make the name listed differently from how
+    // it is asked for.
+    void unreachableNamesInTheFileAreSkipped_data()
     {
         QTest::addColumn<QByteArray>("line");
         QTest::newRow("key beginning with NUL") << QByteArray("%00abc=1");
         QTest::newRow("key of a NUL alone") << QByteArray("%00=1");
         QTest::newRow("key with a NUL inside") << QByteArray("name%00x=1");
         QTest::newRow("section beginning with NUL") << QByteArray("[%00Page1]\nname=other");
+        QTest::newRow("key ending in a slash") << QByteArray("tovrenPropertyBytes/=@ByteArray()");
+        QTest::newRow("key of an encoded slash alone") << QByteArray("%2F=1");
+        QTest::newRow("key with a doubled slash") << QByteArray("a%2F%2Fb=1");
     }
 
-    void namesWithNulInTheFileAreSkipped()
+    void unreachableNamesInTheFileAreSkipped()
     {
         QFETCH(QByteArray, line);
         writeFile("[Page1]\nname=one\n" + line + "\n[Page2]\nname=two\n");

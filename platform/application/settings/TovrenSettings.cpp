@@ -39,6 +39,12 @@ bool hasNul(const QString& name)
     return name.contains(QChar(0));
 }
 
+// "a/" or "a//b" would be listed as an empty key of group "a", which no lookup can reach.
+bool hasEmptyPart(const QString& key)
+{
+    return key.startsWith(QLatin1Char('/')) || key.endsWith(QLatin1Char('/')) || key.contains(QLatin1String("//"));
+}
+
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 bool readTypedIni(QIODevice& device, QSettings::SettingsMap& map)
@@ -73,12 +79,13 @@ bool readTypedIni(QIODevice& device, QSettings::SettingsMap& map)
             continue;
         }
         const QString name = decodeName(line.left(equals).trimmed());
-        if (name.isEmpty() || hasNul(name)) {
-            QUORVEL_WARN(TovrenSettings::getLogger(), "settings line %d ignored: empty key or a NUL in the key",
+        const QString key = section.isEmpty() ? name : section + QLatin1Char('/') + name;
+        if (name.isEmpty() || hasNul(name) || hasEmptyPart(key)) {
+            QUORVEL_WARN(TovrenSettings::getLogger(),
+                         "settings line %d ignored: empty key, a NUL in the key or an empty part of its path",
                          lineNumber);
             continue;
         }
-        const QString key = section.isEmpty() ? name : section + QLatin1Char('/') + name;
         QVariant value;
         if (!SettingsValueCodec::decode(line.mid(equals + 1), value)) {
             QUORVEL_WARN(TovrenSettings::getLogger(), "settings line %d: value of \"%s\" damaged, ignored",
