@@ -45,6 +45,10 @@ std::optional<PasswordDigest::Record> PasswordDigest::parse(const QString& store
     const auto digest = QByteArray::fromBase64Encoding(parts.at(3).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!salt || !digest || salt.decoded.size() != SaltLength || digest.decoded.size() != DigestLength)
         return std::nullopt;
+    // The decoder also takes missing padding and stray bits in the last character; create() writes
+    // neither, so one record has one text.
+    if (salt.decoded.toBase64() != parts.at(2) || digest.decoded.toBase64() != parts.at(3))
+        return std::nullopt;
     record.salt = salt.decoded;
     record.digest = digest.decoded;
     return record;

@@ -262,6 +262,10 @@ private slots:
         QTest::newRow("salt not base64") << QStringLiteral("pbkdf2-sha256$100000$c3Nz*3Nzc3Nzc3Nzc3Nzcw==$%1")
                                                 .arg(QString::fromLatin1(digest.toBase64()))
                                          << false << 0;
+        QTest::newRow("salt without padding") << recordText(100000, 16, 32).replace(QStringLiteral("cw==$"), QStringLiteral("cw$"))
+                                              << false << 0;
+        QTest::newRow("stray bits in the digest's last character")
+            << recordText(100000, 16, 32).replace(QStringLiteral("ZGQ="), QStringLiteral("ZGR=")) << false << 0;
         QString foreign = recordText(100000, 16, 32);
         foreign[foreign.size() - 5] = QChar(0x2113);
         QTest::newRow("digest beyond Latin-1") << foreign << false << 0;
