@@ -123,6 +123,7 @@ private slots:
         QTest::newRow("empty string") << QVariant(QString(""));
         QTest::newRow("string with @") << QVariant(QStringLiteral("@Int(5)"));
         QTest::newRow("string with line breaks") << QVariant(QStringLiteral("a\\b\nc\r\n= [x]; #"));
+        QTest::newRow("string with a NUL and a backslash-zero") << QVariant(QString::fromLatin1("a\0b\\0", 5));
         QTest::newRow("non-Latin string") << QVariant(QStringLiteral("Unwucht \u00e4\u00f6\u00fc \u03c9"));
         QTest::newRow("path") << QVariant(QStringLiteral("C:\\images\\Frontplatte.png"));
         QTest::newRow("bool") << QVariant(true);
@@ -154,8 +155,12 @@ private slots:
             QCOMPARE(store->value(QStringLiteral("Page3/View1"), QStringLiteral("tovrenProperty_x")), value);
             QVERIFY(store->sync());
         }
-        auto reopened = open();
-        const QVariant read = reopened->value(QStringLiteral("Page3/View1"), QStringLiteral("tovrenProperty_x"));
+        // Read from a copy: the toolkit keeps a file this process wrote in memory, so reopening the same
+        // name would not read the file's text at all.
+        const QString copy = m_dir->filePath(QStringLiteral("copy.ini"));
+        QVERIFY(QFile::copy(fileName(), copy));
+        TovrenSettings reopened(copy);
+        const QVariant read = reopened.value(QStringLiteral("Page3/View1"), QStringLiteral("tovrenProperty_x"));
         QCOMPARE(read.userType(), value.userType());
         QCOMPARE(read, value);
     }

@@ -187,6 +187,10 @@ QByteArray escapeString(const QString& text)
         case '\r':
             result += "\\r";
             break;
+        case '\0':
+            // Escaped, so that no line of the file holds a raw NUL.
+            result += "\\0";
+            break;
         default:
             result += c;
         }
@@ -206,9 +210,10 @@ QString unescapeString(const QByteArray& text)
             continue;
         }
         const char next = text.at(++i);
-        result += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+        result += next == 'n' ? '\n' : next == 'r' ? '\r' : next == '0' ? '\0' : next;
     }
-    return QString::fromUtf8(result);
+    // With its size: the conversion of the bare array would end the text at a NUL.
+    return QString::fromUtf8(result.constData(), result.size());
 }
 
 QByteArray tagged(const char* tag, const QByteArray& payload)
