@@ -90,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     const Contents contents = readFile(bytes);
-    if (bytes.startsWith(ByteOrderMark))
+    // One mark is skipped; a second one is part of the first line, as in any other editor.
+    if (bytes.startsWith(ByteOrderMark) && !bytes.mid(ByteOrderMark.size()).startsWith(ByteOrderMark))
         FuzzEnvironment::expect(readFile(bytes.mid(ByteOrderMark.size())) == contents,
                                 "a byte-order mark before the first line changes nothing");
     return 0;
