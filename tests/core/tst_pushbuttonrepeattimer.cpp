@@ -1,6 +1,7 @@
 #include "core/PushButtonRepeatTimer.h"
 #include "core/ValueSpinTypeAcceleration.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TimerProbe.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -10,16 +11,17 @@
 #include <algorithm>
 
 using namespace tovren::Quorvel::core;
+using tovren::test::TimerProbe;
 
 namespace {
 
 using Step = ValueSpinTypeAcceleration::Step;
 
-// Fires the timer's tick at once, as the event loop would when the scheduled interval ends, so the
-// tests follow the schedule without waiting for it.
+// Ends the running interval at once, as the event loop would, so the tests follow the schedule
+// without waiting for it.
 void tick(PushButtonRepeatTimer& timer)
 {
-    QVERIFY(QMetaObject::invokeMethod(&timer, "hitTimeout", Qt::DirectConnection));
+    QVERIFY(TimerProbe::fire(&timer));
 }
 
 // Records the steps an acceleration hands out and can ask for a restart at a chosen advance.
