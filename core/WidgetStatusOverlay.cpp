@@ -25,6 +25,7 @@ WidgetStatusOverlay::WidgetStatusOverlay(BaseWidget* parent, DeviceConnectionMan
     m_tint.setStyleSheet(QStringLiteral("background-color: rgba(255, 0, 0, 30%);"));
     m_tint.lower();
 
+    m_timer.setObjectName(QStringLiteral("statusOverlayTimer"));
     m_timer.setSingleShot(true);
     m_timer.setInterval(startDelayMs);
     connect(&m_timer, &QTimer::timeout, this, &WidgetStatusOverlay::updateOverlay);

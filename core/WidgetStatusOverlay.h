@@ -54,7 +54,8 @@ private:
     QPointer<DeviceConnectionManager> m_pConnectionManager;
     QFrame m_tint{this};
     QLabel m_message{this};
-    QTimer m_timer;
+    // A named child, so that a test can find the grace periods and end them instead of waiting.
+    QTimer m_timer{this};
     State m_state = STATE_STARTING;
 };
 

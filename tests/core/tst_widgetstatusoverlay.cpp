@@ -5,9 +5,9 @@
 #include "platform/devicefinder/DeviceInfo.h"
 #include "platform/sim/SimDeviceManager.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TimerProbe.h"
 
 #include <QElapsedTimer>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
 #include <QtTest>
@@ -23,6 +23,7 @@ using tovren::Quorvel::BaseWidget;
 using tovren::Quorvel::BaseWidgetDeviceConnectionFilter;
 using tovren::Quorvel::DeviceConnectionManager;
 using tovren::Quorvel::WidgetStatusOverlay;
+using tovren::test::TimerProbe;
 
 namespace {
 
@@ -85,7 +86,37 @@ const QLabel* messageLabel(const WidgetStatusOverlay* overlay)
     return overlay->findChild<QLabel*>();
 }
 
-// Generous: the grace periods are 2 s at most, a loaded machine may be slow.
+// The timer behind the start delay and the grace periods. The tests end its intervals through the
+// probe and compare its schedule with the operator's intervals written out (100 ms start, 2000 ms
+// connect grace, 750 ms reconnect grace), so a changed interval fails here.
+QTimer* graceTimer(const WidgetStatusOverlay* overlay)
+{
+    return overlay->findChild<QTimer*>(QStringLiteral("statusOverlayTimer"), Qt::FindDirectChildrenOnly);
+}
+
+QString schedule(const WidgetStatusOverlay* overlay)
+{
+    return TimerProbe::schedule(graceTimer(overlay));
+}
+
+bool endInterval(const WidgetStatusOverlay* overlay)
+{
+    return TimerProbe::fire(graceTimer(overlay));
+}
+
+// Sends a burst of updates, as the manager does while a device comes and goes, and says what the
+// overlay does then: "hidden, STATE_WAITING, single shot 2000 ms".
+QString afterUpdates(WidgetStatusOverlay* overlay)
+{
+    for (int i = 0; i < 10; ++i)
+        overlay->updateOverlay();
+    const char* state = QMetaEnum::fromType<WidgetStatusOverlay::State>().valueToKey(overlay->state());
+    return QStringLiteral("%1, %2, %3")
+        .arg(isShown(overlay) ? QStringLiteral("shown") : QStringLiteral("hidden"), QLatin1String(state),
+             schedule(overlay));
+}
+
+// Generous, for the one test that runs on the real clock: a loaded machine may be slow.
 constexpr int waitMs = 10000;
 constexpr quint32 deviceId = 42;
 
@@ -105,6 +136,7 @@ private slots:
     void missingDeviceWaitsGracePeriod_data();
     void missingDeviceWaitsGracePeriod();
     void repeatedUpdatesDoNotRestartGrace();
+    void updatesNeverPostponeTheOverlayInRealTime();
     void connectedDeviceHidesOverlay();
     void dropAndReturnWithinGrace();
     void dropWithoutReturnShows();
@@ -178,11 +210,14 @@ void TestWidgetStatusOverlay::noIdShowsAfterStartDelay()
     WidgetStatusOverlay* overlay = view.statusOverlay();
     QVERIFY(!isShown(overlay));
     QCOMPARE(overlay->state(), WidgetStatusOverlay::STATE_STARTING);
+    QCOMPARE(schedule(overlay), QStringLiteral("single shot 100 ms"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(isShown(overlay), waitMs);
+    QVERIFY(endInterval(overlay));
+    QVERIFY(isShown(overlay));
     QCOMPARE(overlay->state(), WidgetStatusOverlay::STATE_SHOWN);
     QCOMPARE(overlay->message(), QStringLiteral("no device assigned"));
     QCOMPARE(overlay->size(), view.size());
+    QCOMPARE(schedule(overlay), QStringLiteral("stopped"));
 }
 
 void TestWidgetStatusOverlay::missingDeviceWaitsGracePeriod_data()
@@ -200,18 +235,22 @@ void TestWidgetStatusOverlay::missingDeviceWaitsGracePeriod()
     if (present)
         QVERIFY(m_pDevices->addDevice(deviceId, QStringLiteral("KTR410"), DeviceInfo::PROTOCOL_GENERAL));
 
-    QElapsedTimer clock;
-    clock.start();
     BoundView view(m_pDevices.get());
     view.setTovrenCommunication(deviceId);
     WidgetStatusOverlay* overlay = view.statusOverlay();
+    QCOMPARE(schedule(overlay), QStringLiteral("single shot 100 ms"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(overlay->state(), WidgetStatusOverlay::STATE_WAITING, waitMs);
+    // 100 ms start, then the 2000 ms grace.
+    QVERIFY(endInterval(overlay));
+    QCOMPARE(overlay->state(), WidgetStatusOverlay::STATE_WAITING);
+    QCOMPARE(schedule(overlay), QStringLiteral("single shot 2000 ms"));
     QVERIFY(!isShown(overlay));
-    QTRY_VERIFY_WITH_TIMEOUT(isShown(overlay), waitMs);
-    // 100 ms start plus 2000 ms grace; coarse timers may fire a little early.
-    QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
+
+    QVERIFY(endInterval(overlay));
+    QVERIFY(isShown(overlay));
+    QCOMPARE(overlay->state(), WidgetStatusOverlay::STATE_SHOWN);
     QCOMPARE(overlay->message(), message);
+    QCOMPARE(schedule(overlay), QStringLiteral("stopped"));
 }
 
 void TestWidgetStatusOverlay::repeatedUpdatesDoNotRestartGrace()
@@ -220,13 +259,42 @@ void TestWidgetStatusOverlay::repeatedUpdatesDoNotRestartGrace()
     view.setTovrenCommunication(deviceId);
     WidgetStatusOverlay* overlay = view.statusOverlay();
 
-    // Updates keep coming all through the start delay and the grace period; were the timer
-    // restarted by them, the overlay would never appear.
+    // Updates keep coming all through the start delay and the grace period: they keep the overlay
+    // hidden and leave each interval as it was.
+    QCOMPARE(afterUpdates(overlay), QStringLiteral("hidden, STATE_STARTING, single shot 100 ms"));
+    QVERIFY(endInterval(overlay));
+    QCOMPARE(afterUpdates(overlay), QStringLiteral("hidden, STATE_WAITING, single shot 2000 ms"));
+
+    QVERIFY(endInterval(overlay));
+    QVERIFY(isShown(overlay));
+    QCOMPARE(overlay->message(), QStringLiteral("assigned device (42) not present"));
+}
+
+void TestWidgetStatusOverlay::updatesNeverPostponeTheOverlayInRealTime()
+{
+    // The one test on the real clock: the timer really runs out, and a steady stream of updates
+    // neither holds back the start nor the reconnect grace. Were the timer restarted by them, the
+    // overlay would never settle or never appear.
+    const SimDevicePtr device = addConnectedDevice();
+    QElapsedTimer clock;
+    clock.start();
+    BoundView view(m_pDevices.get());
+    view.setTovrenCommunication(deviceId);
+    WidgetStatusOverlay* overlay = view.statusOverlay();
     QTimer updates;
     connect(&updates, &QTimer::timeout, overlay, &WidgetStatusOverlay::updateOverlay);
     updates.start(20);
+
+    QTRY_COMPARE_WITH_TIMEOUT(overlay->state(), WidgetStatusOverlay::STATE_HIDDEN, waitMs);
+    // Coarse timers may fire a few percent early.
+    QVERIFY2(clock.elapsed() >= 90, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!isShown(overlay));
+
+    clock.restart();
+    device->dropConnection();
     QTRY_VERIFY_WITH_TIMEOUT(isShown(overlay), waitMs);
-    QCOMPARE(overlay->message(), QStringLiteral("assigned device (42) not present"));
+    QVERIFY2(clock.elapsed() >= 700, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(overlay->message(), QStringLiteral("assigned device (42) not connected"));
 }
 
 void TestWidgetStatusOverlay::connectedDeviceHidesOverlay()
@@ -235,15 +303,20 @@ void TestWidgetStatusOverlay::connectedDeviceHidesOverlay()
     BoundView view(m_pDevices.get());
     view.setTovrenCommunication(deviceId);
     WidgetStatusOverlay* overlay = view.statusOverlay();
-    QTRY_COMPARE_WITH_TIMEOUT(overlay->state(), WidgetStatusOverlay::STATE_WAITING, waitMs);
+    QVERIFY(endInterval(overlay));
+    QCOMPARE(overlay->state(), WidgetStatusOverlay::STATE_WAITING);
 
     device->moveToConnectState(Device::CONNECT_STATE_CONNECTING);
     QCOMPARE(overlay->state(), WidgetStatusOverlay::STATE_WAITING);
     device->moveToConnectState(Device::CONNECT_STATE_CONNECTED);
     QCOMPARE(view.connects, 1);
     // The grace timer still runs: the overlay stays hidden and settles once it has run out.
-    QTRY_COMPARE_WITH_TIMEOUT(overlay->state(), WidgetStatusOverlay::STATE_HIDDEN, waitMs);
     QVERIFY(!isShown(overlay));
+    QCOMPARE(schedule(overlay), QStringLiteral("single shot 2000 ms"));
+    QVERIFY(endInterval(overlay));
+    QCOMPARE(overlay->state(), WidgetStatusOverlay::STATE_HIDDEN);
+    QVERIFY(!isShown(overlay));
+    QCOMPARE(schedule(overlay), QStringLiteral("stopped"));
 }
 
 void TestWidgetStatusOverlay::dropAndReturnWithinGrace()
@@ -252,19 +325,24 @@ void TestWidgetStatusOverlay::dropAndReturnWithinGrace()
     BoundView view(m_pDevices.get());
     view.setTovrenCommunication(deviceId);
     WidgetStatusOverlay* overlay = view.statusOverlay();
-    QTRY_COMPARE_WITH_TIMEOUT(overlay->state(), WidgetStatusOverlay::STATE_HIDDEN, waitMs);
+    // A connected device needs no grace: the overlay settles when the start delay ends.
+    QVERIFY(endInterval(overlay));
+    QCOMPARE(overlay->state(), WidgetStatusOverlay::STATE_HIDDEN);
+    QCOMPARE(schedule(overlay), QStringLiteral("stopped"));
 
-    // Drop and return without the event loop running in between: well inside the 750 ms.
+    // Drop, and return before the 750 ms have run out.
     device->dropConnection();
     QCOMPARE(overlay->state(), WidgetStatusOverlay::STATE_WAITING);
+    QCOMPARE(schedule(overlay), QStringLiteral("single shot 750 ms"));
     QVERIFY(!isShown(overlay));
     device->moveToConnectState(Device::CONNECT_STATE_CONNECTED);
     QVERIFY(!isShown(overlay));
 
-    QTRY_COMPARE_WITH_TIMEOUT(overlay->state(), WidgetStatusOverlay::STATE_HIDDEN, waitMs);
-    QTest::qWait(2 * WidgetStatusOverlay::reconnectGraceMs);
-    QVERIFY(!isShown(overlay));
+    QVERIFY(endInterval(overlay));
     QCOMPARE(overlay->state(), WidgetStatusOverlay::STATE_HIDDEN);
+    QVERIFY(!isShown(overlay));
+    // Nothing is left to fire later.
+    QCOMPARE(schedule(overlay), QStringLiteral("stopped"));
 }
 
 void TestWidgetStatusOverlay::dropWithoutReturnShows()
@@ -273,16 +351,13 @@ void TestWidgetStatusOverlay::dropWithoutReturnShows()
     BoundView view(m_pDevices.get());
     view.setTovrenCommunication(deviceId);
     WidgetStatusOverlay* overlay = view.statusOverlay();
-    QTRY_COMPARE_WITH_TIMEOUT(overlay->state(), WidgetStatusOverlay::STATE_HIDDEN, waitMs);
+    QVERIFY(endInterval(overlay));
+    QCOMPARE(overlay->state(), WidgetStatusOverlay::STATE_HIDDEN);
 
-    QElapsedTimer clock;
-    clock.start();
     device->dropConnection();
-    QTimer updates;
-    connect(&updates, &QTimer::timeout, overlay, &WidgetStatusOverlay::updateOverlay);
-    updates.start(20);
-    QTRY_VERIFY_WITH_TIMEOUT(isShown(overlay), waitMs);
-    QVERIFY2(clock.elapsed() >= 700, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(afterUpdates(overlay), QStringLiteral("hidden, STATE_WAITING, single shot 750 ms"));
+    QVERIFY(endInterval(overlay));
+    QVERIFY(isShown(overlay));
     QCOMPARE(overlay->message(), QStringLiteral("assigned device (42) not connected"));
 
     device->moveToConnectState(Device::CONNECT_STATE_CONNECTED);
@@ -296,11 +371,15 @@ void TestWidgetStatusOverlay::removingIdShowsNoDevice()
     BoundView view(m_pDevices.get());
     view.setTovrenCommunication(deviceId);
     WidgetStatusOverlay* overlay = view.statusOverlay();
-    QTRY_COMPARE_WITH_TIMEOUT(overlay->state(), WidgetStatusOverlay::STATE_HIDDEN, waitMs);
+    QVERIFY(endInterval(overlay));
+    QCOMPARE(overlay->state(), WidgetStatusOverlay::STATE_HIDDEN);
 
     view.setTovrenCommunication(0);
     QCOMPARE(overlay->state(), WidgetStatusOverlay::STATE_STARTING);
-    QTRY_VERIFY_WITH_TIMEOUT(isShown(overlay), waitMs);
+    QCOMPARE(schedule(overlay), QStringLiteral("single shot 100 ms"));
+    QVERIFY(!isShown(overlay));
+    QVERIFY(endInterval(overlay));
+    QVERIFY(isShown(overlay));
     QCOMPARE(overlay->message(), QStringLiteral("no device assigned"));
 }
 
@@ -314,7 +393,8 @@ void TestWidgetStatusOverlay::resizeFollowsViewAndRefitsMessage()
     page.show();
     view.show();
     WidgetStatusOverlay* overlay = view.statusOverlay();
-    QTRY_VERIFY_WITH_TIMEOUT(isShown(overlay), waitMs);
+    QVERIFY(endInterval(overlay));
+    QVERIFY(isShown(overlay));
     const QLabel* label = messageLabel(overlay);
     QVERIFY(label);
     QCOMPARE(label->font().pointSize(), WidgetStatusOverlay::maximumPointSize);
@@ -347,7 +427,8 @@ void TestWidgetStatusOverlay::deviceVanishesWhileBound()
     BoundView view(m_pDevices.get());
     view.setTovrenCommunication(deviceId);
     WidgetStatusOverlay* overlay = view.statusOverlay();
-    QTRY_COMPARE_WITH_TIMEOUT(overlay->state(), WidgetStatusOverlay::STATE_HIDDEN, waitMs);
+    QVERIFY(endInterval(overlay));
+    QCOMPARE(overlay->state(), WidgetStatusOverlay::STATE_HIDDEN);
     view.grab();
     QCOMPARE(view.shownName, device->deviceName());
 
@@ -364,7 +445,10 @@ void TestWidgetStatusOverlay::deviceVanishesWhileBound()
     QVERIFY(view.disconnects >= 1);
     view.grab(); // paints with what the manager has now: no device, nothing dangling
     QVERIFY(view.shownName.isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(isShown(overlay), waitMs);
+    QVERIFY(!isShown(overlay));
+    QCOMPARE(schedule(overlay), QStringLiteral("single shot 750 ms"));
+    QVERIFY(endInterval(overlay));
+    QVERIFY(isShown(overlay));
     QCOMPARE(overlay->message(), QStringLiteral("assigned device (42) not present"));
 
     // It comes back: the view takes it again and the overlay goes.
@@ -392,7 +476,7 @@ void TestWidgetStatusOverlay::withoutManagerStaysHidden()
         void mousePressEvent(QMouseEvent* event) override { BaseWidget::mousePressEvent(event); }
     } view;
     WidgetStatusOverlay overlay(&view, nullptr);
-    QTest::qWait(3 * WidgetStatusOverlay::startDelayMs);
+    QVERIFY(endInterval(&overlay));
     overlay.updateOverlay();
     QVERIFY(!isShown(&overlay));
     QCOMPARE(overlay.state(), WidgetStatusOverlay::STATE_STARTING);
