@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 using tovren::Application::Device;
 using tovren::Application::DevicePtr;
 using tovren::Application::sim::SimDeviceManager;
@@ -60,7 +62,38 @@ private:
     }
 };
 
+// Where a row starts: unbound, or bound to D while D is connected or after D has disconnected.
+enum class Start { Unbound, BoundToD, BoundToDisconnectedD };
+
+// What a row acts on: D and E on the network (both connected at first), the manager and the log of
+// its signals, which is empty when the action begins.
+struct Scene
+{
+    SimDeviceManager& devices;
+    SimDevicePtr d;
+    SimDevicePtr e;
+    DeviceConnectionManager& manager;
+    SignalLog& log;
+};
+
+// What the manager holds in one line, the device told apart by identity: "D, id 1, connected".
+QString holdingOf(const DeviceConnectionManager& manager, const DevicePtr& d, const DevicePtr& e)
+{
+    const DevicePtr device = manager.device();
+    QString held = QStringLiteral("nothing");
+    if (manager.hasDevice())
+        held = device == d ? QStringLiteral("D") : device == e ? QStringLiteral("E") : QStringLiteral("another device");
+    return QStringLiteral("%1, id %2, %3")
+        .arg(held)
+        .arg(manager.deviceId())
+        .arg(manager.isDeviceConnected() ? QStringLiteral("connected") : QStringLiteral("not connected"));
+}
+
 } // namespace
+
+using Action = std::function<void(Scene&)>;
+Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(Start)
 
 class TestDeviceConnectionManager : public QObject
 {
@@ -75,104 +108,104 @@ private slots:
 
 void TestDeviceConnectionManager::signalOrder_data()
 {
-    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<Start>("start");
+    QTest::addColumn<bool>("refuseE");
+    QTest::addColumn<Action>("action");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("holding");
 
     QTest::newRow("bind a connected device")
-        << "bind" << QStringList{"deviceIdChanged(1)", "deviceConnectionStateChanged(D)", "deviceConnected(D)",
-                                 "realDeviceAssigned(D)", "devicePresenceChanged(D,null)"};
+        << Start::Unbound << false << Action([](Scene& s) { s.manager.setDeviceId(IdD); })
+        << QStringList{"deviceIdChanged(1)", "deviceConnectionStateChanged(D)", "deviceConnected(D)",
+                       "realDeviceAssigned(D)", "devicePresenceChanged(D,null)"}
+        << "D, id 1, connected";
     QTest::newRow("connection drops from 4 to 2")
-        << "drop" << QStringList{"deviceConnectionStateChanged(D)", "deviceDisconnected(D)"};
+        << Start::BoundToD << false
+        << Action([](Scene& s) { s.d->moveToConnectState(Device::CONNECT_STATE_CONNECTION_LOST); })
+        << QStringList{"deviceConnectionStateChanged(D)", "deviceDisconnected(D)"} << "D, id 1, not connected";
     QTest::newRow("rebind from D to E")
-        << "rebind" << QStringList{"deviceIdChanged(2)", "deviceConnectionStateChanged(E)", "deviceDisconnected(E)",
-                                   "realDeviceUnassigned(D)", "deviceDisconnected(D)",
-                                   "deviceConnectionStateChanged(E)", "deviceConnected(E)", "realDeviceAssigned(E)",
-                                   "devicePresenceChanged(E,D)"};
+        << Start::BoundToD << false << Action([](Scene& s) { s.manager.setDeviceId(IdE); })
+        << QStringList{"deviceIdChanged(2)", "deviceConnectionStateChanged(E)", "deviceDisconnected(E)",
+                       "realDeviceUnassigned(D)", "deviceDisconnected(D)", "deviceConnectionStateChanged(E)",
+                       "deviceConnected(E)", "realDeviceAssigned(E)", "devicePresenceChanged(E,D)"}
+        << "E, id 2, connected";
     QTest::newRow("unbind a connected device")
-        << "unbind" << QStringList{"deviceIdChanged(0)", "deviceConnectionStateChanged(null)",
-                                   "deviceDisconnected(null)", "realDeviceUnassigned(D)", "deviceDisconnected(D)",
-                                   "devicePresenceChanged(null,D)"};
+        << Start::BoundToD << false << Action([](Scene& s) { s.manager.setDeviceId(0); })
+        << QStringList{"deviceIdChanged(0)", "deviceConnectionStateChanged(null)", "deviceDisconnected(null)",
+                       "realDeviceUnassigned(D)", "deviceDisconnected(D)", "devicePresenceChanged(null,D)"}
+        << "nothing, id 0, not connected";
     QTest::newRow("unbind a disconnected device")
-        << "unbind disconnected" << QStringList{"deviceIdChanged(0)", "realDeviceUnassigned(D)",
-                                                "deviceDisconnected(D)", "devicePresenceChanged(null,D)"};
+        << Start::BoundToDisconnectedD << false << Action([](Scene& s) { s.manager.setDeviceId(0); })
+        << QStringList{"deviceIdChanged(0)", "realDeviceUnassigned(D)", "deviceDisconnected(D)",
+                       "devicePresenceChanged(null,D)"}
+        << "nothing, id 0, not connected";
     QTest::newRow("state 3 then 4")
-        << "connecting" << QStringList{"deviceConnectionStateChanged(D)", "|", "deviceConnectionStateChanged(D)",
-                                       "deviceConnected(D)"};
+        << Start::BoundToDisconnectedD << false << Action([](Scene& s) {
+               s.d->moveToConnectState(Device::CONNECT_STATE_CONNECTING);
+               QVERIFY(!s.manager.isDeviceConnected());
+               s.log.entries.append(QStringLiteral("|"));
+               s.d->moveToConnectState(Device::CONNECT_STATE_CONNECTED);
+           })
+        << QStringList{"deviceConnectionStateChanged(D)", "|", "deviceConnectionStateChanged(D)",
+                       "deviceConnected(D)"}
+        << "D, id 1, connected";
     QTest::newRow("filter refuses the device")
-        << "refused" << QStringList{"deviceIdChanged(2)"};
-    QTest::newRow("same id again") << "same id" << QStringList{};
-    QTest::newRow("state change of another device") << "other device" << QStringList{};
-    QTest::newRow("devicesChanged with the same device") << "devices changed" << QStringList{};
-    QTest::newRow("assign the assigned device") << "assign same" << QStringList{};
-    QTest::newRow("alive state") << "alive" << QStringList{"deviceAliveStateChanged(D)"};
+        << Start::BoundToD << true << Action([](Scene& s) { s.manager.setDeviceId(IdE); })
+        << QStringList{"deviceIdChanged(2)"} << "D, id 2, connected";
+    QTest::newRow("same id again")
+        << Start::BoundToD << false << Action([](Scene& s) { s.manager.setDeviceId(IdD); }) << QStringList{}
+        << "D, id 1, connected";
+    QTest::newRow("state change of another device")
+        << Start::BoundToD << false
+        << Action([](Scene& s) { s.e->moveToConnectState(Device::CONNECT_STATE_CONNECTION_LOST); }) << QStringList{}
+        << "D, id 1, connected";
+    QTest::newRow("devicesChanged with the same device")
+        << Start::BoundToD << false << Action([](Scene& s) { emit s.devices.devicesChanged(); }) << QStringList{}
+        << "D, id 1, connected";
+    QTest::newRow("assign the assigned device")
+        << Start::BoundToD << false << Action([](Scene& s) { s.manager.assignDevice(s.d); }) << QStringList{}
+        << "D, id 1, connected";
+    QTest::newRow("alive state")
+        << Start::BoundToD << false << Action([](Scene& s) { s.d->setAlive(true); })
+        << QStringList{"deviceAliveStateChanged(D)"} << "D, id 1, connected";
     QTest::newRow("device leaves the network while held elsewhere")
-        << "removed" << QStringList{"deviceConnectionStateChanged(null)", "deviceDisconnected(null)",
-                                    "realDeviceUnassigned(D)", "deviceDisconnected(D)",
-                                    "devicePresenceChanged(null,D)"};
+        << Start::BoundToD << false << Action([](Scene& s) { s.devices.removeDevice(IdD); })
+        << QStringList{"deviceConnectionStateChanged(null)", "deviceDisconnected(null)", "realDeviceUnassigned(D)",
+                       "deviceDisconnected(D)", "devicePresenceChanged(null,D)"}
+        << "nothing, id 1, not connected";
 }
 
 void TestDeviceConnectionManager::signalOrder()
 {
-    QFETCH(QString, scenario);
+    QFETCH(Start, start);
+    QFETCH(bool, refuseE);
+    QFETCH(Action, action);
     QFETCH(QStringList, expected);
+    QFETCH(QString, holding);
 
     SimDeviceManager devices;
     const SimDevicePtr d = devices.addDevice(IdD, QStringLiteral("KTR410"), 0);
     const SimDevicePtr e = devices.addDevice(IdE, QStringLiteral("KTR410"), 0);
     d->moveToConnectState(Device::CONNECT_STATE_CONNECTED);
     e->moveToConnectState(Device::CONNECT_STATE_CONNECTED);
-    RefuseE refuseE;
-    const bool filtered = scenario == QLatin1String("refused");
-    DeviceConnectionManager manager(nullptr, &devices, filtered ? &refuseE : nullptr);
+    RefuseE refusingFilter;
+    DeviceConnectionManager manager(nullptr, &devices, refuseE ? &refusingFilter : nullptr);
 
-    if (scenario != QLatin1String("bind"))
+    if (start != Start::Unbound)
         manager.setDeviceId(IdD);
-    if (scenario == QLatin1String("unbind disconnected") || scenario == QLatin1String("connecting"))
+    if (start == Start::BoundToDisconnectedD)
         d->moveToConnectState(Device::CONNECT_STATE_DISCONNECTED);
-    QCOMPARE(manager.device(), scenario == QLatin1String("bind") ? DevicePtr() : DevicePtr(d));
+    QCOMPARE(manager.device(), start == Start::Unbound ? DevicePtr() : DevicePtr(d));
 
     SignalLog log(&manager);
-    if (scenario == QLatin1String("bind")) {
-        manager.setDeviceId(IdD);
-    } else if (scenario == QLatin1String("drop")) {
-        d->moveToConnectState(Device::CONNECT_STATE_CONNECTION_LOST);
-    } else if (scenario == QLatin1String("rebind") || scenario == QLatin1String("refused")) {
-        manager.setDeviceId(IdE);
-    } else if (scenario.startsWith(QLatin1String("unbind"))) {
-        manager.setDeviceId(0);
-    } else if (scenario == QLatin1String("connecting")) {
-        d->moveToConnectState(Device::CONNECT_STATE_CONNECTING);
-        QVERIFY(!manager.isDeviceConnected());
-        log.entries.append(QStringLiteral("|"));
-        d->moveToConnectState(Device::CONNECT_STATE_CONNECTED);
-    } else if (scenario == QLatin1String("same id")) {
-        manager.setDeviceId(IdD);
-    } else if (scenario == QLatin1String("other device")) {
-        e->moveToConnectState(Device::CONNECT_STATE_CONNECTION_LOST);
-    } else if (scenario == QLatin1String("devices changed")) {
-        emit devices.devicesChanged();
-    } else if (scenario == QLatin1String("assign same")) {
-        manager.assignDevice(d);
-    } else if (scenario == QLatin1String("alive")) {
-        d->setAlive(true);
-    } else if (scenario == QLatin1String("removed")) {
-        devices.removeDevice(IdD);
-    }
+    Scene scene{devices, d, e, manager, log};
+    action(scene);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(log.entries, expected);
 
     // What the manager holds afterwards agrees with the last signal.
-    if (scenario == QLatin1String("rebind")) {
-        QCOMPARE(manager.device(), DevicePtr(e));
-        QCOMPARE(manager.deviceId(), quint64(IdE));
-    } else if (scenario == QLatin1String("refused")) {
-        QCOMPARE(manager.device(), DevicePtr(d));
-        QCOMPARE(manager.deviceId(), quint64(IdE));
-    } else if (scenario.startsWith(QLatin1String("unbind")) || scenario == QLatin1String("removed")) {
-        QVERIFY(!manager.hasDevice());
-        QVERIFY(!manager.isDeviceConnected());
-    } else if (scenario != QLatin1String("drop")) {
-        QVERIFY(manager.isDeviceConnected());
-    }
+    QCOMPARE(holdingOf(manager, d, e), holding);
 }
 
 void TestDeviceConnectionManager::destroyedDeviceLeavesNoDanglingReference()
