@@ -1,99 +1,77 @@
 #include "manual_balancing/PlaneSettings.h"
 
-#include "manual_balancing/ScrewCompensationSettings.h"
-#include "manual_balancing/WeightCompensationSettings.h"
+#include <type_traits>
 
 namespace manual_balancing {
 
-PlaneSettings::PlaneSettings(const PlaneSettings& other) : m_targetUnbalance(other.m_targetUnbalance)
-{
-    assignCompensationSettings(other);
-}
-
-PlaneSettings& PlaneSettings::operator=(const PlaneSettings& other)
-{
-    if (this != &other) {
-        m_targetUnbalance = other.m_targetUnbalance;
-        assignCompensationSettings(other);
-    }
-    return *this;
-}
-
-PlaneSettings::~PlaneSettings()
-{
-    deleteCompensationSettings();
-}
-
 CompensationMethod PlaneSettings::getCompensationMethod() const
 {
-    return m_pCompensationSettings ? m_pCompensationSettings->getCompensationMethod() : CompensationMethod::None;
+    const CompensationSettings* settings = compensationSettings();
+    return settings ? settings->getCompensationMethod() : CompensationMethod::None;
 }
 
-WeightCompensationSettings* PlaneSettings::getWeightCompensationSettings() const
+const WeightCompensationSettings* PlaneSettings::getWeightCompensationSettings() const
 {
-    if (getCompensationMethod() != CompensationMethod::Angular)
-        return nullptr;
-    return static_cast<WeightCompensationSettings*>(m_pCompensationSettings);
+    return std::get_if<WeightCompensationSettings>(&m_compensationSettings);
 }
 
-ScrewCompensationSettings* PlaneSettings::getScrewCompensationSettings() const
+WeightCompensationSettings* PlaneSettings::getWeightCompensationSettings()
 {
-    if (getCompensationMethod() != CompensationMethod::FixedPosition)
-        return nullptr;
-    return static_cast<ScrewCompensationSettings*>(m_pCompensationSettings);
+    return std::get_if<WeightCompensationSettings>(&m_compensationSettings);
+}
+
+const ScrewCompensationSettings* PlaneSettings::getScrewCompensationSettings() const
+{
+    return std::get_if<ScrewCompensationSettings>(&m_compensationSettings);
+}
+
+ScrewCompensationSettings* PlaneSettings::getScrewCompensationSettings()
+{
+    return std::get_if<ScrewCompensationSettings>(&m_compensationSettings);
 }
 
 WeightCompensationSettings* PlaneSettings::getOrCreateWeightCompensationSettings()
 {
-    if (m_pCompensationSettings && getCompensationMethod() != CompensationMethod::Angular)
-        deleteCompensationSettings();
-    if (!m_pCompensationSettings)
-        m_pCompensationSettings = new WeightCompensationSettings;
-    return static_cast<WeightCompensationSettings*>(m_pCompensationSettings);
+    if (WeightCompensationSettings* settings = getWeightCompensationSettings())
+        return settings;
+    return &m_compensationSettings.emplace<WeightCompensationSettings>();
 }
 
 ScrewCompensationSettings* PlaneSettings::getOrCreateScrewCompensationSettings()
 {
-    if (m_pCompensationSettings && getCompensationMethod() != CompensationMethod::FixedPosition)
-        deleteCompensationSettings();
-    if (!m_pCompensationSettings)
-        m_pCompensationSettings = new ScrewCompensationSettings;
-    return static_cast<ScrewCompensationSettings*>(m_pCompensationSettings);
+    if (ScrewCompensationSettings* settings = getScrewCompensationSettings())
+        return settings;
+    return &m_compensationSettings.emplace<ScrewCompensationSettings>();
 }
 
 void PlaneSettings::assignCompensationSettings(const PlaneSettings& source)
 {
-    if (const WeightCompensationSettings* weights = source.getWeightCompensationSettings()) {
-        WeightCompensationSettings* target = getOrCreateWeightCompensationSettings();
-        target->setPlaneDirection(weights->getPlaneDirection().value());
-        target->setWeightSweep(weights->getWeightSweep());
-        target->setListId(weights->getListId());
-    } else if (const ScrewCompensationSettings* screws = source.getScrewCompensationSettings()) {
-        ScrewCompensationSettings* target = getOrCreateScrewCompensationSettings();
-        target->setPlaneDirection(screws->getPlaneDirection().value());
-        target->setParameter1(screws->getParameter1());
-        target->setParameter2(screws->getParameter2());
-        target->setListId(screws->getListId());
-    } else {
-        deleteCompensationSettings();
-    }
+    m_compensationSettings = source.m_compensationSettings;
 }
 
 bool PlaneSettings::operator==(const PlaneSettings& other) const
 {
     if (m_targetUnbalance != other.m_targetUnbalance || getCompensationMethod() != other.getCompensationMethod())
         return false;
-    if (!m_pCompensationSettings && !other.m_pCompensationSettings)
+    const CompensationSettings* mine = compensationSettings();
+    const CompensationSettings* theirs = other.compensationSettings();
+    if (!mine && !theirs)
         return true;
-    if (!m_pCompensationSettings || !other.m_pCompensationSettings)
+    if (!mine || !theirs)
         return false;
-    return *m_pCompensationSettings == *other.m_pCompensationSettings;
+    return *mine == *theirs;
 }
 
-void PlaneSettings::deleteCompensationSettings()
+const CompensationSettings* PlaneSettings::compensationSettings() const
 {
-    delete m_pCompensationSettings;
-    m_pCompensationSettings = nullptr;
+    return std::visit(
+        [](const auto& settings) -> const CompensationSettings* {
+            if constexpr (std::is_same_v<std::decay_t<decltype(settings)>, std::monostate>)
+                return nullptr;
+            else
+                return &settings;
+        },
+        m_compensationSettings);
 }
 
 } // namespace manual_balancing

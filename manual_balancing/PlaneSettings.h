@@ -1,46 +1,45 @@
 #pragma once
 
 #include "manual_balancing/CompensationMethod.h"
+#include "manual_balancing/ScrewCompensationSettings.h"
+#include "manual_balancing/WeightCompensationSettings.h"
 
 #include <cstdint>
+#include <variant>
 
 namespace manual_balancing {
-
-class CompensationSettings;
-class ScrewCompensationSettings;
-class WeightCompensationSettings;
 
 // The balancing parameters of one plane: its target unbalance and how weights are applied.
 class PlaneSettings
 {
 public:
-    PlaneSettings() = default;
-    PlaneSettings(const PlaneSettings& other);
-    PlaneSettings& operator=(const PlaneSettings& other);
-    ~PlaneSettings();
-
     uint32_t getTargetUnbalance() const { return m_targetUnbalance; }
     void setTargetUnbalance(uint32_t targetUnbalance) { m_targetUnbalance = targetUnbalance; }
 
     // None when the plane holds no compensation settings.
     CompensationMethod getCompensationMethod() const;
-    WeightCompensationSettings* getWeightCompensationSettings() const;
-    ScrewCompensationSettings* getScrewCompensationSettings() const;
+    // Null unless the plane holds settings of that kind.
+    const WeightCompensationSettings* getWeightCompensationSettings() const;
+    WeightCompensationSettings* getWeightCompensationSettings();
+    const ScrewCompensationSettings* getScrewCompensationSettings() const;
+    ScrewCompensationSettings* getScrewCompensationSettings();
     // Replaces compensation settings of the other kind by default ones of this kind.
     WeightCompensationSettings* getOrCreateWeightCompensationSettings();
     ScrewCompensationSettings* getOrCreateScrewCompensationSettings();
 
-    // Clones the source's compensation settings by kind; none in the source deletes ours.
+    // Takes a copy of the source's compensation settings, whatever their kind; none in the source
+    // leaves none here.
     void assignCompensationSettings(const PlaneSettings& source);
 
     bool operator==(const PlaneSettings& other) const;
     bool operator!=(const PlaneSettings& other) const { return !(*this == other); }
 
 private:
-    void deleteCompensationSettings();
+    const CompensationSettings* compensationSettings() const;
 
     uint32_t m_targetUnbalance = 10;
-    CompensationSettings* m_pCompensationSettings = nullptr;
+    // Held by value, so a copy of the plane copies every field of its settings.
+    std::variant<std::monostate, WeightCompensationSettings, ScrewCompensationSettings> m_compensationSettings;
 };
 
 } // namespace manual_balancing

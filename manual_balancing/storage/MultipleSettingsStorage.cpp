@@ -19,7 +19,11 @@ struct MultipleSettingsStorage::Kind<ScrewList>
     static constexpr const char* name = "screw list";
 
     static const ScrewList& defaultList() { return ScrewList::defaultScrewList(); }
-    static Compensation* compensationOf(const PlaneSettings& plane) { return plane.getScrewCompensationSettings(); }
+    static const Compensation* compensationOf(const PlaneSettings& plane)
+    {
+        return plane.getScrewCompensationSettings();
+    }
+    static Compensation* compensationOf(PlaneSettings& plane) { return plane.getScrewCompensationSettings(); }
 
     static int count(const IRepository& repository) { return repository.getScrewListCount(); }
     static ScrewList byId(const IRepository& repository, const StorageListId& id)
@@ -60,7 +64,11 @@ struct MultipleSettingsStorage::Kind<TestUnbalanceDeltaList>
     static constexpr const char* name = "test unbalance delta list";
 
     static const TestUnbalanceDeltaList& defaultList() { return TestUnbalanceDeltaList::defaultList(); }
-    static Compensation* compensationOf(const PlaneSettings& plane) { return plane.getWeightCompensationSettings(); }
+    static const Compensation* compensationOf(const PlaneSettings& plane)
+    {
+        return plane.getWeightCompensationSettings();
+    }
+    static Compensation* compensationOf(PlaneSettings& plane) { return plane.getWeightCompensationSettings(); }
 
     static int count(const IRepository& repository) { return repository.getTestUnbalanceDeltaListCount(); }
     static TestUnbalanceDeltaList byId(const IRepository& repository, const StorageListId& id)

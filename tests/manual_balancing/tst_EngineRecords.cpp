@@ -12,11 +12,23 @@
 
 #include <cmath>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 using namespace manual_balancing;
 
 using StatusChange = std::function<void(ManualBalancingStatus&)>;
 Q_DECLARE_METATYPE(StatusChange)
+using PlaneSetup = std::function<void(PlaneSettings&)>;
+Q_DECLARE_METATYPE(PlaneSetup)
+using PlaneCopy = std::function<PlaneSettings(const PlaneSettings& source, PlaneSettings target)>;
+Q_DECLARE_METATYPE(PlaneCopy)
+
+// A plane read through a const reference cannot be changed through its compensation settings.
+static_assert(std::is_same_v<decltype(std::declval<const PlaneSettings&>().getWeightCompensationSettings()),
+                             const WeightCompensationSettings*>);
+static_assert(std::is_same_v<decltype(std::declval<const PlaneSettings&>().getScrewCompensationSettings()),
+                             const ScrewCompensationSettings*>);
 
 class TestEngineRecords : public QObject
 {
@@ -39,6 +51,8 @@ private slots:
     void lastCycleValidity();
     void cycleResults();
     void settingsRecord();
+    void planeCopiesKeepEveryField_data();
+    void planeCopiesKeepEveryField();
 };
 
 void TestEngineRecords::statusText()
@@ -374,6 +388,62 @@ void TestEngineRecords::settingsRecord()
     const Settings two = makeSettings(1);
     QCOMPARE(two.getPlane2()->getCompensationMethod(), CompensationMethod::Angular);
     QCOMPARE(makeSettings(2).getBalancingMethod(), 2);
+}
+
+void TestEngineRecords::planeCopiesKeepEveryField_data()
+{
+    QTest::addColumn<PlaneSetup>("source");
+    QTest::addColumn<PlaneSetup>("target");
+    QTest::addColumn<PlaneCopy>("copy");
+    // Every field away from its default, so a field the copy drops shows.
+    const PlaneSetup weights = [](PlaneSettings& plane) {
+        WeightCompensationSettings* settings = plane.getOrCreateWeightCompensationSettings();
+        settings->setPlaneDirection(1);
+        settings->setWeightSweep(35);
+        settings->setListId(4);
+    };
+    const PlaneSetup screws = [](PlaneSettings& plane) {
+        ScrewCompensationSettings* settings = plane.getOrCreateScrewCompensationSettings();
+        settings->setPlaneDirection(1);
+        settings->setParameter1(24);
+        settings->setParameter2(3);
+        settings->setListId(5);
+    };
+    const PlaneSetup none = [](PlaneSettings&) {};
+    const PlaneSetup defaultWeights = [](PlaneSettings& plane) { plane.getOrCreateWeightCompensationSettings(); };
+    const PlaneSetup defaultScrews = [](PlaneSettings& plane) { plane.getOrCreateScrewCompensationSettings(); };
+    const PlaneCopy construct = [](const PlaneSettings& source, PlaneSettings) { return PlaneSettings(source); };
+    const PlaneCopy assign = [](const PlaneSettings& source, PlaneSettings target) {
+        target = source;
+        return target;
+    };
+    const PlaneCopy compensationOnly = [](const PlaneSettings& source, PlaneSettings target) {
+        target.assignCompensationSettings(source);
+        return target;
+    };
+    QTest::newRow("weights, copy construction") << weights << none << construct;
+    QTest::newRow("screws, copy construction") << screws << none << construct;
+    QTest::newRow("weights onto weights, assignment") << weights << defaultWeights << assign;
+    QTest::newRow("weights onto screws, assignment") << weights << defaultScrews << assign;
+    QTest::newRow("screws onto weights, assignment") << screws << defaultWeights << assign;
+    QTest::newRow("none onto screws, assignment") << none << defaultScrews << assign;
+    QTest::newRow("screws onto none, compensation only") << screws << none << compensationOnly;
+    QTest::newRow("weights onto screws, compensation only") << weights << defaultScrews << compensationOnly;
+    QTest::newRow("none onto weights, compensation only") << none << defaultWeights << compensationOnly;
+}
+
+void TestEngineRecords::planeCopiesKeepEveryField()
+{
+    QFETCH(PlaneSetup, source);
+    QFETCH(PlaneSetup, target);
+    QFETCH(PlaneCopy, copy);
+    PlaneSettings original;
+    source(original);
+    PlaneSettings before;
+    target(before);
+    const PlaneSettings result = copy(original, before);
+    QCOMPARE(result.getCompensationMethod(), original.getCompensationMethod());
+    QVERIFY(result == original);
 }
 
 QTEST_APPLESS_MAIN(TestEngineRecords)
