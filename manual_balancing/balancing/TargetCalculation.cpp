@@ -4,6 +4,8 @@
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace balancing {
 
@@ -72,156 +74,153 @@ double wrappedOnce(double degrees)
     return degrees;
 }
 
+// The two equal weights that give a correction of this magnitude, one each side of its phase.
+std::pair<double, double> weightAngles(double phase, double magnitude)
+{
+    const double delta = std::acos(magnitude * 0.5) * kRadiansToDegrees;
+    return {wrappedOnce(phase + delta), wrappedOnce(phase - delta)};
+}
+
+struct Polar
+{
+    double magnitude = 0.0;
+    double phase = 0.0;
+};
+
+Polar polarOf(const Complex& value)
+{
+    return {magnitudeOf(value), phaseOf(value)};
+}
+
+bool lastCycleRuleOf(const TargetCalculationInput& input)
+{
+    return (input.flags & 0x1u) != 0;
+}
+
 } // namespace
 
 TargetCalculationResult TargetCalculation::calculate(const TargetCalculationInput& input)
 {
     if (m_cycle < maxCycle)
         ++m_cycle;
-    uint32_t errorWord = 0;
-    uint32_t infoWord = 0;
-
-    const Complex A1 = planeValue(input.A, 0);
-    const Complex A2 = planeValue(input.A, 1);
-    const Complex B1 = planeValue(input.B, 0);
-    const Complex B2 = planeValue(input.B, 1);
-    const Complex C1 = planeValue(input.C, 0);
-    const Complex C2 = planeValue(input.C, 1);
-    Complex D1 = planeValue(input.D, 0);
-    Complex D2 = planeValue(input.D, 1);
-    Complex F1 = planeValue(input.F, 0);
-    Complex F2 = planeValue(input.F, 1);
+    TargetCalculationResult result;
 
     // The weights are counted in the angle direction of their plane, the measurement in that of the
     // rotor; the mode says which planes disagree.
-    if (mirrorsPlane1(input.mode)) {
-        D1 = mirrored(D1);
-        F1 = mirrored(F1);
-    }
-    if (mirrorsPlane2(input.mode)) {
-        D2 = mirrored(D2);
-        F2 = mirrored(F2);
-    }
-
-    const Complex T1 = F1 - D1;
-    const Complex T2 = F2 - D2;
-    const Complex C1Corrected = C1 - (B1 - A1);
-    const Complex C2Corrected = C2 - (B2 - A2);
-
-    m_E1_test_uwu = magnitudeOf(T1);
-    m_E2_test_uwu = magnitudeOf(T2);
+    const Runs runs = {planeRuns(input, 0, mirrorsPlane1(input.mode)), planeRuns(input, 1, mirrorsPlane2(input.mode))};
+    m_E1_test_uwu = magnitudeOf(runs[0].testUnbalance());
+    m_E2_test_uwu = magnitudeOf(runs[1].testUnbalance());
     QUORVEL_INFO(getLogger(), " %d Calculation , Testunbalance P1: %4.8f, Testunbalance P2: %4.8f   ",
                  static_cast<int>(m_cycle), m_E1_test_uwu, m_E2_test_uwu);
 
-    const bool lastCycleRule = (input.flags & 0x1u) != 0;
-    bool newMatrix = false;
-    if (input.useStoredMatrix) {
-        infoWord |= TargetCalculationResult::StoredMatrixUsed;
-        QUORVEL_TRACE(getLogger(), "Using of a stored matrix");
-        m_influenceMatrix = m_storedMatrix;
-        invert(errorWord);
-        m_E1_test_uwu = 0.0;
-        m_E2_test_uwu = 0.0;
-        m_previousE1 = 0.0;
-        m_previousE2 = 0.0;
-    } else if (input.forceNewMatrix || (m_E1_test_uwu >= 0.03 && m_E2_test_uwu >= 0.03 && m_cycle == 1)) {
-        newMatrix = true;
-    } else if (m_E1_test_uwu >= 0.05 && m_E2_test_uwu >= 0.05 && !lastCycleRule) {
-        newMatrix = true;
-    } else if (m_previousE1 <= m_E1_test_uwu && m_previousE2 <= m_E2_test_uwu && lastCycleRule) {
-        newMatrix = true;
-    } else if (m_cycle == 1) {
-        errorWord |= TargetCalculationResult::NotEnoughTestUnbalance;
-    } else {
-        infoWord |= TargetCalculationResult::PreviousMatrixUsed;
+    switch (chooseMatrix(input)) {
+    case MatrixChoice::Stored:
+        takeStoredMatrix(result);
+        break;
+    case MatrixChoice::New:
+        determineMatrix(runs, lastCycleRuleOf(input), result);
+        break;
+    case MatrixChoice::Previous:
+        result.infoWord |= TargetCalculationResult::PreviousMatrixUsed;
+        break;
+    case MatrixChoice::NotFound:
+        result.errorWord |= TargetCalculationResult::NotEnoughTestUnbalance;
+        break;
     }
 
-    if (newMatrix) {
-        if (lastCycleRule)
-            QUORVEL_TRACE(getLogger(), "New Matrix calculated in the case of m_E1_test_uwu and m_E2_test_uwu is "
-                                       "greater than that of the last cycle");
-        else
-            QUORVEL_TRACE(getLogger(), "New Matrix calculated until m_E1_test_uwu or m_E2_test_uwu < 0.05");
-        infoWord |= TargetCalculationResult::NewMatrix;
-        if (squaredMagnitude(T1) <= 0.0) {
-            errorWord |= TargetCalculationResult::NoTestUnbalancePlane1;
-        } else {
-            m_influenceMatrix[a11] = divide(B1 - A1, T1);
-            m_influenceMatrix[a21] = divide(B2 - A2, T1);
-        }
-        if (squaredMagnitude(T2) <= 0.0) {
-            errorWord |= TargetCalculationResult::NoTestUnbalancePlane2;
-        } else {
-            m_influenceMatrix[a12] = divide(C1Corrected - A1, T2);
-            m_influenceMatrix[a22] = divide(C2Corrected - A2, T2);
-        }
-        invert(errorWord);
-        m_previousE1 = m_E1_test_uwu;
-        m_previousE2 = m_E2_test_uwu;
-    }
+    const std::array<Complex, 2> u = correction(runs, input.mode);
+    const Polar u1 = polarOf(u[0]);
+    const Polar u2 = polarOf(u[1]);
+    QUORVEL_TRACE(getLogger(), "u1_betrag: %4.8f, u1_phase %4.8f ", u1.magnitude, u1.phase);
+    QUORVEL_TRACE(getLogger(), "u2_betrag: %4.8f, u2_phase %4.8f \n", u2.magnitude, u2.phase);
 
-    // u = -A^-1 * C
-    const Matrix& N = m_negatedInverse;
-    Complex u1 = N[a11] * C1 + N[a12] * C2;
-    Complex u2 = N[a21] * C1 + N[a22] * C2;
-
-    m_ratio12 = magnitudeOf(m_influenceMatrix[a11]) > 0.0
-                  ? magnitudeOf(m_influenceMatrix[a12]) / magnitudeOf(m_influenceMatrix[a11])
-                  : 9999.0;
-    m_ratio21 = magnitudeOf(m_influenceMatrix[a22]) > 0.0
-                  ? magnitudeOf(m_influenceMatrix[a21]) / magnitudeOf(m_influenceMatrix[a22])
-                  : 9999.0;
-    logMatrix();
-
-    u1 += F1;
-    u2 += F2;
-    if (mirrorsPlane1(input.mode))
-        u1 = mirrored(u1);
-    if (mirrorsPlane2(input.mode))
-        u2 = mirrored(u2);
-
-    const double u1Magnitude = magnitudeOf(u1);
-    const double u1Phase = phaseOf(u1);
-    const double u2Magnitude = magnitudeOf(u2);
-    const double u2Phase = phaseOf(u2);
-    QUORVEL_TRACE(getLogger(), "u1_betrag: %4.8f, u1_phase %4.8f ", u1Magnitude, u1Phase);
-    QUORVEL_TRACE(getLogger(), "u2_betrag: %4.8f, u2_phase %4.8f \n", u2Magnitude, u2Phase);
-
-    if (u1Magnitude > correctionLimit || u2Magnitude > correctionLimit)
+    if (u1.magnitude > correctionLimit || u2.magnitude > correctionLimit)
         ++m_overLimitCount;
     else
         m_overLimitCount = 0;
-    double u1Limited = u1Magnitude;
-    double u2Limited = u2Magnitude;
-    if (u1Magnitude > correctionLimit) {
-        u1Limited = correctionLimit;
-        if (m_overLimitCount < overLimitErrorCount)
-            infoWord |= TargetCalculationResult::CorrectionLimitedPlane1;
-        else
-            errorWord |= TargetCalculationResult::CorrectionTooLargePlane1;
-    }
-    if (u2Magnitude > correctionLimit) {
-        u2Limited = correctionLimit;
-        if (m_overLimitCount < overLimitErrorCount)
-            infoWord |= TargetCalculationResult::CorrectionLimitedPlane2;
-        else
-            errorWord |= TargetCalculationResult::CorrectionTooLargePlane2;
-    }
+    const double u1Limited = limited(u1.magnitude, TargetCalculationResult::CorrectionLimitedPlane1,
+                                     TargetCalculationResult::CorrectionTooLargePlane1, result);
+    const double u2Limited = limited(u2.magnitude, TargetCalculationResult::CorrectionLimitedPlane2,
+                                     TargetCalculationResult::CorrectionTooLargePlane2, result);
 
-    TargetCalculationResult result;
-    const double delta1 = std::acos(u1Limited * 0.5) * kRadiansToDegrees;
-    const double delta2 = std::acos(u2Limited * 0.5) * kRadiansToDegrees;
-    result.plane1Angle1 = wrappedOnce(u1Phase + delta1);
-    result.plane1Angle2 = wrappedOnce(u1Phase - delta1);
-    result.plane2Angle1 = wrappedOnce(u2Phase + delta2);
-    result.plane2Angle2 = wrappedOnce(u2Phase - delta2);
-    result.u1x = u1Magnitude * std::cos(u1Phase / kRadiansToDegrees);
-    result.u1y = u1Magnitude * std::sin(u1Phase / kRadiansToDegrees);
-    result.u2x = u2Magnitude * std::cos(u2Phase / kRadiansToDegrees);
-    result.u2y = u2Magnitude * std::sin(u2Phase / kRadiansToDegrees);
-    result.errorWord = errorWord;
-    result.infoWord = infoWord;
+    std::tie(result.plane1Angle1, result.plane1Angle2) = weightAngles(u1.phase, u1Limited);
+    std::tie(result.plane2Angle1, result.plane2Angle2) = weightAngles(u2.phase, u2Limited);
+    // The corrections are reported as found, not limited.
+    result.u1x = u1.magnitude * std::cos(u1.phase / kRadiansToDegrees);
+    result.u1y = u1.magnitude * std::sin(u1.phase / kRadiansToDegrees);
+    result.u2x = u2.magnitude * std::cos(u2.phase / kRadiansToDegrees);
+    result.u2y = u2.magnitude * std::sin(u2.phase / kRadiansToDegrees);
     return result;
+}
+
+TargetCalculation::PlaneRuns TargetCalculation::planeRuns(const TargetCalculationInput& input, int plane,
+                                                          bool mirror)
+{
+    PlaneRuns runs{planeValue(input.A, plane), planeValue(input.B, plane), planeValue(input.C, plane),
+                   planeValue(input.D, plane), planeValue(input.F, plane)};
+    if (mirror) {
+        runs.D = mirrored(runs.D);
+        runs.F = mirrored(runs.F);
+    }
+    return runs;
+}
+
+// The first rule that applies decides.
+TargetCalculation::MatrixChoice TargetCalculation::chooseMatrix(const TargetCalculationInput& input) const
+{
+    const bool lastCycleRule = lastCycleRuleOf(input);
+    if (input.useStoredMatrix)
+        return MatrixChoice::Stored;
+    if (input.forceNewMatrix || (m_E1_test_uwu >= 0.03 && m_E2_test_uwu >= 0.03 && m_cycle == 1))
+        return MatrixChoice::New;
+    if (m_E1_test_uwu >= 0.05 && m_E2_test_uwu >= 0.05 && !lastCycleRule)
+        return MatrixChoice::New;
+    if (m_previousE1 <= m_E1_test_uwu && m_previousE2 <= m_E2_test_uwu && lastCycleRule)
+        return MatrixChoice::New;
+    return m_cycle == 1 ? MatrixChoice::NotFound : MatrixChoice::Previous;
+}
+
+void TargetCalculation::takeStoredMatrix(TargetCalculationResult& result)
+{
+    result.infoWord |= TargetCalculationResult::StoredMatrixUsed;
+    QUORVEL_TRACE(getLogger(), "Using of a stored matrix");
+    m_influenceMatrix = m_storedMatrix;
+    invert(result.errorWord);
+    // No test unbalance was placed in this cycle.
+    m_E1_test_uwu = 0.0;
+    m_E2_test_uwu = 0.0;
+    m_previousE1 = 0.0;
+    m_previousE2 = 0.0;
+}
+
+// A plane without test unbalance leaves its column of the matrix as it was.
+void TargetCalculation::determineMatrix(const Runs& runs, bool lastCycleRule, TargetCalculationResult& result)
+{
+    if (lastCycleRule)
+        QUORVEL_TRACE(getLogger(), "New Matrix calculated in the case of m_E1_test_uwu and m_E2_test_uwu is "
+                                   "greater than that of the last cycle");
+    else
+        QUORVEL_TRACE(getLogger(), "New Matrix calculated until m_E1_test_uwu or m_E2_test_uwu < 0.05");
+    result.infoWord |= TargetCalculationResult::NewMatrix;
+    const PlaneRuns& plane1 = runs[0];
+    const PlaneRuns& plane2 = runs[1];
+    const Complex T1 = plane1.testUnbalance();
+    const Complex T2 = plane2.testUnbalance();
+    if (squaredMagnitude(T1) <= 0.0) {
+        result.errorWord |= TargetCalculationResult::NoTestUnbalancePlane1;
+    } else {
+        m_influenceMatrix[a11] = divide(plane1.B - plane1.A, T1);
+        m_influenceMatrix[a21] = divide(plane2.B - plane2.A, T1);
+    }
+    if (squaredMagnitude(T2) <= 0.0) {
+        result.errorWord |= TargetCalculationResult::NoTestUnbalancePlane2;
+    } else {
+        m_influenceMatrix[a12] = divide(plane1.correctedC() - plane1.A, T2);
+        m_influenceMatrix[a22] = divide(plane2.correctedC() - plane2.A, T2);
+    }
+    invert(result.errorWord);
+    m_previousE1 = m_E1_test_uwu;
+    m_previousE2 = m_E2_test_uwu;
 }
 
 void TargetCalculation::invert(uint32_t& errorWord)
@@ -238,6 +237,42 @@ void TargetCalculation::invert(uint32_t& errorWord)
     m_negatedInverse[a12] = a[a12] * k;
     m_negatedInverse[a21] = a[a21] * k;
     m_negatedInverse[a22] = -a[a11] * k;
+}
+
+std::array<Complex, 2> TargetCalculation::correction(const Runs& runs, uint16_t mode)
+{
+    const Matrix& N = m_negatedInverse;
+    Complex u1 = N[a11] * runs[0].C + N[a12] * runs[1].C;
+    Complex u2 = N[a21] * runs[0].C + N[a22] * runs[1].C;
+
+    m_ratio12 = magnitudeOf(m_influenceMatrix[a11]) > 0.0
+                  ? magnitudeOf(m_influenceMatrix[a12]) / magnitudeOf(m_influenceMatrix[a11])
+                  : 9999.0;
+    m_ratio21 = magnitudeOf(m_influenceMatrix[a22]) > 0.0
+                  ? magnitudeOf(m_influenceMatrix[a21]) / magnitudeOf(m_influenceMatrix[a22])
+                  : 9999.0;
+    logMatrix();
+
+    u1 += runs[0].F;
+    u2 += runs[1].F;
+    if (mirrorsPlane1(mode))
+        u1 = mirrored(u1);
+    if (mirrorsPlane2(mode))
+        u2 = mirrored(u2);
+    return {u1, u2};
+}
+
+double TargetCalculation::limited(double magnitude, uint32_t limitedInfoBit, uint32_t tooLargeErrorBit,
+                                  TargetCalculationResult& result) const
+{
+    if (magnitude > correctionLimit) {
+        if (m_overLimitCount < overLimitErrorCount)
+            result.infoWord |= limitedInfoBit;
+        else
+            result.errorWord |= tooLargeErrorBit;
+        return correctionLimit;
+    }
+    return magnitude;
 }
 
 void TargetCalculation::logMatrix() const

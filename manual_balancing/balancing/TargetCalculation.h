@@ -46,8 +46,31 @@ public:
     static log4cxx::LoggerPtr getLogger();
 
 private:
+    // One plane's runs, its weight vectors turned into the rotor's angle direction.
+    struct PlaneRuns
+    {
+        std::complex<double> A, B, C, D, F;
+
+        std::complex<double> testUnbalance() const { return F - D; }
+        // Test run 2 without what test run 1 added on this plane.
+        std::complex<double> correctedC() const { return C - (B - A); }
+    };
+    using Runs = std::array<PlaneRuns, 2>;
+    static PlaneRuns planeRuns(const TargetCalculationInput& input, int plane, bool mirror);
+
+    enum class MatrixChoice { Stored, New, Previous, NotFound };
+
+    MatrixChoice chooseMatrix(const TargetCalculationInput& input) const;
+    void takeStoredMatrix(TargetCalculationResult& result);
+    void determineMatrix(const Runs& runs, bool lastCycleRule, TargetCalculationResult& result);
     // Determinant and negated inverse of the influence matrix; the inverse stays when it is singular.
     void invert(uint32_t& errorWord);
+    // u = -A^-1 * C plus the weights in place, in each plane's own angle direction.
+    std::array<std::complex<double>, 2> correction(const Runs& runs, uint16_t mode);
+    // The magnitude the weight angles are found for: at most the limit, with the bit that says
+    // whether the limit was taken now and then or too often in a row.
+    double limited(double magnitude, uint32_t limitedInfoBit, uint32_t tooLargeErrorBit,
+                   TargetCalculationResult& result) const;
     void logMatrix() const;
 
     Matrix m_storedMatrix = {};
