@@ -9,7 +9,9 @@
 #include "manual_balancing/WeightPositionsFromLastCycle.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
+#include <optional>
 #include <sstream>
+#include <string>
 
 namespace manual_balancing {
 
@@ -21,6 +23,9 @@ const char* resultText(bool result)
 {
     return result ? "true" : "false";
 }
+
+// The work of a command that was refused before it began: no result, so no "done" line.
+constexpr std::optional<bool> refused = std::nullopt;
 
 bool isMeasurementStateId(int state)
 {
@@ -376,103 +381,102 @@ void Application::handleStateChange(ManualBalancingState oldState, StateMachineE
 
 // ---- commands
 
+template<typename Work>
+bool Application::runCommand(const log4cxx::LevelPtr& level, const std::string& firstLine, Work work)
+{
+    QUORVEL_LOG(getLogger(), level, "%s", firstLine.c_str());
+    BlockScope block;
+    const std::optional<bool> result = work();
+    if (!result)
+        return false;
+    QUORVEL_DEBUG(getLogger(), "done [result=%s]", resultText(*result));
+    return *result;
+}
+
 bool Application::changeState(ManualBalancingStateEvent event)
 {
-    QUORVEL_INFO(getLogger(), "manual_balancing::Application::changeState(event=%s(%d)) called",
-                 stateEventName(event), static_cast<int>(event));
-    BlockScope block;
-    bool result = false;
-    switch (event) {
-    case mbsevNextState: result = nextState(); break;
-    case mbsevStartPreBalancing: result = startPreBalancing(); break;
-    case mbsevStartReBalancing: result = startReBalancing(); break;
-    case mbsevCheckWeightPositions: result = checkWeightPositions(); break;
-    case mbsevSaveAndExit: result = saveAndExit(); break;
-    case mbsevExit: result = exit(); break;
-    default: result = false; break;
-    }
-    QUORVEL_DEBUG(getLogger(), "done [result=%s]", resultText(result));
-    return result;
+    const auto work = [this, event] {
+        switch (event) {
+        case mbsevNextState: return nextState();
+        case mbsevStartPreBalancing: return startPreBalancing();
+        case mbsevStartReBalancing: return startReBalancing();
+        case mbsevCheckWeightPositions: return checkWeightPositions();
+        case mbsevSaveAndExit: return saveAndExit();
+        case mbsevExit: return exit();
+        default: return false;
+        }
+    };
+    return runCommand(log4cxx::Level::getInfo(),
+                      std::string("manual_balancing::Application::changeState(event=") + stateEventName(event) + "("
+                          + std::to_string(static_cast<int>(event)) + ")) called",
+                      work);
 }
 
 bool Application::startPreBalancing()
 {
-    QUORVEL_DEBUG(getLogger(), "manual_balancing::Application::startPreBalancing() called ...");
-    BlockScope block;
-    bool result = false;
-    const int32_t method = m_pStorage->getSettings().getBalancingMethod();
-    if (method != 0 && method != 1) {
-        // Such settings test plane 1 only but calculate through both planes, so the calculation
-        // would run on a second test run that never happens.
-        QUORVEL_WARN(getLogger(),
-                     "pre-balancing refused: balancing method %d gives no test run for the second plane "
-                     "(use 0 for one plane, 1 for two planes)",
-                     static_cast<int>(method));
-    } else {
+    const auto work = [this] {
+        const int32_t method = m_pStorage->getSettings().getBalancingMethod();
+        if (method != 0 && method != 1) {
+            // Such settings test plane 1 only but calculate through both planes, so the calculation
+            // would run on a second test run that never happens.
+            QUORVEL_WARN(getLogger(),
+                         "pre-balancing refused: balancing method %d gives no test run for the second plane "
+                         "(use 0 for one plane, 1 for two planes)",
+                         static_cast<int>(method));
+            return false;
+        }
         m_weightInfoCalculator.clearCalculators();
-        result = processEvent(evStartPreBalancing);
-    }
-    QUORVEL_DEBUG(getLogger(), "done [result=%s]", resultText(result));
-    return result;
+        return processEvent(evStartPreBalancing);
+    };
+    return runCommand(log4cxx::Level::getDebug(), "manual_balancing::Application::startPreBalancing() called ...",
+                      work);
 }
 
 bool Application::startReBalancing()
 {
-    QUORVEL_DEBUG(getLogger(), "manual_balancing::Application::startReBalancing() called ...");
-    BlockScope block;
-    if (!canReBalance())
-        return false;
-    m_weightInfoCalculator.clearCalculators();
-    const bool result = processEvent(evStartReBalancing);
-    QUORVEL_DEBUG(getLogger(), "done [result=%s]", resultText(result));
-    return result;
+    const auto work = [this]() -> std::optional<bool> {
+        if (!canReBalance())
+            return refused;
+        m_weightInfoCalculator.clearCalculators();
+        return processEvent(evStartReBalancing);
+    };
+    return runCommand(log4cxx::Level::getDebug(), "manual_balancing::Application::startReBalancing() called ...",
+                      work);
 }
 
 bool Application::nextState()
 {
-    QUORVEL_INFO(getLogger(), "manual_balancing::Application::nextState() called ...");
-    BlockScope block;
-    const bool result = processEvent(evNextState);
-    QUORVEL_DEBUG(getLogger(), "done [result=%s]", resultText(result));
-    return result;
+    return runCommand(log4cxx::Level::getInfo(), "manual_balancing::Application::nextState() called ...",
+                      [this] { return processEvent(evNextState); });
 }
 
 bool Application::nextStateWithWeightPositions(const WeightPositions& positions)
 {
-    QUORVEL_INFO(getLogger(), "manual_balancing::Application::nextStateWithWeightPositions() called ...");
-    BlockScope block;
-    if (refuseInvalidPositions(positions, validateWeightPositions(positions)))
-        return false;
-    const bool result = applyWeightPositions(positions) && processEvent(evNextState);
-    QUORVEL_DEBUG(getLogger(), "done [result=%s]", resultText(result));
-    return result;
+    const auto work = [this, &positions]() -> std::optional<bool> {
+        if (refuseInvalidPositions(positions, validateWeightPositions(positions)))
+            return refused;
+        return applyWeightPositions(positions) && processEvent(evNextState);
+    };
+    return runCommand(log4cxx::Level::getInfo(),
+                      "manual_balancing::Application::nextStateWithWeightPositions() called ...", work);
 }
 
 bool Application::checkWeightPositions()
 {
-    QUORVEL_INFO(getLogger(), "manual_balancing::Application::checkWeightPositions() called ...");
-    BlockScope block;
-    const bool result = processEvent(evCheckWeightPositions);
-    QUORVEL_DEBUG(getLogger(), "done [result=%s]", resultText(result));
-    return result;
+    return runCommand(log4cxx::Level::getInfo(), "manual_balancing::Application::checkWeightPositions() called ...",
+                      [this] { return processEvent(evCheckWeightPositions); });
 }
 
 bool Application::saveAndExit()
 {
-    QUORVEL_INFO(getLogger(), "manual_balancing::Application::saveAndExit() called ...");
-    BlockScope block;
-    const bool result = processEvent(evSaveAndExit);
-    QUORVEL_DEBUG(getLogger(), "done [result=%s]", resultText(result));
-    return result;
+    return runCommand(log4cxx::Level::getInfo(), "manual_balancing::Application::saveAndExit() called ...",
+                      [this] { return processEvent(evSaveAndExit); });
 }
 
 bool Application::exit()
 {
-    QUORVEL_INFO(getLogger(), "manual_balancing::Application::exit() called ...");
-    BlockScope block;
-    const bool result = processEvent(evExit);
-    QUORVEL_DEBUG(getLogger(), "done [result=%s]", resultText(result));
-    return result;
+    return runCommand(log4cxx::Level::getInfo(), "manual_balancing::Application::exit() called ...",
+                      [this] { return processEvent(evExit); });
 }
 
 // ---- weight positions

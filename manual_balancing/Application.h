@@ -108,6 +108,11 @@ private:
 
     static Application s_instance;
 
+    // One command: its first line at its level, its work indented below it, then DEBUG
+    // "done [result=...]". Work that gives no result refused the command before it began: the
+    // command gives false and ends without the "done" line.
+    template<typename Work>
+    bool runCommand(const log4cxx::LevelPtr& level, const std::string& firstLine, Work work);
     bool processEvent(StateMachineEvent event);
     void handleStateChange(ManualBalancingState oldState, StateMachineEvent event);
     void notifyStatusChanged(const ManualBalancingStatus& previous);
