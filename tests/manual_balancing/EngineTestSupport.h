@@ -9,85 +9,19 @@
 #include "manual_balancing/Settings.h"
 #include "manual_balancing/StateMachine.h"
 #include "manual_balancing/WeightCompensationSettings.h"
-#include "platform/log/Log4CxxPrintWrapper.h"
 
-#include <QRegularExpression>
 #include <QTest>
 #include <QString>
 #include <QStringList>
 
-#include <log4cxx/appenderskeleton.h>
-#include <log4cxx/logger.h>
-#include <log4cxx/spi/loggingevent.h>
-
 #include <array>
 #include <cmath>
 #include <complex>
-#include <memory>
 
 namespace manual_balancing::test {
 
-// Keeps every line written to the engine logger "manual_balancing" while it lives, as
-// "LEVEL text" with the block indentation but without the source position.
-class EngineLogCapture
-{
-public:
-    EngineLogCapture() : m_appender(std::make_shared<Appender>())
-    {
-        log4cxx::Log4CxxPrintWrapper::ensureConfigured();
-        m_logger = log4cxx::Logger::getLogger("manual_balancing");
-        m_previousLevel = m_logger->getLevel();
-        m_previousAdditivity = m_logger->getAdditivity();
-        m_logger->setLevel(log4cxx::Level::getTrace());
-        m_logger->setAdditivity(false);
-        m_logger->addAppender(m_appender);
-    }
-    ~EngineLogCapture()
-    {
-        m_logger->removeAppender(m_appender);
-        m_logger->setAdditivity(m_previousAdditivity);
-        m_logger->setLevel(m_previousLevel);
-    }
-    EngineLogCapture(const EngineLogCapture&) = delete;
-    EngineLogCapture& operator=(const EngineLogCapture&) = delete;
-
-    QStringList lines() const { return m_appender->lines; }
-    // Only the lines of one level, without the level.
-    QStringList lines(const QString& level) const
-    {
-        QStringList result;
-        const QString prefix = level + ' ';
-        for (const QString& line : m_appender->lines) {
-            if (line.startsWith(prefix))
-                result << line.mid(prefix.size());
-        }
-        return result;
-    }
-    void clear() { m_appender->lines.clear(); }
-
-private:
-    class Appender : public log4cxx::AppenderSkeleton
-    {
-    public:
-        void close() override {}
-        bool requiresLayout() const override { return false; }
-        QStringList lines;
-
-    protected:
-        void append(const log4cxx::spi::LoggingEventPtr& event, log4cxx::helpers::Pool&) override
-        {
-            static const QRegularExpression location(QStringLiteral(" ?\\[[^\\[\\]]+:\\d+\\]$"));
-            QString text = QString::fromStdString(event->getRenderedMessage());
-            text.remove(location);
-            lines << QString::fromStdString(event->getLevel()->toString()) + ' ' + text;
-        }
-    };
-
-    log4cxx::LoggerPtr m_logger;
-    log4cxx::LevelPtr m_previousLevel;
-    bool m_previousAdditivity = true;
-    std::shared_ptr<Appender> m_appender;
-};
+// The logger every line of the engine goes to.
+inline constexpr const char* engineLoggerName = "manual_balancing";
 
 // Writes down every notification, e.g. "state(Idle)", "status(m_rotationSpeedValid=1)" (the fields
 // that changed since the last status it heard), "positions(w1=30, w2=180)", "rpm(450)".

@@ -1,6 +1,7 @@
 #include "manual_balancing/Application.h"
 
 #include "EngineTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 #include <QtTest>
 
@@ -10,7 +11,8 @@
 
 using namespace manual_balancing;
 using manual_balancing::test::EngineDriver;
-using manual_balancing::test::EngineLogCapture;
+using manual_balancing::test::engineLoggerName;
+using tovren::test::LogCapture;
 using manual_balancing::test::RecordingClient;
 using Complex = std::complex<double>;
 
@@ -202,15 +204,15 @@ void TestEngineFacade::exitWhileCustomizingTwoPlaneWeightsProposesTheInitialPosi
     QCOMPARE(engine.app->getState(), TestUnbalance_CustomizeWeightPositions);
     QCOMPARE(engine.app->getWeightPositions(), WeightPositions(30, 180, 0, 180));
     engine.client.clear();
-    EngineLogCapture log;
+    LogCapture log(engineLoggerName);
 
     QVERIFY(engine.app->exit());
     QCOMPARE(engine.app->getState(), Idle);
     QCOMPARE(engine.app->getWeightPositions(), WeightPositions(0, 180, 0, 180));
     QCOMPARE(engine.client.cycleCalls(), QStringList({"positions(w1=0, w2=180)", "state(Idle)",
                                                       "status(m_targetRotationSpeed=0)"}));
-    QCOMPARE(log.lines("WARN"), QStringList());
-    QVERIFY(log.lines("INFO").contains(
+    QCOMPARE(log.texts("WARN"), QStringList());
+    QVERIFY(log.texts("INFO").contains(
         "  new weight positions proposal (initial position): plane1=(w1=0, w2=180), plane2=(w1=0, w2=180)"));
 }
 
@@ -252,7 +254,7 @@ void TestEngineFacade::testUnbalanceTooLightEndsInTheErrorState()
     makeOnePlane(engine);
     engine.run("feed rpm=450 start next fill frozen next rpm=0 rpm=450 fill");
     engine.client.clear();
-    EngineLogCapture log;
+    LogCapture log(engineLoggerName);
 
     // The command was taken; the calculation error then moves the machine on to the error state.
     QVERIFY(engine.app->nextState());
@@ -261,7 +263,7 @@ void TestEngineFacade::testUnbalanceTooLightEndsInTheErrorState()
              QStringList({"state(ErrorState)",
                           "status(hasErrors=1, m_unbalanceMeasurementValid=0, m_plane1TestUnbalanceTooLight=1, "
                           "m_plane2TestUnbalanceTooLight=1)"}));
-    QVERIFY(log.lines("INFO").contains(
+    QVERIFY(log.texts("INFO").contains(
         "  state changed:  TestUnbalance_Measurement(13) ---evNextState(4)---> ErrorState(17)"));
     QVERIFY(!engine.app->getStatus().isPlane1WeightsTooLight());
 
@@ -308,19 +310,19 @@ void TestEngineFacade::proposalsForEveryCompensationKind()
 void TestEngineFacade::commandsInIdleLogWhatTheyDid()
 {
     EngineDriver engine(test::angularSettings(0));
-    EngineLogCapture log;
+    LogCapture log(engineLoggerName);
 
     QVERIFY(!engine.app->changeState(static_cast<ManualBalancingStateEvent>(6)));
-    QCOMPARE(log.lines(), QStringList({"INFO manual_balancing::Application::changeState(event=mbsev?\?\?(6)) called",
+    QCOMPARE(log.textsWithLevel(), QStringList({"INFO manual_balancing::Application::changeState(event=mbsev?\?\?(6)) called",
                                        "DEBUG   done [result=false]"}));
 
     log.clear();
     QVERIFY(!engine.app->startReBalancing());
-    QCOMPARE(log.lines(), QStringList({"DEBUG manual_balancing::Application::startReBalancing() called ..."}));
+    QCOMPARE(log.textsWithLevel(), QStringList({"DEBUG manual_balancing::Application::startReBalancing() called ..."}));
 
     log.clear();
     QVERIFY(!engine.app->nextState());
-    QCOMPARE(log.lines(),
+    QCOMPARE(log.textsWithLevel(),
              QStringList({"INFO manual_balancing::Application::nextState() called ...",
                           "DEBUG   manual_balancing::Application::processEvent(event=evNextState(4)) called ... "
                           "[currentState=Idle(5)]",
@@ -330,7 +332,7 @@ void TestEngineFacade::commandsInIdleLogWhatTheyDid()
     log.clear();
     engine.client.clear();
     QVERIFY(engine.app->exit());
-    QCOMPARE(log.lines(),
+    QCOMPARE(log.textsWithLevel(),
              QStringList({"INFO manual_balancing::Application::exit() called ...",
                           "DEBUG   manual_balancing::Application::processEvent(event=evExit(3)) called ... "
                           "[currentState=Idle(5)]",
@@ -344,7 +346,7 @@ void TestEngineFacade::commandsInIdleLogWhatTheyDid()
     log.clear();
     engine.client.clear();
     engine.app->onRotationSpeedReceived(RotationSpeed(452));
-    QCOMPARE(log.lines("INFO"),
+    QCOMPARE(log.texts("INFO"),
              QStringList({"manual_balancing::Application::onRotationSpeedReceived(rotationSpeed=452) called ...",
                           "  status changed: delta=(m_rotationSpeedValid=1, m_targetUnbalanceReached=1), "
                           "status=(hasErrors=0, m_unbalanceMeasurementValid=0, m_outOfLockActive=0, "
@@ -355,7 +357,7 @@ void TestEngineFacade::commandsInIdleLogWhatTheyDid()
     // The same speed again: nothing to tell, nothing to log.
     log.clear();
     engine.app->onRotationSpeedReceived(RotationSpeed(452));
-    QCOMPARE(log.lines(), QStringList());
+    QCOMPARE(log.textsWithLevel(), QStringList());
     QCOMPARE(engine.client.of({"rpm"}), QStringList({"rpm(452)"}));
 
     engine.app->onXYValuesReceived(XYValues(8.7, 8.4, 1, 1));
@@ -372,10 +374,10 @@ void TestEngineFacade::refusedPositionsAreLoggedAndKept()
     engine.run("rpm=450 start");
     const WeightPositions before = engine.app->getWeightPositions();
     engine.client.clear();
-    EngineLogCapture log;
+    LogCapture log(engineLoggerName);
 
     QVERIFY(!engine.app->nextStateWithWeightPositions(WeightPositions(350, 5, 350, 5)));
-    QCOMPARE(log.lines(),
+    QCOMPARE(log.textsWithLevel(),
              QStringList({"INFO manual_balancing::Application::nextStateWithWeightPositions() called ...",
                           "WARN   invalid weight positions (w1=5, w2=350): (plane1\"weights do overlap\", "
                           "plane2=\"no error\")"}));
@@ -385,13 +387,13 @@ void TestEngineFacade::refusedPositionsAreLoggedAndKept()
     // The current positions again: accepted, nothing changed, nothing told.
     log.clear();
     QVERIFY(engine.app->updateWeightPositions(before));
-    QCOMPARE(log.lines(), QStringList({"INFO manual_balancing::Application::updateWeightPositions(positions=(w1=0, "
+    QCOMPARE(log.textsWithLevel(), QStringList({"INFO manual_balancing::Application::updateWeightPositions(positions=(w1=0, "
                                        "w2=180)) called ..."}));
     QCOMPARE(engine.client.of({"positions"}), QStringList());
 
     log.clear();
     QVERIFY(!engine.app->applyWeightPositionsFromLastCycle());
-    QVERIFY(log.lines("WARN").contains("  can not apply compensation weight positions from last cycle"));
+    QVERIFY(log.texts("WARN").contains("  can not apply compensation weight positions from last cycle"));
 }
 
 void TestEngineFacade::measurementInputChangesOnlyWhatDiffers()
@@ -415,10 +417,10 @@ void TestEngineFacade::measurementInputChangesOnlyWhatDiffers()
 
     // Outside the measurement states a tick changes nothing.
     client.clear();
-    EngineLogCapture log;
+    LogCapture log(engineLoggerName);
     engine.app->tick();
     QCOMPARE(client.calls, QStringList());
-    QCOMPARE(log.lines(), QStringList());
+    QCOMPARE(log.textsWithLevel(), QStringList());
 }
 
 void TestEngineFacade::regainedLockThatMovesTheMachineIsAnnounced()
@@ -450,7 +452,7 @@ void TestEngineFacade::methodTwoRefusesPreBalancing()
     // Balancing method 2 tests plane 1 only but calculates through both planes: the second test run
     // the calculation needs would never be taken.
     EngineDriver engine(test::angularSettings(2));
-    EngineLogCapture log;
+    LogCapture log(engineLoggerName);
     engine.rpm(450);
     engine.client.clear();
     log.clear();
@@ -458,7 +460,7 @@ void TestEngineFacade::methodTwoRefusesPreBalancing()
     QVERIFY(!engine.app->startPreBalancing());
     QCOMPARE(engine.app->getState(), Idle);
     QCOMPARE(engine.client.cycleCalls(), QStringList());
-    QCOMPARE(log.lines("WARN"), QStringList({"  pre-balancing refused: balancing method 2 gives no test run for the "
+    QCOMPARE(log.texts("WARN"), QStringList({"  pre-balancing refused: balancing method 2 gives no test run for the "
                                              "second plane (use 0 for one plane, 1 for two planes)"}));
     QVERIFY(!engine.app->changeState(mbsevStartPreBalancing));
 }

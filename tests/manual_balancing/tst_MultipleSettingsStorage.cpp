@@ -7,6 +7,7 @@
 #include "manual_balancing/storage/MultipleSettingsStorage.h"
 #include "manual_balancing/storage/NotFoundException.h"
 #include "tests/manual_balancing/EngineTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "tests/manual_balancing/RecordingObservers.h"
 
 #include <QtTest>
@@ -16,7 +17,8 @@
 
 using namespace manual_balancing;
 using namespace manual_balancing::storage;
-using manual_balancing::test::EngineLogCapture;
+using manual_balancing::test::engineLoggerName;
+using tovren::test::LogCapture;
 using manual_balancing::test::RecordingSettingsStorageObserver;
 using manual_balancing::test::RecordingStorageObserver;
 
@@ -297,7 +299,7 @@ void TestMultipleSettingsStorage::deletingAListKeepsEverythingElse()
 
     fixture.observer.events.clear();
     fixture.events.events.clear();
-    EngineLogCapture log;
+    LogCapture log(engineLoggerName);
     kind->remove(storage, small);
 
     // The store lost the list and nothing else.
@@ -313,7 +315,7 @@ void TestMultipleSettingsStorage::deletingAListKeepsEverythingElse()
     QCOMPARE(kind->listIdOf(storage.getCurrentSettings(), 0), big.value());
     QVERIFY(kind->planeUses(storage, 0, big));
     const QString name = kind->name;
-    QCOMPARE(log.lines("WARN"), QStringList({QString("settings (id=1) name %1 %2 on plane 1, which does not exist - "
+    QCOMPARE(log.texts("WARN"), QStringList({QString("settings (id=1) name %1 %2 on plane 1, which does not exist - "
                                                      "using %1 %3")
                                                  .arg(name)
                                                  .arg(small.value())
@@ -327,7 +329,7 @@ void TestMultipleSettingsStorage::deletingAListKeepsEverythingElse()
     // A stored record naming the list is resolved the same way when it is read, and is not rewritten.
     log.clear();
     QCOMPARE(kind->listIdOf(storage.getSettingsById(SettingsId(3)), 1), big.value());
-    QCOMPARE(log.lines("WARN"), QStringList({QString("settings (id=3) name %1 %2 on plane 2, which does not exist - "
+    QCOMPARE(log.texts("WARN"), QStringList({QString("settings (id=3) name %1 %2 on plane 2, which does not exist - "
                                                      "using %1 %3")
                                                  .arg(name)
                                                  .arg(small.value())

@@ -5,6 +5,7 @@
 #include "manual_balancing/Vector2D.h"
 
 #include "EngineTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 #include <QtTest>
 
@@ -16,7 +17,8 @@
 #include <vector>
 
 using namespace manual_balancing;
-using manual_balancing::test::EngineLogCapture;
+using manual_balancing::test::engineLoggerName;
+using tovren::test::LogCapture;
 
 using Masses = std::vector<double>;
 Q_DECLARE_METATYPE(Masses)
@@ -308,9 +310,9 @@ void TestPlaneWeightCalculators::screwSearchRefusesImpossibleConfigurations()
     QFETCH(QString, error);
     const FixedPositionPlaneWeightInfoCalculator calculator(masses, screws, holes);
     QCOMPARE(calculator.getCapacity(), capacity);
-    EngineLogCapture log;
+    LogCapture log(engineLoggerName);
     const WeightInfo info = calculator.calculateWeightInfo(PolarVector(1.0, 30.0));
-    QCOMPARE(log.lines("ERROR"), QStringList({error}));
+    QCOMPARE(log.texts("ERROR"), QStringList({error}));
     QCOMPARE(info.weightPositions().kind(), CompensationMethod::FixedPosition);
     QCOMPARE(info.weightPositions().size(), 0u);
     QVERIFY(info.getResultingVector().isEqual(PolarVector()));
@@ -409,9 +411,9 @@ void TestPlaneWeightCalculators::angularBeyondCapacity()
 {
     const AngularPlaneWeightInfoCalculator calculator(20.0, 30);
     QCOMPARE(calculator.getCapacity(), 2.0 * std::cos(10.0 * kPi / 180.0));
-    EngineLogCapture log;
+    LogCapture log(engineLoggerName);
     const WeightInfo info = calculator.calculateWeightInfo(PolarVector(2.0, 90.0));
-    QCOMPARE(log.lines("WARN"), QStringList({"  missing capacity: 2 %"}));
+    QCOMPARE(log.texts("WARN"), QStringList({"  missing capacity: 2 %"}));
     QVERIFY(std::fabs(info.getRelativeMagnitude() - 1.0154) < 1e-4);
     QVERIFY(std::fabs(info.getMissingCapacity() - 0.0154) < 1e-4);
     QCOMPARE(info.getUsedCapacity(), 1.0);

@@ -1,6 +1,7 @@
 #include "manual_balancing/balancing/TargetCalculation.h"
 
 #include "EngineTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 #include <QtTest>
 
@@ -205,7 +206,7 @@ void TestTargetCalculation::laterCalculationsChooseTheirMatrix()
 
 void TestTargetCalculation::lastCycleRuleComparesTestUnbalances()
 {
-    manual_balancing::test::EngineLogCapture log;
+    tovren::test::LogCapture log(manual_balancing::test::engineLoggerName);
     TargetCalculationInput input;
     input.flags = 1;
     input.B = {0.04, 0, 0, 0};
@@ -214,7 +215,7 @@ void TestTargetCalculation::lastCycleRuleComparesTestUnbalances()
 
     TargetCalculation calculation;
     QCOMPARE(calculation.calculate(input).infoWord, TargetCalculationResult::NewMatrix);
-    QVERIFY(log.lines("TRACE").contains("New Matrix calculated in the case of m_E1_test_uwu and m_E2_test_uwu is "
+    QVERIFY(log.texts("TRACE").contains("New Matrix calculated in the case of m_E1_test_uwu and m_E2_test_uwu is "
                                         "greater than that of the last cycle"));
     input.F = {0.045, 0, 0.045, 0};
     QCOMPARE(calculation.calculate(input).infoWord, TargetCalculationResult::NewMatrix);
@@ -225,7 +226,7 @@ void TestTargetCalculation::lastCycleRuleComparesTestUnbalances()
     input.flags = 0;
     input.F = {0.06, 0, 0.06, 0};
     calculation.calculate(input);
-    QVERIFY(log.lines("TRACE").contains("New Matrix calculated until m_E1_test_uwu or m_E2_test_uwu < 0.05"));
+    QVERIFY(log.texts("TRACE").contains("New Matrix calculated until m_E1_test_uwu or m_E2_test_uwu < 0.05"));
 }
 
 void TestTargetCalculation::missingTestUnbalanceAndSingularMatrix()
@@ -298,16 +299,16 @@ void TestTargetCalculation::cycleCounterStopsAt10000()
 
 void TestTargetCalculation::logsEachCalculation()
 {
-    manual_balancing::test::EngineLogCapture log;
+    tovren::test::LogCapture log(manual_balancing::test::engineLoggerName);
     TargetCalculationInput input;
     input.forceNewMatrix = true;
     input.F = {0.5, 0, 0, -0.25};
     TargetCalculation calculation;
     calculation.calculate(input);
     calculation.calculate(input);
-    QCOMPARE(log.lines("INFO"), QStringList({" 1 Calculation , Testunbalance P1: 0.50000000, Testunbalance P2: 0.25000000   ",
+    QCOMPARE(log.texts("INFO"), QStringList({" 1 Calculation , Testunbalance P1: 0.50000000, Testunbalance P2: 0.25000000   ",
                                             " 2 Calculation , Testunbalance P1: 0.50000000, Testunbalance P2: 0.25000000   "}));
-    QVERIFY(log.lines("TRACE").contains("a11.re = 0.000000000000; a11.im = 0.000000000000;   "));
+    QVERIFY(log.texts("TRACE").contains("a11.re = 0.000000000000; a11.im = 0.000000000000;   "));
 }
 
 QTEST_APPLESS_MAIN(TestTargetCalculation)

@@ -2,11 +2,13 @@
 #include "manual_balancing/WeightInfoCalculator.h"
 
 #include "EngineTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 #include <QtTest>
 
 using namespace manual_balancing;
-using manual_balancing::test::EngineLogCapture;
+using manual_balancing::test::engineLoggerName;
+using tovren::test::LogCapture;
 
 namespace {
 
@@ -81,11 +83,11 @@ void TestWeightInfoCalculator::planeWithoutCompensationIsAnsweredByTheDummy()
     WeightInfoCalculator calculator(&storage);
     QCOMPARE(calculator.getInitialWeightPositions().plane2(), PlaneWeightPositions());
 
-    EngineLogCapture log;
+    LogCapture log(engineLoggerName);
     calculator.getInitialWeightPositions();
     calculator.getInitialWeightPositions();
     // Creation is tried again at every use.
-    QCOMPARE(log.lines("ERROR"),
+    QCOMPARE(log.texts("ERROR"),
              QStringList({"unknown/unsupported compensation method (3) on plane 2 - could not create calculator",
                           "unknown/unsupported compensation method (3) on plane 2 - could not create calculator"}));
     QCOMPARE(calculator.calculateCompensationResults(PolarVector(1, 0), PolarVector(1, 0)).plane2(), WeightInfo());

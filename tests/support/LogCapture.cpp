@@ -94,14 +94,27 @@ QStringList LogCapture::texts(const QString& level) const
     QStringList result;
     for (const Entry& entry : entries()) {
         if (level.isEmpty() || entry.level == level)
-            result.append(entry.line >= 0 ? withoutLocation(entry.message) : entry.message);
+            result.append(textOf(entry));
     }
+    return result;
+}
+
+QStringList LogCapture::textsWithLevel() const
+{
+    QStringList result;
+    for (const Entry& entry : entries())
+        result.append(entry.level + QLatin1Char(' ') + textOf(entry));
     return result;
 }
 
 void LogCapture::clear()
 {
     m_appender->clear();
+}
+
+QString LogCapture::textOf(const Entry& entry)
+{
+    return entry.line >= 0 ? withoutLocation(entry.message) : entry.message;
 }
 
 QString LogCapture::withoutLocation(const QString& message)

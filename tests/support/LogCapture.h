@@ -40,12 +40,16 @@ public:
     QStringList messages(const QString& level = QString()) const;
     // The messages without the " [file:line]" of located lines; the indentation stays.
     QStringList texts(const QString& level = QString()) const;
+    // Every line as "LEVEL text", the text as texts() gives it, to compare a sequence of levels too.
+    QStringList textsWithLevel() const;
     void clear();
 
     // What the line says without its source position.
     static QString withoutLocation(const QString& message);
 
 private:
+    static QString textOf(const Entry& entry);
+
     log4cxx::LoggerPtr m_logger;
     log4cxx::LevelPtr m_previousLevel;
     bool m_previousAdditivity = true;
