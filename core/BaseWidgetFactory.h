@@ -4,8 +4,6 @@
 
 #include <QHash>
 
-#include <new>
-
 class QWidget;
 
 namespace tovren::Quorvel {
@@ -36,7 +34,7 @@ public:
     private:
         static BaseWidget* create(QWidget* parent, GuiController* controller)
         {
-            return new (std::nothrow) View(controller, parent);
+            return new View(controller, parent);
         }
 
         bool m_registered = false;

@@ -8,8 +8,6 @@
 #include <QPointer>
 #include <QResizeEvent>
 
-#include <new>
-
 namespace tovren::Quorvel {
 
 OXMAWidgetContainerFrame::OXMAWidgetContainerFrame(QWidget* parent)
@@ -103,9 +101,7 @@ int OXMAWidgetContainerFrame::execOverlayDialog(OverlayDialog::OverlayedDialog* 
     if (!dialog->prepareOverlay())
         return refuse(false);
 
-    auto* overlay = new (std::nothrow) OverlayDialog::OverlayDialogWidget(this);
-    if (!overlay)
-        return refuse(true);
+    auto* overlay = new OverlayDialog::OverlayDialogWidget(this);
     const QMetaObject::Connection resizeConnection =
         connect(this, &OXMAWidgetContainerFrame::frameResized, overlay,
                 &OverlayDialog::OverlayDialogWidget::parentResized);
