@@ -1,6 +1,8 @@
 #include "core/GuiController.h"
 
 #include "core/BaseWidget.h"
+#include "core/Privileges.h"
+#include "core/ViewHelpers.h"
 #include "gui/ui/src/Middleware/management/DeviceSelectionManager.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "platform/application/Application.h"
@@ -17,35 +19,73 @@ using tovren::Application::RightsManager;
 
 namespace {
 
+using Level = RightsManager::AccessLevel;
+
+struct PrivilegeLevel
+{
+    RightsManager::Privilege privilege;
+    Level minimumLevel;
+};
+
+// Every privilege the library asks for, with the level it needs.
+constexpr PrivilegeLevel privilegeLevels[] = {
+    {privileges::Unused, RightsManager::OPERATOR},
+    {privileges::EditPage, RightsManager::OPERATOR},
+    {privileges::MoveViews, RightsManager::OPERATOR},
+    {privileges::EditAppearance, RightsManager::OPERATOR},
+    {privileges::BindViewDevice, RightsManager::OPERATOR},
+    {privileges::CopyPage, RightsManager::OPERATOR},
+    {privileges::RenamePage, RightsManager::OPERATOR},
+    {privileges::ChangeLanguage, RightsManager::OPERATOR},
+    {privileges::FindDevices, RightsManager::OPERATOR},
+    {privileges::ConnectDeviceByHand, RightsManager::ADMINISTRATOR},
+    {privileges::ChooseDataLabelValue, RightsManager::OPERATOR},
+    {privileges::EditCustomLabelText, RightsManager::OPERATOR},
+    {privileges::ChooseImage, RightsManager::OPERATOR},
+    {privileges::AutomaticBalancing, RightsManager::OPERATOR},
+    {privileges::NeutralPosition, RightsManager::OPERATOR},
+    {privileges::ManualControl, RightsManager::OPERATOR},
+    {privileges::ManualBalancing, RightsManager::DEVELOPER},
+    {privileges::UnfilteredUnbalance, RightsManager::OPERATOR},
+    {privileges::XYDiagramOptions, RightsManager::DEVELOPER},
+    {privileges::XYValuesInEveryState, RightsManager::SERVICE},
+    {privileges::CompensatoryWeightOptions, RightsManager::EXPERT},
+    {privileges::AESupervision, RightsManager::OPERATOR},
+    {privileges::AESetup, RightsManager::OPERATOR},
+    {privileges::AEGraphOptions, RightsManager::DEVELOPER},
+    {privileges::AEExportData, RightsManager::OPERATOR},
+};
+
 // Minimum access level per privilege; a privilege not listed needs level 0.
 const QHash<int, int>& privilegeTable()
 {
-    static QHash<int, int> table;
-    if (table.isEmpty()) {
-        for (int privilege = 0; privilege <= 24; ++privilege)
-            table.insert(privilege, 1);
-        table.insert(9, 3);
-        table.insert(16, 5);
-        table.insert(18, 5);
-        table.insert(19, 4);
-        table.insert(20, 2);
-        table.insert(23, 5);
-    }
+    static const QHash<int, int> table = [] {
+        QHash<int, int> levels;
+        for (const PrivilegeLevel& entry : privilegeLevels)
+            levels.insert(entry.privilege, entry.minimumLevel);
+        return levels;
+    }();
     return table;
 }
 
 // The views that need more than the default level: one list serves the visibility table and the
-// creation table, so the two cannot drift apart. Id 26 only needs level 1 to be shown; for creation
-// that is the default anyway.
+// creation table, so the two cannot drift apart. The weight positions only need an operator to be
+// shown; for creation that is the default anyway.
 struct RestrictedView
 {
-    int viewId;
-    int minimumLevel;
+    ViewHelpers::Views viewId;
+    Level minimumLevel;
     bool forCreation;
 };
 
 constexpr RestrictedView restrictedViews[] = {
-    {4, 5, true}, {8, 5, true}, {12, 5, true}, {28, 5, true}, {14, 4, true}, {27, 4, true}, {26, 1, false},
+    {ViewHelpers::VIEW_SENDER_CONTROL, RightsManager::DEVELOPER, true},
+    {ViewHelpers::VIEW_DIAGNOSIS, RightsManager::DEVELOPER, true},
+    {ViewHelpers::VIEW_SYSTEM_DIAGNOSIS, RightsManager::DEVELOPER, true},
+    {ViewHelpers::VIEW_BALANCING_TESTS, RightsManager::DEVELOPER, true},
+    {ViewHelpers::VIEW_AUTOMATIC_BALANCING_MATRICES, RightsManager::SERVICE, true},
+    {ViewHelpers::VIEW_BALANCING_SPECTRUM, RightsManager::SERVICE, true},
+    {ViewHelpers::VIEW_BALANCING_WEIGHT_POSITIONS, RightsManager::OPERATOR, false},
 };
 
 QHash<int, int> buildViewTable(bool creation)
@@ -169,17 +209,17 @@ bool GuiController::reaches(int minimumLevel) const
 
 bool GuiController::can(RightsManager::Privilege privilege) const
 {
-    return reaches(privilegeTable().value(static_cast<int>(privilege), 0));
+    return reaches(privilegeTable().value(static_cast<int>(privilege), RightsManager::OBSERVER));
 }
 
 bool GuiController::canSeeView(int viewId) const
 {
-    return reaches(viewVisibilityTable().value(viewId, 0));
+    return reaches(viewVisibilityTable().value(viewId, RightsManager::OBSERVER));
 }
 
 bool GuiController::canCreateView(int viewId) const
 {
-    return reaches(viewCreationTable().value(viewId, 1));
+    return reaches(viewCreationTable().value(viewId, RightsManager::OPERATOR));
 }
 
 bool GuiController::canSeeWidget(BaseWidget* widget) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BaseWidget.h"
+#include "core/ViewHelpers.h"
 #include "platform/application/Device.h"
 
 #include <log4cxx/logger.h>
@@ -20,7 +21,7 @@ class DemoDeviceView : public Quorvel::BaseWidget
 public:
     // Stands in for the connection-state view until the library brings its own: the library's
     // registration is made first, when it loads, and then wins the id.
-    static constexpr int demoViewType = 7;
+    static constexpr int demoViewType = Quorvel::ViewHelpers::VIEW_CONNECTION_STATE;
 
     // Registers the view under its id unless the library has a view of that id; true when registered.
     static bool registerInFactory();

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <iterator>
+
 using tovren::Application::RightsManager;
 using tovren::Quorvel::BaseWidget;
 using tovren::Quorvel::GuiController;
@@ -51,6 +53,8 @@ class TestGuiController : public QObject
 private slots:
     void accessTables_data();
     void accessTables();
+    void everyPrivilegeAtItsLevel_data();
+    void everyPrivilegeAtItsLevel();
     void withoutApplication();
     void canSeeWidget();
     void lookups();
@@ -109,6 +113,29 @@ void TestGuiController::accessTables()
     else
         answer = controller.canCreateView(key);
     QCOMPARE(answer, expected);
+}
+
+void TestGuiController::everyPrivilegeAtItsLevel_data()
+{
+    // Typed from the privilege table of the controller's description, not from the code.
+    QTest::addColumn<int>("privilege");
+    QTest::addColumn<int>("minimumLevel");
+    const int levels[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 5, 1, 5, 4, 2, 1, 1, 5, 1};
+    for (int privilege = 0; privilege < int(std::size(levels)); ++privilege)
+        QTest::addRow("privilege %d", privilege) << privilege << levels[privilege];
+}
+
+void TestGuiController::everyPrivilegeAtItsLevel()
+{
+    QFETCH(int, privilege);
+    QFETCH(int, minimumLevel);
+    tovren::test::FakeApplication fake;
+    GuiController controller(fake.application());
+    const auto asked = static_cast<RightsManager::Privilege>(privilege);
+    fake.setAccessLevel(static_cast<RightsManager::AccessLevel>(minimumLevel - 1));
+    QVERIFY(!controller.can(asked));
+    fake.setAccessLevel(static_cast<RightsManager::AccessLevel>(minimumLevel));
+    QVERIFY(controller.can(asked));
 }
 
 void TestGuiController::withoutApplication()

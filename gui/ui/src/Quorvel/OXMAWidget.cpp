@@ -2,6 +2,7 @@
 
 #include "core/BaseWidget.h"
 #include "core/GuiController.h"
+#include "core/Privileges.h"
 #include "gui/ui/src/Middleware/controls/TemporaryPageWidget.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBarCallback.h"
@@ -554,7 +555,7 @@ void OXMAWidget::accessLevelChanged()
 void OXMAWidget::accessRightsChange()
 {
     if (m_pGuiController)
-        m_pDeleteAction->setEnabled(m_pGuiController->can(tovren::Application::RightsManager::Privilege(1)));
+        m_pDeleteAction->setEnabled(m_pGuiController->can(privileges::EditPage));
     // The fixed menus enable their entries by the level.
     menu::MenuBar* bar = fixedMenuBar();
     if (bar && !bar->isInWidgetMode())
@@ -1245,9 +1246,10 @@ bool OXMAWidget::canUseRectTracker()
 {
     if (!m_pGuiController)
         return false;
-    using Privilege = tovren::Application::RightsManager::Privilege;
-    for (const int privilege : {4, 2, 3, 1}) {
-        if (m_pGuiController->can(Privilege(privilege)))
+    // Any of the edit privileges opens edit mode, asked in this order.
+    for (const privileges::Privilege privilege : {privileges::BindViewDevice, privileges::MoveViews,
+                                                  privileges::EditAppearance, privileges::EditPage}) {
+        if (m_pGuiController->can(privilege))
             return true;
     }
     return false;
