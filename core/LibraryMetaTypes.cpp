@@ -1,0 +1,88 @@
+#include "core/LibraryMetaTypes.h"
+
+#include "platform/application/Plane.h"
+#include "platform/application/PlatformMetaTypes.h"
+#include "platform/application/types/ModuleChannelParameters.h"
+#include "platform/common_messages/balancing/CBalAdditionalIdentification.h"
+#include "platform/common_messages/balancing/CBalIdentification.h"
+#include "platform/common_messages/balancing/CRotationSpeedSensor.h"
+#include "platform/common_messages/balancing/CSinglePlaneDeterministic.h"
+#include "platform/common_messages/balancing/CSinglePlaneMinimization.h"
+#include "platform/common_messages/balancing/CSinglePlaneMinimizationParameters.h"
+#include "platform/common_messages/balancing/CTwoPlaneDeterministic.h"
+#include "platform/common_messages/balancing/CTwoPlaneMinimization.h"
+#include "platform/common_messages/balancing/CTwoPlaneMinimizationParameters.h"
+#include "platform/common_messages/balancing/CUnbalanceSensor.h"
+#include "platform/common_messages/ReflectableEnumSequence.h"
+#include "platform/common_messages/general/CModuleIdentification.h"
+#include "platform/common_messages/manual_balancing/CPlaneSettings.h"
+#include "platform/common_messages/manual_balancing/CScrewCompensationSettings.h"
+#include "platform/common_messages/manual_balancing/CWeightCompensationSettings.h"
+#include "platform/common_messages/monitoring/ae/CAEIdentification.h"
+#include "platform/devicefinder/DeviceIdentification.h"
+
+#include <QMetaType>
+
+namespace tovren::Quorvel {
+
+namespace {
+
+// Record types whose classes the application core does not publish; they travel as opaque pointers,
+// each under a name of its own.
+template <int N>
+struct OpaqueRecord
+{
+};
+
+template <class T>
+void registerAlias(const char* alias)
+{
+    QMetaType::registerTypedef(alias, qRegisterMetaType<T>());
+}
+
+} // namespace
+
+void registerLibraryMetaTypes()
+{
+    // A function-local static is initialised exactly once, also when threads race for it.
+    static const bool registered = [] {
+        tovren::Application::registerPlatformMetaTypes();
+
+        registerAlias<common_messages::balancing::CTwoPlaneDeterministic*>("CTwoPlaneDeterministic*");
+        registerAlias<common_messages::balancing::CSinglePlaneDeterministic*>("CSinglePlaneDeterministic*");
+        registerAlias<common_messages::balancing::CTwoPlaneMinimization*>("CTwoPlaneMinimization*");
+        registerAlias<common_messages::balancing::CSinglePlaneMinimization*>("CSinglePlaneMinimization*");
+        registerAlias<common_messages::balancing::CTwoPlaneMinimizationParameters*>("CTwoPlaneMinimizationParameters*");
+        registerAlias<common_messages::balancing::CSinglePlaneMinimizationParameters*>(
+            "CSinglePlaneMinimizationParameters*");
+        registerAlias<common_messages::balancing::CRotationSpeedSensor*>("CRotationSpeedSensor*");
+        registerAlias<common_messages::balancing::CUnbalanceSensor*>("CUnbalanceSensor*");
+        qRegisterMetaType<OpaqueRecord<0>*>("CSet*");
+        QMetaType::registerTypedef("WORD", QMetaType::UShort);
+        QMetaType::registerTypedef("BOOL", QMetaType::Int);
+        QMetaType::registerTypedef("SDWORD", QMetaType::Long);
+        qRegisterMetaType<int*>("int*");
+        qRegisterMetaType<tovren::Application::types::ModuleChannelParameters*>();
+        qRegisterMetaType<OpaqueRecord<1>*>("ModuleSensorParameters*");
+        tovren::DeviceFinder::registerDeviceIdentificationMetaType();
+        qRegisterMetaType<OpaqueRecord<2>*>("common_messages::monitoring::ae::CAEChannelSettings*");
+        qRegisterMetaType<OpaqueRecord<3>*>("common_messages::monitoring::voltage::CVoltageSettings*");
+        qRegisterMetaType<OpaqueRecord<4>*>("common_messages::monitoring::CLimitConfiguration*");
+        qRegisterMetaType<OpaqueRecord<5>*>("common_messages::monitoring::CSingleLimitConfiguration*");
+        qRegisterMetaType<OpaqueRecord<6>*>("common_messages::monitoring::MappedCLimitConfiguration*");
+        qRegisterMetaType<OpaqueRecord<7>*>("common_messages::monitoring::AssignedCSingleLimitConfiguration*");
+        qRegisterMetaType<common_messages::general::CModuleIdentification*>();
+        qRegisterMetaType<common_messages::balancing::CBalIdentification*>();
+        qRegisterMetaType<common_messages::balancing::CBalAdditionalIdentification*>();
+        qRegisterMetaType<common_messages::monitoring::ae::CAEIdentification*>();
+        qRegisterMetaType<common_messages::ReflectableEnumSequence>();
+        registerAlias<tovren::Application::Plane>("Plane");
+        registerAlias<manual_balancing::CPlaneSettings*>("CPlaneSettings*");
+        registerAlias<manual_balancing::CWeightCompensationSettings*>("CWeightCompensationSettings*");
+        registerAlias<manual_balancing::CScrewCompensationSettings*>("CScrewCompensationSettings*");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace tovren::Quorvel
