@@ -5,6 +5,7 @@
 #include "core/LibraryMetaTypes.h"
 #include "core/Privileges.h"
 #include "gui/ui/src/Middleware/controls/TemporaryPageWidget.h"
+#include "gui/ui/src/Quorvel/MenuOwnerOrder.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBarCallback.h"
 #include "gui/ui/src/Quorvel/menu/MenuBar.h"
@@ -50,8 +51,6 @@ constexpr int viewKeyCount = 6;
 constexpr int highestStoredViewId = 32;
 // The slot through which the keys of a fixed menu reach the page, in the SLOT() form.
 const char* const fixedMenuSlot = "1mapFixedMenuRequest(int)";
-// Views whose tops lie within this many pixels of a row's first view belong to that row.
-constexpr int rowTolerance = 5;
 
 const char* boolText(bool value)
 {
@@ -69,34 +68,6 @@ bool parseViewId(const QByteArray& payload, int& id)
     }
     id = payload.toInt();
     return true;
-}
-
-// Rows first, then left to right inside a row: grouping by the row's first view makes the order a
-// plain lexicographic one, so views whose tops form a chain of small steps still sort consistently.
-void sortByLocation(QVector<OXMAWidget::BaseWidgetLocation>& locations)
-{
-    using Location = OXMAWidget::BaseWidgetLocation;
-    std::stable_sort(locations.begin(), locations.end(), [](const Location& a, const Location& b) {
-        return a.geometry.top() < b.geometry.top();
-    });
-    int row = 0;
-    int rowTop = locations.isEmpty() ? 0 : locations.first().geometry.top();
-    for (Location& location : locations) {
-        if (location.geometry.top() - rowTop > rowTolerance) {
-            ++row;
-            rowTop = location.geometry.top();
-        }
-        location.row = row;
-    }
-    std::stable_sort(locations.begin(), locations.end(), [](const Location& a, const Location& b) {
-        if (a.row != b.row)
-            return a.row < b.row;
-        if (a.geometry.left() != b.geometry.left())
-            return a.geometry.left() < b.geometry.left();
-        if (a.geometry.width() != b.geometry.width())
-            return a.geometry.width() < b.geometry.width();
-        return a.geometry.height() < b.geometry.height();
-    });
 }
 
 // Takes the menu from a view: it is no longer marked as the owner and stops writing to the bar.
@@ -596,12 +567,16 @@ bool OXMAWidget::isSuitableMenuOwner(BaseWidget* view) const
 
 int OXMAWidget::firstSelectedVisibleIndex(const QVector<BaseWidget*>& views) const
 {
-    for (int i = 0; i < views.size(); ++i) {
-        BaseWidget* view = views.at(i);
-        if (view && view->getTovrenMenuSelected() && canSee(view))
-            return i;
-    }
-    return NOTHING_SELECTED;
+    return menuOwnerOrder::currentOwner(menuCandidates(views));
+}
+
+QVector<menuOwnerOrder::Candidate> OXMAWidget::menuCandidates(const QVector<BaseWidget*>& views) const
+{
+    QVector<menuOwnerOrder::Candidate> candidates;
+    candidates.reserve(views.size());
+    for (BaseWidget* view : views)
+        candidates.append({view && view->getTovrenMenuSelected(), canSee(view)});
+    return candidates;
 }
 
 int OXMAWidget::selectedTovrenMenuBaseWidgetIndex()
@@ -642,16 +617,24 @@ BaseWidget* OXMAWidget::getSelectedPageWidget() const
 void OXMAWidget::orderedTovrenMenuQuorvelByLocation(QVector<BaseWidgetLocation>& out) const
 {
     out.clear();
+    QVector<BaseWidget*> suitable;
+    QVector<QRect> geometries;
     for (BaseWidget* view : stackedPageWidgets()) {
         if (!isSuitableMenuOwner(view))
             continue;
+        suitable.append(view);
+        geometries.append(view->geometry());
+    }
+    QVector<int> rows;
+    const QVector<int> order = menuOwnerOrder::byLocation(geometries, &rows);
+    out.reserve(order.size());
+    for (int k = 0; k < order.size(); ++k) {
         BaseWidgetLocation location;
-        location.widget = view;
-        location.geometry = view->geometry();
+        location.widget = suitable.at(order.at(k));
+        location.geometry = geometries.at(order.at(k));
+        location.row = rows.at(k);
         out.append(location);
     }
-    if (out.size() >= 2)
-        sortByLocation(out);
 }
 
 void OXMAWidget::switchMenuToNextSelectableWidget()
@@ -663,19 +646,16 @@ void OXMAWidget::switchMenuToNextSelectableWidget()
     if (ordered.isEmpty())
         return;
 
-    int current = NOTHING_SELECTED;
-    for (int i = 0; i < ordered.size(); ++i) {
-        BaseWidget* view = ordered.at(i).widget;
-        if (view->getTovrenMenuSelected() && canSee(view)) {
-            current = i;
-            break;
-        }
-    }
+    QVector<BaseWidget*> views;
+    views.reserve(ordered.size());
+    for (const BaseWidgetLocation& location : qAsConst(ordered))
+        views.append(location.widget);
+    const int current = firstSelectedVisibleIndex(views);
     if (current >= 0)
-        releaseMenu(ordered.at(current).widget);
+        releaseMenu(views.at(current));
     clearButtonBarMenu(false);
 
-    BaseWidget* next = ordered.at((current + 1) % ordered.size()).widget;
+    BaseWidget* next = views.at(menuOwnerOrder::next(current, views.size()));
     menu::IButtonBar* bar = buttonBar();
     if (bar && !bar->isInWidgetMode())
         return;

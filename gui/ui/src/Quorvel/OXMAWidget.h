@@ -43,6 +43,10 @@ namespace controls {
 class TemporaryPageWidget;
 }
 
+namespace menuOwnerOrder {
+struct Candidate;
+}
+
 namespace menu {
 class IButtonBar;
 class IButtonBarCallback;
@@ -248,8 +252,9 @@ private:
 
     bool canSee(BaseWidget* view) const;
     bool isSuitableMenuOwner(BaseWidget* view) const;
-    // The first view in page order that owns the menu and may be seen; -1 when none.
+    // The first of the views that owns the menu and may be seen; -1 when none.
     int firstSelectedVisibleIndex(const QVector<BaseWidget*>& views) const;
+    QVector<menuOwnerOrder::Candidate> menuCandidates(const QVector<BaseWidget*>& views) const;
     void connectView(BaseWidget* view);
     void appendView(BaseWidget* view, controls::TemporaryPageWidget* temporary = nullptr);
     // Takes every view (and temporary page) off the page and deletes them at once.
