@@ -3,6 +3,7 @@
 #include "core/BaseWidget.h"
 #include "core/GuiController.h"
 #include "core/LibraryMetaTypes.h"
+#include "core/PageStore.h"
 #include "core/Privileges.h"
 #include "gui/ui/src/Middleware/controls/TemporaryPageWidget.h"
 #include "gui/ui/src/Quorvel/MenuOwnerOrder.h"
@@ -22,7 +23,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeySequence>
-#include <QMetaProperty>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,11 +44,9 @@ namespace {
 
 const char* const viewMimeFormat = "Tovren/OXMA";
 const char* const activeXHostName = "OxmaOcxClass";
-const char* const storedPropertyPrefix = "tovrenProperty";
 constexpr int nextWidgetKey = 6;
 constexpr int exitKey = 7;
 constexpr int viewKeyCount = 6;
-constexpr int highestStoredViewId = 32;
 // The slot through which the keys of a fixed menu reach the page, in the SLOT() form.
 const char* const fixedMenuSlot = "1mapFixedMenuRequest(int)";
 
@@ -83,12 +81,6 @@ void handMenuTo(menu::IButtonBar* bar, BaseWidget* view)
     bar->setInterface(view);
     view->setTovrenMenuSelected(true);
     view->setButtonBarMenu(bar);
-}
-
-// Properties whose names carry the prefix are stored with the view beside its fixed keys.
-bool isStoredProperty(const char* name)
-{
-    return name && qstrncmp(name, storedPropertyPrefix, qstrlen(storedPropertyPrefix)) == 0;
 }
 
 // Nested adjustScroll calls, also from another page, return at once.
@@ -837,38 +829,12 @@ void OXMAWidget::savePage(quint16 page, bool sync)
         if (!store) {
             QUORVEL_WARN(getLogger(), "no settings store to save page %u in", unsigned(page));
         } else {
+            // The views keep their soft-key flags, which are saved with them.
             clearButtonBarMenu(true);
-
-            const QString group = QStringLiteral("Page%1").arg(page);
-            store->remove(group, QString());
-            store->setValue(group, QStringLiteral("name"), m_pageName);
-            store->setValue(group, QStringLiteral("background"), m_backgroundPath);
-            store->setValue(group, QStringLiteral("scrollOffset"), m_scrollOffset);
-
-            int index = 0;
-            for (BaseWidget* view : stackedPageWidgets()) {
-                if (view->isTemporaryPageWidget())
-                    continue;
-                const QString sub = group + QStringLiteral("/View%1").arg(index++);
-                store->setValue(sub, QStringLiteral("tovrenView"), view->property("tovrenView"));
-                store->setValue(sub, QStringLiteral("geometry"), view->property("geometry"));
-                store->setValue(sub, QStringLiteral("tovrenCommunication"), view->property("tovrenCommunication"));
-                if (view->getTovrenMenuAvailable()) {
-                    if (view->getTovrenMenuSelected())
-                        store->setValue(sub, QStringLiteral("tovrenMenuSelected"), view->property("tovrenMenuSelected"));
-                    else if (view->getTovrenMenuPageSelected())
-                        store->setValue(sub, QStringLiteral("tovrenMenuPageSelected"),
-                                        view->property("tovrenMenuPageSelected"));
-                }
-                const QMetaObject* meta = view->metaObject();
-                for (int i = 0; i < meta->propertyCount(); ++i) {
-                    const QMetaProperty property = meta->property(i);
-                    if (isStoredProperty(property.name()))
-                        store->setValue(sub, QString::fromLatin1(property.name()), property.read(view));
-                }
-            }
+            PageStore pages(*store);
+            pages.writePage(page, {m_pageName, m_backgroundPath, m_scrollOffset}, stackedPageWidgets());
             if (sync)
-                store->sync();
+                pages.sync();
         }
     }
     QUORVEL_TRACE(getLogger(), "savePage() - end");
@@ -884,59 +850,12 @@ void OXMAWidget::loadPage(quint16 page)
         if (!store) {
             QUORVEL_WARN(getLogger(), "no settings store to load page %u from", unsigned(page));
         } else {
-            const QString group = QStringLiteral("Page%1").arg(page);
-            m_scrollOffset = store->value(group, QStringLiteral("scrollOffset"), QPoint(0, 0)).toPoint();
-            m_backgroundPath = store->value(group, QStringLiteral("background")).toString();
-            m_backgroundImage = QImage();
-            if (!m_backgroundPath.isEmpty())
-                m_backgroundImage.load(m_backgroundPath);
-            m_pageName = store->value(group, QStringLiteral("name")).toString();
+            const PageStore pages(*store);
+            applyPageOptions(pages.readOptions(page));
 
             QUORVEL_TRACE(getLogger(), "loading views - start");
-            const QStringList subgroups = store->childGroups(group);
-            for (const QString& name : subgroups) {
-                const QString sub = group + QLatin1Char('/') + name;
-                if (!store->contains(sub, QStringLiteral("tovrenView"))
-                    || !store->contains(sub, QStringLiteral("geometry")))
-                    continue;
-                bool isNumber = false;
-                int id = store->value(sub, QStringLiteral("tovrenView")).toInt(&isNumber);
-                if (!isNumber)
-                    id = -1;
-                if (!isNumber || id < 0 || id > highestStoredViewId) {
-                    QUORVEL_WARN(getLogger(), "unknown tovrenView #%d !!!", id);
-                    continue;
-                }
-                BaseWidget* view = addBaseWidget(static_cast<ViewHelpers::Views>(id));
-                if (!view) {
-                    QUORVEL_WARN(getLogger(), "no widget for view %d given", id);
-                    continue;
-                }
-
-                QRect geometry = store->value(sub, QStringLiteral("geometry")).toRect();
-                const QSize minimum = view->minimumSize().expandedTo(BaseWidget::minimumWidgetSize());
-                geometry.setWidth(qMax(geometry.width(), minimum.width()));
-                geometry.setHeight(qMax(geometry.height(), minimum.height()));
-                view->setGeometry(geometry);
-
-                // A key the subgroup lacks leaves the property as the view's constructor set it.
-                const auto restore = [&](const QMetaProperty& property) {
-                    const QVariant value = store->value(sub, QString::fromLatin1(property.name()));
-                    if (value.isValid())
-                        property.write(view, value);
-                };
-                const QMetaObject* meta = view->metaObject();
-                for (const char* name : {"tovrenCommunication", "tovrenMenuSelected", "tovrenMenuPageSelected"}) {
-                    const int index = meta->indexOfProperty(name);
-                    if (index >= 0)
-                        restore(meta->property(index));
-                }
-                for (int i = 0; i < meta->propertyCount(); ++i) {
-                    if (isStoredProperty(meta->property(i).name()))
-                        restore(meta->property(i));
-                }
-                view->finalizeLoad(BaseWidget::FINALIZE_LOADED, nullptr);
-            }
+            for (const PageStore::StoredView& stored : pages.storedViews(page))
+                restoreView(pages, stored);
             QUORVEL_TRACE(getLogger(), "loading views - end");
 
             update();
@@ -948,6 +867,31 @@ void OXMAWidget::loadPage(quint16 page)
         }
     }
     QUORVEL_TRACE(getLogger(), "loadPage() - end");
+}
+
+void OXMAWidget::applyPageOptions(const PageStore::PageOptions& options)
+{
+    m_scrollOffset = options.scrollOffset;
+    m_backgroundPath = options.background;
+    m_backgroundImage = QImage();
+    if (!m_backgroundPath.isEmpty())
+        m_backgroundImage.load(m_backgroundPath);
+    m_pageName = options.name;
+}
+
+void OXMAWidget::restoreView(const PageStore& pages, const PageStore::StoredView& stored)
+{
+    if (!PageStore::isStorableViewId(stored.id)) {
+        QUORVEL_WARN(getLogger(), "unknown tovrenView #%d !!!", stored.id);
+        return;
+    }
+    BaseWidget* view = addBaseWidget(static_cast<ViewHelpers::Views>(stored.id));
+    if (!view) {
+        QUORVEL_WARN(getLogger(), "no widget for view %d given", stored.id);
+        return;
+    }
+    pages.restoreView(stored, view);
+    view->finalizeLoad(BaseWidget::FINALIZE_LOADED, nullptr);
 }
 
 void OXMAWidget::deleteAllViews()

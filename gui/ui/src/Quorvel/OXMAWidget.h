@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PageStore.h"
 #include "core/ViewHelpers.h"
 
 #include <log4cxx/logger.h>
@@ -246,6 +247,9 @@ private:
     void initShortcutsForSwitchingPage();
     void registerMetaTypes();
     tovren::Application::settings::TovrenSettings* settingsStore() const;
+    void applyPageOptions(const PageStore::PageOptions& options);
+    // One stored view back on the page: created by its id, restored, finalised; refused ids are warned.
+    void restoreView(const PageStore& pages, const PageStore::StoredView& stored);
     // Page dialogs: the page chosen by the operator, 0 when none was chosen.
     int selectSwitchPage();
     int selectCopyToPage(bool& switchAfterCopy);
