@@ -1,6 +1,7 @@
 #include "translation/PageNameTranslation.h"
 
 #include "core/GuiController.h"
+#include "core/PageStore.h"
 #include "platform/application/ApplicationInterface.h"
 #include "platform/application/settings/TovrenSettings.h"
 #include "translation/FreeTextTranslator.h"
@@ -32,9 +33,7 @@ QString PageNameTranslation::pageName(int pageNumber, bool* translated) const
     if (!store)
         return QString();
 
-    // The group under which the page stores itself.
-    static const QString groupPattern = QStringLiteral("Page%1");
-    const QString name = store->value(groupPattern.arg(pageNumber), QStringLiteral("name"), QVariant()).toString();
+    const QString name = PageStore(*store).readName(pageNumber);
     if (name.isEmpty())
         return QString();
 
