@@ -1,12 +1,12 @@
 #include "host/MainWindow.h"
 
 #include "core/GuiController.h"
+#include "core/PageStore.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/OXMAWidgetContainerFrame.h"
 #include "gui/ui/src/Quorvel/menu/MenuBar.h"
 #include "gui/ui/src/Middleware/utils/GlobalSwitches.h"
 #include "platform/application/Application.h"
-#include "platform/application/settings/FirstStart.h"
 #include "platform/application/settings/TovrenSettings.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "platform/sim/SimApplication.h"
@@ -95,7 +95,7 @@ Quorvel::OXMAWidget* MainWindow::page() const
 
 void MainWindow::writeDefaultLayout(tovren::Application::settings::TovrenSettings* settings)
 {
-    if (!tovren::Application::settings::FirstStart::isFreshStore(*settings))
+    if (!Quorvel::PageStore::holdsNoPage(*settings))
         return;
     const QString page = QStringLiteral("Page1");
     settings->setValue(page, QStringLiteral("name"), QCoreApplication::translate("tovren::Oxma::MainWindow", "Devices"));

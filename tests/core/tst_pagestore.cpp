@@ -39,6 +39,8 @@ private slots:
     void storableViewIds_data();
     void storableViewIds();
     void pageOptions();
+    void firstStartOnlyWithoutPages_data();
+    void firstStartOnlyWithoutPages();
 
 private:
     std::unique_ptr<TovrenSettings> open() const
@@ -132,6 +134,29 @@ void TestPageStore::pageOptions()
     QCOMPARE(stored.scrollOffset, QPoint(-3, 12));
     QCOMPARE(pages.readName(4), QStringLiteral("Hall"));
     QVERIFY(pages.readName(40).isNull());
+}
+
+void TestPageStore::firstStartOnlyWithoutPages_data()
+{
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<bool>("fresh");
+    QTest::newRow("empty store") << QStringList() << true;
+    QTest::newRow("top-level keys only") << QStringList{QString()} << true;
+    QTest::newRow("other groups") << QStringList{"Monitoring/Setup", "Pages", "PageX", "Page", "xPage1"} << true;
+    QTest::newRow("page 1") << QStringList{"Page1"} << false;
+    QTest::newRow("page 2 without page 1") << QStringList{"Page2"} << false;
+    QTest::newRow("a page's view only") << QStringList{"Page12/View0"} << false;
+}
+
+void TestPageStore::firstStartOnlyWithoutPages()
+{
+    QFETCH(QStringList, groups);
+    QFETCH(bool, fresh);
+    auto store = open();
+    store->setValue(QString(), QStringLiteral("connected_devices"), QVariantList{QVariant(5u)});
+    for (const QString& group : groups)
+        store->setValue(group, QStringLiteral("name"), QStringLiteral("x"));
+    QCOMPARE(PageStore::holdsNoPage(*store), fresh);
 }
 
 QUORVEL_TEST_MAIN(TestPageStore)

@@ -1,6 +1,5 @@
 #include "platform/application/Enums.h"
 #include "platform/application/Plane.h"
-#include "platform/application/settings/FirstStart.h"
 #include "platform/application/settings/TovrenSettings.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "tests/support/LogCapture.h"
@@ -17,7 +16,6 @@
 
 using tovren::Application::Enums;
 using tovren::Application::Plane;
-using tovren::Application::settings::FirstStart;
 using tovren::Application::settings::TovrenSettings;
 using tovren::test::LogCapture;
 
@@ -337,29 +335,6 @@ private slots:
                 QVERIFY2(TovrenSettings::naturalLessThan(a, b) == asciiNaturalLessThan(a, b),
                          qPrintable(a + " | " + b));
         }
-    }
-
-    void firstStartOnlyWithoutPages_data()
-    {
-        QTest::addColumn<QStringList>("groups");
-        QTest::addColumn<bool>("fresh");
-        QTest::newRow("empty store") << QStringList() << true;
-        QTest::newRow("top-level keys only") << QStringList{QString()} << true;
-        QTest::newRow("other groups") << QStringList{"Monitoring/Setup", "Pages", "PageX", "Page", "xPage1"} << true;
-        QTest::newRow("page 1") << QStringList{"Page1"} << false;
-        QTest::newRow("page 2 without page 1") << QStringList{"Page2"} << false;
-        QTest::newRow("a page's view only") << QStringList{"Page12/View0"} << false;
-    }
-
-    void firstStartOnlyWithoutPages()
-    {
-        QFETCH(QStringList, groups);
-        QFETCH(bool, fresh);
-        auto store = open();
-        store->setValue(QString(), QStringLiteral("connected_devices"), QVariantList{QVariant(5u)});
-        for (const QString& group : groups)
-            store->setValue(group, QStringLiteral("name"), QStringLiteral("x"));
-        QCOMPARE(FirstStart::isFreshStore(*store), fresh);
     }
 
     void changesReachAnotherInstanceAfterSync()
