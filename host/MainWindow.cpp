@@ -1,7 +1,8 @@
 #include "host/MainWindow.h"
 
+#include "host/FirstStartLayout.h"
+
 #include "core/GuiController.h"
-#include "core/PageStore.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/OXMAWidgetContainerFrame.h"
 #include "gui/ui/src/Quorvel/menu/MenuBar.h"
@@ -10,19 +11,15 @@
 #include "platform/application/settings/TovrenSettings.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "platform/sim/SimApplication.h"
-#include "platform/sim/SimDeviceManager.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QRect>
 #include <QVBoxLayout>
 
 namespace tovren::Oxma {
-
-using tovren::Application::sim::SimDeviceManager;
 
 MainWindow::MainWindow(const QString& settingsFile, QWidget* parent)
     : QMainWindow(parent)
@@ -35,14 +32,19 @@ MainWindow::MainWindow(const QString& settingsFile, QWidget* parent)
     QDir::setSearchPaths(QStringLiteral("languages"),
                          {QDir(core->applicationRootDir()).filePath(QStringLiteral("languages"))});
 
-    writeDefaultLayout(m_pApplication->settings());
+    tovren::Application::settings::TovrenSettings* settings = m_pApplication->settings();
+    const bool firstStart = FirstStartLayout::isWanted(*settings);
     m_pController = std::make_unique<Quorvel::GuiController>(core);
     m_ready = m_pController->init(false);
     if (!m_ready) {
         QUORVEL_ERROR(getLogger(), "the controller could not be initialised");
         return;
     }
+    if (firstStart)
+        FirstStartLayout::namePage(*settings);
     buildPage();
+    if (firstStart)
+        new FirstStartLayout(page(), this);
     m_pApplication->startLive(1000);
 }
 
@@ -91,29 +93,6 @@ log4cxx::LoggerPtr MainWindow::getLogger()
 Quorvel::OXMAWidget* MainWindow::page() const
 {
     return m_pFrame->getOXMAWidget();
-}
-
-void MainWindow::writeDefaultLayout(tovren::Application::settings::TovrenSettings* settings)
-{
-    if (!Quorvel::PageStore::holdsNoPage(*settings))
-        return;
-    const QString page = QStringLiteral("Page1");
-    settings->setValue(page, QStringLiteral("name"), QCoreApplication::translate("tovren::Oxma::MainWindow", "Devices"));
-    const quint32 ids[] = {SimDeviceManager::LiveKtr410Id, SimDeviceManager::LiveKtr520Id};
-    settings->setValue(QString(), QStringLiteral("connected_devices"),
-                       QVariantList{QVariant::fromValue<uint>(ids[0]), QVariant::fromValue<uint>(ids[1])});
-    for (int i = 0; i < 2; ++i) {
-        const QString view = page + QStringLiteral("/View%1").arg(i);
-        settings->setValue(view, QStringLiteral("tovrenView"), 7);
-        settings->setValue(view, QStringLiteral("geometry"), QRect(20 + i * 320, 20, 300, 180));
-        settings->setValue(view, QStringLiteral("tovrenCommunication"), static_cast<quint64>(ids[i]));
-        // A 2-pixel solid frame in a slate grey.
-        settings->setValue(view, QStringLiteral("tovrenProperty_frameStyle"), QStringLiteral("2|4284115850|1|0|0"));
-        if (i == 0)
-            settings->setValue(view, QStringLiteral("tovrenMenuSelected"), true);
-    }
-    settings->sync();
-    QUORVEL_INFO(getLogger(), "default layout written to page 1");
 }
 
 bool MainWindow::forwardFunctionKey(QKeyEvent* event, bool press)

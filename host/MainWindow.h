@@ -9,9 +9,6 @@
 namespace tovren::Application::sim {
 class SimApplication;
 }
-namespace tovren::Application::settings {
-class TovrenSettings;
-}
 
 namespace tovren::Quorvel {
 class GuiController;
@@ -42,10 +39,6 @@ public:
     static log4cxx::LoggerPtr getLogger();
 
     Quorvel::OXMAWidget* page() const;
-
-    // A first start with an empty store gets page 1 with one view per simulated device, both
-    // devices marked for connection. Must run before the controller is initialised.
-    static void writeDefaultLayout(tovren::Application::settings::TovrenSettings* settings);
 
 signals:
     void windowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState, QWidget* window);
