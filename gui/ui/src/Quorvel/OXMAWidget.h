@@ -59,6 +59,8 @@ class FixedMenuBarDispatch;
 
 // The page: a free-layout canvas of twenty numbered pages on which the operator places views; it
 // stores and restores the pages, decides which view owns the soft-key bar and shows temporary pages.
+// Each of those jobs has a source file of its own beside this header, named after it (OXMAWidgetRouting,
+// OXMAWidgetPersistence, OXMAWidgetViews, OXMAWidgetTemporaryPages); OXMAWidget.cpp keeps the rest.
 class OXMAWidget : public QWidget
 {
     Q_OBJECT
@@ -226,6 +228,12 @@ private slots:
     void closeContainer(QWidget* popupContainer);
 
 private:
+    // The soft keys the page fills itself in widget mode; the keys below them belong to the owning view.
+    static constexpr int NEXT_WIDGET_KEY = 6;
+    static constexpr int EXIT_KEY = 7;
+
+    // Takes the menu from a view: it is no longer marked as the owner and stops writing to the bar.
+    static void releaseMenu(BaseWidget* view);
     menu::IButtonBar* buttonBar() const;
     // The installed bar when it is the library's own menu bar, else null. Only that bar offers fixed
     // menus; every other bar gets the plain page keys and its exit key quits the application.
