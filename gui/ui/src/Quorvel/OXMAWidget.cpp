@@ -342,13 +342,8 @@ void OXMAWidget::switchMenuBarToPopupMode()
 
 void OXMAWidget::installPreviousFixedMenuContent(int derivation)
 {
-    menu::IButtonBar* bar = buttonBar();
-    if (!bar) {
-        QUORVEL_WARN_FAILED_CHECK();
+    if (!takeBarBack())
         return;
-    }
-    bar->lockChange(false);
-    bar->setInterface(nullptr);
     if (menu::MenuBar* menuBar = fixedMenuBar()) {
         showFixedMenu(menuBar, derivation);
         menuBar->refreshFixedMenuBarContent(false);

@@ -238,6 +238,9 @@ private:
     // The installed bar when it is the library's own menu bar, else null. Only that bar offers fixed
     // menus; every other bar gets the plain page keys and its exit key quits the application.
     menu::MenuBar* fixedMenuBar() const;
+    // A pop-up gives the bar back: unlocked, and nobody is called back until the next owner is set.
+    // Null, with a warning, when no bar is installed.
+    menu::IButtonBar* takeBarBack();
     void switchMenuBarToPopupMode();
     void switchMenuBarToFreeContent(bool notify);
     void showFixedMenu(menu::MenuBar* bar, int derivation);

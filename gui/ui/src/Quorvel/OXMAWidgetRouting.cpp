@@ -292,17 +292,25 @@ int OXMAWidget::installNextButtonBarCallback(menu::IButtonBarCallback* borrower)
     return m_selectedMenuIndex;
 }
 
+menu::IButtonBar* OXMAWidget::takeBarBack()
+{
+    menu::IButtonBar* bar = buttonBar();
+    if (!bar) {
+        QUORVEL_WARN_FAILED_CHECK();
+        return nullptr;
+    }
+    bar->lockChange(false);
+    bar->setInterface(nullptr);
+    return bar;
+}
+
 void OXMAWidget::installPreviousButtonBarCallback(int position)
 {
     if (position != m_selectedMenuIndex)
         QUORVEL_WARN_FAILED_CHECK_MSG("the bar returns to another view than it was borrowed from");
-    menu::IButtonBar* bar = buttonBar();
-    if (!bar) {
-        QUORVEL_WARN_FAILED_CHECK();
+    menu::IButtonBar* bar = takeBarBack();
+    if (!bar)
         return;
-    }
-    bar->lockChange(false);
-    bar->setInterface(nullptr);
     blankViewKeys(bar);
     bar->setButtonActionClicked(NEXT_WIDGET_KEY, m_pNextWidgetAction);
     bar->setButtonDisabled(EXIT_KEY, 0);
