@@ -4,11 +4,8 @@
 
 namespace tovren::Quorvel::general {
 
-QMutex* GeneralItemViewOwnerInterface::updateMutex() const
-{
-    return nullptr;
-}
-
+// Out of line on purpose: a caller may pass an option of another kind, which the version and type
+// checks turn away; inlined into such a caller, the compiler flags the guarded read as out of bounds.
 const QWidget* GeneralItemViewOwnerInterface::styleWidget(QStyleOptionViewItem* option,
                                                           GeneralItemViewInterface::ItemViewType,
                                                           GeneralItemViewInterface::ItemViewState) const
@@ -16,11 +13,6 @@ const QWidget* GeneralItemViewOwnerInterface::styleWidget(QStyleOptionViewItem* 
     if (!option || option->version < 3 || option->type != QStyleOption::SO_ViewItem)
         return nullptr;
     return option->widget;
-}
-
-menu::IButtonBar* GeneralItemViewOwnerInterface::buttonBar() const
-{
-    return nullptr;
 }
 
 } // namespace tovren::Quorvel::general

@@ -21,7 +21,7 @@ public:
 
     virtual const QWidget* ownerWidget() const = 0;
     // Null means that nothing is locked.
-    virtual QMutex* updateMutex() const;
+    virtual QMutex* updateMutex() const { return nullptr; }
     virtual bool isActive() const = 0;
     virtual bool isEdible() const = 0;
     virtual bool isSwitchable() const = 0;
@@ -31,7 +31,7 @@ public:
     virtual const QWidget* styleWidget(QStyleOptionViewItem* option, GeneralItemViewInterface::ItemViewType type,
                                        GeneralItemViewInterface::ItemViewState state) const;
     // The owner's soft-key bar, for owners that hand it on to their pages; null by default.
-    virtual menu::IButtonBar* buttonBar() const;
+    virtual menu::IButtonBar* buttonBar() const { return nullptr; }
 };
 
 } // namespace tovren::Quorvel::general

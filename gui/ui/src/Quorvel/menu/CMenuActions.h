@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaEnum>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -59,7 +60,10 @@ public:
     Q_ENUM(MenuAction)
 
     // The key name of an action ("eMenuUp" for 6); empty for a value that is no action.
-    static QString menuActionKey(MenuAction action);
+    static QString menuActionKey(MenuAction action)
+    {
+        return QString::fromLatin1(QMetaEnum::fromType<MenuAction>().valueToKey(action));
+    }
 };
 
 } // namespace tovren::Quorvel::menu

@@ -74,9 +74,9 @@ public:
     virtual MenuButtonType getButtonType(int button) const = 0;
     virtual void setButtonType(int button, MenuButtonType type) = 0;
     virtual MenuAction buttonMenuAction(int button) const = 0;
-    virtual QWidget* getButtonBarWidget();
+    virtual QWidget* getButtonBarWidget() { return nullptr; }
     // True while the bar shows content its owner may set (no fixed menu).
-    virtual bool isInWidgetMode();
+    virtual bool isInWidgetMode() { return true; }
 
 protected:
     ~IButtonBar() = default;

@@ -15,9 +15,18 @@ class IButtonBarCallback : public CMenuActions
 public:
     IButtonBarCallback() = default;
     // A copy is another owner: it takes the stored bar but has a lifetime of its own.
-    IButtonBarCallback(const IButtonBarCallback& other);
-    IButtonBarCallback& operator=(const IButtonBarCallback& other);
-    virtual ~IButtonBarCallback();
+    IButtonBarCallback(const IButtonBarCallback& other)
+        : CMenuActions(other)
+        , m_pButtonBar(other.m_pButtonBar)
+    {
+    }
+    IButtonBarCallback& operator=(const IButtonBarCallback& other)
+    {
+        CMenuActions::operator=(other);
+        m_pButtonBar = other.m_pButtonBar;
+        return *this;
+    }
+    virtual ~IButtonBarCallback() = default;
 
     // The owner stores the bar here when it wants to keep it, and writes its keys; null takes the bar
     // away, after which the owner must not write to it.
@@ -25,9 +34,9 @@ public:
     virtual void onButtonMenuPressed(int button, MenuAction action) = 0;
     virtual void onButtonMenuReleased(int button, MenuAction action) = 0;
     // The release of a key that reports presses, delivered from the event loop after the release.
-    virtual void onPressButtonMenuReleased(int button, MenuAction action);
+    virtual void onPressButtonMenuReleased(int /*button*/, MenuAction /*action*/) {}
     // Asked before a pop-up borrows the bar; false keeps the bar with this owner.
-    virtual bool nextButtonBarCallbackAboutToInstall();
+    virtual bool nextButtonBarCallbackAboutToInstall() { return true; }
 
     // The bar last stored by setButtonBarMenu; null when none.
     IButtonBar* buttonBar() const { return m_pButtonBar; }
