@@ -3,8 +3,8 @@
 #include "core/BaseWidget.h"
 #include "core/Privileges.h"
 #include "core/ViewHelpers.h"
+#include "gui/ui/src/Middleware/general/GeneralPageInterface.h"
 #include "gui/ui/src/Middleware/management/DeviceSelectionManager.h"
-#include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "platform/application/Application.h"
 #include "translation/FreeTextTranslator.h"
 #include "translation/VisualDataFactory.h"
@@ -229,24 +229,36 @@ bool GuiController::canSeeWidget(BaseWidget* widget) const
     return canSeeView(widget->getTovrenViewType());
 }
 
-OXMAWidget* GuiController::oxmaWidgetFromObject(QObject* object)
+namespace {
+
+// The first object on the way up that is a page. The page is known by its interface, which keeps the
+// controller below the page.
+general::GeneralPageInterface* pageFromObject(QObject* object)
 {
     for (QObject* current = object; current; current = current->parent()) {
-        if (auto* page = qobject_cast<OXMAWidget*>(current))
+        if (auto* page = dynamic_cast<general::GeneralPageInterface*>(current))
             return page;
     }
     return nullptr;
 }
 
+} // namespace
+
+OXMAWidget* GuiController::oxmaWidgetFromObject(QObject* object)
+{
+    general::GeneralPageInterface* page = pageFromObject(object);
+    return page ? page->oxmaWidget() : nullptr;
+}
+
 GuiController* GuiController::guiControllerFromObject(QObject* object)
 {
-    OXMAWidget* page = oxmaWidgetFromObject(object);
+    general::GeneralPageInterface* page = pageFromObject(object);
     return page ? page->guiController() : nullptr;
 }
 
 QAction* GuiController::exitActionFromObject(QObject* object)
 {
-    OXMAWidget* page = oxmaWidgetFromObject(object);
+    general::GeneralPageInterface* page = pageFromObject(object);
     return page ? page->appExitAction() : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/PageStore.h"
 #include "core/ViewHelpers.h"
+#include "gui/ui/src/Middleware/general/GeneralPageInterface.h"
 
 #include <log4cxx/logger.h>
 
@@ -61,7 +62,7 @@ class FixedMenuBarDispatch;
 // stores and restores the pages, decides which view owns the soft-key bar and shows temporary pages.
 // Each of those jobs has a source file of its own beside this header, named after it (OXMAWidgetRouting,
 // OXMAWidgetPersistence, OXMAWidgetViews, OXMAWidgetTemporaryPages); OXMAWidget.cpp keeps the rest.
-class OXMAWidget : public QWidget
+class OXMAWidget : public QWidget, public general::GeneralPageInterface
 {
     Q_OBJECT
     Q_PROPERTY(quint16 tovrenPage READ getPageNumber NOTIFY pageNumberChanged)
@@ -85,13 +86,13 @@ public:
     static log4cxx::LoggerPtr getLogger();
 
     // Host protocol: controller, init(), then the soft-key bar, which loads the current page.
-    GuiController* guiController() const { return m_pGuiController; }
+    GuiController* guiController() const override { return m_pGuiController; }
     void setGuiController(GuiController* controller);
     void init();
     void setMenuBar(menu::IButtonBar* bar);
 
     // The action that ends the application (or opens the root menu of the fixed-menu bar).
-    QAction* appExitAction() const { return m_pExitAction; }
+    QAction* appExitAction() const override { return m_pExitAction; }
     // The disabled action without text that fills blank soft keys.
     QAction* emptyAction() const { return m_pEmptyAction; }
 
@@ -228,6 +229,8 @@ private slots:
     void closeContainer(QWidget* popupContainer);
 
 private:
+    OXMAWidget* oxmaWidget() override { return this; }
+
     // The soft keys the page fills itself in widget mode; the keys below them belong to the owning view.
     static constexpr int NEXT_WIDGET_KEY = 6;
     static constexpr int EXIT_KEY = 7;
