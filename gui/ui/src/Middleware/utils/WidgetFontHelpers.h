@@ -8,6 +8,9 @@ namespace tovren::Quorvel {
 // Point sizes below this are ignored by the font helpers.
 inline constexpr int minimumFontPointSize = 6;
 
+// A plain function that brings a dialog to a point size before it runs.
+using FontAdjustFunction = void (*)(QWidget* widget, int pointSize);
+
 // Gives the widget's font the point size and sets that font on the widget and every widget below
 // it, unless the widget's font already has that size. The default font adjustment of dialogs.
 void setWidgetFontPointSize(QWidget* widget, int pointSize);
