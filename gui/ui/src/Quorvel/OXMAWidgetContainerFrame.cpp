@@ -65,7 +65,7 @@ void OXMAWidgetContainerFrame::closeRequest()
 {
     m_closeRequested = true;
     if (!m_overlayStack.isEmpty())
-        emit m_overlayStack.top()->requestClose();
+        m_overlayStack.top()->closeOverlay();
 }
 
 int OXMAWidgetContainerFrame::execOverlayDialog(OverlayDialog::OverlayedDialog* dialog,
@@ -89,17 +89,12 @@ int OXMAWidgetContainerFrame::execOverlayDialog(OverlayDialog::OverlayedDialog* 
         QUORVEL_WARN_FAILED_CHECK();
         return answer(0);
     }
-    auto refuse = [&guardedDialog, &answer](bool prepared) {
-        if (guardedDialog && prepared)
-            guardedDialog->finishOverlay();
-        if (guardedDialog)
-            guardedDialog->installKeyFilter(false);
-        return answer(0);
-    };
+    // Refused from here on, the dialog keeps its key filter: the caller's own clean-up, or the
+    // end of its next run, removes it.
     if (m_closeRequested)
-        return refuse(false);
+        return answer(0);
     if (!dialog->prepareOverlay())
-        return refuse(false);
+        return answer(0);
 
     auto* overlay = new OverlayDialog::OverlayDialogWidget(this);
     const QMetaObject::Connection resizeConnection =
@@ -107,7 +102,9 @@ int OXMAWidgetContainerFrame::execOverlayDialog(OverlayDialog::OverlayedDialog* 
                 &OverlayDialog::OverlayDialogWidget::parentResized);
     if (!resizeConnection) {
         delete overlay;
-        return refuse(true);
+        // Prepared means lent out: the dialog goes back to its owner as it came.
+        dialog->finishOverlay();
+        return answer(0);
     }
 
     if (m_overlayStack.isEmpty())
@@ -130,7 +127,7 @@ int OXMAWidgetContainerFrame::execOverlayDialog(OverlayDialog::OverlayedDialog* 
     if (m_overlayStack.isEmpty())
         enableAllChildren(true);
     else if (m_closeRequested)
-        emit m_overlayStack.top()->requestClose();   // shutting down: the next overlay ends in turn
+        m_overlayStack.top()->closeOverlay();   // shutting down: the next overlay ends in turn
 
     if (guardedDialog)
         guardedDialog->installKeyFilter(false);

@@ -52,9 +52,10 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
-    // Runs the dialog in a new overlay on top of the running ones and returns 1 (accepted),
-    // 0 (rejected) or -10 (ended by closeRequest), or 0 when the dialog cannot be run.
-    // closeRequested, when given, receives whether the frame is closing.
+    // Runs the dialog in a new overlay on top of the running ones and answers the dialog's result
+    // at the end of the run (whether it was accepted, rejected or ended by closeRequest), or 0
+    // when the dialog cannot be run. closeRequested, when given, receives whether the frame is
+    // closing, on every way out.
     int execOverlayDialog(OverlayDialog::OverlayedDialog* dialog, bool* closeRequested);
 
 private:

@@ -3,14 +3,18 @@
 #include "gui/ui/src/Quorvel/OXMAWidgetContainerFrame.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayDialogWidget.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedDialog.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 using tovren::Quorvel::OXMAWidgetContainerFrame;
 using tovren::Quorvel::OverlayDialog::OverlayDialogWidget;
@@ -65,6 +69,7 @@ public:
         m_connected = connect;
         return true;
     }
+    void rejectButton() override { rejectNow(); }
 
     void acceptNow()
     {
@@ -87,6 +92,23 @@ signals:
     void accepted();
     void rejected();
 };
+
+// The exit codes of the overlays' local loops, in the order the loops ended.
+QStringList loopCodes(const tovren::test::LogCapture& capture)
+{
+    QStringList codes;
+    for (const QString& text : capture.texts(QStringLiteral("DEBUG"))) {
+        if (text.startsWith(QLatin1String("local loop ended with ")))
+            codes << text.mid(22);
+    }
+    return codes;
+}
+
+tovren::test::LogCapture* newLoopCapture()
+{
+    return new tovren::test::LogCapture(QStringLiteral("tovren.Quorvel.OverlayDialog.OverlayDialogWidget"),
+                                        log4cxx::Level::getDebug());
+}
 
 // Runs the action once the dialog's event loop is running.
 void whileRunning(QObject* context, std::function<void()> action)
@@ -169,17 +191,21 @@ void TestOXMAWidgetContainerFrame::runResult_data()
 {
     QTest::addColumn<int>("ending");
     QTest::addColumn<int>("expected");
-    QTest::newRow("accepted") << 0 << 1;
-    QTest::newRow("rejected") << 1 << 0;
-    QTest::newRow("close request") << 2 << -10;
+    QTest::addColumn<QString>("loopCode");
+    QTest::newRow("accepted") << 0 << 1 << "1";
+    QTest::newRow("rejected") << 1 << 0 << "0";
+    // The run answers the dialog's own result, which a close leaves as it was.
+    QTest::newRow("close request") << 2 << 0 << "-10";
 }
 
 void TestOXMAWidgetContainerFrame::runResult()
 {
     QFETCH(int, ending);
     QFETCH(int, expected);
+    QFETCH(QString, loopCode);
     QSignalSpy enabling(m_pFrame, &OXMAWidgetContainerFrame::enableChildren);
     QWidget* container = m_pFrame->getContainerWidget();
+    const std::unique_ptr<tovren::test::LogCapture> capture(newLoopCapture());
 
     bool containerEnabledWhileRunning = true;
     bool dialogUsableWhileRunning = false;
@@ -195,6 +221,7 @@ void TestOXMAWidgetContainerFrame::runResult()
     });
 
     QCOMPARE(m_pDialog->exec(), expected);
+    QCOMPARE(loopCodes(*capture), QStringList{loopCode});
     QVERIFY(!containerEnabledWhileRunning);
     QVERIFY(dialogUsableWhileRunning);
     QVERIFY(container->isEnabled());
@@ -246,13 +273,25 @@ void TestOXMAWidgetContainerFrame::closeRequestEndsNestedRuns()
 
     int innerResult = 99;
     bool closedSeenByOuter = false;
+    const std::unique_ptr<tovren::test::LogCapture> capture(newLoopCapture());
+    const int levelOutside = QThread::currentThread()->loopLevel();
+    int levelAfterClose = -1;
     whileRunning(m_pFrame, [&] {
-        whileRunning(m_pFrame, [&] { m_pFrame->closeRequest(); });
+        whileRunning(m_pFrame, [&] {
+            m_pFrame->closeRequest();
+            // Fires in whatever loop is left running, if any.
+            whileRunning(m_pFrame, [&] { levelAfterClose = QThread::currentThread()->loopLevel(); });
+        });
         innerResult = m_pFrame->execOverlayDialog(inner, &closedSeenByOuter);
     });
 
-    QCOMPARE(m_pDialog->exec(), -10);
-    QCOMPARE(innerResult, -10);
+    QCOMPARE(m_pDialog->exec(), 0);
+    QCOMPARE(innerResult, 0);
+    // Both loops ended with the close code, the inner first, and none is left.
+    QCOMPARE(loopCodes(*capture), (QStringList{"-10", "-10"}));
+    QVERIFY(m_pFrame->findChildren<QEventLoop*>().isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(levelAfterClose, levelOutside);
     QVERIFY(closedSeenByOuter);
     QVERIFY(m_pFrame->getContainerWidget()->isEnabled());
 
@@ -264,20 +303,25 @@ void TestOXMAWidgetContainerFrame::closeRequestEndsNestedRuns()
     QCOMPARE(m_pDialog->exec(), 0);
     QCOMPARE(enabling.count(), 0);
     QVERIFY(!inner->isVisible());
-    QVERIFY(!inner->hooked);
+    // A refusal for closing comes after the hook, which it leaves in place.
+    QVERIFY(inner->hooked);
+    QCOMPARE(inner->prepareCount, 1);
 }
 
 void TestOXMAWidgetContainerFrame::refusedRun_data()
 {
     QTest::addColumn<int>("reason");
-    QTest::newRow("hook fails") << 0;
-    QTest::newRow("prepare refuses") << 1;
-    QTest::newRow("no dialog") << 2;
+    QTest::addColumn<bool>("hookedAfter");
+    QTest::newRow("hook fails") << 0 << false;
+    // Refusals after a successful hook leave it in place.
+    QTest::newRow("prepare refuses") << 1 << true;
+    QTest::newRow("no dialog") << 2 << false;
 }
 
 void TestOXMAWidgetContainerFrame::refusedRun()
 {
     QFETCH(int, reason);
+    QFETCH(bool, hookedAfter);
     QSignalSpy enabling(m_pFrame, &OXMAWidgetContainerFrame::enableChildren);
     m_pDialog->failHook = reason == 0;
     m_pDialog->refusePrepare = reason == 1;
@@ -290,7 +334,7 @@ void TestOXMAWidgetContainerFrame::refusedRun()
     QCOMPARE(enabling.count(), 0);
     QVERIFY(m_pFrame->getContainerWidget()->isEnabled());
     QVERIFY(!m_pDialog->isVisible());
-    QVERIFY(!m_pDialog->hooked);
+    QCOMPARE(m_pDialog->hooked, hookedAfter);
     QCOMPARE(m_pDialog->finishCount, 0);
 }
 
