@@ -24,16 +24,6 @@
 
 namespace tovren::Quorvel::OverlayDialog {
 
-namespace {
-
-void postTab(QWidget* target)
-{
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier));
-}
-
-} // namespace
-
 DefaultDialogOverlay::DefaultDialogOverlay(QDialog* dialog, Kind kind, FontAdjustFunction dialogFontAdjust)
     : OverlayedDialog(nullptr)
     , m_pDialog(dialog)
@@ -165,15 +155,7 @@ bool DefaultDialogOverlay::installKeyFilter(bool install)
         return true;
     if (install && !connectKeys())
         return false;
-    const QList<QWidget*> children = m_pDialog->findChildren<QWidget*>();
-    for (QWidget* child : children) {
-        if (qobject_cast<QLabel*>(child))
-            continue;
-        if (install)
-            child->installEventFilter(this);
-        else
-            child->removeEventFilter(this);
-    }
+    filterKeysBelow(m_pDialog, install);
     return true;
 }
 
@@ -220,14 +202,8 @@ void DefaultDialogOverlay::activateDialog()
         }
     }
     m_pDialog->setGeometry(rect());
-    m_pDialog->setEnabled(true);
-    m_pDialog->show();
-    m_pDialog->raise();
-    m_pDialog->setFocus(Qt::ActiveWindowFocusReason);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_pDialog, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_pDialog, &release);
+    showDialogFocused();
+    deliverTab(m_pDialog, false);
     if (m_kind == FileDialogKind) {
         if (auto* edit = m_pDialog->findChild<QLineEdit*>())
             edit->setFocus(Qt::TabFocusReason);
@@ -238,11 +214,16 @@ void DefaultDialogOverlay::activateDialogLater()
 {
     if (!m_pDialog)
         return;
+    showDialogFocused();
+    deliverTab(m_pDialog, true);
+}
+
+void DefaultDialogOverlay::showDialogFocused()
+{
     m_pDialog->setEnabled(true);
     m_pDialog->show();
     m_pDialog->raise();
     m_pDialog->setFocus(Qt::ActiveWindowFocusReason);
-    postTab(m_pDialog);
 }
 
 bool DefaultDialogOverlay::prepareOverlay()
@@ -380,16 +361,13 @@ void DefaultDialogOverlay::messageBox(QMessageBox& box, int& result)
         m_pHostOverlay->setEnabled(true);
     if (!m_pDialog)
         return;
-    m_pDialog->setEnabled(true);
-    m_pDialog->show();
-    m_pDialog->raise();
-    m_pDialog->setFocus(Qt::ActiveWindowFocusReason);
+    showDialogFocused();
     if (defaultButton)
         defaultButton->setDefault(true);
     if (focus)
         focus->setFocus(Qt::TabFocusReason);
     else
-        postTab(m_pDialog);
+        deliverTab(m_pDialog, true);
     repaint();
 }
 

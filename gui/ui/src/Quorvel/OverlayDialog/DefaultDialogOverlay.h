@@ -84,6 +84,7 @@ private:
     void setupUi();
     void widenMessageBoxButtons();
     void restoreDialog();
+    void showDialogFocused();
     void onDialogDestroyed();
 
     QPointer<QDialog> m_pDialog;

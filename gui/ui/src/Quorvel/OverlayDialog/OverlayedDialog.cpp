@@ -12,9 +12,7 @@
 
 namespace tovren::Quorvel::OverlayDialog {
 
-namespace {
-
-void deliverTab(QWidget* target, bool post)
+void OverlayedDialog::deliverTab(QWidget* target, bool post)
 {
     if (post) {
         QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
@@ -26,8 +24,6 @@ void deliverTab(QWidget* target, bool post)
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &release);
 }
-
-} // namespace
 
 OverlayedDialog::OverlayedDialog(QWidget* parent)
     : QWidget(parent, Qt::WindowFlags())
@@ -81,7 +77,13 @@ bool OverlayedDialog::installKeyFilter(bool install)
 {
     if (install && !connectKeys())
         return false;
-    const QList<QWidget*> children = findChildren<QWidget*>();
+    filterKeysBelow(this, install);
+    return true;
+}
+
+void OverlayedDialog::filterKeysBelow(QWidget* root, bool install)
+{
+    const QList<QWidget*> children = root->findChildren<QWidget*>();
     for (QWidget* child : children) {
         if (qobject_cast<QLabel*>(child))
             continue;
@@ -90,7 +92,6 @@ bool OverlayedDialog::installKeyFilter(bool install)
         else
             child->removeEventFilter(this);
     }
-    return true;
 }
 
 bool OverlayedDialog::connectKeys()

@@ -84,6 +84,12 @@ protected:
     // rejected(): connects them to the host's accept() and reject(), undoing a half-made
     // connection.
     bool connectAcceptRejectToHost(bool connect);
+    // Makes this dialog the key filter of every widget below root that is not a label (install
+    // true), or stops it.
+    void filterKeysBelow(QWidget* root, bool install);
+    // A Tab press and release, sent at once or posted, so that the target's focus chain starts
+    // at its first control.
+    static void deliverTab(QWidget* target, bool post);
 
     OverlayDialogWidget* m_pHostOverlay = nullptr;
     bool m_connected = false;

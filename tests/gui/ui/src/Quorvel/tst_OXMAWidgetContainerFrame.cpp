@@ -4,16 +4,15 @@
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayDialogWidget.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedDialog.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OverlayHost.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QThread>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 
 using tovren::Quorvel::OXMAWidgetContainerFrame;
@@ -93,28 +92,7 @@ signals:
     void rejected();
 };
 
-// The exit codes of the overlays' local loops, in the order the loops ended.
-QStringList loopCodes(const tovren::test::LogCapture& capture)
-{
-    QStringList codes;
-    for (const QString& text : capture.texts(QStringLiteral("DEBUG"))) {
-        if (text.startsWith(QLatin1String("local loop ended with ")))
-            codes << text.mid(22);
-    }
-    return codes;
-}
-
-tovren::test::LogCapture* newLoopCapture()
-{
-    return new tovren::test::LogCapture(QStringLiteral("tovren.Quorvel.OverlayDialog.OverlayDialogWidget"),
-                                        log4cxx::Level::getDebug());
-}
-
-// Runs the action once the dialog's event loop is running.
-void whileRunning(QObject* context, std::function<void()> action)
-{
-    QTimer::singleShot(0, context, std::move(action));
-}
+using tovren::test::OverlayHost;
 
 } // namespace
 
@@ -145,14 +123,10 @@ private:
 void TestOXMAWidgetContainerFrame::init()
 {
     m_pFrame = new TestFrame;
-    m_pFrame->setObjectName(QLatin1String(OXMAWidgetContainerFrame::hostObjectName));
-    m_pFrame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pFrame));
+    QVERIFY(OverlayHost::prepareFrame(m_pFrame));
     // Dialogs belong to widgets inside the page, which the frame disables while overlays run.
     m_pDialog = new TestDialog(m_pFrame->getOXMAWidget());
     m_pDialog->hide();
-    // No run may outlive a broken test.
-    QTimer::singleShot(10000, m_pFrame, &OXMAWidgetContainerFrame::closeRequest);
 }
 
 void TestOXMAWidgetContainerFrame::cleanup()
@@ -205,11 +179,11 @@ void TestOXMAWidgetContainerFrame::runResult()
     QFETCH(QString, loopCode);
     QSignalSpy enabling(m_pFrame, &OXMAWidgetContainerFrame::enableChildren);
     QWidget* container = m_pFrame->getContainerWidget();
-    const std::unique_ptr<tovren::test::LogCapture> capture(newLoopCapture());
+    const auto capture = OverlayHost::captureLoopCodes();
 
     bool containerEnabledWhileRunning = true;
     bool dialogUsableWhileRunning = false;
-    whileRunning(m_pFrame, [&] {
+    OverlayHost::whileRunning(m_pFrame, [&] {
         containerEnabledWhileRunning = container->isEnabled();
         dialogUsableWhileRunning = m_pDialog->isVisible() && m_pDialog->isEnabled();
         if (ending == 0)
@@ -221,7 +195,7 @@ void TestOXMAWidgetContainerFrame::runResult()
     });
 
     QCOMPARE(m_pDialog->exec(), expected);
-    QCOMPARE(loopCodes(*capture), QStringList{loopCode});
+    QCOMPARE(OverlayHost::loopCodes(*capture), QStringList{loopCode});
     QVERIFY(!containerEnabledWhileRunning);
     QVERIFY(dialogUsableWhileRunning);
     QVERIFY(container->isEnabled());
@@ -246,8 +220,8 @@ void TestOXMAWidgetContainerFrame::nestedRunsDisableOnce()
     int innerResult = -1;
     bool containerEnabledAfterInner = true;
     int overlaysDuringInner = 0;
-    whileRunning(m_pFrame, [&] {
-        whileRunning(m_pFrame, [&] {
+    OverlayHost::whileRunning(m_pFrame, [&] {
+        OverlayHost::whileRunning(m_pFrame, [&] {
             overlaysDuringInner = m_pFrame->findChildren<OverlayDialogWidget*>().size();
             inner->acceptNow();
         });
@@ -273,14 +247,14 @@ void TestOXMAWidgetContainerFrame::closeRequestEndsNestedRuns()
 
     int innerResult = 99;
     bool closedSeenByOuter = false;
-    const std::unique_ptr<tovren::test::LogCapture> capture(newLoopCapture());
-    const int levelOutside = QThread::currentThread()->loopLevel();
+    const auto capture = OverlayHost::captureLoopCodes();
+    const int levelOutside = OverlayHost::loopLevel();
     int levelAfterClose = -1;
-    whileRunning(m_pFrame, [&] {
-        whileRunning(m_pFrame, [&] {
+    OverlayHost::whileRunning(m_pFrame, [&] {
+        OverlayHost::whileRunning(m_pFrame, [&] {
             m_pFrame->closeRequest();
             // Fires in whatever loop is left running, if any.
-            whileRunning(m_pFrame, [&] { levelAfterClose = QThread::currentThread()->loopLevel(); });
+            OverlayHost::whileRunning(m_pFrame, [&] { levelAfterClose = OverlayHost::loopLevel(); });
         });
         innerResult = m_pFrame->execOverlayDialog(inner, &closedSeenByOuter);
     });
@@ -288,7 +262,7 @@ void TestOXMAWidgetContainerFrame::closeRequestEndsNestedRuns()
     QCOMPARE(m_pDialog->exec(), 0);
     QCOMPARE(innerResult, 0);
     // Both loops ended with the close code, the inner first, and none is left.
-    QCOMPARE(loopCodes(*capture), (QStringList{"-10", "-10"}));
+    QCOMPARE(OverlayHost::loopCodes(*capture), (QStringList{"-10", "-10"}));
     QVERIFY(m_pFrame->findChildren<QEventLoop*>().isEmpty());
     QCoreApplication::processEvents();
     QCOMPARE(levelAfterClose, levelOutside);
@@ -355,7 +329,7 @@ void TestOXMAWidgetContainerFrame::resizeWhileRunning()
     QCOMPARE(resized, 0);
 
     QRect overlayGeometry;
-    whileRunning(m_pFrame, [&] {
+    OverlayHost::whileRunning(m_pFrame, [&] {
         m_pFrame->resize(760, 500);
         if (auto* overlay = m_pFrame->findChild<OverlayDialogWidget*>())
             overlayGeometry = overlay->geometry();

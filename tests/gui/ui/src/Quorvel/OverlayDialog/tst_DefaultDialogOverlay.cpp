@@ -7,6 +7,7 @@
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayDialogWidget.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedDialogContainerFrame.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedDialogContainerFrameTitleLabel.h"
+#include "tests/support/OverlayHost.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDialogButtonBox>
@@ -26,6 +27,8 @@ using tovren::Quorvel::OXMAWidgetDialog;
 using tovren::Quorvel::OverlayDialog::DefaultDialogOverlay;
 using tovren::Quorvel::OverlayDialog::OverlayDialogWidget;
 
+using tovren::test::OverlayHost;
+
 namespace {
 
 // A library dialog that shows a message box of its own while it runs.
@@ -37,11 +40,6 @@ public:
     using OXMAWidgetDialog::OXMAWidgetDialog;
     using OXMAWidgetDialog::execDialog;
 };
-
-void whileRunning(QObject* context, std::function<void()> action)
-{
-    QTimer::singleShot(0, context, std::move(action));
-}
 
 enum class WayOut { Accept, Reject, PageCloses, NoPageFrame, OverlayDeleted };
 
@@ -69,8 +67,6 @@ private slots:
     void properties();
 
 private:
-    OverlayDialogWidget* topOverlay() const;
-
     OXMAWidgetContainerFrame* m_pFrame = nullptr;
     QWidget* m_pPage = nullptr;
 };
@@ -78,12 +74,8 @@ private:
 void TestDefaultDialogOverlay::init()
 {
     m_pFrame = new OXMAWidgetContainerFrame;
-    m_pFrame->setObjectName(QLatin1String(OXMAWidgetContainerFrame::hostObjectName));
-    m_pFrame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pFrame));
+    QVERIFY(OverlayHost::prepareFrame(m_pFrame));
     m_pPage = m_pFrame->getOXMAWidget();
-    // No run may outlive a broken test.
-    QTimer::singleShot(10000, m_pFrame, &OXMAWidgetContainerFrame::closeRequest);
 }
 
 void TestDefaultDialogOverlay::cleanup()
@@ -91,16 +83,6 @@ void TestDefaultDialogOverlay::cleanup()
     delete m_pFrame;
     m_pFrame = nullptr;
     m_pPage = nullptr;
-}
-
-OverlayDialogWidget* TestDefaultDialogOverlay::topOverlay() const
-{
-    const QList<OverlayDialogWidget*> overlays = m_pFrame->findChildren<OverlayDialogWidget*>();
-    for (OverlayDialogWidget* overlay : overlays) {
-        if (overlay->isVisible())
-            return overlay;
-    }
-    return nullptr;
 }
 
 void TestDefaultDialogOverlay::restoredOnEveryWayOut_data()
@@ -131,7 +113,7 @@ void TestDefaultDialogOverlay::restoredOnEveryWayOut()
 
     bool childWhileRunning = false;
     Qt::WindowFlags flagsWhileRunning;
-    whileRunning(m_pFrame, [&] {
+    OverlayHost::whileRunning(m_pFrame, [&] {
         childWhileRunning = dialog.parentWidget() == overlay && dialog.isVisible();
         flagsWhileRunning = dialog.windowFlags();
         switch (wayOut) {
@@ -177,7 +159,7 @@ void TestDefaultDialogOverlay::dialogDeletedWhileRunning()
 {
     QPointer<QDialog> dialog = new QDialog(m_pPage);
     DefaultDialogOverlay overlay(dialog.data(), nullptr);
-    whileRunning(m_pFrame, [&] { delete dialog; });
+    OverlayHost::whileRunning(m_pFrame, [&] { delete dialog; });
     QCOMPARE(overlay.exec(), 0);
     QVERIFY(!dialog);
     QVERIFY(!overlay.parentWidget());
@@ -204,8 +186,8 @@ void TestDefaultDialogOverlay::messageBoxAnswersStandardButton()
 
     QColor frameColour;
     QString title;
-    whileRunning(m_pFrame, [&] {
-        if (OverlayDialogWidget* host = topOverlay()) {
+    OverlayHost::whileRunning(m_pFrame, [&] {
+        if (OverlayDialogWidget* host = OverlayHost::topOverlay(m_pFrame)) {
             frameColour = host->frameWidget()->palette().color(QPalette::Active, QPalette::Window);
             title = host->frameWidget()->frameTitle()->fullText();
         }
@@ -242,12 +224,12 @@ void TestDefaultDialogOverlay::libraryDialogBoxRunsNested()
     int overlaysDuringBox = 0;
     bool defaultAgain = false;
     bool focusBack = false;
-    whileRunning(m_pFrame, [&] {
-        OverlayDialogWidget* host = topOverlay();
+    OverlayHost::whileRunning(m_pFrame, [&] {
+        OverlayDialogWidget* host = OverlayHost::topOverlay(m_pFrame);
         edit->setFocus();
         QMessageBox box(QMessageBox::Question, QStringLiteral("Sure?"), QStringLiteral("x"),
                         QMessageBox::Yes | QMessageBox::No, &dialog);
-        whileRunning(m_pFrame, [&] {
+        OverlayHost::whileRunning(m_pFrame, [&] {
             hostDisabledDuringBox = host && !host->isEnabled();
             overlaysDuringBox = m_pFrame->findChildren<OverlayDialogWidget*>().size();
             box.button(QMessageBox::No)->click();
@@ -275,7 +257,7 @@ void TestDefaultDialogOverlay::fileDialogEscapeRejects()
     QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
     QVERIFY(dialog.testOption(QFileDialog::ReadOnly));
     bool editFocused = false;
-    whileRunning(m_pFrame, [&] {
+    OverlayHost::whileRunning(m_pFrame, [&] {
         QWidget* focus = QApplication::focusWidget();
         editFocused = qobject_cast<QLineEdit*>(focus) != nullptr;
         QTest::keyClick(focus ? focus : &dialog, Qt::Key_Escape);

@@ -8,13 +8,13 @@
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedDialogContainerFrameCloseButton.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedDialogContainerFrameTitleLabel.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OverlayHost.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -24,6 +24,8 @@ using tovren::Quorvel::OXMAWidgetContainerFrame;
 using tovren::Quorvel::OverlayDialog::OverlayDialogWidget;
 using tovren::Quorvel::OverlayDialog::OverlayedDialog;
 using tovren::Quorvel::OverlayDialog::OverlayedDialogContainerFrameTitleLabel;
+
+using tovren::test::OverlayHost;
 
 namespace {
 
@@ -112,26 +114,6 @@ signals:
     void needDialog(tovren::Quorvel::OverlayDialog::OverlayedDialog* dialog, int id);
 };
 
-void whileRunning(QObject* context, std::function<void()> action)
-{
-    QTimer::singleShot(0, context, std::move(action));
-}
-
-int loopLevel()
-{
-    return QThread::currentThread()->loopLevel();
-}
-
-QStringList loopCodes(const tovren::test::LogCapture& capture)
-{
-    QStringList codes;
-    for (const QString& text : capture.texts(QStringLiteral("DEBUG"))) {
-        if (text.startsWith(QLatin1String("local loop ended with ")))
-            codes << text.mid(22);
-    }
-    return codes;
-}
-
 enum class InnerEnding { Accept, Reject, PageCloses };
 enum class Deletion { Running, NestedWhileRunning, OuterWhilePaused };
 
@@ -166,8 +148,6 @@ private slots:
     void titleShortening();
 
 private:
-    OverlayDialogWidget* topOverlay() const;
-
     OXMAWidgetContainerFrame* m_pFrame = nullptr;
     QWidget* m_pPage = nullptr;
 };
@@ -175,12 +155,8 @@ private:
 void TestOverlayDialogWidget::init()
 {
     m_pFrame = new OXMAWidgetContainerFrame;
-    m_pFrame->setObjectName(QLatin1String(OXMAWidgetContainerFrame::hostObjectName));
-    m_pFrame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pFrame));
+    QVERIFY(OverlayHost::prepareFrame(m_pFrame));
     m_pPage = m_pFrame->getOXMAWidget();
-    // No run may outlive a broken test.
-    QTimer::singleShot(10000, m_pFrame, &OXMAWidgetContainerFrame::closeRequest);
 }
 
 void TestOverlayDialogWidget::cleanup()
@@ -188,16 +164,6 @@ void TestOverlayDialogWidget::cleanup()
     delete m_pFrame;
     m_pFrame = nullptr;
     m_pPage = nullptr;
-}
-
-OverlayDialogWidget* TestOverlayDialogWidget::topOverlay() const
-{
-    const QList<OverlayDialogWidget*> overlays = m_pFrame->findChildren<OverlayDialogWidget*>();
-    for (OverlayDialogWidget* overlay : overlays) {
-        if (overlay->isVisible())
-            return overlay;
-    }
-    return nullptr;
 }
 
 void TestOverlayDialogWidget::form()
@@ -241,16 +207,15 @@ void TestOverlayDialogWidget::nestedRequest()
     auto* outer = new NestingDialog(m_pPage);
     auto* inner = new NestingDialog(m_pPage);
     QSignalSpy enabling(m_pFrame, &OXMAWidgetContainerFrame::enableChildren);
-    tovren::test::LogCapture capture(QStringLiteral("tovren.Quorvel.OverlayDialog.OverlayDialogWidget"),
-                                     log4cxx::Level::getDebug());
-    const int levelOutside = loopLevel();
+    const auto capture = OverlayHost::captureLoopCodes();
+    const int levelOutside = OverlayHost::loopLevel();
 
     int overlaysDuringInner = 0;
     bool outerHiddenDuringInner = false;
     int levelAfterClose = -1;
-    whileRunning(m_pFrame, [&] {
+    OverlayHost::whileRunning(m_pFrame, [&] {
         outer->requestNested(inner, 815);
-        whileRunning(m_pFrame, [&] {
+        OverlayHost::whileRunning(m_pFrame, [&] {
             const QList<OverlayDialogWidget*> overlays = m_pFrame->findChildren<OverlayDialogWidget*>();
             overlaysDuringInner = overlays.size();
             outerHiddenDuringInner = outer->hostOverlay() && !outer->hostOverlay()->isVisible()
@@ -265,11 +230,11 @@ void TestOverlayDialogWidget::nestedRequest()
             case InnerEnding::PageCloses:
                 m_pFrame->closeRequest();
                 // Fires in whatever loop is left running, if any.
-                QTimer::singleShot(0, m_pFrame, [&levelAfterClose] { levelAfterClose = loopLevel(); });
+                OverlayHost::whileRunning(m_pFrame, [&levelAfterClose] { levelAfterClose = OverlayHost::loopLevel(); });
                 break;
             }
             // Back in the resumed outer run, if it resumes.
-            whileRunning(outer, [outer] {
+            OverlayHost::whileRunning(outer, [outer] {
                 if (outer->hostOverlay())
                     outer->finish(0);
             });
@@ -283,7 +248,7 @@ void TestOverlayDialogWidget::nestedRequest()
     QCOMPARE(outer->pausedIds, QList<int>{815});
     QCOMPARE(outer->resultIds, resultIds);
     QCOMPARE(outer->activeCalls, activeCalls);
-    QCOMPARE(loopCodes(capture), codes);
+    QCOMPARE(OverlayHost::loopCodes(*capture), codes);
     // The page was disabled once for both runs and enabled once at the end.
     QCOMPARE(enabling.count(), 2);
     QCOMPARE(enabling.at(0).at(0).toBool(), false);
@@ -303,16 +268,15 @@ void TestOverlayDialogWidget::requestWithoutPauseIsIgnored()
     auto* outer = new NestingDialog(m_pPage);
     auto* inner = new NestingDialog(m_pPage);
     outer->allowPause = false;
-    tovren::test::LogCapture capture(QStringLiteral("tovren.Quorvel.OverlayDialog.OverlayDialogWidget"),
-                                     log4cxx::Level::getDebug());
-    whileRunning(m_pFrame, [&] {
+    const auto capture = OverlayHost::captureLoopCodes();
+    OverlayHost::whileRunning(m_pFrame, [&] {
         outer->requestNested(inner, 4711);
         outer->finish(1);
     });
     QCOMPARE(outer->exec(), 1);
     QCOMPARE(outer->pausedIds, QList<int>{4711});
     QVERIFY(outer->resultIds.isEmpty());
-    QCOMPARE(loopCodes(capture), QStringList{"1"});
+    QCOMPARE(OverlayHost::loopCodes(*capture), QStringList{"1"});
     QVERIFY(inner->isHidden());
 }
 
@@ -332,16 +296,16 @@ void TestOverlayDialogWidget::deletedWhileRunning()
     QPointer<NestingDialog> inner = new NestingDialog(m_pPage);
 
     int answer = -1;
-    whileRunning(m_pFrame, [&] {
+    OverlayHost::whileRunning(m_pFrame, [&] {
         if (deletion == Deletion::Running) {
             delete outer;
             return;
         }
         outer->requestNested(inner, 1);
-        whileRunning(m_pFrame, [&] {
+        OverlayHost::whileRunning(m_pFrame, [&] {
             if (deletion == Deletion::NestedWhileRunning) {
                 delete inner;
-                whileRunning(m_pFrame, [&] { outer->finish(1); });
+                OverlayHost::whileRunning(m_pFrame, [&] { outer->finish(1); });
             } else {
                 delete outer;
                 inner->finish(1);
@@ -397,8 +361,8 @@ void TestOverlayDialogWidget::placement()
     QRect seenGeometry;
     bool seenVert = !vertBar;
     bool seenHorz = !horzBar;
-    whileRunning(m_pFrame, [&] {
-        OverlayDialogWidget* overlay = topOverlay();
+    OverlayHost::whileRunning(m_pFrame, [&] {
+        OverlayDialogWidget* overlay = OverlayHost::topOverlay(m_pFrame);
         if (overlay) {
             seenGeometry = overlay->frameWidget()->geometry();
             seenVert = overlay->frameWidget()->containerWidget()->vertScrollBar()->isVisible();
@@ -419,8 +383,8 @@ void TestOverlayDialogWidget::scrollingFollowsBar()
     int yAfterGrowing = -1;
     QSize sizeAfterGrowing;
     bool barAfterGrowing = true;
-    whileRunning(m_pFrame, [&] {
-        auto* container = topOverlay()->frameWidget()->containerWidget();
+    OverlayHost::whileRunning(m_pFrame, [&] {
+        auto* container = OverlayHost::topOverlay(m_pFrame)->frameWidget()->containerWidget();
         container->vertScrollBar()->setValue(30);
         yScrolled = dialog->y();
         m_pFrame->resize(802, 700);
@@ -460,8 +424,8 @@ void TestOverlayDialogWidget::frameColourBySpec()
     if (frameSpec.isValid())
         dialog->setProperty("frameSpec", frameSpec);
     QColor seen;
-    whileRunning(m_pFrame, [&] {
-        if (OverlayDialogWidget* overlay = topOverlay())
+    OverlayHost::whileRunning(m_pFrame, [&] {
+        if (OverlayDialogWidget* overlay = OverlayHost::topOverlay(m_pFrame))
             seen = overlay->frameWidget()->palette().color(QPalette::Active, QPalette::Window);
         dialog->finish(1);
     });
@@ -485,7 +449,7 @@ void TestOverlayDialogWidget::keysReachButtons()
     auto* dialog = new NestingDialog(m_pPage);
     dialog->edit->setText(QStringLiteral("typed"));
     bool editHadFocus = false;
-    whileRunning(m_pFrame, [&] {
+    OverlayHost::whileRunning(m_pFrame, [&] {
         editHadFocus = dialog->edit->hasFocus();
         QTest::keyClick(dialog->edit, Qt::Key(key));
         // A key that reached neither button ends the run with a result of its own.
@@ -502,8 +466,8 @@ void TestOverlayDialogWidget::closeButtonRejects()
 {
     auto* dialog = new NestingDialog(m_pPage);
     std::unique_ptr<QSignalSpy> closed;
-    whileRunning(m_pFrame, [&] {
-        auto* frame = topOverlay()->frameWidget();
+    OverlayHost::whileRunning(m_pFrame, [&] {
+        auto* frame = OverlayHost::topOverlay(m_pFrame)->frameWidget();
         closed = std::make_unique<QSignalSpy>(frame, &tovren::Quorvel::OverlayDialog::OverlayedDialogContainerFrame::frameClosed);
         frame->closeButtonWidget()->click();
         if (dialog->rejectCount == 0)
