@@ -13,13 +13,16 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 using tovren::Quorvel::OXMAWidgetContainerFrame;
@@ -61,6 +64,8 @@ private slots:
     void messageBoxAnswersStandardButton_data();
     void messageBoxAnswersStandardButton();
     void messageBoxWithoutIconHasNoFrameSpec();
+    void messageBoxButtonsLeaveRoomForTitle_data();
+    void messageBoxButtonsLeaveRoomForTitle();
     void libraryDialogBoxRunsNested();
     void fileDialogEscapeRejects();
     void fontDialogKeepsSelection();
@@ -204,6 +209,46 @@ void TestDefaultDialogOverlay::messageBoxWithoutIconHasNoFrameSpec()
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("x"), QMessageBox::Ok, m_pPage);
     DefaultDialogOverlay overlay(&box);
     QVERIFY(!box.property("frameSpec").isValid());
+}
+
+void TestDefaultDialogOverlay::messageBoxButtonsLeaveRoomForTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("wide title") << "A title much wider than the single button below it, for sure";
+    QTest::newRow("narrow title") << "Note";
+}
+
+void TestDefaultDialogOverlay::messageBoxButtonsLeaveRoomForTitle()
+{
+    QFETCH(QString, title);
+    auto laidOut = [](QMessageBox& box) {
+        box.adjustSize();
+        box.layout()->activate();
+        return box.findChild<QDialogButtonBox*>();
+    };
+    QMessageBox plain(QMessageBox::NoIcon, title, QStringLiteral("x"), QMessageBox::Ok, m_pPage);
+    tovren::Quorvel::OverlayDialog::adjustMessageBox(&plain);
+    // Measured as it is measured in the overlay: a plain child, not a window.
+    plain.setParent(m_pPage, plain.windowFlags() & ~Qt::WindowType_Mask);
+    const QDialogButtonBox* plainButtons = laidOut(plain);
+    const int plainWidth = plainButtons->width();
+    const int plainX = plainButtons->x();
+
+    QMessageBox box(QMessageBox::NoIcon, title, QStringLiteral("x"), QMessageBox::Ok, m_pPage);
+    DefaultDialogOverlay overlay(&box);
+    QVERIFY(overlay.prepareOverlay());
+    const QRegularExpressionMatch rule =
+        QRegularExpression(QStringLiteral("QDialogButtonBox \\{ min-width: (\\d+)px; \\}$")).match(box.styleSheet());
+    const int buttonsWidth = laidOut(box)->width();
+    overlay.finishOverlay();
+
+    // The frame's title needs its text and 108 pixels beside it (icon, close button, margins).
+    tovren::Quorvel::OverlayDialog::OverlayedDialogContainerFrameTitleLabel label;
+    const int needed = 3 * label.margin() + 108 + label.fontMetrics().horizontalAdvance(title);
+    QVERIFY(rule.hasMatch());
+    QCOMPARE(rule.captured(1).toInt(), std::max(needed - 2 * plainX, plainWidth));
+    QVERIFY(buttonsWidth + 2 * plainX >= needed);
+    QCOMPARE(box.parentWidget(), m_pPage);
 }
 
 void TestDefaultDialogOverlay::libraryDialogBoxRunsNested()
