@@ -1,8 +1,8 @@
 #include "gui/ui/src/Quorvel/OverlayDialog/DefaultDialogOverlay.h"
 
+#include "gui/ui/src/Middleware/utils/StandardDialogPreparation.h"
 #include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
 #include "gui/ui/src/Quorvel/OXMAWidgetDialog.h"
-#include "gui/ui/src/Quorvel/OverlayDialog/DialogAdjustments.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayDialogWidget.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedDialogContainerFrameTitleLabel.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -73,7 +73,7 @@ DefaultDialogOverlay::DefaultDialogOverlay(QFileDialog* dialog)
 }
 
 DefaultDialogOverlay::DefaultDialogOverlay(QFontDialog* dialog)
-    : DefaultDialogOverlay(dialog, FontDialogKind, &setFontDialogPointSize)
+    : DefaultDialogOverlay(dialog, FontDialogKind, &adjustFontDialogFont)
 {
     if (dialog)
         adjustFontDialog(dialog);

@@ -1,10 +1,10 @@
 #include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
 
 #include "gui/ui/src/Middleware/utils/GlobalSwitches.h"
+#include "gui/ui/src/Middleware/utils/StandardDialogAdjust.h"
 #include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
 #include "gui/ui/src/Quorvel/OXMAWidgetDialog.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/DefaultDialogOverlay.h"
-#include "gui/ui/src/Quorvel/OverlayDialog/DialogAdjustments.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QColorDialog>
@@ -24,25 +24,17 @@ int runModal(QDialog* dialog, FontAdjustFunction fontAdjust)
     return dialog->exec();
 }
 
-// The one place where a standard dialog runs without overlay: its look and font are those the
-// library's standard-dialog wrapper (StandardDialogAdjust) gives, and this call becomes that
-// wrapper's exec() once the wrapper is in the tree.
+// A standard dialog without overlay runs through the library's standard-dialog wrapper, which gives
+// it the same look and font as inside the page.
 template <typename Dialog>
-int runStandardModal(Dialog* dialog, void (*adjust)(Dialog*), FontAdjustFunction fontAdjust)
-{
-    adjust(dialog);
-    return runModal(dialog, fontAdjust);
-}
-
-template <typename Dialog>
-int runStandard(Dialog* dialog, void (*adjust)(Dialog*), FontAdjustFunction fontAdjust)
+int runStandard(Dialog* dialog)
 {
     if (!dialog) {
         QUORVEL_WARN_FAILED_CHECK();
         return 0;
     }
     if (!isUsingKTRXOverlayDialogs())
-        return runStandardModal(dialog, adjust, fontAdjust);
+        return StandardDialogAdjust(dialog).exec();
     DefaultDialogOverlay overlay(dialog);
     return overlay.exec();
 }
@@ -65,22 +57,22 @@ int runDialog(OXMAWidgetDialog* dialog)
 
 int runDialog(QMessageBox* box)
 {
-    return runStandard(box, &adjustMessageBox, &setWidgetFontPointSize);
+    return runStandard(box);
 }
 
 int runDialog(QFileDialog* dialog)
 {
-    return runStandard(dialog, &adjustFileDialog, &setWidgetFontPointSize);
+    return runStandard(dialog);
 }
 
 int runDialog(QFontDialog* dialog)
 {
-    return runStandard(dialog, &adjustFontDialog, &setFontDialogPointSize);
+    return runStandard(dialog);
 }
 
 int runDialog(QColorDialog* dialog)
 {
-    return runStandard(dialog, &adjustColorDialog, &setWidgetFontPointSize);
+    return runStandard(dialog);
 }
 
 int runDialog(QDialog* dialog, FontAdjustFunction fontAdjust)

@@ -1,9 +1,9 @@
+#include "gui/ui/src/Middleware/utils/StandardDialogPreparation.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/OXMAWidgetContainer.h"
 #include "gui/ui/src/Quorvel/OXMAWidgetContainerFrame.h"
 #include "gui/ui/src/Quorvel/OXMAWidgetDialog.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/DefaultDialogOverlay.h"
-#include "gui/ui/src/Quorvel/OverlayDialog/DialogAdjustments.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayDialogWidget.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedDialogContainerFrame.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedDialogContainerFrameTitleLabel.h"
@@ -320,9 +320,9 @@ void TestDefaultDialogOverlay::fontDialogKeepsSelection()
     QFontDialog dialog;
     QFont chosen(tovren::test::TestEnvironment::sansFamily(), 20);
     dialog.setCurrentFont(chosen);
-    tovren::Quorvel::OverlayDialog::setFontDialogPointSize(&dialog, 5);
+    tovren::Quorvel::OverlayDialog::adjustFontDialogFont(&dialog, 5);
     QVERIFY(dialog.font().pointSize() != 5);
-    tovren::Quorvel::OverlayDialog::setFontDialogPointSize(&dialog, 11);
+    tovren::Quorvel::OverlayDialog::adjustFontDialogFont(&dialog, 11);
     QCOMPARE(dialog.font().pointSize(), 11);
     QCOMPARE(dialog.currentFont().pointSize(), 20);
 }
