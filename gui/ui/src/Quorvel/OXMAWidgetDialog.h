@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
+
 #include <QDialog>
 
 class QMessageBox;
@@ -14,7 +16,7 @@ class OXMAWidgetDialog : public QDialog
 
 public:
     // A plain function that brings a dialog to a point size before it runs.
-    using FontAdjustFunction = void (*)(QWidget* widget, int pointSize);
+    using FontAdjustFunction = tovren::Quorvel::FontAdjustFunction;
 
     explicit OXMAWidgetDialog(QWidget* parent = nullptr);
     ~OXMAWidgetDialog() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
+
 #include <QIcon>
 #include <QVariant>
 #include <QWidget>
@@ -14,7 +16,7 @@ class OverlayDialogWidget;
 class OverlayedDialogContainer;
 
 // A plain function that brings a dialog to the library's font size before it runs.
-using FontAdjustFunction = void (*)(QWidget* widget, int pointSize);
+using FontAdjustFunction = tovren::Quorvel::FontAdjustFunction;
 
 // The base of the library's in-page modal dialogs: a child widget that the page frame lends to an
 // overlay for the time it runs, one above the other. It carries everything the overlay reads of a
