@@ -5,10 +5,13 @@
 #include "core/DeviceConnectionManager.h"
 #include "core/GuiController.h"
 #include "core/WidgetStatusOverlay.h"
+#include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
+#include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "platform/application/DeviceInterface.h"
 #include "platform/devicefinder/DeviceInfo.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
+#include <QMessageBox>
 #include <QPainter>
 
 namespace tovren::Oxma {
@@ -70,6 +73,42 @@ void DemoDeviceView::setTovrenCommunication(quint64 deviceId)
 QSize DemoDeviceView::sizeHint() const
 {
     return QSize(240, 120);
+}
+
+bool DemoDeviceView::getTovrenMenuAvailable() const
+{
+    return true;
+}
+
+void DemoDeviceView::setButtonBarMenu(Quorvel::menu::IButtonBar* bar)
+{
+    m_pButtonBar = bar;
+    if (!bar)
+        return;
+    bar->setButtonText(MessageKey, eMenuSelect, tr("Message"), 0);
+}
+
+void DemoDeviceView::onButtonMenuReleased(int index, Quorvel::menu::CMenuActions::MenuAction)
+{
+    // On release, so that the key is up again while the dialog runs its own loop.
+    switch (index) {
+    case MessageKey:
+        showDeviceMessage();
+        break;
+    default:
+        break;
+    }
+}
+
+void DemoDeviceView::showDeviceMessage()
+{
+    const tovren::Application::DevicePtr device = connectionManager()->device();
+    const QString name = device ? device->deviceName() : tr("no device");
+    QMessageBox box(QMessageBox::Information, tr("Device"),
+                    connectionManager()->isDeviceConnected() ? tr("%1 is connected.").arg(name)
+                                                             : tr("%1 is not connected.").arg(name),
+                    QMessageBox::Ok, this);
+    Quorvel::OverlayDialog::runDialog(&box);
 }
 
 void DemoDeviceView::connectDevice(tovren::Application::DevicePtr device)

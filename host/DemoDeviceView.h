@@ -38,6 +38,12 @@ public:
 
     QSize sizeHint() const override;
 
+    // The soft keys of the demo: dialogs an operator meets, shown inside the page.
+    enum DemoKey { MessageKey = 0, BorderKey = 1, IconKey = 2 };
+    bool getTovrenMenuAvailable() const override;
+    void setButtonBarMenu(Quorvel::menu::IButtonBar* bar) override;
+    void onButtonMenuReleased(int index, Quorvel::menu::CMenuActions::MenuAction action) override;
+
 public slots:
     void connectDevice(tovren::Application::DevicePtr device);
     void disconnectDevice(tovren::Application::DevicePtr device);
@@ -47,6 +53,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void showDeviceMessage();
+
     Quorvel::BaseWidgetDeviceConnectionFilter* m_pFilter = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include "host/DemoDeviceView.h"
+#include "host/DemoTour.h"
 #include "host/MainWindow.h"
 #include "platform/fonts/SystemFonts.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -7,12 +8,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QKeyEvent>
-#include <QTextStream>
 #include <QStandardPaths>
 #include <QStyleFactory>
-#include <QTimer>
 
 namespace {
 
@@ -55,27 +52,9 @@ int main(int argc, char* argv[])
         return 1;
     window.show();
 
-    if (parser.isSet(screenshot)) {
-        const QString file = parser.value(screenshot);
-        // Long enough for the device search and the connection of both devices; then the soft
-        // key 8 is pressed as the operator would, and the root menu it opens is taken as well.
-        QTimer::singleShot(4000, &window, [&window, file] {
-            if (!window.grab().save(file)) {
-                QCoreApplication::exit(2);
-                return;
-            }
-            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                QKeyEvent key(type, Qt::Key_F8, Qt::NoModifier);
-                QCoreApplication::sendEvent(&window, &key);
-            }
-            QTimer::singleShot(500, &window, [&window, file] {
-                const QString menuFile = QFileInfo(file).path() + QLatin1Char('/')
-                    + QFileInfo(file).completeBaseName() + QStringLiteral("-menu.png");
-                const bool saved = window.grab().save(menuFile);
-                QTextStream(stdout) << "screenshot: " << menuFile << Qt::endl;
-                QCoreApplication::exit(saved ? 0 : 2);
-            });
-        });
-    }
+    tovren::Oxma::DemoTour tour(&window, parser.value(screenshot));
+    // Long enough for the device search and the connection of both devices.
+    if (parser.isSet(screenshot))
+        tour.start(4000);
     return app.exec();
 }
