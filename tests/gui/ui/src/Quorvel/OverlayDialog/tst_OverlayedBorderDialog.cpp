@@ -6,6 +6,7 @@
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "tests/support/CapitalsTranslator.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OverlayHost.h"
 #include "tests/support/OverlayRunSteps.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -29,6 +30,7 @@ using tovren::Quorvel::OverlayDialog::OverlayedBorderDialog;
 using tovren::Quorvel::OverlayDialog::OverlayedDialog;
 using tovren::test::CapitalsTranslator;
 using tovren::test::LogCapture;
+using tovren::test::OverlayHost;
 using tovren::test::usableWidget;
 using tovren::test::whenReady;
 
@@ -133,9 +135,7 @@ private:
 void TestOverlayedBorderDialog::init()
 {
     m_pFrame = std::make_unique<OXMAWidgetContainerFrame>();
-    m_pFrame->setObjectName(QLatin1String(OXMAWidgetContainerFrame::hostObjectName));
-    m_pFrame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pFrame.get()));
+    QVERIFY(OverlayHost::prepareFrame(m_pFrame.get()));
     // The caller builds the dialog with a parent inside the page.
     m_pDialog = new OverlayedBorderDialog(m_pFrame->getOXMAWidget());
     m_pDialog->hide();

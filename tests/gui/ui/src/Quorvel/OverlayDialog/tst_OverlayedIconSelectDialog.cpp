@@ -2,6 +2,7 @@
 #include "gui/ui/src/Quorvel/OXMAWidgetContainerFrame.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedIconSelectDialog.h"
 #include "tests/support/CapitalsTranslator.h"
+#include "tests/support/OverlayHost.h"
 #include "tests/support/OverlayRunSteps.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -22,6 +23,7 @@ using tovren::Quorvel::OXMAWidgetContainerFrame;
 using tovren::Quorvel::OverlayDialog::OverlayedDialog;
 using tovren::Quorvel::OverlayDialog::OverlayedIconSelectDialog;
 using tovren::test::CapitalsTranslator;
+using tovren::test::OverlayHost;
 using tovren::test::usableWidget;
 using tovren::test::whenReady;
 
@@ -126,10 +128,8 @@ void TestOverlayedIconSelectDialog::initTestCase()
 void TestOverlayedIconSelectDialog::init()
 {
     m_pFrame = std::make_unique<OXMAWidgetContainerFrame>();
-    m_pFrame->setObjectName(QLatin1String(OXMAWidgetContainerFrame::hostObjectName));
     m_pFrame->resize(900, 600);
-    m_pFrame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pFrame.get()));
+    QVERIFY(OverlayHost::prepareFrame(m_pFrame.get()));
     m_pDialog = new OverlayedIconSelectDialog(m_pFrame->getOXMAWidget());
     m_pDialog->hide();
     m_gaveUp = false;
