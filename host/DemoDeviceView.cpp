@@ -5,6 +5,8 @@
 #include "core/DeviceConnectionManager.h"
 #include "core/GuiController.h"
 #include "core/WidgetStatusOverlay.h"
+#include "gui/ui/src/Quorvel/OverlayDialog/OverlayedBorderDialog.h"
+#include "gui/ui/src/Quorvel/OverlayDialog/OverlayedIconSelectDialog.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "platform/application/DeviceInterface.h"
@@ -86,6 +88,8 @@ void DemoDeviceView::setButtonBarMenu(Quorvel::menu::IButtonBar* bar)
     if (!bar)
         return;
     bar->setButtonText(MessageKey, eMenuSelect, tr("Message"), 0);
+    bar->setButtonText(BorderKey, eMenuSelect, tr("Border"), 0);
+    bar->setButtonText(IconKey, eMenuSelect, tr("Icon"), 0);
 }
 
 void DemoDeviceView::onButtonMenuReleased(int index, Quorvel::menu::CMenuActions::MenuAction)
@@ -94,6 +98,12 @@ void DemoDeviceView::onButtonMenuReleased(int index, Quorvel::menu::CMenuActions
     switch (index) {
     case MessageKey:
         showDeviceMessage();
+        break;
+    case BorderKey:
+        editBorder();
+        break;
+    case IconKey:
+        chooseIcon();
         break;
     default:
         break;
@@ -109,6 +119,30 @@ void DemoDeviceView::showDeviceMessage()
                                                              : tr("%1 is not connected.").arg(name),
                     QMessageBox::Ok, this);
     Quorvel::OverlayDialog::runDialog(&box);
+}
+
+void DemoDeviceView::editBorder()
+{
+    Quorvel::OverlayDialog::OverlayedBorderDialog dialog(this);
+    dialog.setPenStyle(framePenStyle());
+    dialog.setCapStyle(frameCapStyle());
+    dialog.setJoinStyle(frameJoinStyle());
+    dialog.setWidth(frameWidth());
+    dialog.setColor(frameColor());
+    if (dialog.exec() != 1)
+        return;
+    adjustFrame(dialog.width(), dialog.color(), dialog.penStyle(), dialog.capStyle(), dialog.joinStyle());
+}
+
+void DemoDeviceView::chooseIcon()
+{
+    Quorvel::OverlayDialog::OverlayedIconSelectDialog dialog(this);
+    const QString name = QStringLiteral(":/DefaultIcons/BlueBalancing1.png");
+    dialog.setIcon(m_icon.isNull() ? QPixmap(name) : m_icon, name);
+    if (dialog.exec() != 1 || !dialog.icon())
+        return;
+    m_icon = *dialog.icon();
+    update();
 }
 
 void DemoDeviceView::connectDevice(tovren::Application::DevicePtr device)
@@ -134,6 +168,8 @@ void DemoDeviceView::paintEvent(QPaintEvent* event)
         const QString text = device ? device->deviceName() : tr("no device");
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text);
+        if (!m_icon.isNull())
+            painter.drawPixmap(8, 8, m_icon);
     }
     // The frame goes on top of the content.
     BaseWidget::paintEvent(event);

@@ -6,6 +6,8 @@
 
 #include <log4cxx/logger.h>
 
+#include <QPixmap>
+
 namespace tovren::Quorvel {
 class BaseWidgetDeviceConnectionFilter;
 }
@@ -54,8 +56,11 @@ protected:
 
 private:
     void showDeviceMessage();
+    void editBorder();
+    void chooseIcon();
 
     Quorvel::BaseWidgetDeviceConnectionFilter* m_pFilter = nullptr;
+    QPixmap m_icon;
 };
 
 } // namespace tovren::Oxma

@@ -1,6 +1,12 @@
 #include "host/DemoTour.h"
 
+#include "gui/ui/src/Quorvel/OverlayDialog/OverlayedBorderDialog.h"
+#include "gui/ui/src/Quorvel/OverlayDialog/OverlayedIconSelectDialog.h"
+
+#include <QAbstractButton>
+#include <QColorDialog>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -10,6 +16,9 @@
 #include <QWidget>
 
 namespace tovren::Oxma {
+
+using Quorvel::OverlayDialog::OverlayedBorderDialog;
+using Quorvel::OverlayDialog::OverlayedIconSelectDialog;
 
 DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, QObject* parent)
     : QObject(parent)
@@ -28,6 +37,45 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, QObject* pare
         auto* box = m_pWindow->findChild<QMessageBox*>();
         return box && (box->button(QMessageBox::Ok)->click(), true);
     });
+    // The border of the first view: the pen editor, its nested colour dialog, then a dashed line.
+    add(300, [this] { return pressKey(Qt::Key_F2); });
+    add(300, [this] { return shoot(QStringLiteral("border")); });
+    add(0, [this] { return click<OverlayedBorderDialog>("colorButton"); });
+    add(300, [this] { return shoot(QStringLiteral("border-colour")); });
+    add(0, [this] {
+        auto* colours = m_pWindow->findChild<QColorDialog*>();
+        return colours && (colours->reject(), true);
+    });
+    add(300, [this] { return click<OverlayedBorderDialog>("dashRadio"); });
+    add(0, [this] { return accept<OverlayedBorderDialog>(); });
+    // The picture of the first view, chosen in the icon overlay.
+    add(300, [this] { return pressKey(Qt::Key_F3); });
+    add(300, [this] { return shoot(QStringLiteral("icon")); });
+    add(0, [this] { return accept<OverlayedIconSelectDialog>(); });
+    add(300, [this] { return shoot(QStringLiteral("after")); });
+}
+
+template <typename Dialog>
+bool DemoTour::click(const char* name)
+{
+    auto* dialog = m_pWindow->findChild<Dialog*>();
+    auto* button = dialog ? dialog->template findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
+
+template <typename Dialog>
+bool DemoTour::accept()
+{
+    auto* dialog = m_pWindow->findChild<Dialog*>();
+    auto* buttons = dialog ? dialog->template findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")) : nullptr;
+    QPushButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+    if (!ok)
+        return false;
+    ok->click();
+    return true;
 }
 
 void DemoTour::add(int delayMs, std::function<bool()> action)

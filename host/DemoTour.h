@@ -35,6 +35,12 @@ private:
     void add(int delayMs, std::function<bool()> action);
     bool shoot(const QString& name);
     bool pressKey(int key);
+    // Clicks the button of that object name in the running dialog of that class.
+    template <typename Dialog>
+    bool click(const char* name);
+    // Clicks OK in the running dialog of that class.
+    template <typename Dialog>
+    bool accept();
 
     QWidget* m_pWindow = nullptr;
     QString m_screenshotFile;
