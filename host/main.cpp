@@ -1,3 +1,5 @@
+#include "core/GuiConsoleOutput.h"
+#include "gui/ui/src/Quorvel/GuiConsoleOutputDialog.h"
 #include "host/DemoDeviceView.h"
 #include "host/DemoTour.h"
 #include "host/MainWindow.h"
@@ -33,6 +35,16 @@ int main(int argc, char* argv[])
     if (styleSheet.open(QIODevice::ReadOnly))
         app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
     log4cxx::Log4CxxPrintWrapper::ensureConfigured();
+
+    // A version request is answered before anything else starts, and before the parser, which would
+    // take "-v" for an unknown option.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (tovren::Quorvel::GuiConsoleOutput::isRequested(arguments)) {
+        // Stand-in until the version manager is built: replace this line with the manager's text.
+        const QStringList versionLines{QStringLiteral("Version: " QUORVEL_PROJECT_VERSION)};
+        tovren::Quorvel::GuiConsoleOutput console(arguments, &tovren::Quorvel::GuiConsoleOutputDialog::showText);
+        return console.output(versionLines);
+    }
 
     QCommandLineParser parser;
     parser.addHelpOption();
