@@ -1,6 +1,12 @@
+#include "gui/ui/src/Middleware/utils/GlobalSwitches.h"
+#include "gui/ui/src/Quorvel/OXMAWidget.h"
+#include "gui/ui/src/Quorvel/OXMAWidgetContainerFrame.h"
+#include "gui/ui/src/Quorvel/OverlayDialog/OverlayDialogWidget.h"
+#include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
 #include "gui/ui/src/Quorvel/access/ChangePasswordDialog.h"
 #include "platform/application/RightsManager.h"
 #include "platform/application/settings/TovrenSettings.h"
+#include "tests/support/OverlayHost.h"
 #include "tests/support/OverlayRunSteps.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -17,6 +23,9 @@
 using tovren::Application::RightsManager;
 using tovren::Application::settings::TovrenSettings;
 using tovren::Quorvel::access::ChangePasswordDialog;
+using tovren::Quorvel::OXMAWidgetContainerFrame;
+using tovren::Quorvel::OverlayDialog::OverlayDialogWidget;
+using tovren::test::OverlayHost;
 using tovren::test::whenReady;
 
 class TestChangePasswordDialog : public QObject
@@ -31,6 +40,7 @@ private slots:
     void eyeButtonsShowTheirRowWhileHeld_data();
     void eyeButtonsShowTheirRowWhileHeld();
     void changeRoundTripWithTheRightsManager();
+    void mismatchInsideThePageKeepsTheDialog();
 };
 
 namespace {
@@ -176,6 +186,59 @@ void TestChangePasswordDialog::changeRoundTripWithTheRightsManager()
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(!written.readAll().contains("second"));
+}
+
+void TestChangePasswordDialog::mismatchInsideThePageKeepsTheDialog()
+{
+    const bool previous = tovren::Quorvel::useKTRXOverlayDialogs(true);
+    OXMAWidgetContainerFrame frame;
+    QVERIFY(OverlayHost::prepareFrame(&frame));
+    auto* dialog = new ChangePasswordDialog(frame.getOXMAWidget());
+    QLineEdit* confirmation = edit(*dialog, "editNewPassword_2");
+    QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+
+    bool gaveUp = false;
+    const auto giveUp = [&]() {
+        gaveUp = true;
+        frame.closeRequest();
+    };
+    QString warning;
+    bool openDuringWarning = false;
+    bool openAfterWarning = false;
+    QMessageBox* shownBox = nullptr;
+    whenReady(
+        &frame, [&]() { return confirmation->isVisible() && confirmation->isEnabled(); },
+        [&]() {
+            fill(*dialog, QString(), QStringLiteral("Secret1"), QStringLiteral("Secret2"));
+            // The warning runs as a second overlay above the dialog, inside the page.
+            whenReady(
+                &frame,
+                [&]() {
+                    shownBox = frame.findChild<QMessageBox*>();
+                    return shownBox && shownBox->isVisible() && shownBox->isEnabled();
+                },
+                [&]() {
+                    warning = shownBox->text();
+                    openDuringWarning = dialog->isVisible() && frame.findChildren<OverlayDialogWidget*>().size() == 2;
+                    shownBox->button(QMessageBox::Ok)->click();
+                },
+                giveUp);
+            ok->click();
+            openAfterWarning = dialog->isVisible();
+            confirmation->setText(QStringLiteral("Secret1"));
+            ok->click();
+        },
+        giveUp);
+    const int result = tovren::Quorvel::OverlayDialog::runDialog(dialog);
+    tovren::Quorvel::useKTRXOverlayDialogs(previous);
+
+    QVERIFY(!gaveUp);
+    QCOMPARE(warning, QStringLiteral("Confirmed password does not match."));
+    QVERIFY(openDuringWarning);
+    QVERIFY(openAfterWarning);
+    QCOMPARE(result, 1);
+    QCOMPARE(dialog->newPassword(), QStringLiteral("Secret1"));
+    delete dialog;
 }
 
 QUORVEL_TEST_MAIN(TestChangePasswordDialog)
