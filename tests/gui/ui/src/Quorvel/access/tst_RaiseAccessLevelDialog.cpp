@@ -1,4 +1,10 @@
+#include "gui/ui/src/Middleware/utils/GlobalSwitches.h"
+#include "gui/ui/src/Quorvel/OXMAWidget.h"
+#include "gui/ui/src/Quorvel/OXMAWidgetContainerFrame.h"
+#include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
 #include "gui/ui/src/Quorvel/access/RaiseAccessLevelDialog.h"
+#include "tests/support/OverlayHost.h"
+#include "tests/support/OverlayRunSteps.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -11,7 +17,10 @@
 
 using tovren::Application::RightsManager;
 using tovren::Quorvel::access::RaiseAccessLevelDialog;
+using tovren::Quorvel::OXMAWidgetContainerFrame;
+using tovren::test::OverlayHost;
 using tovren::test::PageFixture;
+using tovren::test::whenReady;
 
 class TestRaiseAccessLevelDialog : public QObject
 {
@@ -24,6 +33,8 @@ private slots:
     void buttonsEndTheDialogWithoutLookingAtThePassword_data();
     void buttonsEndTheDialogWithoutLookingAtThePassword();
     void passwordReadableOnlyWhileEyeHeld();
+    void keysInsideThePage_data();
+    void keysInsideThePage();
 };
 
 namespace {
@@ -103,6 +114,46 @@ void TestRaiseAccessLevelDialog::passwordReadableOnlyWhileEyeHeld()
     QCOMPARE(edit->echoMode(), QLineEdit::Normal);
     emit eye->released();
     QCOMPARE(edit->echoMode(), QLineEdit::Password);
+}
+
+void TestRaiseAccessLevelDialog::keysInsideThePage_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("return") << int(Qt::Key_Return) << 1;
+    QTest::newRow("enter") << int(Qt::Key_Enter) << 1;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << 0;
+}
+
+void TestRaiseAccessLevelDialog::keysInsideThePage()
+{
+    QFETCH(int, key);
+    QFETCH(int, result);
+    const bool previous = tovren::Quorvel::useKTRXOverlayDialogs(true);
+    OXMAWidgetContainerFrame frame;
+    QVERIFY(OverlayHost::prepareFrame(&frame));
+    auto* dialog = new RaiseAccessLevelDialog(RightsManager::EXPERT, frame.getOXMAWidget());
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("passwordEdit"));
+    bool gaveUp = false;
+    bool focusInPassword = false;
+    whenReady(
+        &frame, [edit]() { return edit->isVisible() && edit->isEnabled(); },
+        [&]() {
+            focusInPassword = dialog->focusWidget() == edit;
+            QTest::keyClicks(edit, QStringLiteral("Typed 1"));
+            QTest::keyClick(edit, Qt::Key(key));
+        },
+        [&]() {
+            gaveUp = true;
+            frame.closeRequest();
+        });
+    const int answer = tovren::Quorvel::OverlayDialog::runDialog(dialog);
+    tovren::Quorvel::useKTRXOverlayDialogs(previous);
+    QVERIFY(!gaveUp);
+    QVERIFY(focusInPassword);
+    QCOMPARE(answer, result);
+    QCOMPARE(dialog->password(), QStringLiteral("Typed 1"));
+    delete dialog;
 }
 
 QUORVEL_TEST_MAIN(TestRaiseAccessLevelDialog)
