@@ -17,8 +17,8 @@
 #include <QKeySequence>
 #include <QRubberBand>
 
-// The page itself: construction, the host protocol (controller, init, bar), the fixed menus and access
-// levels, and the language change. The other jobs of the page have a file each beside this one.
+// The page itself: construction, the host protocol (controller, init, bar), the fixed menus and the
+// language change. The other jobs of the page have a file each beside this one.
 namespace tovren::Quorvel {
 
 using menu::content::FixedMenuBarContent;
@@ -354,27 +354,12 @@ void OXMAWidget::installPreviousFixedMenuContent(int derivation)
 
 void OXMAWidget::showInstalledVersions()
 {
+    runVersionInformationPopup();
+}
+
+void OXMAWidget::runVersionInformationPopup()
+{
     QUORVEL_INFO(getLogger(), "version information is not available in this build");
-}
-
-void OXMAWidget::switchUserAccessTo(int level)
-{
-    QUORVEL_INFO(getLogger(), "access level dialogs are not available in this build: switch to %d ignored", level);
-}
-
-void OXMAWidget::handleRightsDialogRequest()
-{
-    QUORVEL_INFO(getLogger(), "access level dialogs are not available in this build: service mode ignored");
-}
-
-void OXMAWidget::handleAccessRightsOptionsDialogRequest()
-{
-    QUORVEL_INFO(getLogger(), "access level dialogs are not available in this build: options ignored");
-}
-
-void OXMAWidget::changeUserAccessPassword()
-{
-    QUORVEL_INFO(getLogger(), "access level dialogs are not available in this build: password change ignored");
 }
 
 void OXMAWidget::leaveAccessRightsMenuBar()

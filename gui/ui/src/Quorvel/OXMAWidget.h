@@ -31,6 +31,7 @@ class QShowEvent;
 namespace tovren::Application {
 class ApplicationInterface;
 class DeviceInterface;
+class RightsManager;
 namespace settings {
 class TovrenSettings;
 }
@@ -249,6 +250,13 @@ private:
     void showFixedMenu(menu::MenuBar* bar, int derivation);
     // The version information pop-up of the root menu.
     void showInstalledVersions();
+    // Where the version information pop-up is run; until it exists the request is only logged.
+    void runVersionInformationPopup();
+    // The controller's rights manager; null without controller or application.
+    tovren::Application::RightsManager* accessRightsManager() const;
+    // "Current access level: <level>", then the access-rights menu is told the request is handled.
+    void reportAccessLevelChanged(int level);
+    void reportAccessLevelChangeFailed(int level);
     void setInitalButtonBarMenu();
     void leaveButtonBarMenu();
     // The six keys of the owning view: empty and without effect.

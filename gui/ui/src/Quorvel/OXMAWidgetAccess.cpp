@@ -1,0 +1,90 @@
+#include "gui/ui/src/Quorvel/OXMAWidget.h"
+
+#include "core/GuiController.h"
+#include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
+#include "platform/application/RightsManager.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
+
+#include <QIcon>
+#include <QMessageBox>
+
+// The access-level and password sequences of the page. The rights manager checks and keeps every
+// password; the page only hands on what the operator typed and reports the outcome.
+namespace tovren::Quorvel {
+
+using tovren::Application::RightsManager;
+
+namespace {
+
+const char* const accessWindowIcon = ":/OverlayDialogIcons/KTRAdmin.png";
+
+// One outcome of an access sequence, confirmed with OK, inside the page or as a modal box as the
+// overlay switch says.
+void showAccessMessage(QWidget* page, QMessageBox::Icon icon, const QString& title, const QString& text,
+                       const QIcon& windowIcon = QIcon(QString::fromLatin1(accessWindowIcon)))
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, page, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box.setWindowIcon(windowIcon);
+    OverlayDialog::runDialog(&box);
+}
+
+} // namespace
+
+RightsManager* OXMAWidget::accessRightsManager() const
+{
+    return m_pGuiController ? m_pGuiController->rightsManager() : nullptr;
+}
+
+void OXMAWidget::reportAccessLevelChanged(int level)
+{
+    const RightsManager* rights = accessRightsManager();
+    const QString name = rights ? rights->accessLevelName(RightsManager::AccessLevel(level)) : QString();
+    showAccessMessage(this, QMessageBox::Information, tr("Access Level Change"),
+                      tr("Current access level: %1").arg(name));
+    emit accessRightsMenuBarRequestHandled();
+}
+
+void OXMAWidget::reportAccessLevelChangeFailed(int level)
+{
+    const RightsManager* rights = accessRightsManager();
+    const QString name = rights ? rights->accessLevelName(RightsManager::AccessLevel(level)) : QString();
+    showAccessMessage(this, QMessageBox::Warning, tr("Access Level Change"),
+                      tr("Failed to change access level to %1.").arg(name));
+}
+
+void OXMAWidget::switchUserAccessTo(int level)
+{
+    RightsManager* rights = accessRightsManager();
+    if (!rights)
+        return;
+    const int current = rights->accessLevel();
+    if (level >= RightsManager::OBSERVER && level < current) {
+        // Giving rights up needs no password.
+        rights->setAccessLevel(RightsManager::AccessLevel(level));
+        reportAccessLevelChanged(level);
+        return;
+    }
+    if (level > current && level <= RightsManager::ADMINISTRATOR) {
+        QUORVEL_INFO(getLogger(), "the password dialog is not available in this build: raise to %d ignored", level);
+        return;
+    }
+    // The level already held, no level at all, or one that only the service login reaches.
+    reportAccessLevelChangeFailed(level);
+}
+
+void OXMAWidget::handleRightsDialogRequest()
+{
+    QUORVEL_INFO(getLogger(), "access level dialogs are not available in this build: service mode ignored");
+}
+
+void OXMAWidget::handleAccessRightsOptionsDialogRequest()
+{
+    QUORVEL_INFO(getLogger(), "access level dialogs are not available in this build: options ignored");
+}
+
+void OXMAWidget::changeUserAccessPassword()
+{
+    QUORVEL_INFO(getLogger(), "access level dialogs are not available in this build: password change ignored");
+}
+
+} // namespace tovren::Quorvel
