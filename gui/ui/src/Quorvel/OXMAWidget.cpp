@@ -293,6 +293,8 @@ void OXMAWidget::fixedMenuRequestDispatch(int request)
         refresh = true;
         break;
     case FixedMenuBarContent::FIX_CHANGE_LANGUAGE_REQUEST:
+        if (!isFixedMenuRequestAllowedNow(request))
+            break;
         if (tovren::Application::ApplicationInterface* application = applicationInterface())
             application->changeLanguage();
         break;

@@ -254,6 +254,9 @@ private:
     void runVersionInformationPopup();
     // The controller's rights manager; null without controller or application.
     tovren::Application::RightsManager* accessRightsManager() const;
+    // A request of the fixed menus whose use depends on the level, judged at the level held now
+    // (the menu may have been drawn at another); a refusal is logged.
+    bool isFixedMenuRequestAllowedNow(int request) const;
     // "Current access level: <level>", then the access-rights menu is told the request is handled.
     void reportAccessLevelChanged(int level);
     void reportAccessLevelChangeFailed(int level);

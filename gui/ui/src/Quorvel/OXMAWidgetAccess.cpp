@@ -2,6 +2,9 @@
 
 #include "core/GuiController.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
+#include "gui/ui/src/Quorvel/menu/MenuBar.h"
+#include "gui/ui/src/Quorvel/menu/content/FixedMenuBarContent.h"
+#include "gui/ui/src/Quorvel/menu/content/FixedMenuBarDispatch.h"
 #include "platform/application/RightsManager.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
@@ -13,6 +16,8 @@
 namespace tovren::Quorvel {
 
 using tovren::Application::RightsManager;
+using menu::content::FixedMenuBarContent;
+using menu::content::FixedMenuBarDispatch;
 
 namespace {
 
@@ -33,6 +38,15 @@ void showAccessMessage(QWidget* page, QMessageBox::Icon icon, const QString& tit
 RightsManager* OXMAWidget::accessRightsManager() const
 {
     return m_pGuiController ? m_pGuiController->rightsManager() : nullptr;
+}
+
+bool OXMAWidget::isFixedMenuRequestAllowedNow(int request) const
+{
+    const int level = m_pGuiController ? int(m_pGuiController->currentAccessLevel()) : -1;
+    if (FixedMenuBarDispatch::isRequestAllowed(request, level))
+        return true;
+    QUORVEL_WARN(getLogger(), "fixed menu request %d refused at access level %d", request, level);
+    return false;
 }
 
 void OXMAWidget::reportAccessLevelChanged(int level)
@@ -79,6 +93,8 @@ void OXMAWidget::handleRightsDialogRequest()
 
 void OXMAWidget::handleAccessRightsOptionsDialogRequest()
 {
+    if (!accessRightsManager() || !isFixedMenuRequestAllowedNow(FixedMenuBarContent::FIX_ACCESS_RIGHTS_OPTIONS))
+        return;
     QUORVEL_INFO(getLogger(), "access level dialogs are not available in this build: options ignored");
 }
 

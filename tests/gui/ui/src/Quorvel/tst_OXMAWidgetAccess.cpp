@@ -76,6 +76,8 @@ private slots:
     void switchUserAccess_data();
     void switchUserAccess();
     void withoutRightsManagerNothingShows();
+    void requestsJudgedAtTheLevelHeldNow_data();
+    void requestsJudgedAtTheLevelHeldNow();
 
 private:
     bool m_overlaysBefore = true;
@@ -155,6 +157,54 @@ void TestOXMAWidgetAccess::withoutRightsManagerNothingShows()
     page.switchUserAccessTo(7);
     QCOMPARE(answerer.messages(), QStringList());
     QCOMPARE(handled.count(), 0);
+}
+
+// The page's own dispatch judges the level-bound requests at the level held when they arrive, not
+// the one the menu was drawn at.
+void TestOXMAWidgetAccess::requestsJudgedAtTheLevelHeldNow_data()
+{
+    QTest::addColumn<RightsManager::AccessLevel>("drawnAt");
+    QTest::addColumn<RightsManager::AccessLevel>("usedAt");
+    QTest::addColumn<int>("request");
+    QTest::addColumn<bool>("carriedOut");
+
+    QTest::newRow("language, level dropped to observer")
+        << RightsManager::OPERATOR << RightsManager::OBSERVER << int(FixedMenuBarContent::FIX_CHANGE_LANGUAGE_REQUEST)
+        << false;
+    QTest::newRow("language at operator")
+        << RightsManager::OPERATOR << RightsManager::OPERATOR << int(FixedMenuBarContent::FIX_CHANGE_LANGUAGE_REQUEST)
+        << true;
+    // The enabling table wants administrator for the options, expert is not enough.
+    QTest::newRow("options, level dropped to expert")
+        << RightsManager::ADMINISTRATOR << RightsManager::EXPERT << int(FixedMenuBarContent::FIX_ACCESS_RIGHTS_OPTIONS)
+        << false;
+    QTest::newRow("options at administrator")
+        << RightsManager::ADMINISTRATOR << RightsManager::ADMINISTRATOR
+        << int(FixedMenuBarContent::FIX_ACCESS_RIGHTS_OPTIONS) << true;
+}
+
+void TestOXMAWidgetAccess::requestsJudgedAtTheLevelHeldNow()
+{
+    QFETCH(RightsManager::AccessLevel, drawnAt);
+    QFETCH(RightsManager::AccessLevel, usedAt);
+    QFETCH(int, request);
+    QFETCH(bool, carriedOut);
+
+    tovren::Quorvel::menu::MenuBar menuBar(nullptr, true);
+    PageFixture f(drawnAt);
+    f.page->setMenuBar(&menuBar);
+    f.page->appExitAction()->trigger(); // the root menu, drawn at the first level
+    f.fake.application()->setAvailableTranslationIds({QStringLiteral("en"), QStringLiteral("de")});
+    f.fake.application()->setTranslationId(QStringLiteral("en"));
+    f.fake.setAccessLevel(usedAt);
+    LogCapture log(QStringLiteral("tovren.Quorvel.OXMAWidget"), log4cxx::Level::getWarn());
+
+    f.page->fixedMenuRequestDispatch(request);
+
+    const QString refusal = QStringLiteral("fixed menu request %1 refused at access level %2").arg(request).arg(int(usedAt));
+    QCOMPARE(log.texts(QStringLiteral("WARN")).contains(refusal), !carriedOut);
+    if (request == FixedMenuBarContent::FIX_CHANGE_LANGUAGE_REQUEST)
+        QCOMPARE(f.fake.application()->translationId(), carriedOut ? QStringLiteral("de") : QStringLiteral("en"));
 }
 
 QUORVEL_TEST_MAIN(TestOXMAWidgetAccess)
