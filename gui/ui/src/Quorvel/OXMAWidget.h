@@ -193,6 +193,9 @@ public slots:
     void handleRightsDialogRequest();
     void handleAccessRightsOptionsDialogRequest();
     void changeUserAccessPassword();
+    // The host calls it once after start-up: asks for the password of the start-up level when the
+    // operator chose so.
+    void switchAccessLevelOnStartUp();
 
     void switchPage(int page);
     void adjustScroll();
@@ -260,6 +263,9 @@ private:
     // "Current access level: <level>", then the access-rights menu is told the request is handled.
     void reportAccessLevelChanged(int level);
     void reportAccessLevelChangeFailed(int level);
+    void showWrongPasswordDialog();
+    // The password for a raise to the level; false when the operator cancelled.
+    bool askForLevelPassword(int level, QString& password);
     void setInitalButtonBarMenu();
     void leaveButtonBarMenu();
     // The six keys of the owning view: empty and without effect.

@@ -2,6 +2,7 @@
 
 #include "core/GuiController.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
+#include "gui/ui/src/Quorvel/access/RaiseAccessLevelDialog.h"
 #include "gui/ui/src/Quorvel/menu/MenuBar.h"
 #include "gui/ui/src/Quorvel/menu/content/FixedMenuBarContent.h"
 #include "gui/ui/src/Quorvel/menu/content/FixedMenuBarDispatch.h"
@@ -79,11 +80,56 @@ void OXMAWidget::switchUserAccessTo(int level)
         return;
     }
     if (level > current && level <= RightsManager::ADMINISTRATOR) {
-        QUORVEL_INFO(getLogger(), "the password dialog is not available in this build: raise to %d ignored", level);
-        return;
+        QString password;
+        if (!askForLevelPassword(level, password))
+            return;
+        if (rights->setAccessLevel(RightsManager::AccessLevel(level), password)) {
+            reportAccessLevelChanged(level);
+            return;
+        }
     }
     // The level already held, no level at all, or one that only the service login reaches.
     reportAccessLevelChangeFailed(level);
+}
+
+bool OXMAWidget::askForLevelPassword(int level, QString& password)
+{
+    access::RaiseAccessLevelDialog dialog(level, this);
+    if (OverlayDialog::runDialog(&dialog) != QDialog::Accepted)
+        return false;
+    password = dialog.password();
+    return true;
+}
+
+void OXMAWidget::showWrongPasswordDialog()
+{
+    showAccessMessage(this, QMessageBox::Warning, tr("Access Level Change"), tr("Please enter the correct password."));
+}
+
+void OXMAWidget::switchAccessLevelOnStartUp()
+{
+    RightsManager* rights = accessRightsManager();
+    if (!rights || !rights->optionAskForPasswordAfterStartup())
+        return;
+    const RightsManager::AccessLevel target = rights->optionStartUpAccessLevel();
+    const RightsManager::AccessLevel current = rights->accessLevel();
+    if (target == current || current >= RightsManager::SERVICE)
+        return;
+    constexpr int attempts = 3;
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        // A cancelled prompt counts as a failed attempt, like a refused password.
+        QString password;
+        if (askForLevelPassword(target, password) && rights->setAccessLevel(target, password))
+            return;
+        if (attempt < attempts)
+            showWrongPasswordDialog();
+    }
+    // The message promises the observer level; giving rights up needs no password.
+    if (rights->accessLevel() > RightsManager::OBSERVER)
+        rights->setAccessLevel(RightsManager::OBSERVER);
+    showAccessMessage(this, QMessageBox::Warning, tr("Access Level Change"),
+                      tr("Failed to change access level to %1.").arg(rights->accessLevelName(target))
+                          + QLatin1Char('\n') + tr("Falling back to Observer level."));
 }
 
 void OXMAWidget::handleRightsDialogRequest()

@@ -2,12 +2,16 @@
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/menu/MenuBar.h"
 #include "gui/ui/src/Quorvel/menu/content/FixedMenuBarContent.h"
+#include "gui/ui/src/Quorvel/access/RaiseAccessLevelDialog.h"
+#include "tests/support/FakeRightsManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -19,6 +23,8 @@
 using tovren::Application::RightsManager;
 using tovren::Quorvel::OXMAWidget;
 using tovren::Quorvel::menu::content::FixedMenuBarContent;
+using tovren::Quorvel::access::RaiseAccessLevelDialog;
+using tovren::test::FakeRightsManager;
 using tovren::test::LogCapture;
 using tovren::test::PageFixture;
 
@@ -26,25 +32,38 @@ Q_DECLARE_METATYPE(RightsManager::AccessLevel)
 
 namespace {
 
-// Answers every message box that comes up modally with OK, noting "icon|title|text". It looks once
-// per pass of whichever loop runs (a zero-delay timer), so no clock is involved.
-class MessageAnswerer
+// One answer to the password prompt: what is typed, then OK (with what the rights manager will
+// answer) or Cancel.
+struct PromptAnswer
+{
+    bool ok = false;
+    QString typed;
+    bool managerAccepts = false;
+};
+
+PromptAnswer okWith(const QString& typed, bool managerAccepts)
+{
+    return {true, typed, managerAccepts};
+}
+
+const PromptAnswer cancel{};
+
+// Answers what comes up modally: every message box with OK, noting "icon|title|text", and each
+// password prompt with the next scripted answer, noting "prompt". It looks once per pass of
+// whichever loop runs (a zero-delay timer), so no clock is involved. An unscripted prompt is
+// cancelled and noted as "unexpected prompt".
+class ModalAnswerer
 {
 public:
-    MessageAnswerer()
+    explicit ModalAnswerer(FakeRightsManager* rights = nullptr, QList<PromptAnswer> prompts = {})
+        : m_pRights(rights), m_prompts(std::move(prompts))
     {
         m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            m_messages << QStringLiteral("%1|%2|%3").arg(iconName(box->icon()), box->windowTitle(), box->text());
-            box->button(QMessageBox::Ok)->click();
-        });
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(QApplication::activeModalWidget()); });
         m_timer.start();
     }
 
-    const QStringList& messages() const { return m_messages; }
+    const QStringList& seen() const { return m_seen; }
 
     static QString iconName(QMessageBox::Icon icon)
     {
@@ -54,8 +73,40 @@ public:
     }
 
 private:
+    void answer(QWidget* modal)
+    {
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            m_seen << QStringLiteral("%1|%2|%3").arg(iconName(box->icon()), box->windowTitle(), box->text());
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        auto* prompt = qobject_cast<RaiseAccessLevelDialog*>(modal);
+        if (!prompt)
+            return;
+        auto* buttons = prompt->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        if (m_prompts.isEmpty()) {
+            m_seen << QStringLiteral("unexpected prompt");
+            buttons->button(QDialogButtonBox::Cancel)->click();
+            return;
+        }
+        const PromptAnswer next = m_prompts.takeFirst();
+        m_seen << QStringLiteral("prompt");
+        if (!next.ok) {
+            buttons->button(QDialogButtonBox::Cancel)->click();
+            return;
+        }
+        prompt->findChild<QLineEdit*>(QStringLiteral("passwordEdit"))->setText(next.typed);
+        if (m_pRights)
+            m_pRights->setPasswordAnswer(next.managerAccepts);
+        buttons->button(QDialogButtonBox::Ok)->click();
+    }
+
+    FakeRightsManager* m_pRights;
+    QList<PromptAnswer> m_prompts;
     QTimer m_timer;
-    QStringList m_messages;
+    QStringList m_seen;
 };
 
 QString levelName(RightsManager::AccessLevel level)
@@ -63,7 +114,13 @@ QString levelName(RightsManager::AccessLevel level)
     return RightsManager(nullptr).accessLevelName(level);
 }
 
+const QString changed = QStringLiteral("information|Access Level Change|Current access level: %1");
+const QString failed = QStringLiteral("warning|Access Level Change|Failed to change access level to %1.");
+const QString wrongPassword = QStringLiteral("warning|Access Level Change|Please enter the correct password.");
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<PromptAnswer>)
 
 class TestOXMAWidgetAccess : public QObject
 {
@@ -76,6 +133,8 @@ private slots:
     void switchUserAccess_data();
     void switchUserAccess();
     void withoutRightsManagerNothingShows();
+    void startUpPrompt_data();
+    void startUpPrompt();
     void requestsJudgedAtTheLevelHeldNow_data();
     void requestsJudgedAtTheLevelHeldNow();
 
@@ -98,36 +157,51 @@ void TestOXMAWidgetAccess::switchUserAccess_data()
 {
     QTest::addColumn<RightsManager::AccessLevel>("current");
     QTest::addColumn<int>("requested");
+    QTest::addColumn<QList<PromptAnswer>>("prompts");
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<int>("handledSignals");
     QTest::addColumn<RightsManager::AccessLevel>("levelAfter");
 
-    const QString changed = QStringLiteral("information|Access Level Change|Current access level: %1");
-    const QString failed = QStringLiteral("warning|Access Level Change|Failed to change access level to %1.");
-
     QTest::newRow("administrator down to observer, no password")
-        << RightsManager::ADMINISTRATOR << 0 << QStringList{"setAccessLevel(0)"}
+        << RightsManager::ADMINISTRATOR << 0 << QList<PromptAnswer>() << QStringList{"setAccessLevel(0)"}
         << QStringList{changed.arg(levelName(RightsManager::OBSERVER))} << 1 << RightsManager::OBSERVER;
     QTest::newRow("expert down to operator")
-        << RightsManager::EXPERT << 1 << QStringList{"setAccessLevel(1)"}
+        << RightsManager::EXPERT << 1 << QList<PromptAnswer>() << QStringList{"setAccessLevel(1)"}
         << QStringList{changed.arg(levelName(RightsManager::OPERATOR))} << 1 << RightsManager::OPERATOR;
     QTest::newRow("the level already held")
-        << RightsManager::EXPERT << 2 << QStringList()
+        << RightsManager::EXPERT << 2 << QList<PromptAnswer>() << QStringList()
         << QStringList{failed.arg(levelName(RightsManager::EXPERT))} << 0 << RightsManager::EXPERT;
     QTest::newRow("negative level")
-        << RightsManager::OPERATOR << -1 << QStringList()
+        << RightsManager::OPERATOR << -1 << QList<PromptAnswer>() << QStringList()
         << QStringList{failed.arg(levelName(RightsManager::ACCESS_LEVEL_UNKNOWN))} << 0 << RightsManager::OPERATOR;
     QTest::newRow("service is no raise of the menu")
-        << RightsManager::OPERATOR << 4 << QStringList()
+        << RightsManager::OPERATOR << 4 << QList<PromptAnswer>() << QStringList()
         << QStringList{failed.arg(levelName(RightsManager::SERVICE))} << 0 << RightsManager::OPERATOR;
     QTest::newRow("developer neither")
-        << RightsManager::OBSERVER << 5 << QStringList()
+        << RightsManager::OBSERVER << 5 << QList<PromptAnswer>() << QStringList()
         << QStringList{failed.arg(levelName(RightsManager::DEVELOPER))} << 0 << RightsManager::OBSERVER;
+    // The scripted manager answers a raise without taking the level on: the calls tell what it was asked.
+    QTest::newRow("observer up to expert with the right password")
+        << RightsManager::OBSERVER << 2 << QList<PromptAnswer>{okWith("secret", true)}
+        << QStringList{"setAccessLevel(2, [secret])"}
+        << QStringList{"prompt", changed.arg(levelName(RightsManager::EXPERT))} << 1 << RightsManager::OBSERVER;
+    QTest::newRow("a refused password is a failed change, not a wrong-password note")
+        << RightsManager::OBSERVER << 2 << QList<PromptAnswer>{okWith("wrong", false)}
+        << QStringList{"setAccessLevel(2, [wrong])"}
+        << QStringList{"prompt", failed.arg(levelName(RightsManager::EXPERT))} << 0 << RightsManager::OBSERVER;
+    QTest::newRow("the password goes on as typed, blanks and all")
+        << RightsManager::OPERATOR << 3 << QList<PromptAnswer>{okWith(" se cret ", true)}
+        << QStringList{"setAccessLevel(3, [ se cret ])"}
+        << QStringList{"prompt", changed.arg(levelName(RightsManager::ADMINISTRATOR))} << 1 << RightsManager::OPERATOR;
+    QTest::newRow("cancelling the raise shows nothing and asks nothing")
+        << RightsManager::OPERATOR << 2 << QList<PromptAnswer>{cancel} << QStringList() << QStringList{"prompt"} << 0
+        << RightsManager::OPERATOR;
 }
 
 void TestOXMAWidgetAccess::switchUserAccess()
 {
+    QFETCH(QList<PromptAnswer>, prompts);
     QFETCH(RightsManager::AccessLevel, current);
     QFETCH(int, requested);
     QFETCH(QStringList, calls);
@@ -138,12 +212,12 @@ void TestOXMAWidgetAccess::switchUserAccess()
     PageFixture f(current);
     f.start();
     QSignalSpy handled(f.page, &OXMAWidget::accessRightsMenuBarRequestHandled);
-    MessageAnswerer answerer;
+    ModalAnswerer answerer(f.fake.rightsManager(), prompts);
 
     f.page->switchUserAccessTo(requested);
 
     QCOMPARE(f.fake.rightsManager()->calls(), calls);
-    QCOMPARE(answerer.messages(), messages);
+    QCOMPARE(answerer.seen(), messages);
     QCOMPARE(handled.count(), handledSignals);
     QCOMPARE(f.fake.rightsManager()->accessLevel(), levelAfter);
 }
@@ -151,12 +225,72 @@ void TestOXMAWidgetAccess::switchUserAccess()
 void TestOXMAWidgetAccess::withoutRightsManagerNothingShows()
 {
     OXMAWidget page;
-    MessageAnswerer answerer;
+    ModalAnswerer answerer;
     QSignalSpy handled(&page, &OXMAWidget::accessRightsMenuBarRequestHandled);
     page.switchUserAccessTo(0);
     page.switchUserAccessTo(7);
-    QCOMPARE(answerer.messages(), QStringList());
+    QCOMPARE(answerer.seen(), QStringList());
     QCOMPARE(handled.count(), 0);
+}
+
+void TestOXMAWidgetAccess::startUpPrompt_data()
+{
+    QTest::addColumn<bool>("ask");
+    QTest::addColumn<RightsManager::AccessLevel>("startUpLevel");
+    QTest::addColumn<RightsManager::AccessLevel>("current");
+    QTest::addColumn<QList<PromptAnswer>>("prompts");
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<RightsManager::AccessLevel>("levelAfter");
+
+    const QString fallback = failed.arg(levelName(RightsManager::EXPERT)) + "\nFalling back to Observer level.";
+    const QStringList threeFailures{"prompt", wrongPassword, "prompt", wrongPassword, "prompt", fallback};
+
+    QTest::newRow("three wrong passwords, then the fall back to observer")
+        << true << RightsManager::EXPERT << RightsManager::OPERATOR
+        << QList<PromptAnswer>{okWith("a", false), okWith("b", false), okWith("c", false)} << threeFailures
+        << QStringList{"setAccessLevel(2, [a])", "setAccessLevel(2, [b])", "setAccessLevel(2, [c])", "setAccessLevel(0)"}
+        << RightsManager::OBSERVER;
+    QTest::newRow("right on the second try")
+        << true << RightsManager::EXPERT << RightsManager::OPERATOR
+        << QList<PromptAnswer>{okWith("a", false), okWith("b", true)} << QStringList{"prompt", wrongPassword, "prompt"}
+        << QStringList{"setAccessLevel(2, [a])", "setAccessLevel(2, [b])"} << RightsManager::OPERATOR;
+    QTest::newRow("cancel counts as a failed try and asks the manager nothing")
+        << true << RightsManager::EXPERT << RightsManager::OPERATOR << QList<PromptAnswer>{cancel, cancel, cancel}
+        << threeFailures << QStringList{"setAccessLevel(0)"} << RightsManager::OBSERVER;
+    QTest::newRow("option off") << false << RightsManager::EXPERT << RightsManager::OPERATOR << QList<PromptAnswer>()
+                                << QStringList() << QStringList() << RightsManager::OPERATOR;
+    QTest::newRow("start-up level already held")
+        << true << RightsManager::EXPERT << RightsManager::EXPERT << QList<PromptAnswer>() << QStringList()
+        << QStringList() << RightsManager::EXPERT;
+    QTest::newRow("service mode is left alone")
+        << true << RightsManager::EXPERT << RightsManager::SERVICE << QList<PromptAnswer>() << QStringList()
+        << QStringList() << RightsManager::SERVICE;
+}
+
+void TestOXMAWidgetAccess::startUpPrompt()
+{
+    QFETCH(bool, ask);
+    QFETCH(RightsManager::AccessLevel, startUpLevel);
+    QFETCH(RightsManager::AccessLevel, current);
+    QFETCH(QList<PromptAnswer>, prompts);
+    QFETCH(QStringList, seen);
+    QFETCH(QStringList, calls);
+    QFETCH(RightsManager::AccessLevel, levelAfter);
+
+    PageFixture f(current);
+    f.start();
+    FakeRightsManager* rights = f.fake.rightsManager();
+    rights->setOptionAskForPasswordAfterStartup(ask);
+    rights->setOptionStartUpAccessLevel(startUpLevel);
+    rights->clearCalls();
+    ModalAnswerer answerer(rights, prompts);
+
+    f.page->switchAccessLevelOnStartUp();
+
+    QCOMPARE(answerer.seen(), seen);
+    QCOMPARE(rights->calls(), calls);
+    QCOMPARE(rights->accessLevel(), levelAfter);
 }
 
 // The page's own dispatch judges the level-bound requests at the level held when they arrive, not
