@@ -2,7 +2,11 @@
 
 #include "core/GuiController.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
+#include "gui/ui/src/Middleware/utils/GlobalSwitches.h"
+#include "gui/ui/src/Quorvel/access/ChangePasswordDialog.h"
 #include "gui/ui/src/Quorvel/access/RaiseAccessLevelDialog.h"
+#include "gui/ui/src/Quorvel/access/UserRightsDialog.h"
+#include "gui/ui/src/Quorvel/access/UserRightsDialogOverlay.h"
 #include "gui/ui/src/Quorvel/menu/MenuBar.h"
 #include "gui/ui/src/Quorvel/menu/content/FixedMenuBarContent.h"
 #include "gui/ui/src/Quorvel/menu/content/FixedMenuBarDispatch.h"
@@ -11,6 +15,7 @@
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 
 // The access-level and password sequences of the page. The rights manager checks and keeps every
 // password; the page only hands on what the operator typed and reports the outcome.
@@ -23,6 +28,10 @@ using menu::content::FixedMenuBarDispatch;
 namespace {
 
 const char* const accessWindowIcon = ":/OverlayDialogIcons/KTRAdmin.png";
+
+// One service-mode sequence at a time for all pages: its dialog runs a nested loop in which the
+// service key can be pressed again.
+bool serviceSequenceRunning = false;
 
 // One outcome of an access sequence, confirmed with OK, inside the page or as a modal box as the
 // overlay switch says.
@@ -134,7 +143,38 @@ void OXMAWidget::switchAccessLevelOnStartUp()
 
 void OXMAWidget::handleRightsDialogRequest()
 {
-    QUORVEL_INFO(getLogger(), "access level dialogs are not available in this build: service mode ignored");
+    RightsManager* rights = accessRightsManager();
+    if (!rights || serviceSequenceRunning)
+        return;
+    QScopedValueRollback<bool> running(serviceSequenceRunning, true);
+    if (rights->serviceModeOrAbove()) {
+        QUORVEL_INFO(getLogger(), "the reset dialog is not available in this build: leaving service mode ignored");
+        return;
+    }
+    // The dialog logs in itself; the page only reports how it ended.
+    int result = access::UserRightsDialog::NoLogin;
+    QIcon icon;
+    if (isUsingKTRXOverlayDialogs()) {
+        access::UserRightsDialogOverlay dialog(this);
+        dialog.setApplicationInterface(applicationInterface());
+        dialog.exec();
+        result = dialog.dialogResult();
+        icon = dialog.dialogIcon();
+    } else {
+        access::UserRightsDialog dialog(this);
+        dialog.setApplicationInterface(applicationInterface());
+        dialog.exec();
+        result = dialog.result();
+        icon = dialog.windowIcon();
+    }
+    if (result == access::UserRightsDialog::LoggedIn) {
+        showAccessMessage(this, QMessageBox::Information, tr("switching service mode"),
+                          rights->developerMode() ? tr("Active mode: Developer mode") : tr("Active mode: Service mode"),
+                          icon);
+        emit accessRightsMenuBarRequestHandled();
+    } else if (result == access::UserRightsDialog::NoLogin) {
+        showAccessMessage(this, QMessageBox::Warning, tr("switching service mode"), tr("wrong password"), icon);
+    }
 }
 
 void OXMAWidget::handleAccessRightsOptionsDialogRequest()
@@ -146,7 +186,28 @@ void OXMAWidget::handleAccessRightsOptionsDialogRequest()
 
 void OXMAWidget::changeUserAccessPassword()
 {
-    QUORVEL_INFO(getLogger(), "access level dialogs are not available in this build: password change ignored");
+    RightsManager* rights = accessRightsManager();
+    if (!rights)
+        return;
+    if (rights->serviceModeOrAbove()) {
+        QUORVEL_INFO(getLogger(), "the user passwords dialog is not available in this build: request ignored");
+        return;
+    }
+    const RightsManager::AccessLevel level = rights->accessLevel();
+    access::ChangePasswordDialog dialog(this);
+    if (rights->isWellKnownAccessLevelMorePowerfulThan(level))
+        dialog.disableOldPassword();
+    if (OverlayDialog::runDialog(&dialog) != QDialog::Accepted)
+        return;
+    const QString name = rights->accessLevelName(level);
+    if (rights->changePassword(level, dialog.newPassword(), dialog.oldPassword())) {
+        showAccessMessage(this, QMessageBox::Information, dialog.windowTitle(),
+                          tr("Access level %1:", "param1 is access level string like Administrator").arg(name)
+                              + QLatin1String("\n\n") + tr("New password stored successfully."));
+    } else {
+        showAccessMessage(this, QMessageBox::Warning, dialog.windowTitle(),
+                          tr("Failed to change password for access level %1.").arg(name));
+    }
 }
 
 } // namespace tovren::Quorvel

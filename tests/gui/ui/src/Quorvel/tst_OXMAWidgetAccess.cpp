@@ -39,11 +39,28 @@ struct PromptAnswer
     bool ok = false;
     QString typed;
     bool managerAccepts = false;
+    QString oldTyped;
 };
 
-PromptAnswer okWith(const QString& typed, bool managerAccepts)
+PromptAnswer okWith(const QString& typed, bool managerAccepts, const QString& oldTyped = QString())
 {
-    return {true, typed, managerAccepts};
+    return {true, typed, managerAccepts, oldTyped};
+}
+
+void typeInto(QWidget* dialog, const char* editName, const QString& text)
+{
+    if (auto* edit = dialog->findChild<QLineEdit*>(QLatin1String(editName)))
+        edit->setText(text);
+}
+
+// The dialogs' OK or Cancel, whether they use a button box or buttons of their own.
+void press(QWidget* dialog, bool ok)
+{
+    if (auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
+        buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        return;
+    }
+    dialog->findChild<QPushButton*>(ok ? QStringLiteral("btnOk") : QStringLiteral("btnCancel"))->click();
 }
 
 const PromptAnswer cancel{};
@@ -64,6 +81,8 @@ public:
     }
 
     const QStringList& seen() const { return m_seen; }
+    // Run each time a prompt comes up, before it is answered.
+    void setOnPrompt(std::function<void()> action) { m_onPrompt = std::move(action); }
 
     static QString iconName(QMessageBox::Icon icon)
     {
@@ -82,31 +101,36 @@ private:
             box->button(QMessageBox::Ok)->click();
             return;
         }
-        auto* prompt = qobject_cast<RaiseAccessLevelDialog*>(modal);
-        if (!prompt)
+        if (!qobject_cast<QDialog*>(modal))
             return;
-        auto* buttons = prompt->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        if (m_onPrompt)
+            m_onPrompt();
         if (m_prompts.isEmpty()) {
             m_seen << QStringLiteral("unexpected prompt");
-            buttons->button(QDialogButtonBox::Cancel)->click();
+            press(modal, false);
             return;
         }
         const PromptAnswer next = m_prompts.takeFirst();
         m_seen << QStringLiteral("prompt");
         if (!next.ok) {
-            buttons->button(QDialogButtonBox::Cancel)->click();
+            press(modal, false);
             return;
         }
-        prompt->findChild<QLineEdit*>(QStringLiteral("passwordEdit"))->setText(next.typed);
+        typeInto(modal, "passwordEdit", next.typed);
+        typeInto(modal, "edPassword", next.typed);
+        typeInto(modal, "editNewPassword_1", next.typed);
+        typeInto(modal, "editNewPassword_2", next.typed);
+        typeInto(modal, "editOldPassword", next.oldTyped);
         if (m_pRights)
             m_pRights->setPasswordAnswer(next.managerAccepts);
-        buttons->button(QDialogButtonBox::Ok)->click();
+        press(modal, true);
     }
 
     FakeRightsManager* m_pRights;
     QList<PromptAnswer> m_prompts;
     QTimer m_timer;
     QStringList m_seen;
+    std::function<void()> m_onPrompt;
 };
 
 QString levelName(RightsManager::AccessLevel level)
@@ -120,6 +144,7 @@ const QString wrongPassword = QStringLiteral("warning|Access Level Change|Please
 
 } // namespace
 
+Q_DECLARE_METATYPE(PromptAnswer)
 Q_DECLARE_METATYPE(QList<PromptAnswer>)
 
 class TestOXMAWidgetAccess : public QObject
@@ -133,6 +158,10 @@ private slots:
     void switchUserAccess_data();
     void switchUserAccess();
     void withoutRightsManagerNothingShows();
+    void serviceLogin_data();
+    void serviceLogin();
+    void changePassword_data();
+    void changePassword();
     void startUpPrompt_data();
     void startUpPrompt();
     void requestsJudgedAtTheLevelHeldNow_data();
@@ -291,6 +320,75 @@ void TestOXMAWidgetAccess::startUpPrompt()
     QCOMPARE(answerer.seen(), seen);
     QCOMPARE(rights->calls(), calls);
     QCOMPARE(rights->accessLevel(), levelAfter);
+}
+
+void TestOXMAWidgetAccess::serviceLogin_data()
+{
+    QTest::addColumn<PromptAnswer>("answer");
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<int>("handledSignals");
+
+    QTest::newRow("accepted") << okWith("service", true) << QStringList{"prompt", "information|switching service mode|Active mode: Service mode"}
+                              << QStringList{"loginAsServiceOrDeveloper([service])"} << 1;
+    QTest::newRow("refused") << okWith("guess", false) << QStringList{"prompt", "warning|switching service mode|wrong password"}
+                             << QStringList{"loginAsServiceOrDeveloper([guess])"} << 0;
+    QTest::newRow("cancelled") << cancel << QStringList{"prompt"} << QStringList() << 0;
+}
+
+void TestOXMAWidgetAccess::serviceLogin()
+{
+    QFETCH(PromptAnswer, answer);
+    QFETCH(QStringList, seen);
+    QFETCH(QStringList, calls);
+    QFETCH(int, handledSignals);
+
+    PageFixture f(RightsManager::OPERATOR);
+    f.start();
+    QSignalSpy handled(f.page, &OXMAWidget::accessRightsMenuBarRequestHandled);
+    ModalAnswerer answerer(f.fake.rightsManager(), {answer});
+    // A second press of the service key while its dialog is open would show a second prompt.
+    answerer.setOnPrompt([&f] { f.page->handleRightsDialogRequest(); });
+
+    f.page->handleRightsDialogRequest();
+
+    QCOMPARE(answerer.seen(), seen);
+    QCOMPARE(f.fake.rightsManager()->calls(), calls);
+    QCOMPARE(handled.count(), handledSignals);
+}
+
+void TestOXMAWidgetAccess::changePassword_data()
+{
+    QTest::addColumn<PromptAnswer>("answer");
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<QStringList>("calls");
+
+    const QString stored = QStringLiteral("information|Change Password|Access level %1:\n\nNew password stored successfully.")
+                               .arg(levelName(RightsManager::EXPERT));
+    const QString refused = QStringLiteral("warning|Change Password|Failed to change password for access level %1.")
+                                .arg(levelName(RightsManager::EXPERT));
+    // The current level, the new password, then the old one; both as typed.
+    QTest::newRow("stored") << okWith(" new ", true, "old ") << QStringList{"prompt", stored}
+                            << QStringList{"changePassword(2, [ new ], [old ])"};
+    QTest::newRow("refused") << okWith("new", false, "bad") << QStringList{"prompt", refused}
+                             << QStringList{"changePassword(2, [new], [bad])"};
+    QTest::newRow("cancelled") << cancel << QStringList{"prompt"} << QStringList();
+}
+
+void TestOXMAWidgetAccess::changePassword()
+{
+    QFETCH(PromptAnswer, answer);
+    QFETCH(QStringList, seen);
+    QFETCH(QStringList, calls);
+
+    PageFixture f(RightsManager::EXPERT);
+    f.start();
+    ModalAnswerer answerer(f.fake.rightsManager(), {answer});
+
+    f.page->changeUserAccessPassword();
+
+    QCOMPARE(answerer.seen(), seen);
+    QCOMPARE(f.fake.rightsManager()->calls(), calls);
 }
 
 // The page's own dispatch judges the level-bound requests at the level held when they arrive, not
