@@ -196,6 +196,8 @@ public slots:
     // The host calls it once after start-up: asks for the password of the start-up level when the
     // operator chose so.
     void switchAccessLevelOnStartUp();
+    // Service mode sets the users' passwords without the old ones.
+    void setUserAccessPasswords();
 
     void switchPage(int page);
     void adjustScroll();
@@ -264,6 +266,8 @@ private:
     void reportAccessLevelChanged(int level);
     void reportAccessLevelChangeFailed(int level);
     void showWrongPasswordDialog();
+    // The outcome of storing the level's new password, in a box with the dialog's title.
+    void reportPasswordStored(int level, const QString& title, bool stored);
     // The password for a raise to the level; false when the operator cancelled.
     bool askForLevelPassword(int level, QString& password);
     void setInitalButtonBarMenu();

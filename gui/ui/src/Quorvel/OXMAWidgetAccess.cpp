@@ -5,8 +5,11 @@
 #include "gui/ui/src/Middleware/utils/GlobalSwitches.h"
 #include "gui/ui/src/Quorvel/access/ChangePasswordDialog.h"
 #include "gui/ui/src/Quorvel/access/RaiseAccessLevelDialog.h"
+#include "gui/ui/src/Quorvel/access/ResetUserRightsDialog.h"
+#include "gui/ui/src/Quorvel/access/SetUserPasswordsDialog.h"
 #include "gui/ui/src/Quorvel/access/UserRightsDialog.h"
 #include "gui/ui/src/Quorvel/access/UserRightsDialogOverlay.h"
+#include "gui/ui/src/Quorvel/access/UserRightsOptionsDialog.h"
 #include "gui/ui/src/Quorvel/menu/MenuBar.h"
 #include "gui/ui/src/Quorvel/menu/content/FixedMenuBarContent.h"
 #include "gui/ui/src/Quorvel/menu/content/FixedMenuBarDispatch.h"
@@ -32,6 +35,7 @@ const char* const accessWindowIcon = ":/OverlayDialogIcons/KTRAdmin.png";
 // One service-mode sequence at a time for all pages: its dialog runs a nested loop in which the
 // service key can be pressed again.
 bool serviceSequenceRunning = false;
+bool optionsSequenceRunning = false;
 
 // One outcome of an access sequence, confirmed with OK, inside the page or as a modal box as the
 // overlay switch says.
@@ -148,7 +152,13 @@ void OXMAWidget::handleRightsDialogRequest()
         return;
     QScopedValueRollback<bool> running(serviceSequenceRunning, true);
     if (rights->serviceModeOrAbove()) {
-        QUORVEL_INFO(getLogger(), "the reset dialog is not available in this build: leaving service mode ignored");
+        access::ResetUserRightsDialog dialog(this);
+        if (rights->developerMode())
+            dialog.setResetButtonText(tr("Reset Developer Mode"));
+        if (OverlayDialog::runDialog(&dialog) != QDialog::Accepted)
+            return;
+        rights->resetToLastUserAccessLevel();
+        emit accessRightsMenuBarRequestHandled();
         return;
     }
     // The dialog logs in itself; the page only reports how it ended.
@@ -179,9 +189,19 @@ void OXMAWidget::handleRightsDialogRequest()
 
 void OXMAWidget::handleAccessRightsOptionsDialogRequest()
 {
-    if (!accessRightsManager() || !isFixedMenuRequestAllowedNow(FixedMenuBarContent::FIX_ACCESS_RIGHTS_OPTIONS))
+    RightsManager* rights = accessRightsManager();
+    if (!rights || optionsSequenceRunning
+        || !isFixedMenuRequestAllowedNow(FixedMenuBarContent::FIX_ACCESS_RIGHTS_OPTIONS))
         return;
-    QUORVEL_INFO(getLogger(), "access level dialogs are not available in this build: options ignored");
+    QScopedValueRollback<bool> running(optionsSequenceRunning, true);
+    access::UserRightsOptionsDialog dialog(this);
+    dialog.setAskForPasswordAfterStart(rights->optionAskForPasswordAfterStartup());
+    dialog.setStartUpAccessLevel(rights->optionStartUpAccessLevel());
+    if (OverlayDialog::runDialog(&dialog) != QDialog::Accepted)
+        return;
+    rights->setOptionAskForPasswordAfterStartup(dialog.askForPasswordAfterStart());
+    rights->setOptionStartUpAccessLevel(RightsManager::AccessLevel(dialog.startUpAccessLevel()));
+    emit accessRightsMenuBarRequestHandled();
 }
 
 void OXMAWidget::changeUserAccessPassword()
@@ -190,7 +210,7 @@ void OXMAWidget::changeUserAccessPassword()
     if (!rights)
         return;
     if (rights->serviceModeOrAbove()) {
-        QUORVEL_INFO(getLogger(), "the user passwords dialog is not available in this build: request ignored");
+        setUserAccessPasswords();
         return;
     }
     const RightsManager::AccessLevel level = rights->accessLevel();
@@ -199,14 +219,37 @@ void OXMAWidget::changeUserAccessPassword()
         dialog.disableOldPassword();
     if (OverlayDialog::runDialog(&dialog) != QDialog::Accepted)
         return;
-    const QString name = rights->accessLevelName(level);
-    if (rights->changePassword(level, dialog.newPassword(), dialog.oldPassword())) {
-        showAccessMessage(this, QMessageBox::Information, dialog.windowTitle(),
+    reportPasswordStored(level, dialog.windowTitle(), rights->changePassword(level, dialog.newPassword(), dialog.oldPassword()));
+}
+
+void OXMAWidget::setUserAccessPasswords()
+{
+    RightsManager* rights = accessRightsManager();
+    if (!rights || !rights->serviceModeOrAbove())
+        return;
+    access::SetUserPasswordsDialog dialog(this);
+    if (OverlayDialog::runDialog(&dialog) != QDialog::Accepted)
+        return;
+    for (int level = RightsManager::OPERATOR; level <= RightsManager::ADMINISTRATOR; ++level) {
+        const QString password = dialog.newPassword(level);
+        // A field left empty keeps that level's password; it is no request to reset it.
+        if (password.isEmpty())
+            continue;
+        reportPasswordStored(level, dialog.windowTitle(),
+                             rights->setPasswordInServiceMode(RightsManager::AccessLevel(level), password));
+    }
+}
+
+void OXMAWidget::reportPasswordStored(int level, const QString& title, bool stored)
+{
+    const RightsManager* rights = accessRightsManager();
+    const QString name = rights ? rights->accessLevelName(RightsManager::AccessLevel(level)) : QString();
+    if (stored) {
+        showAccessMessage(this, QMessageBox::Information, title,
                           tr("Access level %1:", "param1 is access level string like Administrator").arg(name)
                               + QLatin1String("\n\n") + tr("New password stored successfully."));
     } else {
-        showAccessMessage(this, QMessageBox::Warning, dialog.windowTitle(),
-                          tr("Failed to change password for access level %1.").arg(name));
+        showAccessMessage(this, QMessageBox::Warning, title, tr("Failed to change password for access level %1.").arg(name));
     }
 }
 

@@ -3,6 +3,8 @@
 #include "gui/ui/src/Quorvel/menu/MenuBar.h"
 #include "gui/ui/src/Quorvel/menu/content/FixedMenuBarContent.h"
 #include "gui/ui/src/Quorvel/access/RaiseAccessLevelDialog.h"
+#include "gui/ui/src/Quorvel/access/ResetUserRightsDialog.h"
+#include "gui/ui/src/Quorvel/access/UserRightsOptionsDialog.h"
 #include "tests/support/FakeRightsManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PageFixture.h"
@@ -40,6 +42,7 @@ struct PromptAnswer
     QString typed;
     bool managerAccepts = false;
     QString oldTyped;
+    QStringList levelsTyped; // operator, expert, administrator
 };
 
 PromptAnswer okWith(const QString& typed, bool managerAccepts, const QString& oldTyped = QString())
@@ -60,7 +63,14 @@ void press(QWidget* dialog, bool ok)
         buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
         return;
     }
-    dialog->findChild<QPushButton*>(ok ? QStringLiteral("btnOk") : QStringLiteral("btnCancel"))->click();
+    const QStringList names = ok ? QStringList{"btnOk", "btnResetServiceMode", "okButton"}
+                                 : QStringList{"btnCancel", "cancelButton"};
+    for (const QString& name : names) {
+        if (auto* button = dialog->findChild<QPushButton*>(name)) {
+            button->click();
+            return;
+        }
+    }
 }
 
 const PromptAnswer cancel{};
@@ -111,7 +121,8 @@ private:
             return;
         }
         const PromptAnswer next = m_prompts.takeFirst();
-        m_seen << QStringLiteral("prompt");
+        const auto* reset = modal->findChild<QPushButton*>(QStringLiteral("btnResetServiceMode"));
+        m_seen << (reset ? QStringLiteral("prompt|") + reset->text() : QStringLiteral("prompt"));
         if (!next.ok) {
             press(modal, false);
             return;
@@ -121,6 +132,9 @@ private:
         typeInto(modal, "editNewPassword_1", next.typed);
         typeInto(modal, "editNewPassword_2", next.typed);
         typeInto(modal, "editOldPassword", next.oldTyped);
+        const char* const levelEdits[] = {"newOperatorEdit", "newExpertEdit", "newAdministratorEdit"};
+        for (int i = 0; i < next.levelsTyped.size() && i < 3; ++i)
+            typeInto(modal, levelEdits[i], next.levelsTyped.at(i));
         if (m_pRights)
             m_pRights->setPasswordAnswer(next.managerAccepts);
         press(modal, true);
@@ -162,6 +176,9 @@ private slots:
     void serviceLogin();
     void changePassword_data();
     void changePassword();
+    void serviceModeKeys_data();
+    void serviceModeKeys();
+    void startUpOptions();
     void startUpPrompt_data();
     void startUpPrompt();
     void requestsJudgedAtTheLevelHeldNow_data();
@@ -391,6 +408,118 @@ void TestOXMAWidgetAccess::changePassword()
     QCOMPARE(f.fake.rightsManager()->calls(), calls);
 }
 
+namespace {
+
+enum class Key { Service, Password };
+
+PromptAnswer levels(const QStringList& typed, bool managerAccepts)
+{
+    PromptAnswer answer = okWith(QString(), managerAccepts);
+    answer.levelsTyped = typed;
+    return answer;
+}
+
+QString defaultResetText()
+{
+    tovren::Quorvel::access::ResetUserRightsDialog dialog;
+    return dialog.findChild<QPushButton*>(QStringLiteral("btnResetServiceMode"))->text();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Key)
+
+void TestOXMAWidgetAccess::serviceModeKeys_data()
+{
+    QTest::addColumn<RightsManager::AccessLevel>("level");
+    QTest::addColumn<Key>("key");
+    QTest::addColumn<PromptAnswer>("answer");
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<int>("handledSignals");
+
+    const QString stored = QStringLiteral("information|Set User Passwords|Access level %1:\n\nNew password stored successfully.");
+    const QString refused = QStringLiteral("warning|Set User Passwords|Failed to change password for access level %1.");
+
+    QTest::newRow("service key leaves service mode")
+        << RightsManager::SERVICE << Key::Service << okWith(QString(), true) << QStringList{"prompt|" + defaultResetText()}
+        << QStringList{"resetToLastUserAccessLevel()"} << 1;
+    QTest::newRow("service key offers to reset developer mode")
+        << RightsManager::DEVELOPER << Key::Service << okWith(QString(), true)
+        << QStringList{"prompt|Reset Developer Mode"} << QStringList{"resetToLastUserAccessLevel()"} << 1;
+    QTest::newRow("service mode kept on cancel")
+        << RightsManager::SERVICE << Key::Service << cancel << QStringList{"prompt|" + defaultResetText()}
+        << QStringList() << 0;
+    QTest::newRow("password key sets all three users' passwords")
+        << RightsManager::SERVICE << Key::Password << levels({"op", "ex", "ad"}, true)
+        << QStringList{"prompt", stored.arg(levelName(RightsManager::OPERATOR)), stored.arg(levelName(RightsManager::EXPERT)),
+                       stored.arg(levelName(RightsManager::ADMINISTRATOR))}
+        << QStringList{"setPasswordInServiceMode(1, [op])", "setPasswordInServiceMode(2, [ex])",
+                       "setPasswordInServiceMode(3, [ad])"}
+        << 0;
+    QTest::newRow("an empty field keeps that level's password")
+        << RightsManager::SERVICE << Key::Password << levels({" op ", "", "  "}, false)
+        << QStringList{"prompt", refused.arg(levelName(RightsManager::OPERATOR))}
+        << QStringList{"setPasswordInServiceMode(1, [op])"} << 0;
+    QTest::newRow("passwords kept on cancel")
+        << RightsManager::SERVICE << Key::Password << cancel << QStringList{"prompt"} << QStringList() << 0;
+}
+
+void TestOXMAWidgetAccess::serviceModeKeys()
+{
+    QFETCH(RightsManager::AccessLevel, level);
+    QFETCH(Key, key);
+    QFETCH(PromptAnswer, answer);
+    QFETCH(QStringList, seen);
+    QFETCH(QStringList, calls);
+    QFETCH(int, handledSignals);
+
+    PageFixture f(level);
+    f.start();
+    QSignalSpy handled(f.page, &OXMAWidget::accessRightsMenuBarRequestHandled);
+    ModalAnswerer answerer(f.fake.rightsManager(), {answer});
+
+    if (key == Key::Service)
+        f.page->handleRightsDialogRequest();
+    else
+        f.page->changeUserAccessPassword();
+
+    QCOMPARE(answerer.seen(), seen);
+    QCOMPARE(f.fake.rightsManager()->calls(), calls);
+    QCOMPARE(handled.count(), handledSignals);
+}
+
+// The options dialog shows the manager's options and, after OK, writes back what the operator chose.
+void TestOXMAWidgetAccess::startUpOptions()
+{
+    using tovren::Quorvel::access::UserRightsOptionsDialog;
+    PageFixture f(RightsManager::ADMINISTRATOR);
+    f.start();
+    FakeRightsManager* rights = f.fake.rightsManager();
+    rights->setOptionAskForPasswordAfterStartup(false);
+    rights->setOptionStartUpAccessLevel(RightsManager::OPERATOR);
+    rights->clearCalls();
+    QSignalSpy handled(f.page, &OXMAWidget::accessRightsMenuBarRequestHandled);
+    ModalAnswerer answerer(rights, {okWith(QString(), true), cancel});
+    QStringList shown;
+    answerer.setOnPrompt([&] {
+        auto* dialog = qobject_cast<UserRightsOptionsDialog*>(QApplication::activeModalWidget());
+        shown << QStringLiteral("%1 %2").arg(dialog->askForPasswordAfterStart()).arg(dialog->startUpAccessLevel());
+        dialog->setAskForPasswordAfterStart(true);
+        dialog->setStartUpAccessLevel(RightsManager::EXPERT);
+        // A second request while the dialog is open is no second dialog.
+        f.page->handleAccessRightsOptionsDialogRequest();
+    });
+
+    f.page->handleAccessRightsOptionsDialogRequest();
+    f.page->handleAccessRightsOptionsDialogRequest(); // cancelled: nothing written
+
+    QCOMPARE(shown, (QStringList{"0 1", "1 2"}));
+    QCOMPARE(rights->calls(), (QStringList{"setOptionAskForPasswordAfterStartup(true)", "setOptionStartUpAccessLevel(2)"}));
+    QCOMPARE(handled.count(), 1);
+    QCOMPARE(answerer.seen(), (QStringList{"prompt", "prompt"}));
+}
+
 // The page's own dispatch judges the level-bound requests at the level held when they arrive, not
 // the one the menu was drawn at.
 void TestOXMAWidgetAccess::requestsJudgedAtTheLevelHeldNow_data()
@@ -430,6 +559,7 @@ void TestOXMAWidgetAccess::requestsJudgedAtTheLevelHeldNow()
     f.fake.application()->setTranslationId(QStringLiteral("en"));
     f.fake.setAccessLevel(usedAt);
     LogCapture log(QStringLiteral("tovren.Quorvel.OXMAWidget"), log4cxx::Level::getWarn());
+    ModalAnswerer answerer(f.fake.rightsManager(), {cancel});
 
     f.page->fixedMenuRequestDispatch(request);
 
@@ -437,6 +567,8 @@ void TestOXMAWidgetAccess::requestsJudgedAtTheLevelHeldNow()
     QCOMPARE(log.texts(QStringLiteral("WARN")).contains(refusal), !carriedOut);
     if (request == FixedMenuBarContent::FIX_CHANGE_LANGUAGE_REQUEST)
         QCOMPARE(f.fake.application()->translationId(), carriedOut ? QStringLiteral("de") : QStringLiteral("en"));
+    else
+        QCOMPARE(answerer.seen(), carriedOut ? QStringList{"prompt"} : QStringList());
 }
 
 QUORVEL_TEST_MAIN(TestOXMAWidgetAccess)
