@@ -1,5 +1,6 @@
 #include "core/BaseWidget.h"
 #include "core/GuiController.h"
+#include "gui/ui/src/Middleware/utils/GlobalSwitches.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/menu/MenuBar.h"
 #include "gui/ui/src/Quorvel/menu/MenuBarPushButton.h"
@@ -12,6 +13,8 @@
 #include "tests/support/TestViews.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -246,29 +249,46 @@ void TestPageFixedMenus::requestsOutsideTheTableChangeNothing()
 void TestPageFixedMenus::levelKeysReachThePage_data()
 {
     QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("logged");
-    QTest::newRow("observer") << 1 << "switch to 0";
-    QTest::newRow("operator") << 2 << "switch to 1";
-    QTest::newRow("expert") << 3 << "switch to 2";
-    QTest::newRow("administrator") << 4 << "switch to 3";
-    QTest::newRow("options") << 6 << "options";
-    QTest::newRow("password") << 7 << "password change";
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("calls");
+    const QString box = QStringLiteral("QMessageBox");
+    QTest::newRow("observer") << 1 << QStringList{box} << QStringList{"setAccessLevel(0)"};
+    QTest::newRow("operator") << 2 << QStringList{box} << QStringList{"setAccessLevel(1)"};
+    QTest::newRow("expert") << 3 << QStringList{box} << QStringList{"setAccessLevel(2)"};
+    QTest::newRow("administrator") << 4 << QStringList{box} << QStringList{"setAccessLevel(3)"};
+    QTest::newRow("options") << 6 << QStringList{"tovren::Quorvel::access::UserRightsOptionsDialog"} << QStringList();
+    QTest::newRow("password") << 7 << QStringList{"tovren::Quorvel::access::SetUserPasswordsDialog"} << QStringList();
 }
 
 void TestPageFixedMenus::levelKeysReachThePage()
 {
     QFETCH(int, key);
-    QFETCH(QString, logged);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, calls);
 
     Fixture f(RightsManager::SERVICE);
     f.start();
     f.key(8);
     f.key(7);
     QVERIFY(!f.disabled(key - 1));
-    tovren::test::LogCapture log(QStringLiteral("tovren.Quorvel.OXMAWidget"));
+    // Modal dialogs, so that what the key opened can be seen and closed from a zero-delay timer.
+    const bool overlays = tovren::Quorvel::useKTRXOverlayDialogs(false);
+    QStringList seen;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&seen] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        seen << QString::fromLatin1(dialog->metaObject()->className());
+        dialog->reject();
+    });
+    closer.start();
+    f.fake.rightsManager()->clearCalls();
     f.key(key);
-    QCOMPARE(log.texts(QStringLiteral("INFO")),
-             QStringList{QStringLiteral("access level dialogs are not available in this build: %1 ignored").arg(logged)});
+    tovren::Quorvel::useKTRXOverlayDialogs(overlays);
+    QCOMPARE(seen, shown);
+    QCOMPARE(f.fake.rightsManager()->calls(), calls);
     QVERIFY(f.bar->isFixedContent(FixedMenuBarContent::ACCESS_RIGHTS_MENU));
 }
 
