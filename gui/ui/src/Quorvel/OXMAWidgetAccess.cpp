@@ -32,8 +32,8 @@ namespace {
 
 const char* const accessWindowIcon = ":/OverlayDialogIcons/KTRAdmin.png";
 
-// One service-mode sequence at a time for all pages: its dialog runs a nested loop in which the
-// service key can be pressed again.
+// One service-mode and one options sequence at a time for all pages: their dialogs run nested
+// loops in which the same key can be pressed again.
 bool serviceSequenceRunning = false;
 bool optionsSequenceRunning = false;
 
@@ -219,7 +219,9 @@ void OXMAWidget::changeUserAccessPassword()
         dialog.disableOldPassword();
     if (OverlayDialog::runDialog(&dialog) != QDialog::Accepted)
         return;
-    reportPasswordStored(level, dialog.windowTitle(), rights->changePassword(level, dialog.newPassword(), dialog.oldPassword()));
+    // The rights manager takes the new password first, then the old one.
+    const bool stored = rights->changePassword(level, dialog.newPassword(), dialog.oldPassword());
+    reportPasswordStored(level, dialog.windowTitle(), stored);
 }
 
 void OXMAWidget::setUserAccessPasswords()
@@ -249,7 +251,8 @@ void OXMAWidget::reportPasswordStored(int level, const QString& title, bool stor
                           tr("Access level %1:", "param1 is access level string like Administrator").arg(name)
                               + QLatin1String("\n\n") + tr("New password stored successfully."));
     } else {
-        showAccessMessage(this, QMessageBox::Warning, title, tr("Failed to change password for access level %1.").arg(name));
+        showAccessMessage(this, QMessageBox::Warning, title,
+                          tr("Failed to change password for access level %1.").arg(name));
     }
 }
 
