@@ -1,5 +1,6 @@
 #include "gui/ui/src/Middleware/utils/GlobalSwitches.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
+#include "gui/ui/src/Quorvel/OXMAWidgetContainerFrame.h"
 #include "gui/ui/src/Quorvel/menu/MenuBar.h"
 #include "gui/ui/src/Quorvel/menu/content/FixedMenuBarContent.h"
 #include "gui/ui/src/Quorvel/access/RaiseAccessLevelDialog.h"
@@ -7,6 +8,8 @@
 #include "gui/ui/src/Quorvel/access/UserRightsOptionsDialog.h"
 #include "tests/support/FakeRightsManager.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OverlayHost.h"
+#include "tests/support/OverlayRunSteps.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -27,7 +30,11 @@ using tovren::Quorvel::OXMAWidget;
 using tovren::Quorvel::menu::content::FixedMenuBarContent;
 using tovren::Quorvel::access::RaiseAccessLevelDialog;
 using tovren::test::FakeRightsManager;
+using tovren::Quorvel::OXMAWidgetContainerFrame;
 using tovren::test::LogCapture;
+using tovren::test::OverlayHost;
+using tovren::test::usableWidget;
+using tovren::test::whenReady;
 using tovren::test::PageFixture;
 
 Q_DECLARE_METATYPE(RightsManager::AccessLevel)
@@ -171,6 +178,7 @@ private slots:
 
     void switchUserAccess_data();
     void switchUserAccess();
+    void raiseInsideThePage();
     void withoutRightsManagerNothingShows();
     void serviceLogin_data();
     void serviceLogin();
@@ -266,6 +274,50 @@ void TestOXMAWidgetAccess::switchUserAccess()
     QCOMPARE(answerer.seen(), messages);
     QCOMPARE(handled.count(), handledSignals);
     QCOMPARE(f.fake.rightsManager()->accessLevel(), levelAfter);
+}
+
+// With the overlay switch on, the prompt and the message run inside the page frame.
+void TestOXMAWidgetAccess::raiseInsideThePage()
+{
+    PageFixture f(RightsManager::OPERATOR);
+    OXMAWidgetContainerFrame frame;
+    QVERIFY(OverlayHost::prepareFrame(&frame));
+    OXMAWidget* page = frame.getOXMAWidget();
+    page->setGuiController(&f.controller);
+    page->init();
+    FakeRightsManager* rights = f.fake.rightsManager();
+    rights->setPasswordAnswer(true);
+    const bool previous = tovren::Quorvel::useKTRXOverlayDialogs(true);
+    QStringList seen;
+    bool gaveUp = false;
+    const auto giveUp = [&] {
+        gaveUp = true;
+        frame.closeRequest();
+    };
+    whenReady(
+        &frame, [&frame] { return usableWidget<RaiseAccessLevelDialog>(&frame) != nullptr; },
+        [&] {
+            seen << QStringLiteral("prompt");
+            auto* prompt = usableWidget<RaiseAccessLevelDialog>(&frame);
+            prompt->findChild<QLineEdit*>(QStringLiteral("passwordEdit"))->setText(QStringLiteral("secret"));
+            press(prompt, true);
+            whenReady(
+                &frame, [&frame] { return usableWidget<QMessageBox>(&frame) != nullptr; },
+                [&] {
+                    auto* box = usableWidget<QMessageBox>(&frame);
+                    seen << box->text();
+                    box->button(QMessageBox::Ok)->click();
+                },
+                giveUp);
+        },
+        giveUp);
+
+    page->switchUserAccessTo(RightsManager::EXPERT);
+    tovren::Quorvel::useKTRXOverlayDialogs(previous);
+
+    QVERIFY(!gaveUp);
+    QCOMPARE(seen, (QStringList{"prompt", "Current access level: " + levelName(RightsManager::EXPERT)}));
+    QCOMPARE(rights->calls(), QStringList{"setAccessLevel(2, [secret])"});
 }
 
 void TestOXMAWidgetAccess::withoutRightsManagerNothingShows()
