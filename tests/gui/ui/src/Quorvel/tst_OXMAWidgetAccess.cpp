@@ -54,7 +54,7 @@ struct PromptAnswer
 
 PromptAnswer okWith(const QString& typed, bool managerAccepts, const QString& oldTyped = QString())
 {
-    return {true, typed, managerAccepts, oldTyped};
+    return {true, typed, managerAccepts, oldTyped, QStringList()};
 }
 
 void typeInto(QWidget* dialog, const char* editName, const QString& text)
