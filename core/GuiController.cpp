@@ -233,13 +233,18 @@ namespace {
 
 // The first object on the way up that is a page. The page is known by its interface, which keeps the
 // controller below the page.
-general::GeneralPageInterface* pageFromObject(QObject* object)
+QObject* pageObjectFromObject(QObject* object)
 {
     for (QObject* current = object; current; current = current->parent()) {
-        if (auto* page = dynamic_cast<general::GeneralPageInterface*>(current))
-            return page;
+        if (dynamic_cast<general::GeneralPageInterface*>(current))
+            return current;
     }
     return nullptr;
+}
+
+general::GeneralPageInterface* pageFromObject(QObject* object)
+{
+    return dynamic_cast<general::GeneralPageInterface*>(pageObjectFromObject(object));
 }
 
 } // namespace
@@ -248,6 +253,11 @@ OXMAWidget* GuiController::oxmaWidgetFromObject(QObject* object)
 {
     general::GeneralPageInterface* page = pageFromObject(object);
     return page ? page->oxmaWidget() : nullptr;
+}
+
+QWidget* GuiController::pageWidgetFromObject(QObject* object)
+{
+    return qobject_cast<QWidget*>(pageObjectFromObject(object));
 }
 
 GuiController* GuiController::guiControllerFromObject(QObject* object)

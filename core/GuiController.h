@@ -7,6 +7,7 @@
 #include <QObject>
 
 class QAction;
+class QWidget;
 
 namespace tovren::Application {
 class Application;
@@ -61,6 +62,8 @@ public:
 
     // Lookups from any object inside a page, walking up its parents; null when a link is missing.
     static OXMAWidget* oxmaWidgetFromObject(QObject* object);
+    // The same page as a plain widget, for the layers below the page's class.
+    static QWidget* pageWidgetFromObject(QObject* object);
     static GuiController* guiControllerFromObject(QObject* object);
     static QAction* exitActionFromObject(QObject* object);
     static tovren::Application::ApplicationInterface* applicationInterfaceFromObject(QObject* object);

@@ -354,16 +354,6 @@ void OXMAWidget::installPreviousFixedMenuContent(int derivation)
     }
 }
 
-void OXMAWidget::showInstalledVersions()
-{
-    runVersionInformationPopup();
-}
-
-void OXMAWidget::runVersionInformationPopup()
-{
-    QUORVEL_INFO(getLogger(), "version information is not available in this build");
-}
-
 void OXMAWidget::leaveAccessRightsMenuBar()
 {
 }

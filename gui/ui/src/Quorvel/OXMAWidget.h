@@ -37,6 +37,10 @@ class TovrenSettings;
 }
 } // namespace tovren::Application
 
+namespace tovren::Version {
+class VersionSettings;
+}
+
 namespace tovren::Quorvel {
 
 class BaseWidget;
@@ -199,6 +203,9 @@ public slots:
     // Service mode sets the users' passwords without the old ones.
     void setUserAccessPasswords();
 
+    // The version information pop-up over the visible area; nothing while the soft-key bar is disabled.
+    void displayOXMAVersionInfo(tovren::Version::VersionSettings* settings);
+
     void switchPage(int page);
     void adjustScroll();
 
@@ -253,10 +260,8 @@ private:
     void switchMenuBarToPopupMode();
     void switchMenuBarToFreeContent(bool notify);
     void showFixedMenu(menu::MenuBar* bar, int derivation);
-    // The version information pop-up of the root menu.
+    // The version information pop-up of the root menu (in OXMAWidgetVersionInfo).
     void showInstalledVersions();
-    // Where the version information pop-up is run; until it exists the request is only logged.
-    void runVersionInformationPopup();
     // The controller's rights manager; null without controller or application.
     tovren::Application::RightsManager* accessRightsManager() const;
     // A request of the fixed menus whose use depends on the level, judged at the level held now
