@@ -28,9 +28,9 @@ OXMAVersionManager::~OXMAVersionManager() = default;
 QMap<VersionSettings::CommonStrings, QString> OXMAVersionManager::loadVersionPart()
 {
     QFile file(QString::fromLatin1(versionTextResource));
-    file.open(QIODevice::ReadOnly);
-    const QByteArray text = file.readAll();
-    file.close();
+    QByteArray text;
+    if (file.open(QIODevice::ReadOnly))
+        text = file.readAll();
     return parseVersionText(text);
 }
 

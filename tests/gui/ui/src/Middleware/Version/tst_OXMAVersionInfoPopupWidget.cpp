@@ -1,6 +1,9 @@
 #include "gui/ui/src/Middleware/Version/OXMAVersionInfoPopupWidget.h"
 #include "gui/ui/src/Middleware/Version/OXMAVersionInfoPopupWidgetContainer.h"
 #include "gui/ui/src/Middleware/Version/VersionSettings.h"
+#include "gui/ui/src/Quorvel/menu/MenuBar.h"
+#include "gui/ui/src/Quorvel/menu/MenuBarPushButton.h"
+#include "gui/ui/src/Quorvel/menu/content/FixedMenuBarContent.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestEnvironment.h"
@@ -244,6 +247,39 @@ private slots:
         QVERIFY(!f.bar.isLocked());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!container);
+    }
+
+    // From the root menu: the fixed menu comes back when the pop-up closes.
+    void fromTheRootMenu()
+    {
+        using tovren::Quorvel::menu::MenuBar;
+        using tovren::Quorvel::menu::content::FixedMenuBarContent;
+        PageFixture f;
+        MenuBar bar(nullptr, true);
+        bar.init(tovren::Quorvel::menu::IButtonBar::MenuButtons(8));
+        bar.initFunctionKeyRepresentation();
+        bar.resize(1000, 60);
+        bar.show();
+        f.page->setMenuBar(&bar);
+        f.page->defaultButtonExitClicked();
+        QVERIFY(bar.isFixedContent(FixedMenuBarContent::ROOT_MENU));
+
+        f.page->fixedMenuRequestDispatch(FixedMenuBarContent::FIX_VERSION_INFO_REQUEST);
+        auto* popup = f.page->window()->findChild<OXMAVersionInfoPopupWidget*>();
+        QVERIFY(popup);
+        QCOMPARE(bar.button(0)->longText(), QStringLiteral("OK"));
+        QVERIFY(bar.isButtonDisabled(1));
+        QSignalSpy closed(popup, &OXMAVersionInfoPopupWidget::containerClosed);
+        // The soft keys take no function key while a modifier is held; QtTest leaves the application's
+        // modifier state at the last key it sent, which in earlier tests held Ctrl.
+        QWidget scratch;
+        QTest::keyClick(&scratch, Qt::Key_A);
+        f.page->pressFunctionKey(Qt::Key_F1, false);
+        f.page->releaseFunctionKey(Qt::Key_F1, false);
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(bar.isFixedContent(FixedMenuBarContent::ROOT_MENU));
+        QVERIFY(bar.button(0)->longText() != QStringLiteral("OK"));
+        f.page->setMenuBar(nullptr);
     }
 
     void otherSoftKeyActionWarns()
