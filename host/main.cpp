@@ -1,4 +1,5 @@
 #include "core/GuiConsoleOutput.h"
+#include "gui/ui/src/Middleware/Version/OXMAVersionManager.h"
 #include "gui/ui/src/Quorvel/GuiConsoleOutputDialog.h"
 #include "host/DemoDeviceView.h"
 #include "host/DemoTour.h"
@@ -40,10 +41,8 @@ int main(int argc, char* argv[])
     // take "-v" for an unknown option.
     const QStringList arguments = QCoreApplication::arguments();
     if (tovren::Quorvel::GuiConsoleOutput::isRequested(arguments)) {
-        // Stand-in until the version manager is built: replace this line with the manager's text.
-        const QStringList versionLines{QStringLiteral("Version: " QUORVEL_PROJECT_VERSION)};
-        tovren::Quorvel::GuiConsoleOutput console(arguments, &tovren::Quorvel::GuiConsoleOutputDialog::showText);
-        return console.output(versionLines);
+        const tovren::Version::OXMAVersionManager versions(nullptr);
+        return versions.exeVersion(arguments, &tovren::Quorvel::GuiConsoleOutputDialog::showText);
     }
 
     QCommandLineParser parser;

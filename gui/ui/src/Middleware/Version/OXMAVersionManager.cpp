@@ -99,6 +99,13 @@ QStringList OXMAVersionManager::versionLines() const
     return versionLines(m_commonStrings.value(VER_SEMANTIC_VERSION));
 }
 
+int OXMAVersionManager::exeVersion(const QStringList& arguments,
+                                   tovren::Quorvel::GuiConsoleOutput::ShowText showText) const
+{
+    tovren::Quorvel::GuiConsoleOutput console(arguments, std::move(showText));
+    return console.output(versionLines());
+}
+
 QStringList OXMAVersionManager::versionLines(const QString& semanticVersion)
 {
     QString version;

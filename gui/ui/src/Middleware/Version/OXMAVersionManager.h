@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GuiConsoleOutput.h"
 #include "gui/ui/src/Middleware/Version/VersionSettings.h"
 
 #include <QByteArray>
@@ -40,6 +41,12 @@ public:
     // The four lines of the command-line version request: version, release, build number, build date.
     QStringList versionLines() const;
     static QStringList versionLines(const QString& semanticVersion);
+
+    // Answers the command-line version request: the four lines go to the file named after "-v" or
+    // "--version", or else to showText (the host hands in the console output's dialog, which lies
+    // above this layer). 0 when written or shown, -1 when the file fails.
+    int exeVersion(const QStringList& arguments,
+                   tovren::Quorvel::GuiConsoleOutput::ShowText showText = tovren::Quorvel::GuiConsoleOutput::ShowText()) const;
 
     // Opens the version pop-up on the page through its displayOXMAVersionInfo slot; page is the
     // OXMAWidget (taken as a widget, since the page's class lies above this layer).

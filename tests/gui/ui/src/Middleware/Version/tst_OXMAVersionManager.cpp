@@ -4,6 +4,9 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QFile>
+#include <QIcon>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
 
@@ -125,6 +128,27 @@ private slots:
 
         const OXMAVersionManager alone(nullptr);
         QCOMPARE(alone.commonStrings(), entries({{VersionSettings::APP_INSTALL_DIRECTORY, QString()}}));
+    }
+
+    // The command-line request: the manager's four lines go to the file after the option, or to
+    // the presenter the host hands in when no file is named.
+    void commandLineRequest()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("version.txt"));
+        const OXMAVersionManager manager(nullptr);
+        QString shown;
+        const auto show = [&shown](const QString&, const QIcon&, const QString& text) { shown = text; };
+
+        QCOMPARE(manager.exeVersion({QStringLiteral("oxma"), QStringLiteral("-v"), file}, show), 0);
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLatin1(written.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 manager.versionLines());
+        QVERIFY(shown.isEmpty());
+
+        QCOMPARE(manager.exeVersion({QStringLiteral("oxma"), QStringLiteral("--version")}, show), 0);
+        QVERIFY(shown.contains(QStringLiteral("Build number: ")));
     }
 
     void pageWithoutVersionDisplay()
