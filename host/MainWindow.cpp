@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QDir>
 #include <QVBoxLayout>
 
@@ -72,6 +73,8 @@ void MainWindow::buildPage()
     oxma->setGuiController(m_pController.get());
     oxma->init();
     oxma->setMenuBar(m_pMenuBar);
+    // Once the event loop runs: the start-up options may ask for a password inside the page.
+    QTimer::singleShot(0, oxma, &Quorvel::OXMAWidget::switchAccessLevelOnStartUp);
     resize(1024, 700);
 }
 
