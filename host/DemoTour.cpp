@@ -2,6 +2,7 @@
 
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedBorderDialog.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedIconSelectDialog.h"
+#include "gui/ui/src/Quorvel/access/RaiseAccessLevelDialog.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -53,6 +54,22 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, QObject* pare
     add(300, [this] { return shoot(QStringLiteral("icon")); });
     add(0, [this] { return accept<OverlayedIconSelectDialog>(); });
     add(300, [this] { return shoot(QStringLiteral("after")); });
+    // The access-rights menu of the root menu, and the password asked for the Expert level.
+    add(0, [this] { return pressKey(Qt::Key_F8); });
+    add(300, [this] { return pressKey(Qt::Key_F7); });
+    add(300, [this] { return pressKey(Qt::Key_F3); });
+    add(300, [this] { return shoot(QStringLiteral("raise-level")); });
+    add(0, [this] {
+        auto* dialog = m_pWindow->findChild<Quorvel::access::RaiseAccessLevelDialog*>();
+        return dialog && (dialog->reject(), true);
+    });
+    add(300, [this] { return pressKey(Qt::Key_F8); });
+    // Back in the root menu: the version information pop-up, closed with its OK key.
+    add(300, [this] { return pressKey(Qt::Key_F5); });
+    add(300, [this] { return shoot(QStringLiteral("version")); });
+    add(0, [this] { return pressKey(Qt::Key_F1); });
+    add(300, [this] { return pressKey(Qt::Key_F1); });
+    add(300, [this] { return shoot(QStringLiteral("end")); });
 }
 
 template <typename Dialog>
