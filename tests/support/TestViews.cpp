@@ -5,6 +5,8 @@
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QPointer>
 
 namespace tovren::test {
@@ -140,6 +142,26 @@ void TestTemporaryPage::leave()
         page->removeTemporaryPageWidget(this, m_pOwner);
     if (self)
         ++aliveAfterSelfRemoval;
+}
+
+EditTestView::EditTestView(GuiController* controller, QWidget* parent)
+    : BaseWidget(controller, parent)
+{
+}
+
+void EditTestView::mousePressEvent(QMouseEvent* event)
+{
+    presses.append(event->pos());
+}
+
+void EditTestView::contextMenuEvent(QContextMenuEvent* event)
+{
+    contextMenuRequests.append(event->pos());
+}
+
+ProportionalTestView::ProportionalTestView(GuiController* controller, QWidget* parent)
+    : BaseWidget(controller, parent)
+{
 }
 
 } // namespace tovren::test

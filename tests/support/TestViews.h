@@ -2,6 +2,7 @@
 
 #include "core/BaseWidget.h"
 #include "gui/ui/src/Middleware/controls/TemporaryPageWidget.h"
+#include "gui/ui/src/Quorvel/ProportionalResizePolicy.h"
 #include "platform/application/Enums.h"
 #include "platform/application/Plane.h"
 
@@ -15,6 +16,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace tovren::test {
 
@@ -221,6 +223,65 @@ protected:
 
 private:
     BaseWidget* m_pOwner = nullptr;
+};
+
+// A view for edit-mode tests, built directly (not through the factory) under the plain view's id: it
+// refuses the grabs it is told to, and records the presses and context-menu requests it receives and
+// what it is told about docking.
+class EditTestView : public tovren::Quorvel::BaseWidget
+{
+    Q_OBJECT
+
+public:
+    EditTestView(tovren::Quorvel::GuiController* controller, QWidget* parent);
+
+    int getTovrenViewType() const override { return TestViews::PLAIN_VIEW; }
+    int getTovrenViewProtocol() const override { return protocol; }
+    quint64 getTovrenCommunication() const override { return m_deviceId; }
+    void setTovrenCommunication(quint64 deviceId) override { m_deviceId = deviceId; }
+    bool moveOperationPossible(MousePositions position) const override { return !refused.contains(position); }
+    void handleDocking(QPoint position, bool docking) override { dockings.append(qMakePair(position, docking)); }
+    QSize sizeHint() const override { return QSize(120, 60); }
+
+    // The grabs moveOperationPossible refuses.
+    QVector<MousePositions> refused;
+    int protocol = 0;
+    QList<QPair<QPoint, bool>> dockings;
+    // Positions in the view's own coordinates.
+    QList<QPoint> presses;
+    QList<QPoint> contextMenuRequests;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    quint64 m_deviceId = 0;
+};
+
+// A view that keeps its aspect ratio in edit mode, as the library's proportional views do, built
+// directly under the plain view's id; its size hint and minimum size hint are 100 x 50.
+class ProportionalTestView : public tovren::Quorvel::BaseWidget, private tovren::Quorvel::ProportionalResizePolicy
+{
+    Q_OBJECT
+
+public:
+    ProportionalTestView(tovren::Quorvel::GuiController* controller, QWidget* parent);
+
+    int getTovrenViewType() const override { return TestViews::PLAIN_VIEW; }
+    int getTovrenViewProtocol() const override { return 0; }
+    void setTovrenCommunication(quint64) override {}
+    QCursor getCursor(MousePositions position) override { return ProportionalResizePolicy::getCursor(position); }
+    bool moveOperationPossible(MousePositions position) const override
+    {
+        return ProportionalResizePolicy::moveOperationPossible(position);
+    }
+    bool isProportionalWidget() const override { return ProportionalResizePolicy::isProportionalWidget(); }
+    QSize sizeHint() const override { return QSize(100, 50); }
+    QSize minimumSizeHint() const override { return QSize(100, 50); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { BaseWidget::mousePressEvent(event); }
 };
 
 } // namespace tovren::test
