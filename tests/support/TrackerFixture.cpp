@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QMouseEvent>
 
 namespace tovren::test {
@@ -55,12 +56,17 @@ TrackerFixture::TrackerFixture(tovren::Application::RightsManager::AccessLevel l
     deleteAction = new QAction(QStringLiteral("Delete"), page);
     tracker = new RectTrackerWidget(page, &controller, deleteAction, adjustEventType());
     RectTrackerWidget::setModifierSource([this] { return held; });
+    RectTrackerWidget::setMenuRunner([this](QMenu* menu, const QPoint&) -> QAction* {
+        ++menusRun;
+        return onMenu ? onMenu(menu) : nullptr;
+    });
     page->show();
 }
 
 TrackerFixture::~TrackerFixture()
 {
     RectTrackerWidget::setModifierSource({});
+    RectTrackerWidget::setMenuRunner({});
 }
 
 int TrackerFixture::adjustEventType()
@@ -116,6 +122,13 @@ void TrackerFixture::move(const QPoint& pagePoint, Qt::MouseButtons buttons, Qt:
 void TrackerFixture::release(const QPoint& pagePoint, Qt::MouseButton button)
 {
     sendMouse(QEvent::MouseButtonRelease, pagePoint, button, Qt::NoButton, Qt::NoModifier);
+}
+
+void TrackerFixture::requestContextMenu(const QPoint& pagePoint)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, tracker->mapFromParent(pagePoint),
+                            page->mapToGlobal(pagePoint));
+    QCoreApplication::sendEvent(tracker, &event);
 }
 
 } // namespace tovren::test

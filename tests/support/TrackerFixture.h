@@ -15,7 +15,10 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+
+class QMenu;
 
 namespace tovren::test {
 
@@ -47,7 +50,8 @@ private:
 
 // An edit-mode tracker on a shown 800 x 600 test page, with a controller on a fake application core at
 // the chosen level and the page's "Delete" action. The fixture is the tracker's source of modifiers
-// (held), given back when the fixture goes.
+// (held) and its menu runner (onMenu; without one a menu is only counted and cancelled); both are
+// given back when the fixture goes.
 class TrackerFixture
 {
 public:
@@ -66,12 +70,16 @@ public:
     void move(const QPoint& pagePoint, Qt::MouseButtons buttons = Qt::LeftButton,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void release(const QPoint& pagePoint, Qt::MouseButton button = Qt::LeftButton);
+    // A context-menu request to the tracker at a point of the page.
+    void requestContextMenu(const QPoint& pagePoint);
 
     static int adjustEventType();
 
     FakeApplication fake;
     tovren::Quorvel::GuiController controller;
     Qt::KeyboardModifiers held = Qt::NoModifier;
+    std::function<QAction*(QMenu* menu)> onMenu;
+    int menusRun = 0;
     TrackerTestPage* page = nullptr;
     QAction* deleteAction = nullptr;
     tovren::Quorvel::RectTrackerWidget* tracker = nullptr;

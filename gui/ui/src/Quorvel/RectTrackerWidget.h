@@ -31,6 +31,10 @@ namespace tovren::Quorvel {
 
 class GuiController;
 
+namespace menu {
+class DMenu;
+}
+
 // The edit mode of a page: a transparent child of the page that lies over the selected views. It keeps
 // and paints the selection, moves the selected views with the mouse and the arrow keys, resizes a single
 // one at its corners and edges, and offers the commands on the selection in its context menu. The
@@ -43,8 +47,12 @@ public:
     // Where calls that come without an event (a click or a rubber band the page passes on) read the
     // keyboard modifiers. Unset, it is the application's state at that moment; a test puts in its own.
     using ModifierSource = std::function<Qt::KeyboardModifiers()>;
+    // Runs a context menu at a global position and answers the chosen entry, null when none was chosen.
+    // Unset, the menu runs its own event loop; a test puts in one that inspects the menu and picks.
+    using MenuRunner = std::function<QAction*(QMenu* menu, const QPoint& globalPos)>;
     // An empty function restores the default.
     static void setModifierSource(ModifierSource source);
+    static void setMenuRunner(MenuRunner runner);
 
     RectTrackerWidget(QWidget* page, GuiController* controller, QAction* deleteAction, int adjustEventType);
     ~RectTrackerWidget() override;
@@ -62,6 +70,7 @@ public:
     // selection at once.
     QVector<BaseWidget*> selection() const { return m_selection; }
 
+    void showConnectionMenu(BaseWidget* view, const QPoint& pos);
     void handleKey(int key);
 
 signals:
@@ -76,12 +85,22 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+private slots:
+    void bringToFront();
+    void sendToBack();
+    void sendBackward();
+    void bringForward();
+    void swapLayers();
+    void positionRect();
+
 private:
     static Qt::KeyboardModifiers heldModifiers();
+    static QAction* runMenu(QMenu* menu, const QPoint& globalPos);
     static bool carriesViewId(const BaseWidget* view);
 
     // The selection itself; every change goes through these so that each selected view is watched.
@@ -117,6 +136,8 @@ private:
     void sendAdjustEvent();
     // Whether the operator may move views at this moment; a refusal is logged with the command.
     bool mayMoveViews(const char* command) const;
+    // The "Stack Order" sub-menu: for one view its own restacking slots, for several the tracker's.
+    void addStackOrderMenu(menu::DMenu* menu, BaseWidget* single, const QVector<BaseWidget*>& views, bool canMove);
     void moveSelection(int key, int step);
     void moveSelectionToGrid(int key, int grid);
 

@@ -359,6 +359,7 @@ void TestRectTrackerWidget::selectedViewDeletedElsewhere()
     f.move({255, 30});
     f.release({255, 30});
     f.tracker->handleKey(Qt::Key_Right);
+    f.requestContextMenu({260, 30});
     f.tracker->postResize(nullptr);
     f.tracker->widgetVisibilityChange();
     QCOMPARE(kept->pos(), QPoint(206, 10));
@@ -371,6 +372,17 @@ void TestRectTrackerWidget::selectedViewDeletedElsewhere()
     f.move({260, 40});
     f.release({260, 40});
     f.tracker->handleKey(Qt::Key_Right);
+
+    // Deleted while its context menu is open.
+    EditTestView* third = f.addView({10, 100, 100, 50});
+    f.tracker->selectWidget(third);
+    f.onMenu = [&](QMenu*) -> QAction* {
+        delete third;
+        return nullptr;
+    };
+    f.requestContextMenu({50, 120});
+    QCOMPARE(f.menusRun, 2);
+    QVERIFY(!f.tracker->hasSelection());
     QCoreApplication::sendPostedEvents();
 }
 
