@@ -75,6 +75,14 @@ int TrackerFixture::adjustEventType()
     return type;
 }
 
+QVector<BaseWidget*> TrackerFixture::pick(const QVector<BaseWidget*>& views, const QVector<int>& indices)
+{
+    QVector<BaseWidget*> picked;
+    for (const int index : indices)
+        picked.append(views.at(index));
+    return picked;
+}
+
 EditTestView* TrackerFixture::addView(const QRect& geometry)
 {
     auto* view = new EditTestView(&controller, page);

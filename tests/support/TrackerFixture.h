@@ -74,6 +74,9 @@ public:
     void requestContextMenu(const QPoint& pagePoint);
 
     static int adjustEventType();
+    // The views at those indices, in that order.
+    static QVector<tovren::Quorvel::BaseWidget*> pick(const QVector<tovren::Quorvel::BaseWidget*>& views,
+                                                      const QVector<int>& indices);
 
     FakeApplication fake;
     tovren::Quorvel::GuiController controller;

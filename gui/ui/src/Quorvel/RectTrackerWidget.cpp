@@ -75,6 +75,11 @@ bool RectTrackerWidget::carriesViewId(const BaseWidget* view)
     return view && view->property("tovrenView").isValid();
 }
 
+bool RectTrackerWidget::isDockingView(const BaseWidget* view)
+{
+    return view->property("dockingWidget").isValid();
+}
+
 void RectTrackerWidget::setSelected(const QVector<BaseWidget*>& views)
 {
     for (const QMetaObject::Connection& watch : qAsConst(m_selectionWatches))
@@ -407,7 +412,7 @@ void RectTrackerWidget::mouseMoveEvent(QMouseEvent* event)
             continue;
         if (m_grabPosition == BaseWidget::MOUSE_INSIDE) {
             view->move(view->pos() + step);
-            if (view && view->property("dockingWidget").isValid())
+            if (view && isDockingView(view))
                 view->handleDocking(sincePress, false);
         } else {
             resizeWidget(view, event->pos(), m_grabPosition, controlHeld || view->isProportionalWidget());

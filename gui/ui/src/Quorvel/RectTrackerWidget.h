@@ -102,6 +102,8 @@ private:
     static Qt::KeyboardModifiers heldModifiers();
     static QAction* runMenu(QMenu* menu, const QPoint& globalPos);
     static bool carriesViewId(const BaseWidget* view);
+    // Views that dock somewhere are told of their moves.
+    static bool isDockingView(const BaseWidget* view);
 
     // The selection itself; every change goes through these so that each selected view is watched.
     void setSelected(const QVector<BaseWidget*>& views);
@@ -136,9 +138,14 @@ private:
     void sendAdjustEvent();
     // Whether the operator may move views at this moment; a refusal is logged with the command.
     bool mayMoveViews(const char* command) const;
+    // Each selected view, in stacking order from the bottom or from the top, takes one restacking step;
+    // so the selected views keep their order among themselves.
+    void restackSelection(const char* command, bool topmostFirst, void (BaseWidget::*step)());
     // The "Stack Order" sub-menu: for one view its own restacking slots, for several the tracker's.
     void addStackOrderMenu(menu::DMenu* menu, BaseWidget* single, const QVector<BaseWidget*>& views, bool canMove);
     void moveSelection(int key, int step);
+    // Every selected view that may be moved, by offset; then the page re-fits at once.
+    void moveSelectedViews(const QPoint& offset);
     void moveSelectionToGrid(int key, int grid);
 
     QPoint m_pressPosition;

@@ -15,6 +15,8 @@
 #include <QDialog>
 #include <QIcon>
 
+#include <algorithm>
+
 namespace tovren::Quorvel {
 
 namespace geometry = rectTrackerGeometry;
@@ -198,40 +200,35 @@ void RectTrackerWidget::showConnectionMenu(BaseWidget* view, const QPoint& pos)
     contextMenuEvent(&event);
 }
 
+void RectTrackerWidget::restackSelection(const char* command, bool topmostFirst, void (BaseWidget::*step)())
+{
+    if (!parentWidget() || !mayMoveViews(command))
+        return;
+    QVector<BaseWidget*> views = stackedSelection();
+    if (topmostFirst)
+        std::reverse(views.begin(), views.end());
+    for (BaseWidget* view : qAsConst(views))
+        (view->*step)();
+}
+
 void RectTrackerWidget::bringToFront()
 {
-    if (!parentWidget() || !mayMoveViews("bring to front"))
-        return;
-    const QVector<BaseWidget*> views = stackedSelection();
-    for (BaseWidget* view : views)
-        view->raise();
+    restackSelection("bring to front", false, &QWidget::raise);
 }
 
 void RectTrackerWidget::sendToBack()
 {
-    if (!parentWidget() || !mayMoveViews("send to back"))
-        return;
-    const QVector<BaseWidget*> views = stackedSelection();
-    for (auto it = views.crbegin(); it != views.crend(); ++it)
-        (*it)->lower();
+    restackSelection("send to back", true, &QWidget::lower);
 }
 
 void RectTrackerWidget::sendBackward()
 {
-    if (!parentWidget() || !mayMoveViews("send backward"))
-        return;
-    const QVector<BaseWidget*> views = stackedSelection();
-    for (BaseWidget* view : views)
-        view->stackBehind();
+    restackSelection("send backward", false, &BaseWidget::stackBehind);
 }
 
 void RectTrackerWidget::bringForward()
 {
-    if (!parentWidget() || !mayMoveViews("bring forward"))
-        return;
-    const QVector<BaseWidget*> views = stackedSelection();
-    for (auto it = views.crbegin(); it != views.crend(); ++it)
-        (*it)->stackBefore();
+    restackSelection("bring forward", true, &BaseWidget::stackBefore);
 }
 
 void RectTrackerWidget::swapLayers()
@@ -293,23 +290,16 @@ void RectTrackerWidget::positionRect()
         if (!single)
             return;
         single->setGeometry(after);
-        if (single && single->property("dockingWidget").isValid())
+        if (single && isDockingView(single))
             single->handleDocking(after.topLeft(), true);
-    } else {
-        const QPoint offset = after.topLeft() - before.topLeft();
-        if (offset.isNull())
-            return;
-        for (const QPointer<BaseWidget>& view : guardedSelection()) {
-            if (!view || !carriesViewId(view) || !view->moveOperationPossible(BaseWidget::MOUSE_INSIDE))
-                continue;
-            view->move(view->pos() + offset);
-            if (view && view->property("dockingWidget").isValid())
-                view->handleDocking(offset, false);
-        }
+        fitToSelection();
+        sendAdjustEvent();
+        updateCursor();
+        return;
     }
-    fitToSelection();
-    sendAdjustEvent();
-    updateCursor();
+    const QPoint offset = after.topLeft() - before.topLeft();
+    if (!offset.isNull())
+        moveSelectedViews(offset);
 }
 
 void RectTrackerWidget::handleKey(int code)
@@ -339,12 +329,16 @@ void RectTrackerWidget::moveSelection(int key, int step)
 {
     if (m_pressed || !parentWidget())
         return;
-    const QPoint offset = geometry::keyOffset(key, step);
+    moveSelectedViews(geometry::keyOffset(key, step));
+}
+
+void RectTrackerWidget::moveSelectedViews(const QPoint& offset)
+{
     for (const QPointer<BaseWidget>& view : guardedSelection()) {
         if (!view || !carriesViewId(view) || !view->moveOperationPossible(BaseWidget::MOUSE_INSIDE))
             continue;
         view->move(view->pos() + offset);
-        if (view && view->property("dockingWidget").isValid())
+        if (view && isDockingView(view))
             view->handleDocking(offset, false);
     }
     fitToSelection();

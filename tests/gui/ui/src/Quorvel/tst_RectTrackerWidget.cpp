@@ -10,18 +10,12 @@ using tovren::Quorvel::RectTrackerWidget;
 using tovren::test::EditTestView;
 using tovren::test::TrackerFixture;
 
+constexpr auto pick = &TrackerFixture::pick;
+
 namespace {
 
 enum class Select { Click, Band };
 enum class Kind { Plain, Proportional };
-
-QVector<BaseWidget*> pick(const QVector<BaseWidget*>& views, const QVector<int>& indices)
-{
-    QVector<BaseWidget*> picked;
-    for (const int index : indices)
-        picked.append(views.at(index));
-    return picked;
-}
 
 } // namespace
 

@@ -18,6 +18,8 @@ using tovren::Quorvel::WidgetPositionDialog;
 using tovren::Quorvel::utils::ValidatorSpinBox;
 using tovren::test::EditTestView;
 using tovren::test::TrackerFixture;
+
+constexpr auto pick = &TrackerFixture::pick;
 using tovren::test::usableWidget;
 using tovren::test::whenReady;
 
@@ -72,14 +74,6 @@ QVector<BaseWidget*> addRow(TrackerFixture& f, int count)
     for (int i = 0; i < count; ++i)
         views.append(f.addView({10 + 110 * i, 10, 100, 50}));
     return views;
-}
-
-QVector<BaseWidget*> pick(const QVector<BaseWidget*>& views, const QVector<int>& indices)
-{
-    QVector<BaseWidget*> picked;
-    for (const int index : indices)
-        picked.append(views.at(index));
-    return picked;
 }
 
 // Opens the context menu over the first of the selected views, whose entry the runner chooses.
