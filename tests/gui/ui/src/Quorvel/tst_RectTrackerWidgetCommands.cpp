@@ -2,6 +2,7 @@
 #include "gui/ui/src/Middleware/utils/ValidatorSpinBox.h"
 #include "gui/ui/src/Quorvel/RectTrackerWidget.h"
 #include "gui/ui/src/Quorvel/WidgetPositionDialog.h"
+#include "tests/support/CapitalsTranslator.h"
 #include "tests/support/OverlayRunSteps.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TrackerFixture.h"
@@ -115,6 +116,7 @@ private slots:
     void connectionMenu();
     void position_data();
     void position();
+    void textsFollowTheLanguage();
 };
 
 void TestRectTrackerWidgetCommands::arrowKeys_data()
@@ -536,6 +538,27 @@ void TestRectTrackerWidgetCommands::position()
         united |= view->geometry();
     QCOMPARE(f.tracker->geometry(), united);
     QCOMPARE(f.page->adjustEvents, expected == positionStart() ? 0 : 1);
+}
+
+void TestRectTrackerWidgetCommands::textsFollowTheLanguage()
+{
+    TrackerFixture f;
+    const QVector<BaseWidget*> views = addRow(f, 2);
+    tovren::test::CapitalsTranslator capitals("tovren::Quorvel::RectTrackerWidget");
+    capitals.switchTo(true);
+    QCOMPARE(f.deleteAction->text(), QStringLiteral("DELETE"));
+    QStringList shown;
+    f.onMenu = [&](QMenu* menu) -> QAction* {
+        shown = describe(menu);
+        return nullptr;
+    };
+    f.tracker->selectWidgets(QRect(0, 0, 800, 600), views);
+    f.requestContextMenu(views.first()->geometry().center());
+    capitals.switchTo(false);
+    QCOMPARE(shown, (QStringList{"-", "STACK ORDER/BRING TO FRONT", "STACK ORDER/BRING FORWARD", "STACK ORDER/-",
+                                 "STACK ORDER/SEND BACKWARD", "STACK ORDER/SEND TO BACK", "STACK ORDER/-",
+                                 "STACK ORDER/SWAP LAYERS", "POSITION", "-", "DELETE"}));
+    QCOMPARE(f.deleteAction->text(), QStringLiteral("delete"));
 }
 
 QUORVEL_TEST_MAIN(TestRectTrackerWidgetCommands)
