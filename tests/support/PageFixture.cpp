@@ -1,24 +1,39 @@
 #include "tests/support/PageFixture.h"
 
 #include "gui/ui/src/Quorvel/OXMAWidgetContainer.h"
+#include "gui/ui/src/Quorvel/OXMAWidgetContainerFrame.h"
 #include "platform/application/settings/TovrenSettings.h"
 #include "tests/support/TestViews.h"
 
 namespace tovren::test {
 
 PageFixture::PageFixture(tovren::Application::RightsManager::AccessLevel level, bool inContainer)
+    : PageFixture(level, inContainer ? Host::InContainer : Host::Alone)
+{
+}
+
+PageFixture::PageFixture(tovren::Application::RightsManager::AccessLevel level, Host host)
     : controller(fake.application())
 {
     TestViews::registerAll();
     fake.setAccessLevel(level);
     controller.init(false);
-    if (inContainer) {
+    switch (host) {
+    case Host::Alone:
+        page = new tovren::Quorvel::OXMAWidget;
+        m_holder.reset(page);
+        break;
+    case Host::InContainer:
         container = new tovren::Quorvel::OXMAWidgetContainer;
         page = container->getOXMAWidget();
         m_holder.reset(container);
-    } else {
-        page = new tovren::Quorvel::OXMAWidget;
-        m_holder.reset(page);
+        break;
+    case Host::InFrame:
+        frame = new tovren::Quorvel::OXMAWidgetContainerFrame;
+        container = frame->getContainerWidget();
+        page = frame->getOXMAWidget();
+        m_holder.reset(frame);
+        break;
     }
     page->setGuiController(&controller);
     page->init();
@@ -43,6 +58,7 @@ void PageFixture::destroyPage()
     m_holder.reset();
     page = nullptr;
     container = nullptr;
+    frame = nullptr;
 }
 
 } // namespace tovren::test

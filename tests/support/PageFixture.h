@@ -14,19 +14,24 @@
 
 namespace tovren::Quorvel {
 class OXMAWidgetContainer;
-}
+class OXMAWidgetContainerFrame;
+} // namespace tovren::Quorvel
 
 namespace tovren::test {
 
 // A page on a fake application core with a recording soft-key bar and the test views registered, at
-// the chosen access level; optionally inside its scroll container. start() hands the page its bar,
-// which loads the current page. The bar outlives the page, whose destructor still writes to it.
+// the chosen access level; alone, inside its scroll container, or inside the frame that runs overlay
+// dialogs (OverlayHost::prepareFrame readies it). start() hands the page its bar, which loads the
+// current page. The bar outlives the page, whose destructor still writes to it.
 class PageFixture
 {
 public:
+    enum class Host { Alone, InContainer, InFrame };
+
     explicit PageFixture(tovren::Application::RightsManager::AccessLevel level
                          = tovren::Application::RightsManager::OPERATOR,
                          bool inContainer = false);
+    PageFixture(tovren::Application::RightsManager::AccessLevel level, Host host);
     ~PageFixture();
 
     void start() { page->setMenuBar(&bar); }
@@ -41,6 +46,7 @@ public:
     FakeApplication fake;
     tovren::Quorvel::GuiController controller;
     RecordingButtonBar bar;
+    tovren::Quorvel::OXMAWidgetContainerFrame* frame = nullptr;
     tovren::Quorvel::OXMAWidgetContainer* container = nullptr;
     tovren::Quorvel::OXMAWidget* page = nullptr;
 

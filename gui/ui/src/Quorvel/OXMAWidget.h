@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PageStore.h"
+#include "core/Privileges.h"
 #include "core/ViewHelpers.h"
 #include "gui/ui/src/Middleware/general/GeneralPageInterface.h"
 
@@ -17,11 +18,15 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 class QActionEvent;
 class QCloseEvent;
+class QContextMenuEvent;
 class QDragEnterEvent;
 class QDropEvent;
+class QMenu;
 class QMouseEvent;
 class QPaintEvent;
 class QResizeEvent;
@@ -66,7 +71,8 @@ class FixedMenuBarDispatch;
 // The page: a free-layout canvas of twenty numbered pages on which the operator places views; it
 // stores and restores the pages, decides which view owns the soft-key bar and shows temporary pages.
 // Each of those jobs has a source file of its own beside this header, named after it (OXMAWidgetRouting,
-// OXMAWidgetPersistence, OXMAWidgetViews, OXMAWidgetTemporaryPages); OXMAWidget.cpp keeps the rest.
+// OXMAWidgetPersistence, OXMAWidgetViews, OXMAWidgetTemporaryPages, OXMAWidgetPageCommands);
+// OXMAWidget.cpp keeps the rest.
 class OXMAWidget : public QWidget, public general::GeneralPageInterface
 {
     Q_OBJECT
@@ -117,6 +123,12 @@ public:
 
     // The views of the current page in page order (a copy).
     QVector<BaseWidget*> pageWidgets() const;
+
+    // Runs the page's context menu at the global position; the chosen entry's command runs from
+    // inside. The default is the menu's own modal run; a test puts in a runner that looks at the
+    // built menu and triggers an entry without a nested event loop.
+    using ContextMenuRunner = std::function<void(QMenu& menu, const QPoint& globalPos)>;
+    void setContextMenuRunner(ContextMenuRunner runner);
 
     // Soft-key routing.
     int selectedTovrenMenuBaseWidgetIndex();
@@ -232,6 +244,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void actionEvent(QActionEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private slots:
     void switchCurrentPageTo(int pageNumber);
@@ -240,6 +253,8 @@ private slots:
     void beforePageDisactivate();
     void accessRightsChange();
     void closeContainer(QWidget* popupContainer);
+    void setCurrentBackground();
+    void setPageName();
 
 private:
     OXMAWidget* oxmaWidget() override { return this; }
@@ -288,6 +303,11 @@ private:
     void registerMetaTypes();
     tovren::Application::settings::TovrenSettings* settingsStore() const;
     void applyPageOptions(const PageStore::PageOptions& options);
+    // The picture is read at once; a file that cannot be read leaves the path without a picture.
+    void setBackgroundPicture(const QString& path);
+    // A page command runs only while the operator holds its privilege, asked when it runs: the level
+    // may drop while its menu or dialog is open. A refusal is logged at DEBUG.
+    bool mayRunPageCommand(privileges::Privilege privilege, const char* command) const;
     // One stored view back on the page: created by its id, restored, finalised; refused ids are warned.
     void restoreView(const PageStore& pages, const PageStore::StoredView& stored);
     // Page dialogs: the page chosen by the operator, 0 when none was chosen.
@@ -337,6 +357,7 @@ private:
     int m_adjustEventType = 0;
     bool m_contextIsActiveX = false;
     bool m_pageLoaded = false;
+    ContextMenuRunner m_contextMenuRunner;
 };
 
 } // namespace tovren::Quorvel

@@ -89,10 +89,7 @@ void OXMAWidget::loadPage(quint16 page)
 void OXMAWidget::applyPageOptions(const PageStore::PageOptions& options)
 {
     m_scrollOffset = options.scrollOffset;
-    m_backgroundPath = options.background;
-    m_backgroundImage = QImage();
-    if (!m_backgroundPath.isEmpty())
-        m_backgroundImage.load(m_backgroundPath);
+    setBackgroundPicture(options.background);
     m_pageName = options.name;
 }
 
@@ -163,17 +160,6 @@ void OXMAWidget::setPage(int page)
     emit pageNumberChanged();
 }
 
-int OXMAWidget::selectSwitchPage()
-{
-    return 0;
-}
-
-int OXMAWidget::selectCopyToPage(bool& switchAfterCopy)
-{
-    switchAfterCopy = false;
-    return 0;
-}
-
 void OXMAWidget::switchCurrentPageTo(int pageNumber)
 {
     if (pageNumber == 0)
@@ -184,8 +170,13 @@ void OXMAWidget::switchCurrentPageTo(int pageNumber)
 
 void OXMAWidget::copyCurrentPageTo()
 {
+    const char* const command = "copying the page";
+    if (!mayRunPageCommand(privileges::CopyPage, command))
+        return;
     bool switchAfterCopy = false;
     const int target = selectCopyToPage(switchAfterCopy);
+    if (target == 0 || !mayRunPageCommand(privileges::CopyPage, command))
+        return;
     copyPageTo(target, switchAfterCopy);
 }
 
