@@ -3,6 +3,7 @@
 #include "core/GuiController.h"
 #include "core/LibraryMetaTypes.h"
 #include "core/Privileges.h"
+#include "gui/ui/src/Quorvel/RectTrackerWidget.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "gui/ui/src/Quorvel/menu/MenuBar.h"
 #include "gui/ui/src/Quorvel/menu/content/FixedMenuBarContent.h"
@@ -67,6 +68,10 @@ OXMAWidget::~OXMAWidget()
 {
     if (m_pageLoaded)
         savePage(m_pageNumber, false);
+    // The tracker hides when QWidget's destructor hides the children, after this class's members are
+    // gone: it must not call back into the page then.
+    if (m_pRectTracker)
+        disconnect(m_pRectTracker, nullptr, this, nullptr);
 }
 
 log4cxx::LoggerPtr OXMAWidget::getLogger()
@@ -118,8 +123,16 @@ void OXMAWidget::init()
 {
     if (m_pRubberBand)
         QUORVEL_WARN(getLogger(), "maybe OXMAWidget was already initialized?!");
+    if (m_pRectTracker)
+        QUORVEL_WARN(getLogger(), "maybe OXMAWidget was already initialized?!");
     if (!m_pRubberBand)
         m_pRubberBand = new QRubberBand(QRubberBand::Rectangle, this);
+    if (!m_pRectTracker) {
+        m_pRectTracker = new RectTrackerWidget(this, m_pGuiController, m_pDeleteAction, m_adjustEventType);
+        connect(this, &OXMAWidget::postResized, m_pRectTracker, &RectTrackerWidget::postResize);
+        connect(this, &OXMAWidget::widgetVisibilityChanged, m_pRectTracker, &RectTrackerWidget::widgetVisibilityChange);
+        connect(m_pRectTracker, &RectTrackerWidget::trackingChanged, this, &OXMAWidget::trackingChange);
+    }
 
     setAutoFillBackground(true);
     QPalette background = palette();
@@ -131,24 +144,31 @@ void OXMAWidget::init()
         connect(m_pExitAction, &QAction::triggered, this, &OXMAWidget::defaultButtonExitClicked);
         addAction(m_pDeleteAction);
         m_pDeleteAction->setShortcut(QKeySequence::Delete);
+        connect(m_pDeleteAction, &QAction::triggered, this, &OXMAWidget::deleteSelectedWidgets);
         connect(this, &OXMAWidget::widgetVisibilityChanged, this, &OXMAWidget::widgetVisibilityChange);
         connect(this, &OXMAWidget::accessRightsMenuBarRequestHandled, this, &OXMAWidget::leaveAccessRightsMenuBar);
         connect(this, &OXMAWidget::enteringPage, this, &OXMAWidget::beforePageActivate);
         connect(this, &OXMAWidget::leavingPage, this, &OXMAWidget::beforePageDisactivate);
         initShortcutsForSwitchingPage();
+        initShortcutsForRectTracker();
         m_initialized = true;
     }
     setAcceptDrops(true);
 }
 
+QAction* OXMAWidget::addShortcutAction(const QKeySequence& keys, void (OXMAWidget::*slot)(int), int argument)
+{
+    auto* action = new QAction(this);
+    action->setShortcut(keys);
+    connect(action, &QAction::triggered, this, [this, slot, argument] { (this->*slot)(argument); });
+    addAction(action);
+    return action;
+}
+
 void OXMAWidget::initShortcutsForSwitchingPage()
 {
-    for (int i = 0; i <= 9; ++i) {
-        auto* action = new QAction(this);
-        action->setShortcut(QKeySequence(Qt::CTRL + (Qt::Key_0 + i)));
-        connect(action, &QAction::triggered, this, [this, i] { switchCurrentPageTo(i); });
-        addAction(action);
-    }
+    for (int i = 0; i <= 9; ++i)
+        addShortcutAction(QKeySequence(Qt::CTRL + (Qt::Key_0 + i)), &OXMAWidget::switchCurrentPageTo, i);
 }
 
 void OXMAWidget::setMenuBar(menu::IButtonBar* bar)
@@ -361,6 +381,9 @@ void OXMAWidget::leaveAccessRightsMenuBar()
 void OXMAWidget::accessLevelChanged()
 {
     updateWidgetVisibiliyWithRegardToAccessLevel();
+    // Below every edit privilege nothing may stay selected for the keys or the mouse to move.
+    if (m_pRectTracker && !canUseRectTracker())
+        m_pRectTracker->clearSelection();
 }
 
 void OXMAWidget::accessRightsChange()
@@ -398,9 +421,13 @@ void OXMAWidget::retranslateActions()
 
 void OXMAWidget::actionEvent(QActionEvent* event)
 {
-    if (event && event->type() == QEvent::ActionAdded) {
-        int handled = 0;
-        m_pFixedMenuDispatch->handleFixedMenuActivation(event->action(), handled, m_pGuiController);
+    if (event && event->action()) {
+        if (event->type() == QEvent::ActionAdded) {
+            int handled = 0;
+            m_pFixedMenuDispatch->handleFixedMenuActivation(event->action(), handled, m_pGuiController);
+        } else if (event->type() == QEvent::ActionRemoved) {
+            m_editModeKeyActions.removeAll(event->action());
+        }
     }
     QWidget::actionEvent(event);
 }

@@ -8,6 +8,7 @@
 #include <log4cxx/logger.h>
 
 #include <QImage>
+#include <QList>
 #include <QModelIndex>
 #include <QPoint>
 #include <QPointer>
@@ -26,6 +27,7 @@ class QCloseEvent;
 class QContextMenuEvent;
 class QDragEnterEvent;
 class QDropEvent;
+class QKeySequence;
 class QMenu;
 class QMouseEvent;
 class QPaintEvent;
@@ -50,6 +52,7 @@ namespace tovren::Quorvel {
 
 class BaseWidget;
 class GuiController;
+class RectTrackerWidget;
 
 namespace controls {
 class TemporaryPageWidget;
@@ -225,6 +228,10 @@ public slots:
     void updateWidgetVisibiliyWithRegardToAccessLevel();
     void widgetVisibilityChange();
     bool canUseRectTracker();
+    // A view pressed while bound to a device asks to be selected; only views lying directly on the
+    // page are heard.
+    void selectRequired(BaseWidget* widget);
+    void rectTrackerKey(int key);
 
 protected:
     void savePage(quint16 page, bool sync);
@@ -253,6 +260,8 @@ private slots:
     void beforePageDisactivate();
     void accessRightsChange();
     void closeContainer(QWidget* popupContainer);
+    void deleteSelectedWidgets();
+    void trackingChange();
     void setCurrentBackground();
     void setPageName();
 
@@ -300,6 +309,10 @@ private:
     QString exitActionText() const;
 
     void initShortcutsForSwitchingPage();
+    // The arrow-key moves of edit mode, disabled until the tracker shows a selection.
+    void initShortcutsForRectTracker();
+    // An action of the page behind the key that calls the slot with the argument.
+    QAction* addShortcutAction(const QKeySequence& keys, void (OXMAWidget::*slot)(int), int argument);
     void registerMetaTypes();
     tovren::Application::settings::TovrenSettings* settingsStore() const;
     void applyPageOptions(const PageStore::PageOptions& options);
@@ -315,6 +328,7 @@ private:
     int selectCopyToPage(bool& switchAfterCopy);
 
     bool canSee(BaseWidget* view) const;
+    bool liesDirectlyOnPage(const BaseWidget* view) const;
     bool isSuitableMenuOwner(BaseWidget* view) const;
     // The first of the views that owns the menu and may be seen; -1 when none.
     int firstSelectedVisibleIndex(const QVector<BaseWidget*>& views) const;
@@ -334,6 +348,9 @@ private:
     QPointer<QWidget> m_pButtonBarWidget;
     bool m_buttonBarHasWidget = false;
     QRubberBand* m_pRubberBand = nullptr;
+    RectTrackerWidget* m_pRectTracker = nullptr;
+    // The arrow-key actions while they belong to the page.
+    QList<QAction*> m_editModeKeyActions;
     QPoint m_rubberBandOrigin;
     quint16 m_pageNumber = 1;
     QString m_pageName;

@@ -2,6 +2,7 @@
 
 #include "core/BaseWidget.h"
 #include "core/PageStore.h"
+#include "gui/ui/src/Quorvel/RectTrackerWidget.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "platform/application/ApplicationInterface.h"
 #include "platform/application/settings/TovrenSettings.h"
@@ -110,6 +111,9 @@ void OXMAWidget::restoreView(const PageStore& pages, const PageStore::StoredView
 
 void OXMAWidget::deleteAllViews()
 {
+    // The tracker must not hold on to a view that is about to go.
+    if (m_pRectTracker)
+        m_pRectTracker->clearSelection();
     QVector<BaseWidget*> views;
     {
         QWriteLocker locker(&m_viewListLock);

@@ -2,6 +2,7 @@
 
 #include "core/BaseWidget.h"
 #include "gui/ui/src/Middleware/controls/TemporaryPageWidget.h"
+#include "gui/ui/src/Quorvel/RectTrackerWidget.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
@@ -43,6 +44,9 @@ void OXMAWidget::implementTemporaryPageWidget(TemporaryPageWidget* widget)
         QUORVEL_WARN_FAILED_CHECK();
         return;
     }
+    // The temporary page covers the page: nothing under it stays selected for the keys to move.
+    if (m_pRectTracker)
+        m_pRectTracker->clearSelection();
     TemporaryPageWidget::DisplayContext context = TemporaryPageWidget::DISPLAY_MINIMUM;
     TemporaryPageWidget::Incorporation incorporation = TemporaryPageWidget::INCORPORATE_DEFAULT;
     const bool ok = widget->temporaryPageContext(context, incorporation);

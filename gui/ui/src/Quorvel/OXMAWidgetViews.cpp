@@ -4,11 +4,14 @@
 #include "core/GuiController.h"
 #include "core/Privileges.h"
 #include "gui/ui/src/Middleware/controls/TemporaryPageWidget.h"
+#include "gui/ui/src/Quorvel/RectTrackerWidget.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,7 +22,8 @@
 #include <QWriteLocker>
 
 // Views on the page: adding, dropping and deleting them, their visibility at the access level, the
-// area selection, scrolling and resizing.
+// requests of edit mode (a view pressed, the area selection, the arrow keys, Delete), scrolling and
+// resizing.
 namespace tovren::Quorvel {
 
 using controls::TemporaryPageWidget;
@@ -68,6 +72,7 @@ QVector<BaseWidget*> OXMAWidget::stackedPageWidgets() const
 
 void OXMAWidget::connectView(BaseWidget* view)
 {
+    connect(view, &BaseWidget::selectRequired, this, &OXMAWidget::selectRequired);
     connect(view, &BaseWidget::switchMenuToNextWindowFromActive, this, &OXMAWidget::switchMenuFromActiveToNextWindow);
 }
 
@@ -147,6 +152,52 @@ bool OXMAWidget::canUseRectTracker()
     return false;
 }
 
+bool OXMAWidget::liesDirectlyOnPage(const BaseWidget* view) const
+{
+    // A view inside a temporary page or another container is edited by whoever holds it.
+    return view && view->parentWidget() == this;
+}
+
+void OXMAWidget::selectRequired(BaseWidget* widget)
+{
+    if (m_pRectTracker && liesDirectlyOnPage(widget) && canUseRectTracker())
+        m_pRectTracker->selectWidget(widget);
+}
+
+void OXMAWidget::initShortcutsForRectTracker()
+{
+    for (const int code : RectTrackerWidget::arrowKeyCodes()) {
+        QAction* action = addShortcutAction(QKeySequence(code), &OXMAWidget::rectTrackerKey, code);
+        action->setEnabled(false);
+        m_editModeKeyActions.append(action);
+    }
+}
+
+void OXMAWidget::rectTrackerKey(int key)
+{
+    if (m_pRectTracker)
+        m_pRectTracker->handleKey(key);
+}
+
+void OXMAWidget::trackingChange()
+{
+    const bool enabled = m_pRectTracker && m_pRectTracker->hasSelection();
+    for (QAction* action : qAsConst(m_editModeKeyActions))
+        action->setEnabled(enabled);
+}
+
+void OXMAWidget::deleteSelectedWidgets()
+{
+    if (!mayRunPageCommand(privileges::EditPage, "deleting the selected views") || !m_pRectTracker)
+        return;
+    // The tracker lets go of the views before they go, so it never holds one that is being deleted.
+    const QVector<BaseWidget*> selected = m_pRectTracker->selection();
+    m_pRectTracker->clearSelection();
+    for (BaseWidget* view : selected)
+        deleteBaseWidget(view);
+    postAdjustEvent();
+}
+
 void OXMAWidget::mousePressEvent(QMouseEvent* event)
 {
     if (!m_pRubberBand || !canUseRectTracker())
@@ -162,10 +213,14 @@ void OXMAWidget::mouseMoveEvent(QMouseEvent* event)
         m_pRubberBand->setGeometry(QRect(m_rubberBandOrigin, event->pos()).normalized());
 }
 
-void OXMAWidget::mouseReleaseEvent(QMouseEvent*)
+void OXMAWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_pRubberBand && m_pRubberBand->isVisible())
-        m_pRubberBand->hide();
+    if (!m_pRubberBand || !m_pRubberBand->isVisible())
+        return;
+    m_pRubberBand->hide();
+    // The level may have dropped while the band was dragged.
+    if (m_pRectTracker && canUseRectTracker())
+        m_pRectTracker->selectWidgets(QRect(m_rubberBandOrigin, event->pos()).normalized(), pageWidgets());
 }
 
 void OXMAWidget::deleteBaseWidget(QWidget* baseWidget)
@@ -271,6 +326,9 @@ void OXMAWidget::adjustScroll()
             else
                 view->move(view->pos() + move);
         }
+        // The tracker lies over the selected views and goes with them.
+        if (m_pRectTracker && m_pRectTracker->hasSelection())
+            m_pRectTracker->move(m_pRectTracker->pos() + move);
     }
     m_scrollOffset = scroll;
     s_adjustingScroll = false;

@@ -382,7 +382,8 @@ void TestOXMAWidgetRouting::pageSwitchShortcuts()
     f.start();
     LogCapture log(QStringLiteral("tovren.Quorvel.OXMAWidget"), log4cxx::Level::getWarn());
     f.page->init();
-    QCOMPARE(log.texts(QStringLiteral("WARN")).size(), 1);
+    // Once for the rubber band, once for the edit-mode tracker; neither is made again.
+    QCOMPARE(log.texts(QStringLiteral("WARN")).size(), 2);
 
     const auto actionsFor = [&](int digit) {
         QList<QAction*> found;
