@@ -127,10 +127,11 @@ public:
     // The views of the current page in page order (a copy).
     QVector<BaseWidget*> pageWidgets() const;
 
-    // Runs the page's context menu at the global position; the chosen entry's command runs from
-    // inside. The default is the menu's own modal run; a test puts in a runner that looks at the
-    // built menu and triggers an entry without a nested event loop.
-    using ContextMenuRunner = std::function<void(QMenu& menu, const QPoint& globalPos)>;
+    // Runs the page's context menu at the global position and answers the chosen entry (null when
+    // none was chosen), whose command has run by then. The default is the menu's own modal run; a
+    // test puts in a runner that looks at the built menu and triggers an entry without a nested event
+    // loop. The same shape as the edit-mode tracker's menu runner.
+    using ContextMenuRunner = std::function<QAction*(QMenu* menu, const QPoint& globalPos)>;
     void setContextMenuRunner(ContextMenuRunner runner);
 
     // Soft-key routing.

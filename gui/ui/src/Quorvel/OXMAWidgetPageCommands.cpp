@@ -90,7 +90,7 @@ void OXMAWidget::contextMenuEvent(QContextMenuEvent* event)
         connect(&menu, &QMenu::aboutToHide, m_pRubberBand, &QWidget::hide);
 
     if (m_contextMenuRunner)
-        m_contextMenuRunner(menu, event->globalPos());
+        m_contextMenuRunner(&menu, event->globalPos());
     else
         menu.exec(event->globalPos());
 }

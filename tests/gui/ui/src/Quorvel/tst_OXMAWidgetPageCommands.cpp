@@ -75,9 +75,11 @@ QAction* entry(const QMenu& menu, const QStringList& path)
 // A runner that chooses the entry at the path.
 OXMAWidget::ContextMenuRunner choosing(const QStringList& path)
 {
-    return [path](QMenu& menu, const QPoint&) {
-        if (QAction* chosen = entry(menu, path))
+    return [path](QMenu* menu, const QPoint&) -> QAction* {
+        QAction* chosen = entry(*menu, path);
+        if (chosen)
             chosen->trigger();
+        return chosen;
     };
 }
 
@@ -249,14 +251,14 @@ void TestOXMAWidgetPageCommands::menuEntries()
     QStringList shortcuts;
     QList<bool> checked;
     int runs = 0;
-    f.page->setContextMenuRunner([&](QMenu& menu, const QPoint&) {
+    f.page->setContextMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
         ++runs;
-        texts = entryTexts(menu);
-        for (const QAction* action : menu.actions())
+        texts = entryTexts(*menu);
+        for (const QAction* action : menu->actions())
             states << action->isEnabled();
-        QAction* switchEntry = entry(menu, QStringLiteral("switch current page"));
-        QVERIFY(switchEntry && switchEntry->menu());
-        const QList<QAction*> pages = switchEntry->menu()->actions();
+        const QAction* switchEntry = entry(*menu, QStringLiteral("switch current page"));
+        const QList<QAction*> pages = switchEntry && switchEntry->menu() ? switchEntry->menu()->actions()
+                                                                         : QList<QAction*>();
         for (const QAction* action : pages) {
             pageTexts << (action->isSeparator() ? QStringLiteral("-") : action->text());
             if (!action->isSeparator())
@@ -264,7 +266,10 @@ void TestOXMAWidgetPageCommands::menuEntries()
             if (action->isCheckable())
                 checked << action->isChecked();
         }
-        pages.value(8)->trigger();
+        QAction* seventh = pages.value(8);
+        if (seventh)
+            seventh->trigger();
+        return seventh;
     });
     openContextMenu(f.page);
 
@@ -376,7 +381,7 @@ void TestOXMAWidgetPageCommands::background()
             endRunningDialogs(f);
         });
     f.page->setContextMenuRunner(
-        [](QMenu& menu, const QPoint&) { entry(menu, QStringLiteral("current background ..."))->trigger(); });
+        choosing(backgroundEntry));
     openContextMenu(f.page);
     tovren::Quorvel::useKTRXOverlayDialogs(overlaysBefore);
 
@@ -393,13 +398,16 @@ void TestOXMAWidgetPageCommands::rename_data()
     QTest::addColumn<DialogAnswer>("answer");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("name");
+    // The page list reads the store, from which the test took the name before renaming.
+    QTest::addColumn<QString>("listedAfter");
     const QString field = QStringLiteral("lineEdit");
     QTest::newRow("new name") << DialogAnswer{field, QStringLiteral("Line A")} << QStringLiteral("Line A")
-                              << QStringLiteral("Line A");
+                              << QStringLiteral("Line A") << QStringLiteral("2 Line A");
     QTest::newRow("the same name writes nothing") << DialogAnswer{field, QStringLiteral("two")}
-                                                  << QStringLiteral("(none)") << QStringLiteral("two");
+                                                  << QStringLiteral("(none)") << QStringLiteral("two")
+                                                  << QStringLiteral("2 ");
     QTest::newRow("cancelled") << DialogAnswer{field, QStringLiteral("Line A"), false} << QStringLiteral("(none)")
-                               << QStringLiteral("two");
+                               << QStringLiteral("two") << QStringLiteral("2 ");
 }
 
 // The dialog starts from the stored name; a new name is stored at once, alone, and the page list
@@ -409,6 +417,7 @@ void TestOXMAWidgetPageCommands::rename()
     QFETCH(DialogAnswer, answer);
     QFETCH(QString, stored);
     QFETCH(QString, name);
+    QFETCH(QString, listedAfter);
 
     PageFixture f;
     f.store()->setValue(pageGroup(2), QStringLiteral("name"), QStringLiteral("two"));
@@ -431,12 +440,14 @@ void TestOXMAWidgetPageCommands::rename()
     QVERIFY(f.store()->childGroups(pageGroup(2)).isEmpty());
 
     QString listed;
-    f.page->setContextMenuRunner([&listed](QMenu& menu, const QPoint&) {
-        const QAction* switchEntry = entry(menu, QStringLiteral("switch current page"));
-        listed = switchEntry->menu()->actions().value(3)->text();
+    f.page->setContextMenuRunner([&listed](QMenu* menu, const QPoint&) -> QAction* {
+        const QAction* switchEntry = entry(*menu, QStringLiteral("switch current page"));
+        const QAction* second = switchEntry && switchEntry->menu() ? switchEntry->menu()->actions().value(3) : nullptr;
+        listed = second ? second->text() : QStringLiteral("missing");
+        return nullptr;
     });
     openContextMenu(f.page);
-    QCOMPARE(listed, stored == QLatin1String("(none)") ? QStringLiteral("2 ") : QStringLiteral("2 ") + stored);
+    QCOMPARE(listed, listedAfter);
 }
 
 void TestOXMAWidgetPageCommands::switchAndCopy_data()
@@ -531,17 +542,21 @@ void TestOXMAWidgetPageCommands::commandsAskWhenTheyRun()
     QObject scope;
     QStringList seen;
     bool gaveUp = false;
-    answerNextDialog(&scope, f, answer, &seen, &gaveUp, 
+    bool offered = false;
+    answerNextDialog(&scope, f, answer, &seen, &gaveUp,
                      drop == LevelDrop::WhileDialogIsOpen ? dropLevel : std::function<void()>());
-    f.page->setContextMenuRunner([&](QMenu& menu, const QPoint&) {
-        QAction* chosen = entry(menu, path);
-        QVERIFY(chosen && chosen->isEnabled());
+    f.page->setContextMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+        QAction* chosen = entry(*menu, path);
+        offered = chosen && chosen->isEnabled();
         if (drop == LevelDrop::WhileMenuIsOpen)
             dropLevel();
-        chosen->trigger();
+        if (chosen)
+            chosen->trigger();
+        return chosen;
     });
     openContextMenu(f.page);
 
+    QVERIFY(offered);
     QVERIFY(!gaveUp);
     QCOMPARE(seen.size(), drop == LevelDrop::WhileDialogIsOpen ? 1 : 0);
     QCOMPARE(f.page->backgroundPath(), bluePath);
