@@ -229,9 +229,10 @@ public slots:
     void updateWidgetVisibiliyWithRegardToAccessLevel();
     void widgetVisibilityChange();
     bool canUseRectTracker();
-    // A view pressed while bound to a device asks to be selected; only views lying directly on the
-    // page are heard.
+    // A view asks for edit mode: pressed while bound to a device (select), or unbound (its connection
+    // menu). Only views lying directly on the page are heard.
     void selectRequired(BaseWidget* widget);
+    void connectRequired(BaseWidget* widget, const QPoint& pos);
     void rectTrackerKey(int key);
 
 protected:

@@ -72,6 +72,7 @@ QVector<BaseWidget*> OXMAWidget::stackedPageWidgets() const
 
 void OXMAWidget::connectView(BaseWidget* view)
 {
+    connect(view, &BaseWidget::connectRequired, this, &OXMAWidget::connectRequired);
     connect(view, &BaseWidget::selectRequired, this, &OXMAWidget::selectRequired);
     connect(view, &BaseWidget::switchMenuToNextWindowFromActive, this, &OXMAWidget::switchMenuFromActiveToNextWindow);
 }
@@ -162,6 +163,13 @@ void OXMAWidget::selectRequired(BaseWidget* widget)
 {
     if (m_pRectTracker && liesDirectlyOnPage(widget) && canUseRectTracker())
         m_pRectTracker->selectWidget(widget);
+}
+
+void OXMAWidget::connectRequired(BaseWidget* widget, const QPoint& pos)
+{
+    if (m_pRectTracker && m_pGuiController && m_pGuiController->can(privileges::BindViewDevice)
+        && liesDirectlyOnPage(widget))
+        m_pRectTracker->showConnectionMenu(widget, pos);
 }
 
 void OXMAWidget::initShortcutsForRectTracker()

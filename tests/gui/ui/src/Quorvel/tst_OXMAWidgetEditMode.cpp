@@ -106,12 +106,31 @@ struct SelectedPage
 };
 
 enum class Where { OnThePage, InsideAnotherWidget };
+// A press on a view bound to a device asks for a selection; one on an unbound view for its
+// connection menu.
+enum class Request { Select, ConnectionMenu };
+
+// Counts the tracker's menus and cancels them, for as long as it lives.
+struct TrackerMenus
+{
+    TrackerMenus()
+    {
+        RectTrackerWidget::setMenuRunner([this](QMenu*, const QPoint&) -> QAction* {
+            ++run;
+            return nullptr;
+        });
+    }
+    ~TrackerMenus() { RectTrackerWidget::setMenuRunner({}); }
+
+    int run = 0;
+};
 
 using PageStep = std::function<void(PageFixture&)>;
 
 } // namespace
 
 Q_DECLARE_METATYPE(Where)
+Q_DECLARE_METATYPE(Request)
 Q_DECLARE_METATYPE(PageStep)
 
 // The page's side of edit mode: what reaches the tracker, the arrow-key actions, Delete, the rubber
@@ -122,8 +141,8 @@ class TestOXMAWidgetEditMode : public QObject
 
 private slots:
     void initOnce();
-    void viewPressSelects_data();
-    void viewPressSelects();
+    void viewRequests_data();
+    void viewRequests();
     void arrowKeyActionsFollowTheSelection();
     void deleteSelected_data();
     void deleteSelected();
@@ -146,24 +165,36 @@ void TestOXMAWidgetEditMode::initOnce()
     QCOMPARE(enabledStates(actions), allStates(12, false));
 }
 
-void TestOXMAWidgetEditMode::viewPressSelects_data()
+void TestOXMAWidgetEditMode::viewRequests_data()
 {
+    QTest::addColumn<Request>("request");
     QTest::addColumn<RightsManager::AccessLevel>("level");
     QTest::addColumn<Where>("where");
-    QTest::addColumn<bool>("selected");
-    QTest::newRow("on the page") << RightsManager::OPERATOR << Where::OnThePage << true;
-    QTest::newRow("without an edit privilege") << RightsManager::OBSERVER << Where::OnThePage << false;
-    QTest::newRow("inside another widget") << RightsManager::OPERATOR << Where::InsideAnotherWidget << false;
+    QTest::addColumn<bool>("reached");
+    QTest::newRow("select, on the page") << Request::Select << RightsManager::OPERATOR << Where::OnThePage << true;
+    QTest::newRow("select, without an edit privilege")
+        << Request::Select << RightsManager::OBSERVER << Where::OnThePage << false;
+    QTest::newRow("select, inside another widget")
+        << Request::Select << RightsManager::OPERATOR << Where::InsideAnotherWidget << false;
+    QTest::newRow("connection menu, on the page")
+        << Request::ConnectionMenu << RightsManager::OPERATOR << Where::OnThePage << true;
+    QTest::newRow("connection menu, without the binding privilege")
+        << Request::ConnectionMenu << RightsManager::OBSERVER << Where::OnThePage << false;
+    QTest::newRow("connection menu, inside another widget")
+        << Request::ConnectionMenu << RightsManager::OPERATOR << Where::InsideAnotherWidget << false;
 }
 
-// A press on a view reaches the tracker only from a view lying directly on the page and only while
-// the operator may edit.
-void TestOXMAWidgetEditMode::viewPressSelects()
+// A view's request reaches the tracker only from a view lying directly on the page and only with the
+// privilege: a selection shows the tracker over the view, a connection menu opens for the view alone
+// (cancelled here, which leaves the view selected without showing the tracker).
+void TestOXMAWidgetEditMode::viewRequests()
 {
+    QFETCH(Request, request);
     QFETCH(RightsManager::AccessLevel, level);
     QFETCH(Where, where);
-    QFETCH(bool, selected);
+    QFETCH(bool, reached);
 
+    TrackerMenus menus;
     PageFixture f(level);
     f.start();
     f.page->show();
@@ -175,10 +206,19 @@ void TestOXMAWidgetEditMode::viewPressSelects()
         // As a temporary page holds its own views and passes their requests on.
         view = ViewHelpers::createView(ViewHelpers::Views(TestViews::MENU_VIEW), &holder, true, &f.controller);
         QObject::connect(view, &BaseWidget::selectRequired, f.page, &OXMAWidget::selectRequired);
+        QObject::connect(view, &BaseWidget::connectRequired, f.page, &OXMAWidget::connectRequired);
     }
-    click(view);
-    QCOMPARE(tracker(f.page)->selection(), selected ? Views{view} : Views());
-    QCOMPARE(tracker(f.page)->isVisible(), selected);
+    switch (request) {
+    case Request::Select:
+        click(view);
+        break;
+    case Request::ConnectionMenu:
+        emit view->connectRequired(view, QPoint(5, 5));
+        break;
+    }
+    QCOMPARE(tracker(f.page)->selection(), reached ? Views{view} : Views());
+    QCOMPARE(tracker(f.page)->isVisible(), reached && request == Request::Select);
+    QCOMPARE(menus.run, reached && request == Request::ConnectionMenu ? 1 : 0);
     delete view;
 }
 
