@@ -1,7 +1,9 @@
+#include "core/PageStore.h"
 #include "gui/ui/src/Middleware/utils/GlobalSwitches.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/OXMAWidgetContainerFrame.h"
 #include "platform/application/settings/TovrenSettings.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/OverlayHost.h"
 #include "tests/support/OverlayRunSteps.h"
 #include "tests/support/PageFixture.h"
@@ -27,6 +29,8 @@
 
 using tovren::Application::RightsManager;
 using tovren::Quorvel::OXMAWidget;
+using tovren::Quorvel::PageStore;
+using tovren::test::LogCapture;
 using tovren::test::OverlayHost;
 using tovren::test::PageFixture;
 using tovren::test::TestViews;
@@ -34,11 +38,6 @@ using tovren::test::usableWidget;
 using tovren::test::whenReady;
 
 namespace {
-
-const QString pageGroup(int page)
-{
-    return QStringLiteral("Page%1").arg(page);
-}
 
 // The menu's entries as the operator reads them: the text, or "-" for a separator.
 QStringList entryTexts(const QMenu& menu)
@@ -139,19 +138,24 @@ struct DialogAnswer
     bool switchAfter = false;
 };
 
-// Answers the next dialog the page runs, after running before(); seen receives its title and what
-// its field showed ("title|field text"). A dialog that never comes up leaves seen empty.
-void answerNextDialog(QObject* scope, const PageFixture& f, const DialogAnswer& answer, QStringList* seen,
-                      bool* gaveUp, std::function<void()> before = {})
+// Chooses the entry at the path in the page's context menu and answers the dialog the command
+// opens. Answers what the operator saw: "title|field text" for each dialog that came up, "not
+// offered" when the entry was missing or disabled, "gave up" when a dialog never ended. The hooks
+// run just before the entry is triggered and just before the dialog is answered.
+QStringList runPageCommand(PageFixture& f, const QStringList& path, const DialogAnswer& answer,
+                           const std::function<void()>& beforeTrigger = {},
+                           const std::function<void()>& beforeAnswer = {})
 {
+    QObject scope;
+    QStringList seen;
     whenReady(
-        scope, [&f] { return runningDialog<QDialog>(f) != nullptr; },
-        [&f, answer, seen, before] {
+        &scope, [&f] { return runningDialog<QDialog>(f) != nullptr; },
+        [&] {
             QDialog* dialog = runningDialog<QDialog>(f);
             auto* field = dialog->findChild<QLineEdit*>(answer.field);
-            *seen << dialog->windowTitle() + QLatin1Char('|') + (field ? field->text() : QStringLiteral("no field"));
-            if (before)
-                before();
+            seen << dialog->windowTitle() + QLatin1Char('|') + (field ? field->text() : QStringLiteral("no field"));
+            if (beforeAnswer)
+                beforeAnswer();
             if (!answer.ok || !field) {
                 dialog->reject();
                 return;
@@ -160,20 +164,36 @@ void answerNextDialog(QObject* scope, const PageFixture& f, const DialogAnswer& 
             if (auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("switchCheckBox")))
                 box->setChecked(answer.switchAfter);
             // The file dialog's OK is its own accept(), which takes the typed file.
-            if (qobject_cast<QFileDialog*>(dialog))
+            if (qobject_cast<QFileDialog*>(dialog)) {
                 QMetaObject::invokeMethod(dialog, "accept");
-            else
-                dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+                return;
+            }
+            auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            buttons->button(QDialogButtonBox::Ok)->click();
         },
-        [&f, gaveUp] {
-            *gaveUp = true;
+        [&] {
+            seen << QStringLiteral("gave up");
             endRunningDialogs(f);
         });
+    f.page->setContextMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+        QAction* chosen = entry(*menu, path);
+        if (!chosen || !chosen->isEnabled()) {
+            seen << QStringLiteral("not offered");
+            return nullptr;
+        }
+        if (beforeTrigger)
+            beforeTrigger();
+        chosen->trigger();
+        return chosen;
+    });
+    openContextMenu(f.page);
+    f.page->setContextMenuRunner({});
+    return seen;
 }
 
 QString storedName(const PageFixture& f, int page)
 {
-    const QString group = pageGroup(page);
+    const QString group = PageStore::pageGroup(page);
     return f.store()->contains(group, QStringLiteral("name"))
                ? f.store()->value(group, QStringLiteral("name")).toString()
                : QStringLiteral("(none)");
@@ -198,6 +218,7 @@ private slots:
 
     void menuEntries_data();
     void menuEntries();
+    void withoutControllerNoMenu();
     void escapeLeavesNoRubberBand();
     void background_data();
     void background();
@@ -240,8 +261,8 @@ void TestOXMAWidgetPageCommands::menuEntries()
     QFETCH(QList<bool>, enabled);
 
     PageFixture f(level);
-    f.store()->setValue(pageGroup(2), QStringLiteral("name"), QStringLiteral("Line A"));
-    f.store()->setValue(pageGroup(4), QStringLiteral("name"), QStringLiteral("Four"));
+    f.store()->setValue(PageStore::pageGroup(2), QStringLiteral("name"), QStringLiteral("Line A"));
+    f.store()->setValue(PageStore::pageGroup(4), QStringLiteral("name"), QStringLiteral("Four"));
     f.start();
     f.page->switchPage(4);
 
@@ -283,6 +304,22 @@ void TestOXMAWidgetPageCommands::menuEntries()
                                      "Ctrl+8", "Ctrl+9"}));
     QCOMPARE(checked, (QList<bool>{false, false, false, true, false, false, false, false, false}));
     QCOMPARE(f.page->getPageNumber(), quint16(7));
+}
+
+void TestOXMAWidgetPageCommands::withoutControllerNoMenu()
+{
+    OXMAWidget page;
+    int runs = 0;
+    page.setContextMenuRunner([&runs](QMenu*, const QPoint&) -> QAction* {
+        ++runs;
+        return nullptr;
+    });
+    LogCapture log(QStringLiteral("tovren.Quorvel.OXMAWidget"), log4cxx::Level::getWarn());
+    openContextMenu(&page);
+    QCOMPARE(runs, 0);
+    QCOMPARE(log.texts(QStringLiteral("WARN")).size(), 1);
+    QCOMPARE(LogCapture::withoutLocation(log.messages().first()).trimmed(),
+             QStringLiteral("gui controller is missing"));
 }
 
 // A right press on free page area starts the band and opens the menu, which takes the release; the
@@ -349,7 +386,7 @@ void TestOXMAWidgetPageCommands::background()
     QVERIFY(writePicture(redPath, Qt::red));
 
     PageFixture f(RightsManager::OPERATOR, overlays ? PageFixture::Host::InFrame : PageFixture::Host::Alone);
-    f.store()->setValue(pageGroup(1), QStringLiteral("background"), bluePath);
+    f.store()->setValue(PageStore::pageGroup(1), QStringLiteral("background"), bluePath);
     f.start();
     if (overlays)
         QVERIFY(OverlayHost::prepareFrame(f.frame));
@@ -390,7 +427,7 @@ void TestOXMAWidgetPageCommands::background()
     QCOMPARE(f.page->backgroundPath(), expectedPath);
     QCOMPARE(centreColour(f.page), QColor(replaced ? Qt::red : Qt::blue));
     f.page->saveActualPage(false);
-    QCOMPARE(f.store()->value(pageGroup(1), QStringLiteral("background")).toString(), expectedPath);
+    QCOMPARE(f.store()->value(PageStore::pageGroup(1), QStringLiteral("background")).toString(), expectedPath);
 }
 
 void TestOXMAWidgetPageCommands::rename_data()
@@ -420,24 +457,16 @@ void TestOXMAWidgetPageCommands::rename()
     QFETCH(QString, listedAfter);
 
     PageFixture f;
-    f.store()->setValue(pageGroup(2), QStringLiteral("name"), QStringLiteral("two"));
+    f.store()->setValue(PageStore::pageGroup(2), QStringLiteral("name"), QStringLiteral("two"));
     f.page->setPage(2);
     f.start();
     // Whatever is written from now on shows.
-    f.store()->remove(pageGroup(2), QStringLiteral("name"));
+    f.store()->remove(PageStore::pageGroup(2), QStringLiteral("name"));
 
-    QObject scope;
-    QStringList seen;
-    bool gaveUp = false;
-    answerNextDialog(&scope, f, answer, &seen, &gaveUp);
-    f.page->setContextMenuRunner(choosing(nameEntry));
-    openContextMenu(f.page);
-
-    QVERIFY(!gaveUp);
-    QCOMPARE(seen, QStringList{QStringLiteral("page name (2)|two")});
+    QCOMPARE(runPageCommand(f, nameEntry, answer), QStringList{QStringLiteral("page name (2)|two")});
     QCOMPARE(storedName(f, 2), stored);
     QCOMPARE(f.page->getPageName(), name);
-    QVERIFY(f.store()->childGroups(pageGroup(2)).isEmpty());
+    QVERIFY(f.store()->childGroups(PageStore::pageGroup(2)).isEmpty());
 
     QString listed;
     f.page->setContextMenuRunner([&listed](QMenu* menu, const QPoint&) -> QAction* {
@@ -486,18 +515,11 @@ void TestOXMAWidgetPageCommands::switchAndCopy()
     f.page->setPage(2);
     f.start();
 
-    QObject scope;
-    QStringList seenDialogs;
-    bool gaveUp = false;
-    answerNextDialog(&scope, f, answer, &seenDialogs, &gaveUp);
-    f.page->setContextMenuRunner(choosing(path));
-    openContextMenu(f.page);
-
-    QVERIFY(!gaveUp);
-    QCOMPARE(seenDialogs, QStringList{seen});
+    QCOMPARE(runPageCommand(f, path, answer), QStringList{seen});
     QCOMPARE(int(f.page->getPageNumber()), pageAfter);
-    const QStringList copiedViews = copied ? QStringList{QStringLiteral("View0"), QStringLiteral("View1")} : QStringList();
-    QCOMPARE(f.store()->childGroups(pageGroup(5)), copiedViews);
+    const QStringList copiedViews =
+        copied ? QStringList{QStringLiteral("View0"), QStringLiteral("View1")} : QStringList();
+    QCOMPARE(f.store()->childGroups(PageStore::pageGroup(5)), copiedViews);
     // Whichever page it ends on, the page shows what that page holds.
     QCOMPARE(f.page->pageWidgets().size(), pageAfter == 12 ? 0 : 2);
 }
@@ -534,36 +556,23 @@ void TestOXMAWidgetPageCommands::commandsAskWhenTheyRun()
 
     PageFixture f;
     f.storeView(2, 0, TestViews::MENU_VIEW, QRect(10, 10, 120, 60));
-    f.store()->setValue(pageGroup(2), QStringLiteral("background"), bluePath);
+    f.store()->setValue(PageStore::pageGroup(2), QStringLiteral("background"), bluePath);
     f.page->setPage(2);
     f.start();
     const std::function<void()> dropLevel = [&f] { f.fake.setAccessLevel(RightsManager::OBSERVER); };
 
-    QObject scope;
-    QStringList seen;
-    bool gaveUp = false;
-    bool offered = false;
-    answerNextDialog(&scope, f, answer, &seen, &gaveUp,
-                     drop == LevelDrop::WhileDialogIsOpen ? dropLevel : std::function<void()>());
-    f.page->setContextMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
-        QAction* chosen = entry(*menu, path);
-        offered = chosen && chosen->isEnabled();
-        if (drop == LevelDrop::WhileMenuIsOpen)
-            dropLevel();
-        if (chosen)
-            chosen->trigger();
-        return chosen;
-    });
-    openContextMenu(f.page);
-
-    QVERIFY(offered);
-    QVERIFY(!gaveUp);
-    QCOMPARE(seen.size(), drop == LevelDrop::WhileDialogIsOpen ? 1 : 0);
+    const bool inDialog = drop == LevelDrop::WhileDialogIsOpen;
+    const QStringList seen = runPageCommand(f, path, answer, inDialog ? std::function<void()>() : dropLevel,
+                                            inDialog ? dropLevel : std::function<void()>());
+    QVERIFY2(!seen.contains(QStringLiteral("not offered")) && !seen.contains(QStringLiteral("gave up")),
+             qPrintable(seen.join(QLatin1Char(','))));
+    // Only the dialog that was open when the level dropped came up.
+    QCOMPARE(seen.size(), inDialog ? 1 : 0);
     QCOMPARE(f.page->backgroundPath(), bluePath);
     QCOMPARE(storedName(f, 2), QStringLiteral("(none)"));
     QCOMPARE(f.page->getPageName(), QString());
     QCOMPARE(int(f.page->getPageNumber()), 2);
-    QVERIFY(f.store()->childGroups(pageGroup(5)).isEmpty());
+    QVERIFY(f.store()->childGroups(PageStore::pageGroup(5)).isEmpty());
 }
 
 QUORVEL_TEST_MAIN(TestOXMAWidgetPageCommands)
