@@ -70,7 +70,8 @@ void OXMAWidget::contextMenuEvent(QContextMenuEvent* event)
     menu::DMenu* pages = menu.addMenu(QIcon(QStringLiteral(":/Menu/window_switch.png")), tr("switch current page"));
     QAction* choose = pages->addAction(QIcon(QStringLiteral(":/Menu/window_edit.png")), tr("choose page ..."), this,
                                        [this] { switchCurrentPageTo(0); });
-    // The shortcuts are the page's own Ctrl+0 to Ctrl+9; the menu only shows them.
+    // The page's own Ctrl+0 to Ctrl+9, shown beside the entries; pressed while the menu is open they
+    // choose the same page.
     choose->setShortcut(pageShortcut(0));
     pages->addSeparator();
     for (int page = 1; page <= listedPages; ++page) {
