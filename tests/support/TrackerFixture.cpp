@@ -1,5 +1,7 @@
 #include "tests/support/TrackerFixture.h"
 
+#include "gui/ui/src/Quorvel/menu/MenuRunner.h"
+
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
@@ -56,7 +58,7 @@ TrackerFixture::TrackerFixture(tovren::Application::RightsManager::AccessLevel l
     deleteAction = new QAction(QStringLiteral("Delete"), page);
     tracker = new RectTrackerWidget(page, &controller, deleteAction, adjustEventType());
     RectTrackerWidget::setModifierSource([this] { return held; });
-    RectTrackerWidget::setMenuRunner([this](QMenu* menu, const QPoint&) -> QAction* {
+    tovren::Quorvel::menu::MenuRunner::setRun([this](QMenu* menu, const QPoint&) -> QAction* {
         ++menusRun;
         return onMenu ? onMenu(menu) : nullptr;
     });
@@ -66,7 +68,7 @@ TrackerFixture::TrackerFixture(tovren::Application::RightsManager::AccessLevel l
 TrackerFixture::~TrackerFixture()
 {
     RectTrackerWidget::setModifierSource({});
-    RectTrackerWidget::setMenuRunner({});
+    tovren::Quorvel::menu::MenuRunner::setRun({});
 }
 
 int TrackerFixture::adjustEventType()

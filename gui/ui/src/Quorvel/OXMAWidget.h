@@ -19,8 +19,6 @@
 #include <QVector>
 #include <QWidget>
 
-#include <functional>
-
 class QAction;
 class QActionEvent;
 class QCloseEvent;
@@ -28,7 +26,6 @@ class QContextMenuEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QKeySequence;
-class QMenu;
 class QMouseEvent;
 class QPaintEvent;
 class QResizeEvent;
@@ -126,13 +123,6 @@ public:
 
     // The views of the current page in page order (a copy).
     QVector<BaseWidget*> pageWidgets() const;
-
-    // Runs the page's context menu at the global position and answers the chosen entry (null when
-    // none was chosen), whose command has run by then. The default is the menu's own modal run; a
-    // test puts in a runner that looks at the built menu and triggers an entry without a nested event
-    // loop. The same shape as the edit-mode tracker's menu runner.
-    using ContextMenuRunner = std::function<QAction*(QMenu* menu, const QPoint& globalPos)>;
-    void setContextMenuRunner(ContextMenuRunner runner);
 
     // Soft-key routing.
     int selectedTovrenMenuBaseWidgetIndex();
@@ -376,7 +366,6 @@ private:
     int m_adjustEventType = 0;
     bool m_contextIsActiveX = false;
     bool m_pageLoaded = false;
-    ContextMenuRunner m_contextMenuRunner;
 };
 
 } // namespace tovren::Quorvel

@@ -6,6 +6,7 @@
 #include "gui/ui/src/Quorvel/PageCopyToDialog.h"
 #include "gui/ui/src/Quorvel/PageSelectDialog.h"
 #include "gui/ui/src/Quorvel/menu/DMenu.h"
+#include "gui/ui/src/Quorvel/menu/MenuRunner.h"
 #include "gui/ui/src/Quorvel/settings/PageNameDialog.h"
 #include "platform/application/settings/TovrenSettings.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -35,11 +36,6 @@ QKeySequence pageShortcut(int page)
 }
 
 } // namespace
-
-void OXMAWidget::setContextMenuRunner(ContextMenuRunner runner)
-{
-    m_contextMenuRunner = std::move(runner);
-}
 
 bool OXMAWidget::mayRunPageCommand(privileges::Privilege privilege, const char* command) const
 {
@@ -90,10 +86,7 @@ void OXMAWidget::contextMenuEvent(QContextMenuEvent* event)
     if (m_pRubberBand)
         connect(&menu, &QMenu::aboutToHide, m_pRubberBand, &QWidget::hide);
 
-    if (m_contextMenuRunner)
-        m_contextMenuRunner(&menu, event->globalPos());
-    else
-        menu.exec(event->globalPos());
+    menu::MenuRunner::exec(&menu, event->globalPos());
 }
 
 void OXMAWidget::setBackgroundPicture(const QString& path)

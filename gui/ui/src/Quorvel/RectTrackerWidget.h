@@ -21,7 +21,6 @@ class QAction;
 class QContextMenuEvent;
 class QEvent;
 class QHideEvent;
-class QMenu;
 class QMouseEvent;
 class QPaintEvent;
 class QResizeEvent;
@@ -47,12 +46,8 @@ public:
     // Where calls that come without an event (a click or a rubber band the page passes on) read the
     // keyboard modifiers. Unset, it is the application's state at that moment; a test puts in its own.
     using ModifierSource = std::function<Qt::KeyboardModifiers()>;
-    // Runs a context menu at a global position and answers the chosen entry, null when none was chosen.
-    // Unset, the menu runs its own event loop; a test puts in one that inspects the menu and picks.
-    using MenuRunner = std::function<QAction*(QMenu* menu, const QPoint& globalPos)>;
     // An empty function restores the default.
     static void setModifierSource(ModifierSource source);
-    static void setMenuRunner(MenuRunner runner);
 
     RectTrackerWidget(QWidget* page, GuiController* controller, QAction* deleteAction, int adjustEventType);
     ~RectTrackerWidget() override;
@@ -100,7 +95,6 @@ private slots:
 
 private:
     static Qt::KeyboardModifiers heldModifiers();
-    static QAction* runMenu(QMenu* menu, const QPoint& globalPos);
     static bool carriesViewId(const BaseWidget* view);
     // Views that dock somewhere are told of their moves.
     static bool isDockingView(const BaseWidget* view);

@@ -7,6 +7,7 @@
 #include "gui/ui/src/Quorvel/RectTrackerGeometry.h"
 #include "gui/ui/src/Quorvel/WidgetPositionDialog.h"
 #include "gui/ui/src/Quorvel/menu/DMenu.h"
+#include "gui/ui/src/Quorvel/menu/MenuRunner.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QAction>
@@ -30,12 +31,6 @@ constexpr int keepSelectionMarker = 4711;
 constexpr int shiftGrid = 5;
 constexpr int controlGrid = 10;
 
-RectTrackerWidget::MenuRunner& menuRunner()
-{
-    static RectTrackerWidget::MenuRunner runner;
-    return runner;
-}
-
 bool keepsSelection(const QAction* chosen)
 {
     const QVariant data = chosen->data();
@@ -43,17 +38,6 @@ bool keepsSelection(const QAction* chosen)
 }
 
 } // namespace
-
-void RectTrackerWidget::setMenuRunner(MenuRunner runner)
-{
-    menuRunner() = std::move(runner);
-}
-
-QAction* RectTrackerWidget::runMenu(QMenu* menu, const QPoint& globalPos)
-{
-    const MenuRunner& runner = menuRunner();
-    return runner ? runner(menu, globalPos) : menu->exec(globalPos);
-}
 
 const QVector<int>& RectTrackerWidget::arrowKeyCodes()
 {
@@ -132,7 +116,7 @@ void RectTrackerWidget::contextMenuEvent(QContextMenuEvent* event)
             menu.addAction(m_pDeleteAction);
     }
 
-    QAction* chosen = runMenu(&menu, event->globalPos());
+    QAction* chosen = menu::MenuRunner::exec(&menu, event->globalPos());
     if (chosen && !keepsSelection(chosen))
         clearSelection();
 }

@@ -2,6 +2,7 @@
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/OXMAWidgetContainer.h"
 #include "gui/ui/src/Quorvel/RectTrackerWidget.h"
+#include "gui/ui/src/Quorvel/menu/MenuRunner.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestViews.h"
@@ -115,12 +116,12 @@ struct TrackerMenus
 {
     TrackerMenus()
     {
-        RectTrackerWidget::setMenuRunner([this](QMenu*, const QPoint&) -> QAction* {
+        tovren::Quorvel::menu::MenuRunner::setRun([this](QMenu*, const QPoint&) -> QAction* {
             ++run;
             return nullptr;
         });
     }
-    ~TrackerMenus() { RectTrackerWidget::setMenuRunner({}); }
+    ~TrackerMenus() { tovren::Quorvel::menu::MenuRunner::setRun({}); }
 
     int run = 0;
 };

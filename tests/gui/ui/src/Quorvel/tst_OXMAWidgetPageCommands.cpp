@@ -2,6 +2,7 @@
 #include "gui/ui/src/Middleware/utils/GlobalSwitches.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/OXMAWidgetContainerFrame.h"
+#include "gui/ui/src/Quorvel/menu/MenuRunner.h"
 #include "platform/application/settings/TovrenSettings.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/OverlayHost.h"
@@ -72,7 +73,7 @@ QAction* entry(const QMenu& menu, const QStringList& path)
 }
 
 // A runner that chooses the entry at the path.
-OXMAWidget::ContextMenuRunner choosing(const QStringList& path)
+tovren::Quorvel::menu::MenuRunner::Run choosing(const QStringList& path)
 {
     return [path](QMenu* menu, const QPoint&) -> QAction* {
         QAction* chosen = entry(*menu, path);
@@ -175,7 +176,7 @@ QStringList runPageCommand(PageFixture& f, const QStringList& path, const Dialog
             seen << QStringLiteral("gave up");
             endRunningDialogs(f);
         });
-    f.page->setContextMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+    tovren::Quorvel::menu::MenuRunner::setRun([&](QMenu* menu, const QPoint&) -> QAction* {
         QAction* chosen = entry(*menu, path);
         if (!chosen || !chosen->isEnabled()) {
             seen << QStringLiteral("not offered");
@@ -187,7 +188,7 @@ QStringList runPageCommand(PageFixture& f, const QStringList& path, const Dialog
         return chosen;
     });
     openContextMenu(f.page);
-    f.page->setContextMenuRunner({});
+    tovren::Quorvel::menu::MenuRunner::setRun({});
     return seen;
 }
 
@@ -215,6 +216,7 @@ class TestOXMAWidgetPageCommands : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
 
     void menuEntries_data();
     void menuEntries();
@@ -241,6 +243,12 @@ void TestOXMAWidgetPageCommands::initTestCase()
 void TestOXMAWidgetPageCommands::cleanupTestCase()
 {
     tovren::Quorvel::useKTRXOverlayDialogs(m_overlaysBefore);
+}
+
+void TestOXMAWidgetPageCommands::cleanup()
+{
+    // A test's menu run must not answer the next test's menus.
+    tovren::Quorvel::menu::MenuRunner::setRun({});
 }
 
 void TestOXMAWidgetPageCommands::menuEntries_data()
@@ -272,7 +280,7 @@ void TestOXMAWidgetPageCommands::menuEntries()
     QStringList shortcuts;
     QList<bool> checked;
     int runs = 0;
-    f.page->setContextMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+    tovren::Quorvel::menu::MenuRunner::setRun([&](QMenu* menu, const QPoint&) -> QAction* {
         ++runs;
         texts = entryTexts(*menu);
         for (const QAction* action : menu->actions())
@@ -310,7 +318,7 @@ void TestOXMAWidgetPageCommands::withoutControllerNoMenu()
 {
     OXMAWidget page;
     int runs = 0;
-    page.setContextMenuRunner([&runs](QMenu*, const QPoint&) -> QAction* {
+    tovren::Quorvel::menu::MenuRunner::setRun([&runs](QMenu*, const QPoint&) -> QAction* {
         ++runs;
         return nullptr;
     });
@@ -417,7 +425,7 @@ void TestOXMAWidgetPageCommands::background()
             gaveUp = true;
             endRunningDialogs(f);
         });
-    f.page->setContextMenuRunner(
+    tovren::Quorvel::menu::MenuRunner::setRun(
         choosing(backgroundEntry));
     openContextMenu(f.page);
     tovren::Quorvel::useKTRXOverlayDialogs(overlaysBefore);
@@ -469,7 +477,7 @@ void TestOXMAWidgetPageCommands::rename()
     QVERIFY(f.store()->childGroups(PageStore::pageGroup(2)).isEmpty());
 
     QString listed;
-    f.page->setContextMenuRunner([&listed](QMenu* menu, const QPoint&) -> QAction* {
+    tovren::Quorvel::menu::MenuRunner::setRun([&listed](QMenu* menu, const QPoint&) -> QAction* {
         const QAction* switchEntry = entry(*menu, QStringLiteral("switch current page"));
         const QAction* second = switchEntry && switchEntry->menu() ? switchEntry->menu()->actions().value(3) : nullptr;
         listed = second ? second->text() : QStringLiteral("missing");
