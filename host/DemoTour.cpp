@@ -2,9 +2,21 @@
 
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedBorderDialog.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedIconSelectDialog.h"
+#include "gui/ui/src/Quorvel/OXMAWidget.h"
+#include "gui/ui/src/Quorvel/PageCopyToDialog.h"
+#include "gui/ui/src/Quorvel/RectTrackerWidget.h"
+#include "gui/ui/src/Quorvel/WidgetPositionDialog.h"
 #include "gui/ui/src/Quorvel/access/RaiseAccessLevelDialog.h"
+#include "gui/ui/src/Quorvel/settings/PageNameDialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSpinBox>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -21,10 +33,26 @@ namespace tovren::Oxma {
 using Quorvel::OverlayDialog::OverlayedBorderDialog;
 using Quorvel::OverlayDialog::OverlayedIconSelectDialog;
 
-DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, QObject* parent)
+DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QObject* parent)
     : QObject(parent)
     , m_pWindow(window)
     , m_screenshotFile(screenshotFile)
+{
+    if (kind == RestartTour) {
+        addRestartTour();
+        return;
+    }
+    // Edit mode needs a level above Observer: without the demo's password the walk ends before it.
+    m_password = qEnvironmentVariable("QUORVEL_DEMO_PASSWORD");
+    addFullTour();
+    if (!m_password.isEmpty()) {
+        addEditSession();
+        addPageCommands();
+    }
+    add(300, [this] { return shoot(QStringLiteral("end")); });
+}
+
+void DemoTour::addFullTour()
 {
     // The page with its device views, then the root menu of soft key 8, then back to the views.
     add(0, [this] { return shoot(QString()); });
@@ -63,13 +91,97 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, QObject* pare
         auto* dialog = m_pWindow->findChild<Quorvel::access::RaiseAccessLevelDialog*>();
         return dialog && (dialog->reject(), true);
     });
+    // The Operator level, which edit mode needs, with the password the demo provisioned.
+    if (!m_password.isEmpty()) {
+        add(300, [this] { return pressKey(Qt::Key_F2); });
+        add(300, [this] { return fill<Quorvel::access::RaiseAccessLevelDialog>("passwordEdit", m_password); });
+        add(0, [this] { return accept<Quorvel::access::RaiseAccessLevelDialog>(); });
+        add(300, [this] {
+            auto* box = m_pWindow->findChild<QMessageBox*>();
+            return box && (box->button(QMessageBox::Ok)->click(), true);
+        });
+    }
     add(300, [this] { return pressKey(Qt::Key_F8); });
     // Back in the root menu: the version information pop-up, closed with its OK key.
     add(300, [this] { return pressKey(Qt::Key_F5); });
     add(300, [this] { return shoot(QStringLiteral("version")); });
     add(0, [this] { return pressKey(Qt::Key_F1); });
     add(300, [this] { return pressKey(Qt::Key_F1); });
-    add(300, [this] { return shoot(QStringLiteral("end")); });
+}
+
+void DemoTour::addEditSession()
+{
+    // The first view selected with a click, moved and made larger at its bottom-right corner.
+    add(300, [this] {
+        QWidget* first = view(0);
+        return first && click(first, first->rect().center());
+    });
+    add(300, [this] { return tracker() && drag(tracker()->rect().center(), QPoint(0, 220)); });
+    add(300, [this] {
+        QWidget* selection = tracker();
+        return selection && drag(selection->rect().bottomRight() - QPoint(3, 3), QPoint(60, 30));
+    });
+    add(300, [this] { return shoot(QStringLiteral("edit-select")); });
+    // Its context menu with the stack order, then the position dialog.
+    add(0, [this] { return tracker() && openContextMenu(tracker(), tracker()->rect().center()); });
+    add(300, [this] { return choose(QStringLiteral("Stack Order")); });
+    add(300, [this] { return shootScreen(QStringLiteral("edit-menu")); });
+    add(0, [this] { return pressKey(Qt::Key_Escape); });
+    add(300, [this] { return choose(QStringLiteral("Position")); });
+    add(300, [this] { return shoot(QStringLiteral("edit-position")); });
+    add(0, [this] { return fill<Quorvel::WidgetPositionDialog>("inputLeft", QStringLiteral("40")); });
+    add(0, [this] { return accept<Quorvel::WidgetPositionDialog>(); });
+    // The two views swap their devices through the connection menus.
+    add(300, [this] { return tracker() && openContextMenu(tracker(), tracker()->rect().center()); });
+    add(300, [this] { return choose(QStringLiteral("Connection")); });
+    add(300, [this] { return shootScreen(QStringLiteral("edit-connection")); });
+    add(0, [this] { return choose(QStringLiteral("KTR520")); });
+    add(300, [this] {
+        QWidget* second = view(1);
+        return second && click(second, second->rect().center());
+    });
+    add(0, [this] { return tracker() && openContextMenu(tracker(), tracker()->rect().center()); });
+    add(300, [this] { return choose(QStringLiteral("Connection")); });
+    add(300, [this] { return choose(QStringLiteral("KTR410")); });
+    add(300, [this] { return shoot(QStringLiteral("edit-bound")); });
+}
+
+void DemoTour::addPageCommands()
+{
+    // The page's own menu on free page area: the page gets a name, then a copy on page 2.
+    add(300, [this] { return openContextMenu(page(), freePagePoint()); });
+    add(300, [this] { return choose(QStringLiteral("page name")); });
+    add(300, [this] { return fill<Quorvel::settings::PageNameDialog>("lineEdit", QStringLiteral("Line A")); });
+    add(0, [this] { return shoot(QStringLiteral("page-name")); });
+    add(0, [this] { return accept<Quorvel::settings::PageNameDialog>(); });
+    add(300, [this] { return openContextMenu(page(), freePagePoint()); });
+    add(300, [this] { return choose(QStringLiteral("copy current page")); });
+    add(300, [this] { return fill<Quorvel::PageCopyToDialog>("pageEdit", QStringLiteral("2")); });
+    add(0, [this] { return shoot(QStringLiteral("page-copy")); });
+    add(0, [this] { return accept<Quorvel::PageCopyToDialog>(); });
+    // On the copy the second view goes; then back to page 1 through the page menu.
+    add(600, [this] {
+        QWidget* second = view(1);
+        return second && click(second, second->rect().center());
+    });
+    add(0, [this] { return tracker() && openContextMenu(tracker(), tracker()->rect().center()); });
+    add(300, [this] { return choose(QStringLiteral("Delete")); });
+    add(300, [this] { return shoot(QStringLiteral("page-2")); });
+    add(0, [this] { return openContextMenu(page(), freePagePoint()); });
+    add(300, [this] { return choose(QStringLiteral("switch current page")); });
+    add(300, [this] { return shootScreen(QStringLiteral("page-menu")); });
+    add(0, [this] { return choose(QStringLiteral("1 ")); });
+}
+
+void DemoTour::addRestartTour()
+{
+    // What the operator arranged before the restart: page 1, the page list, and the copy on page 2.
+    add(0, [this] { return shoot(QString()); });
+    add(0, [this] { return openContextMenu(page(), freePagePoint()); });
+    add(300, [this] { return choose(QStringLiteral("switch current page")); });
+    add(300, [this] { return shootScreen(QStringLiteral("pages")); });
+    add(0, [this] { return choose(QStringLiteral("2 ")); });
+    add(600, [this] { return shoot(QStringLiteral("page-2")); });
 }
 
 template <typename Dialog>
@@ -138,8 +250,139 @@ bool DemoTour::shoot(const QString& name)
     return saved;
 }
 
+bool DemoTour::shootScreen(const QString& name)
+{
+    QScreen* screen = m_pWindow->screen();
+    if (!screen)
+        return false;
+    QRect area(m_pWindow->mapToGlobal(QPoint(0, 0)), m_pWindow->size());
+    // Open menus may reach beyond the window.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->isVisible() && qobject_cast<QMenu*>(window))
+            area |= window->geometry();
+    }
+    area &= screen->geometry();
+    const QFileInfo base(m_screenshotFile);
+    const QString file
+        = base.path() + QLatin1Char('/') + base.completeBaseName() + QLatin1Char('-') + name + QStringLiteral(".png");
+    const bool saved = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file);
+    if (saved)
+        QTextStream(stdout) << "screenshot: " << file << Qt::endl;
+    return saved;
+}
+
+Quorvel::OXMAWidget* DemoTour::page() const
+{
+    return m_pWindow->findChild<Quorvel::OXMAWidget*>();
+}
+
+QWidget* DemoTour::tracker() const
+{
+    auto* selection = m_pWindow->findChild<Quorvel::RectTrackerWidget*>();
+    return selection && selection->isVisible() ? selection : nullptr;
+}
+
+QPoint DemoTour::freePagePoint() const
+{
+    // Right of the views and high enough for the page list to open below it.
+    Quorvel::OXMAWidget* oxma = page();
+    return oxma ? QPoint(oxma->width() / 2 + 40, oxma->height() / 3) : QPoint();
+}
+
+QWidget* DemoTour::view(int index) const
+{
+    Quorvel::OXMAWidget* oxma = page();
+    return oxma ? oxma->pageWidgets().value(index) : nullptr;
+}
+
+namespace {
+
+void sendMouse(QWidget* target, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    const QPoint local = target->mapFromGlobal(global);
+    QMouseEvent event(type, local, target->window()->mapFromGlobal(global), global, button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+bool DemoTour::click(QWidget* target, const QPoint& local)
+{
+    if (!target)
+        return false;
+    const QPoint global = target->mapToGlobal(local);
+    sendMouse(target, QEvent::MouseButtonPress, global, Qt::LeftButton, Qt::LeftButton);
+    // The press may have put the tracker over the view: the release goes where the press went.
+    sendMouse(target, QEvent::MouseButtonRelease, global, Qt::LeftButton, Qt::NoButton);
+    return true;
+}
+
+bool DemoTour::drag(const QPoint& from, const QPoint& offset)
+{
+    QWidget* selection = tracker();
+    if (!selection)
+        return false;
+    const QPoint start = selection->mapToGlobal(from);
+    sendMouse(selection, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(selection, QEvent::MouseMove, start + offset / 2, Qt::NoButton, Qt::LeftButton);
+    sendMouse(selection, QEvent::MouseMove, start + offset, Qt::NoButton, Qt::LeftButton);
+    sendMouse(selection, QEvent::MouseButtonRelease, start + offset, Qt::LeftButton, Qt::NoButton);
+    return true;
+}
+
+bool DemoTour::openContextMenu(QWidget* target, const QPoint& local)
+{
+    if (!target)
+        return false;
+    QContextMenuEvent event(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
+    QCoreApplication::sendEvent(target, &event);
+    return true;
+}
+
+bool DemoTour::choose(const QString& text)
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions) {
+        if (!action->isSeparator() && action->isEnabled() && action->text().remove(QLatin1Char('&')).startsWith(text)) {
+            menu->setActiveAction(action);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(menu, &press);
+            return true;
+        }
+    }
+    return false;
+}
+
+template <typename Dialog>
+bool DemoTour::fill(const char* name, const QString& text)
+{
+    auto* dialog = m_pWindow->findChild<Dialog*>();
+    if (!dialog)
+        return false;
+    if (auto* edit = dialog->template findChild<QLineEdit*>(QLatin1String(name))) {
+        edit->setText(text);
+        return true;
+    }
+    if (auto* spin = dialog->template findChild<QSpinBox*>(QLatin1String(name))) {
+        spin->setValue(text.toInt());
+        return true;
+    }
+    return false;
+}
+
 bool DemoTour::pressKey(int key)
 {
+    // An open pop-up menu takes the keys, as it grabs the keyboard.
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &event);
+        return true;
+    }
     // As the operator's keyboard sends it: the window hands function keys to the page.
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         QKeyEvent event(type, key, Qt::NoModifier);

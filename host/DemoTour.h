@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QVector>
 
 #include <functional>
 
 class QWidget;
+
+namespace tovren::Quorvel {
+class OXMAWidget;
+}
 
 namespace tovren::Oxma {
 
@@ -18,8 +23,12 @@ class DemoTour : public QObject
     Q_OBJECT
 
 public:
+    // The whole walk through, or, after a restart on the settings the walk left, the look at what the
+    // operator arranged.
+    enum Kind { FullTour, RestartTour };
+
     // The screenshots are written as <base>.png and <base>-<name>.png beside it.
-    DemoTour(QWidget* window, const QString& screenshotFile, QObject* parent = nullptr);
+    DemoTour(QWidget* window, const QString& screenshotFile, Kind kind = FullTour, QObject* parent = nullptr);
 
     // Starts the first step after the given delay; the tour quits the application when it ends.
     void start(int firstDelayMs);
@@ -31,10 +40,35 @@ private:
         std::function<bool()> action;
     };
 
+    void addFullTour();
+    void addEditSession();
+    void addPageCommands();
+    void addRestartTour();
+
     void next();
     void add(int delayMs, std::function<bool()> action);
     bool shoot(const QString& name);
+    // The whole screen where the window lies: pop-up menus are windows of their own.
+    bool shootScreen(const QString& name);
     bool pressKey(int key);
+
+    // Edit mode, as the operator's mouse does it.
+    Quorvel::OXMAWidget* page() const;
+    QWidget* tracker() const;
+    QWidget* view(int index) const;
+    // A point of the page where no view lies.
+    QPoint freePagePoint() const;
+    bool click(QWidget* target, const QPoint& local);
+    // Drags on the tracker from a point in its coordinates by the offset, in two steps.
+    bool drag(const QPoint& from, const QPoint& offset);
+    // Runs the target's context menu at the point; returns when the menu has closed.
+    bool openContextMenu(QWidget* target, const QPoint& local);
+    // Chooses the entry of the open pop-up menu whose text begins so: opens a sub-menu, or runs the
+    // entry (and whatever dialog it opens) and returns when that has ended.
+    bool choose(const QString& text);
+    // Sets the text of the line edit, or the value of the spin box, of that name in the running dialog.
+    template <typename Dialog>
+    bool fill(const char* name, const QString& text);
     // Clicks the button of that object name in the running dialog of that class.
     template <typename Dialog>
     bool click(const char* name);
@@ -44,6 +78,8 @@ private:
 
     QWidget* m_pWindow = nullptr;
     QString m_screenshotFile;
+    // The Operator password the demo provisioned in its settings file; empty when none was.
+    QString m_password;
     QVector<Step> m_steps;
     int m_next = 0;
 };

@@ -52,7 +52,12 @@ int main(int argc, char* argv[])
                                     QStringLiteral("file"), defaultSettingsFile());
     QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                   QStringLiteral("Write a screenshot to the file and quit."), QStringLiteral("file"));
+    QCommandLineOption tourKind(QStringLiteral("tour"),
+                                QStringLiteral("With --screenshot: \"full\" (the default) walks through the screens, "
+                                               "\"restart\" shows what an earlier walk arranged."),
+                                QStringLiteral("kind"), QStringLiteral("full"));
     parser.addOption(simulate);
+    parser.addOption(tourKind);
     parser.addOption(settingsFile);
     parser.addOption(screenshot);
     parser.process(app);
@@ -63,7 +68,9 @@ int main(int argc, char* argv[])
         return 1;
     window.show();
 
-    tovren::Oxma::DemoTour tour(&window, parser.value(screenshot));
+    const auto kind = parser.value(tourKind) == QLatin1String("restart") ? tovren::Oxma::DemoTour::RestartTour
+                                                                        : tovren::Oxma::DemoTour::FullTour;
+    tovren::Oxma::DemoTour tour(&window, parser.value(screenshot), kind);
     // Long enough for the device search and the connection of both devices.
     if (parser.isSet(screenshot))
         tour.start(4000);
