@@ -142,7 +142,7 @@ public:
 enum class Kind { Plain, Plane, Module, PlaneAndModule };
 
 // How a view starts: a plane or module given to a plain view becomes a dynamic property of it.
-struct ViewSpec
+struct ViewEntry
 {
     Kind kind = Kind::Plain;
     unsigned protocols = 0;
@@ -151,7 +151,7 @@ struct ViewSpec
     QVariant module;
 };
 
-struct DeviceSpec
+struct DeviceEntry
 {
     quint32 id;
     unsigned protocols;
@@ -171,7 +171,7 @@ QVariant module(Enums::MonitoringModule value)
 }
 
 // Devices 11 (general and balancing), 12 (general and monitoring) and 13 (all three), in this order.
-QVector<DeviceSpec> standardDevices()
+QVector<DeviceEntry> standardDevices()
 {
     return {{11, General | Balancing}, {12, General | Monitoring}, {13, General | Balancing | Monitoring}};
 }
@@ -187,42 +187,42 @@ struct Scene
 
     // Device n is "Balancer n" in lists, named "Head n" at 10.0.0.n, so that list texts and the
     // information entry can be told apart.
-    void addDevices(const QVector<DeviceSpec>& devices)
+    void addDevices(const QVector<DeviceEntry>& devices)
     {
-        for (const DeviceSpec& spec : devices) {
+        for (const DeviceEntry& entry : devices) {
             const auto info = tovren::DeviceFinder::DeviceInfoPtr::create(
-                spec.id, QStringLiteral("Head %1").arg(spec.id), QHostAddress(QStringLiteral("10.0.0.%1").arg(spec.id)),
-                QStringLiteral("KTR410"), QString(), QStringLiteral("Balancer %1").arg(spec.id));
+                entry.id, QStringLiteral("Head %1").arg(entry.id), QHostAddress(QStringLiteral("10.0.0.%1").arg(entry.id)),
+                QStringLiteral("KTR410"), QString(), QStringLiteral("Balancer %1").arg(entry.id));
             SimDevicePtr device(new SimDevice(info));
-            device->setProtocols(spec.protocols);
+            device->setProtocols(entry.protocols);
             QVERIFY(fake.deviceManager()->addDevice(device));
         }
     }
 
-    void addViews(const QVector<ViewSpec>& specs)
+    void addViews(const QVector<ViewEntry>& entries)
     {
-        for (const ViewSpec& spec : specs) {
+        for (const ViewEntry& entry : entries) {
             const QString name(QChar(QLatin1Char('A').unicode() + static_cast<int>(views.size())));
             std::unique_ptr<BindingView> view;
-            switch (spec.kind) {
+            switch (entry.kind) {
             case Kind::Plain:
-                view = std::make_unique<BindingView>(spec.protocols, name, &journal);
+                view = std::make_unique<BindingView>(entry.protocols, name, &journal);
                 break;
             case Kind::Plane:
-                view = std::make_unique<PlaneView>(spec.protocols, name, &journal);
+                view = std::make_unique<PlaneView>(entry.protocols, name, &journal);
                 break;
             case Kind::Module:
-                view = std::make_unique<ModuleView>(spec.protocols, name, &journal);
+                view = std::make_unique<ModuleView>(entry.protocols, name, &journal);
                 break;
             case Kind::PlaneAndModule:
-                view = std::make_unique<PlaneAndModuleView>(spec.protocols, name, &journal);
+                view = std::make_unique<PlaneAndModuleView>(entry.protocols, name, &journal);
                 break;
             }
-            view->setTovrenCommunication(spec.bound);
-            if (spec.plane.isValid())
-                view->setProperty("tovrenPropertyPlane", spec.plane);
-            if (spec.module.isValid())
-                view->setProperty("tovrenPropertyMonitoringModule", spec.module);
+            view->setTovrenCommunication(entry.bound);
+            if (entry.plane.isValid())
+                view->setProperty("tovrenPropertyPlane", entry.plane);
+            if (entry.module.isValid())
+                view->setProperty("tovrenPropertyMonitoringModule", entry.module);
             views.push_back(std::move(view));
         }
         journal.clear();
@@ -240,10 +240,10 @@ struct Scene
         connector.addConnectionMenu(selected, &menu, fake.application());
     }
 
-    void setUp(const QVector<DeviceSpec>& devices, const QVector<ViewSpec>& specs, Form form)
+    void setUp(const QVector<DeviceEntry>& devices, const QVector<ViewEntry>& entries, Form form)
     {
         addDevices(devices);
-        addViews(specs);
+        addViews(entries);
         buildMenu(form);
     }
 
@@ -294,10 +294,10 @@ const QString NoDevice = QStringLiteral("DEBUG No device matches all protocols r
 
 } // namespace
 
-Q_DECLARE_METATYPE(ViewSpec)
-Q_DECLARE_METATYPE(QVector<ViewSpec>)
-Q_DECLARE_METATYPE(DeviceSpec)
-Q_DECLARE_METATYPE(QVector<DeviceSpec>)
+Q_DECLARE_METATYPE(ViewEntry)
+Q_DECLARE_METATYPE(QVector<ViewEntry>)
+Q_DECLARE_METATYPE(DeviceEntry)
+Q_DECLARE_METATYPE(QVector<DeviceEntry>)
 Q_DECLARE_METATYPE(Form)
 Q_DECLARE_METATYPE(Step)
 
@@ -319,48 +319,48 @@ private slots:
 
 void TestDeviceWidgetConnector::menus_data()
 {
-    QTest::addColumn<QVector<DeviceSpec>>("devices");
-    QTest::addColumn<QVector<ViewSpec>>("views");
+    QTest::addColumn<QVector<DeviceEntry>>("devices");
+    QTest::addColumn<QVector<ViewEntry>>("views");
     QTest::addColumn<Form>("form");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("log");
 
-    const QVector<DeviceSpec> all = standardDevices();
+    const QVector<DeviceEntry> all = standardDevices();
     const QString info = QStringLiteral("  Info: connected to %1\"Head %2 (10.0.0.%2)\" [disabled]");
     const QString unassigned = QStringLiteral("  Info: no device assigned [disabled]");
 
     QTest::newRow("no protocol: nothing, even when bound")
-        << all << QVector<ViewSpec>{{Kind::Plane, 0, 11, plane(Plane::Plane1), {}}} << Form::OneView << QStringList()
+        << all << QVector<ViewEntry>{{Kind::Plane, 0, 11, plane(Plane::Plane1), {}}} << Form::OneView << QStringList()
         << QStringList{QStringLiteral("TRACE the selected widget does not require a device connection to work properly")};
     QTest::newRow("unbound view: the devices with all its protocols")
-        << all << QVector<ViewSpec>{{Kind::Plain, General | Balancing, 0, {}, {}}} << Form::OneView
+        << all << QVector<ViewEntry>{{Kind::Plain, General | Balancing, 0, {}, {}}} << Form::OneView
         << QStringList{"Connection [icon]", "  Balancer 11", "  Balancer 13", "  ---", unassigned}
         << QStringList{Searching.arg(0x11)};
     QTest::newRow("bound view: marked device, information, disconnect")
-        << all << QVector<ViewSpec>{{Kind::Plain, General, 13, {}, {}}} << Form::OneView
+        << all << QVector<ViewEntry>{{Kind::Plain, General, 13, {}, {}}} << Form::OneView
         << QStringList{"Connection [icon]", "  Balancer 11", "  Balancer 12", "  > Balancer 13", "  ---",
                        info.arg(QString(), "13"), "  Disconnect"}
         << QStringList{Searching.arg(1)};
     QTest::newRow("bound to plane 2")
-        << all << QVector<ViewSpec>{{Kind::Plane, Balancing, 11, plane(Plane::Plane2), {}}} << Form::OneView
+        << all << QVector<ViewEntry>{{Kind::Plane, Balancing, 11, plane(Plane::Plane2), {}}} << Form::OneView
         << QStringList{"Connection [icon]", "  > Balancer 11", "    plane 1", "    > plane 2", "  Balancer 13",
                        "    plane 1", "    plane 2", "  ---", info.arg("\"plane 2\" of ", "11"), "  Disconnect"}
         << QStringList{Searching.arg(0x10)};
     QTest::newRow("bound to module 1")
-        << all << QVector<ViewSpec>{{Kind::Module, Monitoring, 12, {}, module(Enums::MonitoringModule1)}}
+        << all << QVector<ViewEntry>{{Kind::Module, Monitoring, 12, {}, module(Enums::MonitoringModule1)}}
         << Form::OneView
         << QStringList{"Connection [icon]", "  > Balancer 12", "    > module 1", "    module 2", "  Balancer 13",
                        "    module 1", "    module 2", "  ---", info.arg("\"module 1\" of ", "12"), "  Disconnect"}
         << QStringList{Searching.arg(0x100)};
     QTest::newRow("unbound module view: nothing marked")
-        << all << QVector<ViewSpec>{{Kind::Module, Monitoring, 0, {}, module(Enums::MonitoringModule2)}}
+        << all << QVector<ViewEntry>{{Kind::Module, Monitoring, 0, {}, module(Enums::MonitoringModule2)}}
         << Form::OneView
         << QStringList{"Connection [icon]", "  Balancer 12", "    module 1", "    module 2", "  Balancer 13",
                        "    module 1", "    module 2", "  ---", unassigned}
         << QStringList{Searching.arg(0x100)};
     QTest::newRow("plane and module: plane submenus and the plane in the information")
         << all
-        << QVector<ViewSpec>{{Kind::PlaneAndModule, Balancing | Monitoring, 13, plane(Plane::Plane1),
+        << QVector<ViewEntry>{{Kind::PlaneAndModule, Balancing | Monitoring, 13, plane(Plane::Plane1),
                               module(Enums::MonitoringModule2)}}
         << Form::OneView
         << QStringList{"Connection [icon]", "  > Balancer 13", "    > plane 1", "    plane 2", "  ---",
@@ -368,60 +368,60 @@ void TestDeviceWidgetConnector::menus_data()
         << QStringList{Searching.arg(0x110)};
     QTest::newRow("unknown plane: no mark, and the module is not consulted")
         << all
-        << QVector<ViewSpec>{{Kind::PlaneAndModule, Balancing, 11, plane(Plane::Unknown),
+        << QVector<ViewEntry>{{Kind::PlaneAndModule, Balancing, 11, plane(Plane::Unknown),
                               module(Enums::MonitoringModule2)}}
         << Form::OneView
         << QStringList{"Connection [icon]", "  > Balancer 11", "    plane 1", "    plane 2", "  Balancer 13",
                        "    plane 1", "    plane 2", "  ---", info.arg(QString(), "11"), "  Disconnect"}
         << QStringList{Searching.arg(0x10)};
     QTest::newRow("dynamic plane property counts")
-        << all << QVector<ViewSpec>{{Kind::Plain, Balancing, 13, plane(Plane::Plane1), {}}} << Form::OneView
+        << all << QVector<ViewEntry>{{Kind::Plain, Balancing, 13, plane(Plane::Plane1), {}}} << Form::OneView
         << QStringList{"Connection [icon]", "  Balancer 11", "    plane 1", "    plane 2", "  > Balancer 13",
                        "    > plane 1", "    plane 2", "  ---", info.arg("\"plane 1\" of ", "13"), "  Disconnect"}
         << QStringList{Searching.arg(0x10)};
     QTest::newRow("dynamic values that read as neither plane nor module")
-        << all << QVector<ViewSpec>{{Kind::Plain, Balancing, 11, QStringLiteral("x"), QStringLiteral("y")}}
+        << all << QVector<ViewEntry>{{Kind::Plain, Balancing, 11, QStringLiteral("x"), QStringLiteral("y")}}
         << Form::OneView
         << QStringList{"Connection [icon]", "  > Balancer 11", "  Balancer 13", "  ---",
                        info.arg(QString(), "11"), "  Disconnect"}
         << QStringList{Searching.arg(0x10)};
     QTest::newRow("bound to an id no device has")
-        << all << QVector<ViewSpec>{{Kind::Plain, General, 99, {}, {}}} << Form::OneView
+        << all << QVector<ViewEntry>{{Kind::Plain, General, 99, {}, {}}} << Form::OneView
         << QStringList{"Connection [icon]", "  Balancer 11", "  Balancer 12", "  Balancer 13", "  ---", unassigned,
                        "  Disconnect"}
         << QStringList{Searching.arg(1)};
     QTest::newRow("no device fits a bound view")
-        << QVector<DeviceSpec>{{11, General | Balancing}} << QVector<ViewSpec>{{Kind::Plain, Monitoring, 11, {}, {}}}
+        << QVector<DeviceEntry>{{11, General | Balancing}} << QVector<ViewEntry>{{Kind::Plain, Monitoring, 11, {}, {}}}
         << Form::OneView << QStringList{"No Connection [icon] [disabled]", "---"}
         << QStringList{Searching.arg(0x100), NoDevice};
 
     QTest::newRow("several: the devices with the joined protocols")
         << all
-        << QVector<ViewSpec>{{Kind::Plain, Balancing, 0, {}, {}}, {Kind::Plane, Monitoring, 0, plane(Plane::Plane1), {}}}
+        << QVector<ViewEntry>{{Kind::Plain, Balancing, 0, {}, {}}, {Kind::Plane, Monitoring, 0, plane(Plane::Plane1), {}}}
         << Form::SeveralViews << QStringList{"Connection [icon]", "  Balancer 13", "  ---"}
         << QStringList{Searching.arg(0x110)};
     QTest::newRow("several: one bound view, no marks, one disconnect")
         << all
-        << QVector<ViewSpec>{{Kind::Plane, General, 0, plane(Plane::Plane2), {}}, {Kind::Plain, General, 12, {}, {}}}
+        << QVector<ViewEntry>{{Kind::Plane, General, 0, plane(Plane::Plane2), {}}, {Kind::Plain, General, 12, {}, {}}}
         << Form::SeveralViews
         << QStringList{"Connection [icon]", "  Balancer 11", "  Balancer 12", "  Balancer 13", "  ---", "  Disconnect"}
         << QStringList{Searching.arg(1)};
     QTest::newRow("several: none needs a protocol")
-        << all << QVector<ViewSpec>{{Kind::Plain, 0, 11, {}, {}}, {Kind::Plain, 0, 0, {}, {}}} << Form::SeveralViews
+        << all << QVector<ViewEntry>{{Kind::Plain, 0, 11, {}, {}}, {Kind::Plain, 0, 0, {}, {}}} << Form::SeveralViews
         << QStringList()
         << QStringList{
                QStringLiteral("TRACE none of the selected widgets requires a device connection to work properly")};
     QTest::newRow("several: no device fits")
-        << QVector<DeviceSpec>{{11, General | Balancing}, {12, General | Monitoring}}
-        << QVector<ViewSpec>{{Kind::Plain, Balancing, 11, {}, {}}, {Kind::Plain, Monitoring, 0, {}, {}}}
+        << QVector<DeviceEntry>{{11, General | Balancing}, {12, General | Monitoring}}
+        << QVector<ViewEntry>{{Kind::Plain, Balancing, 11, {}, {}}, {Kind::Plain, Monitoring, 0, {}, {}}}
         << Form::SeveralViews << QStringList{"No Connection [icon] [disabled]", "---"}
         << QStringList{Searching.arg(0x110), NoDevice};
 }
 
 void TestDeviceWidgetConnector::menus()
 {
-    QFETCH(QVector<DeviceSpec>, devices);
-    QFETCH(QVector<ViewSpec>, views);
+    QFETCH(QVector<DeviceEntry>, devices);
+    QFETCH(QVector<ViewEntry>, views);
     QFETCH(Form, form);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, log);
@@ -447,39 +447,39 @@ void TestDeviceWidgetConnector::noConnectionEntry()
 
 void TestDeviceWidgetConnector::choices_data()
 {
-    QTest::addColumn<QVector<ViewSpec>>("views");
+    QTest::addColumn<QVector<ViewEntry>>("views");
     QTest::addColumn<Form>("form");
     QTest::addColumn<QStringList>("path");
     QTest::addColumn<QStringList>("writes");
 
     QTest::newRow("plane 2 of another device")
-        << QVector<ViewSpec>{{Kind::Plane, Balancing, 13, plane(Plane::Plane1), {}}} << Form::OneView
+        << QVector<ViewEntry>{{Kind::Plane, Balancing, 13, plane(Plane::Plane1), {}}} << Form::OneView
         << QStringList{"Connection", "Balancer 11", "plane 2"} << QStringList{"A communication=11", "A plane=Plane2"};
     QTest::newRow("plane 1 of the bound device")
-        << QVector<ViewSpec>{{Kind::Plane, Balancing, 13, plane(Plane::Plane2), {}}} << Form::OneView
+        << QVector<ViewEntry>{{Kind::Plane, Balancing, 13, plane(Plane::Plane2), {}}} << Form::OneView
         << QStringList{"Connection", "> Balancer 13", "plane 1"} << QStringList{"A communication=13", "A plane=Plane1"};
     QTest::newRow("module 2")
-        << QVector<ViewSpec>{{Kind::Module, Monitoring, 0, {}, module(Enums::MonitoringModule1)}} << Form::OneView
+        << QVector<ViewEntry>{{Kind::Module, Monitoring, 0, {}, module(Enums::MonitoringModule1)}} << Form::OneView
         << QStringList{"Connection", "Balancer 12", "module 2"}
         << QStringList{"A communication=12", "A module=MonitoringModule2"};
     QTest::newRow("module 1 on a dynamic module")
-        << QVector<ViewSpec>{{Kind::Plain, Monitoring, 13, {}, module(Enums::MonitoringModule2)}} << Form::OneView
+        << QVector<ViewEntry>{{Kind::Plain, Monitoring, 13, {}, module(Enums::MonitoringModule2)}} << Form::OneView
         << QStringList{"Connection", "> Balancer 13", "module 1"}
         << QStringList{"A communication=13", "A dynamic tovrenPropertyMonitoringModule=MonitoringModule1"};
     QTest::newRow("device entry leaves plane and module alone")
-        << QVector<ViewSpec>{{Kind::Plain, General, 11, QStringLiteral("x"), QStringLiteral("y")}} << Form::OneView
+        << QVector<ViewEntry>{{Kind::Plain, General, 11, QStringLiteral("x"), QStringLiteral("y")}} << Form::OneView
         << QStringList{"Connection", "Balancer 13"} << QStringList{"A communication=13"};
     // An empty value does not reach a declared enum property; the plane reads it as the unknown plane.
     QTest::newRow("disconnect one view")
-        << QVector<ViewSpec>{{Kind::PlaneAndModule, Balancing, 11, plane(Plane::Plane2), module(Enums::MonitoringModule2)}}
+        << QVector<ViewEntry>{{Kind::PlaneAndModule, Balancing, 11, plane(Plane::Plane2), module(Enums::MonitoringModule2)}}
         << Form::OneView << QStringList{"Connection", "Disconnect"}
         << QStringList{"A communication=0", "A plane=Unknown"};
     QTest::newRow("disconnect one view with a dynamic plane")
-        << QVector<ViewSpec>{{Kind::Plain, Balancing, 11, plane(Plane::Plane2), {}}} << Form::OneView
+        << QVector<ViewEntry>{{Kind::Plain, Balancing, 11, plane(Plane::Plane2), {}}} << Form::OneView
         << QStringList{"Connection", "Disconnect"}
         << QStringList{"A communication=0", "A dynamic tovrenPropertyPlane removed"};
     QTest::newRow("several: all unbound first, then bound; only a declared plane is put right")
-        << QVector<ViewSpec>{{Kind::Plane, Balancing, 11, plane(Plane::Plane2), {}},
+        << QVector<ViewEntry>{{Kind::Plane, Balancing, 11, plane(Plane::Plane2), {}},
                              {Kind::Module, Monitoring, 0, {}, module(Enums::MonitoringModule2)},
                              {Kind::Plain, General, 11, plane(Plane::Plane2), {}}}
         << Form::SeveralViews << QStringList{"Connection", "Balancer 13"}
@@ -488,14 +488,14 @@ void TestDeviceWidgetConnector::choices_data()
                        "A communication=13", "A plane=Plane1",    "B communication=13",
                        "C communication=13"};
     QTest::newRow("several: disconnect unbinds every view")
-        << QVector<ViewSpec>{{Kind::Plain, General, 11, {}, {}}, {Kind::Plane, Balancing, 0, plane(Plane::Plane2), {}}}
+        << QVector<ViewEntry>{{Kind::Plain, General, 11, {}, {}}, {Kind::Plane, Balancing, 0, plane(Plane::Plane2), {}}}
         << Form::SeveralViews << QStringList{"Connection", "Disconnect"}
         << QStringList{"A communication=0", "B communication=0", "B plane=Unknown"};
 }
 
 void TestDeviceWidgetConnector::choices()
 {
-    QFETCH(QVector<ViewSpec>, views);
+    QFETCH(QVector<ViewEntry>, views);
     QFETCH(Form, form);
     QFETCH(QStringList, path);
     QFETCH(QStringList, writes);
@@ -510,15 +510,15 @@ void TestDeviceWidgetConnector::choices()
 
 void TestDeviceWidgetConnector::refusedPrivilege_data()
 {
-    QTest::addColumn<QVector<ViewSpec>>("views");
+    QTest::addColumn<QVector<ViewEntry>>("views");
     QTest::addColumn<Form>("form");
     QTest::addColumn<QStringList>("path");
     QTest::addColumn<QString>("slot");
 
-    const QVector<ViewSpec> planeView{{Kind::Plane, Balancing, 11, plane(Plane::Plane2), {}}};
-    const QVector<ViewSpec> moduleView{{Kind::Module, Monitoring, 12, {}, module(Enums::MonitoringModule2)}};
-    const QVector<ViewSpec> plainViews{{Kind::Plain, General, 11, {}, {}}, {Kind::Plain, General, 0, {}, {}}};
-    QTest::newRow("device entry") << QVector<ViewSpec>{{Kind::Plain, General, 0, {}, {}}} << Form::OneView
+    const QVector<ViewEntry> planeView{{Kind::Plane, Balancing, 11, plane(Plane::Plane2), {}}};
+    const QVector<ViewEntry> moduleView{{Kind::Module, Monitoring, 12, {}, module(Enums::MonitoringModule2)}};
+    const QVector<ViewEntry> plainViews{{Kind::Plain, General, 11, {}, {}}, {Kind::Plain, General, 0, {}, {}}};
+    QTest::newRow("device entry") << QVector<ViewEntry>{{Kind::Plain, General, 0, {}, {}}} << Form::OneView
                                   << QStringList{"Connection", "Balancer 12"} << "connectDevice";
     QTest::newRow("plane 1") << planeView << Form::OneView << QStringList{"Connection", "Balancer 13", "plane 1"}
                              << "connectPlane1";
@@ -539,7 +539,7 @@ void TestDeviceWidgetConnector::refusedPrivilege_data()
 // The level drops while the menu is open: the choice does nothing, and works again once the level is back.
 void TestDeviceWidgetConnector::refusedPrivilege()
 {
-    QFETCH(QVector<ViewSpec>, views);
+    QFETCH(QVector<ViewEntry>, views);
     QFETCH(Form, form);
     QFETCH(QStringList, path);
     QFETCH(QString, slot);
@@ -567,7 +567,7 @@ void TestDeviceWidgetConnector::refusedPrivilege()
 
 void TestDeviceWidgetConnector::staleTargets_data()
 {
-    QTest::addColumn<QVector<ViewSpec>>("views");
+    QTest::addColumn<QVector<ViewEntry>>("views");
     QTest::addColumn<Form>("form");
     QTest::addColumn<QStringList>("path");
     QTest::addColumn<Step>("whileOpen");
@@ -583,24 +583,24 @@ void TestDeviceWidgetConnector::staleTargets_data()
     const QString impossible = QStringLiteral("WARN check failed: Impossible");
 
     QTest::newRow("the one view is gone")
-        << QVector<ViewSpec>{{Kind::Plane, Balancing, 11, plane(Plane::Plane2), {}}} << Form::OneView
+        << QVector<ViewEntry>{{Kind::Plane, Balancing, 11, plane(Plane::Plane2), {}}} << Form::OneView
         << QStringList{"Connection", "> Balancer 11", "plane 1"} << deleteFirstView << QStringList()
         << QStringList{impossible};
     QTest::newRow("the one view is gone before disconnect")
-        << QVector<ViewSpec>{{Kind::Plane, Balancing, 11, plane(Plane::Plane2), {}}} << Form::OneView
+        << QVector<ViewEntry>{{Kind::Plane, Balancing, 11, plane(Plane::Plane2), {}}} << Form::OneView
         << QStringList{"Connection", "Disconnect"} << deleteFirstView << QStringList() << QStringList{impossible};
     QTest::newRow("one of several views is gone")
-        << QVector<ViewSpec>{{Kind::Plane, General, 11, plane(Plane::Plane2), {}}, {Kind::Plain, General, 0, {}, {}}}
+        << QVector<ViewEntry>{{Kind::Plane, General, 11, plane(Plane::Plane2), {}}, {Kind::Plain, General, 0, {}, {}}}
         << Form::SeveralViews << QStringList{"Connection", "Balancer 12"} << deleteFirstView
         << QStringList{"B communication=0", "B communication=12"} << QStringList();
     QTest::newRow("the device left the network")
-        << QVector<ViewSpec>{{Kind::Plain, General, 0, {}, {}}} << Form::OneView
+        << QVector<ViewEntry>{{Kind::Plain, General, 0, {}, {}}} << Form::OneView
         << QStringList{"Connection", "Balancer 13"} << removeDevice13 << QStringList() << QStringList();
 }
 
 void TestDeviceWidgetConnector::staleTargets()
 {
-    QFETCH(QVector<ViewSpec>, views);
+    QFETCH(QVector<ViewEntry>, views);
     QFETCH(Form, form);
     QFETCH(QStringList, path);
     QFETCH(Step, whileOpen);
