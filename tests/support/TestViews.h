@@ -63,7 +63,7 @@ public:
     MenuTestView(tovren::Quorvel::GuiController* controller, QWidget* parent);
 
     int getTovrenViewType() const override { return TestViews::MENU_VIEW; }
-    int getTovrenViewProtocol() const override { return 0; }
+    int getTovrenViewProtocol() const override { return protocols; }
     quint64 getTovrenCommunication() const override { return m_deviceId; }
     void setTovrenCommunication(quint64 deviceId) override { m_deviceId = deviceId; }
     bool getTovrenMenuAvailable() const override { return true; }
@@ -78,6 +78,8 @@ public:
     static QString keyText(const QString& text, int index);
 
     bool lendsBar = true;
+    // The protocols a bound device must support; none unless a test asks.
+    int protocols = 0;
     int barsReceived = 0;
     QList<QPair<int, int>> pressed;
 

@@ -8,6 +8,8 @@
 #include "tests/support/TestViews.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QtTest>
@@ -152,6 +154,7 @@ private slots:
     void selectionCleared_data();
     void selectionCleared();
     void scrollShiftMovesTheSelection();
+    void bindingIsStoredWithThePage();
 };
 
 // One tracker and twelve disabled arrow-key actions, also after a second init().
@@ -363,4 +366,51 @@ void TestOXMAWidgetEditMode::scrollShiftMovesTheSelection()
 }
 
 QUORVEL_TEST_MAIN(TestOXMAWidgetEditMode)
+// A view bound to plane 1 of a device (it starts on plane 2) through the edit-mode menu keeps that binding when the page is
+// saved and loaded again.
+void TestOXMAWidgetEditMode::bindingIsStoredWithThePage()
+{
+    using tovren::Application::Plane;
+    const quint32 deviceId = 0x51;
+    PageFixture f;
+    const auto device = f.fake.addDevice(deviceId);
+    f.storeView(1, 0, TestViews::MENU_VIEW, QRect(10, 10, 120, 60));
+    f.start();
+    auto* view = qobject_cast<tovren::test::MenuTestView*>(f.page->pageWidgets().value(0));
+    QVERIFY(view);
+    view->protocols = int(device->supportedProtocols());
+    tracker(f.page)->selectWidget(view);
+
+    QStringList offered;
+    tovren::Quorvel::menu::MenuRunner::setRun([&offered](QMenu* menu, const QPoint&) -> QAction* {
+        QMenu* level = menu;
+        // Connection, then the device's plane sub-menu, then its first plane.
+        for (int depth = 0; depth < 3 && level; ++depth) {
+            const QList<QAction*> actions = level->actions();
+            for (QAction* action : actions)
+                offered << action->text();
+            QAction* next = actions.value(0);
+            if (depth == 2) {
+                next->trigger();
+                return next;
+            }
+            level = next ? next->menu() : nullptr;
+        }
+        return nullptr;
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), tracker(f.page)->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(tracker(f.page), &request);
+    tovren::Quorvel::menu::MenuRunner::setRun({});
+    QVERIFY2(offered.contains(QStringLiteral("plane 1")), qPrintable(offered.join(QLatin1Char('|'))));
+    QCOMPARE(view->getTovrenCommunication(), quint64(deviceId));
+
+    f.page->saveActualPage(true);
+    f.page->clearActualPage();
+    f.page->loadPage(1);
+    BaseWidget* loaded = f.page->pageWidgets().value(0);
+    QVERIFY(loaded);
+    QCOMPARE(loaded->getTovrenCommunication(), quint64(deviceId));
+    QCOMPARE(loaded->property("tovrenPropertyPlane").value<Plane>().value(), Plane::Plane1);
+}
+
 #include "tst_OXMAWidgetEditMode.moc"
