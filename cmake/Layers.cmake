@@ -29,8 +29,11 @@ quorvel_layer(interfaces USES platform
           gui/ui/src/Middleware/general/*Interface.*
           gui/ui/src/Quorvel/info/ManualConnectedMaster.*)
 
-# Text, image, font and number helpers that need no other part of the library.
-quorvel_layer(utils USES interfaces FOLDERS gui/ui/src/Middleware/utils)
+# Text, image, font and number helpers that need no other part of the library, and the base of the
+# library's dialogs, which needs nothing more and on which the property dialogs of utils/ stand.
+quorvel_layer(utils USES interfaces
+    FOLDERS gui/ui/src/Middleware/utils
+    FILES gui/ui/src/Quorvel/OXMAWidgetDialog.*)
 
 # Everything of translation/ that works without the controller: the data-label table and the visual
 # data factory.
