@@ -1,70 +1,16 @@
 #include "gui/ui/src/Middleware/controls/SimpleRuler.h"
-#include "gui/ui/src/Middleware/controls/WidgetPaintDelegate.h"
+#include "tests/support/EventTypeCounter.h"
+#include "tests/support/FillingPaintDelegate.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QtTest>
 
 using tovren::Quorvel::controls::SimpleRuler;
-using tovren::Quorvel::controls::WidgetPaintDelegate;
+using tovren::test::EventTypeCounter;
+using tovren::test::FillingPaintDelegate;
 
 namespace {
-
-const QColor delegateColour(255, 0, 255);
-
-// Fills the whole widget with one colour nothing else uses, and counts what the ruler asks of it.
-class FillingDelegate : public WidgetPaintDelegate
-{
-    Q_OBJECT
-
-public:
-    FillingDelegate(QWidget* widget, QObject* parent)
-        : WidgetPaintDelegate(0, widget, parent)
-    {
-    }
-
-    QString toolTipText() const override
-    {
-        ++asks;
-        return text;
-    }
-
-    void paint(QPaintEvent*) override
-    {
-        ++paints;
-        QPainter painter(widget());
-        painter.fillRect(widget()->rect(), delegateColour);
-    }
-
-    QString text;
-    mutable int asks = 0;
-    int paints = 0;
-};
-
-// Counts the events of one type that reach a widget.
-class EventCounter : public QObject
-{
-public:
-    EventCounter(QObject* target, QEvent::Type type)
-        : m_type(type)
-    {
-        target->installEventFilter(this);
-    }
-
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == m_type)
-            ++count;
-        return false;
-    }
-
-private:
-    QEvent::Type m_type;
-};
 
 struct Pixels
 {
@@ -82,7 +28,7 @@ Pixels renderedPixels(QWidget& widget)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor colour = image.pixelColor(x, y);
-            if (colour == delegateColour)
+            if (colour == FillingPaintDelegate::colour())
                 ++pixels.delegatePixels;
             else if (colour.red() < 80 && colour.green() < 80 && colour.blue() < 80)
                 ++pixels.darkPixels;
@@ -122,9 +68,9 @@ struct ShownRuler
 
     SimpleRuler ruler;
     QObject owner;
-    FillingDelegate first{&ruler, &owner};
-    FillingDelegate second{&ruler, &owner};
-    EventCounter paints{&ruler, QEvent::Paint};
+    FillingPaintDelegate first{&ruler, &owner};
+    FillingPaintDelegate second{&ruler, &owner};
+    EventTypeCounter paints{&ruler, QEvent::Paint};
 };
 
 using RulerAction = void (*)(ShownRuler&);
@@ -199,7 +145,7 @@ void TestSimpleRuler::painting()
     QFETCH(bool, delegatePaints);
     SimpleRuler ruler;
     QObject owner;
-    auto* painter = new FillingDelegate(&ruler, &owner);
+    auto* painter = new FillingPaintDelegate(&ruler, &owner);
     prepareTextRuler(ruler);
     ruler.setSide(SimpleRuler::AtSide(side));
     if (delegate != DelegateSetting::None)
@@ -249,13 +195,13 @@ void TestSimpleRuler::refreshToolTip()
     QFETCH(int, expectedTipChanges);
     SimpleRuler ruler;
     QObject owner;
-    FillingDelegate delegate(&ruler, &owner);
+    FillingPaintDelegate delegate(&ruler, &owner);
     delegate.text = delegateText;
     ruler.setSide(SimpleRuler::AtSide(side));
     if (withDelegate)
         ruler.setPaintDelegate(&delegate);
     ruler.setToolTip(presentTip);
-    EventCounter tipChanges(&ruler, QEvent::ToolTipChange);
+    EventTypeCounter tipChanges(&ruler, QEvent::ToolTipChange);
 
     ruler.refreshToolTip();
     QCOMPARE(ruler.toolTip(), expectedTip);
@@ -298,7 +244,7 @@ void TestSimpleRuler::hiddenRulerPaintsNewStateWhenShown()
 {
     SimpleRuler ruler;
     QObject owner;
-    FillingDelegate delegate(&ruler, &owner);
+    FillingPaintDelegate delegate(&ruler, &owner);
     prepareTextRuler(ruler);
     ruler.setSide(SimpleRuler::AT_FOOTER_SIDE);
     ruler.setPaintDelegate(&delegate);
@@ -316,7 +262,7 @@ void TestSimpleRuler::refreshLeavesMissingWidgetAlone()
 {
     QObject owner;
     auto* ruler = new SimpleRuler;
-    FillingDelegate delegate(ruler, &owner);
+    FillingPaintDelegate delegate(ruler, &owner);
     delete ruler;
     QCOMPARE(delegate.widget(), nullptr);
     delegate.refresh(true);
