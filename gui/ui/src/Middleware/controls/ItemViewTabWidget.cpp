@@ -1,6 +1,7 @@
 #include "gui/ui/src/Middleware/controls/ItemViewTabWidget.h"
 
 #include "gui/ui/src/Middleware/controls/ItemViewTabBar.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QFrame>
 #include <QMouseEvent>
@@ -83,7 +84,11 @@ void ItemViewTabWidget::setupForm()
 
 ItemViewTabBar* ItemViewTabWidget::itemViewTabBar() const
 {
-    return static_cast<ItemViewTabBar*>(tabBar());
+    // A derived widget may have put in a bar of its own, which knows no seizing.
+    auto* bar = qobject_cast<ItemViewTabBar*>(tabBar());
+    if (!bar)
+        QUORVEL_WARN_FAILED_CHECK_MSG("the tab bar is no ItemViewTabBar");
+    return bar;
 }
 
 void ItemViewTabWidget::setTabBarDrawBase(bool drawBase)
@@ -94,12 +99,14 @@ void ItemViewTabWidget::setTabBarDrawBase(bool drawBase)
 
 bool ItemViewTabWidget::connectClickSelectSeized(QObject* receiver, const char* member)
 {
-    return connect(itemViewTabBar(), clickSelectSeizedSignal, receiver, member, Qt::AutoConnection);
+    ItemViewTabBar* bar = itemViewTabBar();
+    return bar && connect(bar, clickSelectSeizedSignal, receiver, member, Qt::AutoConnection);
 }
 
 bool ItemViewTabWidget::disconnectClickSelectSeized()
 {
-    return disconnect(itemViewTabBar(), clickSelectSeizedSignal, nullptr, nullptr);
+    ItemViewTabBar* bar = itemViewTabBar();
+    return bar && disconnect(bar, clickSelectSeizedSignal, nullptr, nullptr);
 }
 
 QStringList ItemViewTabWidget::treeColumnWidths() const
