@@ -10,20 +10,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include <array>
-
 namespace tovren::Quorvel::OverlayDialog {
-
-namespace {
-
-// The line styles in the order of their radio buttons, which is the order of Qt::PenStyle.
-std::array<QRadioButton*, 6> lineRadios(const OverlayedBorderDialogForm& form)
-{
-    return {form.noneRadio, form.solidRadio,   form.dashRadio,
-            form.dotRadio,  form.dashdotRadio, form.dashdotdotRadio};
-}
-
-} // namespace
 
 OverlayedBorderDialog::OverlayedBorderDialog(QWidget* parent)
     : OverlayedDialog(parent)
@@ -36,70 +23,35 @@ OverlayedBorderDialog::~OverlayedBorderDialog() = default;
 
 int OverlayedBorderDialog::penStyle() const
 {
-    const auto radios = lineRadios(*m_pForm);
-    for (int style = 0; style < int(radios.size()); ++style) {
-        if (radios[style]->isChecked())
-            return style;
-    }
-    return Qt::NoPen;
+    return m_pForm->penOptions.lineStyle();
 }
 
 void OverlayedBorderDialog::setPenStyle(int style)
 {
-    const auto radios = lineRadios(*m_pForm);
-    if (style >= 0 && style < int(radios.size()))
-        radios[style]->setChecked(true);
+    m_pForm->penOptions.setLineStyle(style);
     m_pForm->lineBox->toggleRadio(true);
     update();
 }
 
 int OverlayedBorderDialog::capStyle() const
 {
-    if (m_pForm->squareRadio->isChecked())
-        return Qt::SquareCap;
-    if (m_pForm->roundRadio->isChecked())
-        return Qt::RoundCap;
-    return Qt::FlatCap;
+    return m_pForm->penOptions.capStyle();
 }
 
 void OverlayedBorderDialog::setCapStyle(int style)
 {
-    switch (style) {
-    case Qt::SquareCap:
-        m_pForm->squareRadio->setChecked(true);
-        break;
-    case Qt::RoundCap:
-        m_pForm->roundRadio->setChecked(true);
-        break;
-    default:
-        m_pForm->flatRadio->setChecked(true);
-        break;
-    }
+    m_pForm->penOptions.setCapStyle(style);
     m_pForm->capBox->toggleRadio(true);
 }
 
 int OverlayedBorderDialog::joinStyle() const
 {
-    if (m_pForm->bevelRadio->isChecked())
-        return Qt::BevelJoin;
-    if (m_pForm->bentRadio->isChecked())
-        return Qt::RoundJoin;
-    return Qt::MiterJoin;
+    return m_pForm->penOptions.joinStyle();
 }
 
 void OverlayedBorderDialog::setJoinStyle(int style)
 {
-    switch (style) {
-    case Qt::BevelJoin:
-        m_pForm->bevelRadio->setChecked(true);
-        break;
-    case Qt::RoundJoin:
-        m_pForm->bentRadio->setChecked(true);
-        break;
-    default:
-        m_pForm->miterRadio->setChecked(true);
-        break;
-    }
+    m_pForm->penOptions.setJoinStyle(style);
     m_pForm->joinBox->toggleRadio(true);
 }
 
@@ -135,7 +87,7 @@ void OverlayedBorderDialog::activateDialog()
 {
     OverlayedDialog::activateDialog();
     // The operator starts with the choice most often changed, wherever the Tab left the focus.
-    for (QRadioButton* radio : lineRadios(*m_pForm)) {
+    for (QRadioButton* radio : m_pForm->penOptions.lineRadios) {
         if (radio->isChecked()) {
             radio->setFocus(Qt::TabFocusReason);
             break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ui/src/Middleware/utils/BorderPenOptions.h"
+
 class QDialogButtonBox;
 class QLabel;
 class QPushButton;
@@ -21,6 +23,8 @@ public:
     void setupUi(QWidget* dialog);
     void retranslateUi(QWidget* dialog);
 
+    // The three option groups; the pointers below name their boxes and radio buttons.
+    utils::BorderPenOptions penOptions;
     utils::HighlightingGroupBox* lineBox = nullptr;
     QRadioButton* noneRadio = nullptr;
     QRadioButton* solidRadio = nullptr;

@@ -1,6 +1,7 @@
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedIconSelectDialog.h"
 
 #include "gui/ui/src/Middleware/utils/ChildWidgetSizer.h"
+#include "gui/ui/src/Middleware/utils/IconSelectionRules.h"
 #include "gui/ui/src/Middleware/utils/IconSublabel.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/DefaultDialogOverlay.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/FormRetranslation.h"
@@ -10,7 +11,6 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,8 +19,6 @@ namespace tovren::Quorvel::OverlayDialog {
 
 namespace {
 
-const char* const pngFilter = "Portable Network Graphics File (*.png)";
-
 // The name filter the operator last used in an accepted file dialog, shared by every icon
 // selection of the program, so that the next one opens with the same kind of file.
 QString& lastSelectedFilter()
@@ -28,43 +26,6 @@ QString& lastSelectedFilter()
     static QString filter;
     return filter;
 }
-
-// The file name after the path's last "/", or an empty text when the path has no folder part or
-// no name after it.
-QString fileNameOf(const QString& path)
-{
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0 || slash == path.size() - 1)
-        return QString();
-    return path.mid(slash + 1);
-}
-
-// Shows the wait cursor on the widget for the life of the scope.
-class WaitCursor
-{
-public:
-    explicit WaitCursor(QWidget* widget)
-        : m_pWidget(widget)
-        , m_hadCursor(widget->testAttribute(Qt::WA_SetCursor))
-        , m_previous(widget->cursor())
-    {
-        m_pWidget->setCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (m_hadCursor)
-            m_pWidget->setCursor(m_previous);
-        else
-            m_pWidget->unsetCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    QWidget* m_pWidget;
-    bool m_hadCursor;
-    QCursor m_previous;
-};
 
 } // namespace
 
@@ -79,25 +40,16 @@ OverlayedIconSelectDialog::OverlayedIconSelectDialog(QWidget* parent)
     m_sizeFormat = m_pForm->sizeLabel->text();
     m_pForm->sizeLabel->clear();
 
-    m_filters << QStringLiteral("Windows Bitmap File (*.bmp *.dib *.ico)")
-              << QStringLiteral("Joint Photographic Experts Group File (*.jpeg *.jpg)")
-              << QLatin1String(pngFilter);
+    m_filters << utils::iconFileFilters();
     m_filterString = m_filters.join(QStringLiteral(";;"));
     if (lastSelectedFilter().isEmpty())
-        lastSelectedFilter() = QLatin1String(pngFilter);
+        lastSelectedFilter() = utils::defaultIconFileFilter();
 
     m_pForm->loadButton->setFocus(Qt::OtherFocusReason);
     m_pForm->nameEdit->setReadOnly(true);
 
     m_pSizer = new utils::ChildWidgetSizer(this);
-    m_pSizer->addWidget(m_pForm->iconLabel, 0, 0, 1, 1);
-    m_pSizer->addWidget(m_pForm->sizeLabel, 0, 1, 0, 1);
-    for (QWidget* widget : {static_cast<QWidget*>(m_pForm->nameLabel),
-                            static_cast<QWidget*>(m_pForm->nameEdit),
-                            static_cast<QWidget*>(m_pForm->loadButton),
-                            static_cast<QWidget*>(m_pForm->scaleCheck)})
-        m_pSizer->addWidget(widget, 1, 0, 1, 0);
-    m_pSizer->addWidget(m_pForm->buttonBox, 0, 1, 1, 1);
+    utils::followIconSelectionSize(m_pSizer, this);
 }
 
 OverlayedIconSelectDialog::~OverlayedIconSelectDialog() = default;
@@ -138,13 +90,9 @@ bool OverlayedIconSelectDialog::doConnect(bool connect)
 
 void OverlayedIconSelectDialog::activateDialog()
 {
-    const QPixmap* pixmap = icon();
-    const QString name = iconName();
-    if (pixmap && !pixmap->isNull() && !name.isEmpty() && QFileInfo::exists(name)) {
-        const QString fileName = fileNameOf(name);
-        if (!fileName.isEmpty())
-            m_pForm->nameEdit->setText(fileName);
-    }
+    const QString fileName = utils::shownIconFileName(icon(), iconName());
+    if (!fileName.isEmpty())
+        m_pForm->nameEdit->setText(fileName);
     OverlayedDialog::activateDialog();
 }
 
@@ -211,11 +159,8 @@ void OverlayedIconSelectDialog::dialogResult(int id)
 
 void OverlayedIconSelectDialog::loadImageFile(const QString& path)
 {
-    const QString fileName = fileNameOf(path);
+    const QString fileName = utils::loadIconFile(m_pForm->iconLabel, this, path);
     if (fileName.isEmpty())
-        return;
-    const WaitCursor waitCursor(this);
-    if (!m_pForm->iconLabel->loadPixmap(path, nullptr, Qt::ColorOnly))
         return;
     m_pForm->nameEdit->setText(fileName);
     showPixmapSize();
@@ -223,12 +168,7 @@ void OverlayedIconSelectDialog::loadImageFile(const QString& path)
 
 void OverlayedIconSelectDialog::showPixmapSize()
 {
-    const QPixmap* pixmap = icon();
-    if (!pixmap || pixmap->isNull()) {
-        m_pForm->sizeLabel->clear();
-        return;
-    }
-    m_pForm->sizeLabel->setText(m_sizeFormat.arg(pixmap->width()).arg(pixmap->height()));
+    m_pForm->sizeLabel->setText(utils::iconSizeText(m_sizeFormat, icon()));
 }
 
 QWidget* OverlayedIconSelectDialog::runningFrame() const
