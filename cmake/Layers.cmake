@@ -20,14 +20,16 @@ quorvel_layer(platform TARGET platform USES log FOLDERS platform)
 quorvel_layer(engine TARGET manual_balancing USES log FOLDERS manual_balancing common_system)
 
 # What lower layers need to know of higher ones: the soft-key actions and the bar as its users see
-# it, the item-view, dispatch-receiver and page interfaces, and the device indicators' question
-# whether a device was connected by hand.
+# it, the item-view, dispatch-receiver and page interfaces, the device indicators' question
+# whether a device was connected by hand, and the pre-balancing view's menu-button dispatcher as the
+# controls see it.
 quorvel_layer(interfaces USES platform
     FILES gui/ui/src/Quorvel/menu/CMenuActions.*
           gui/ui/src/Quorvel/menu/IButtonBar.*
           gui/ui/src/Quorvel/menu/IButtonBarCallback.*
           gui/ui/src/Middleware/general/*Interface.*
-          gui/ui/src/Quorvel/info/ManualConnectedMaster.*)
+          gui/ui/src/Quorvel/info/ManualConnectedMaster.*
+          gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingMenuButtonDispatcherInterface.*)
 
 # Text, image, font and number helpers that need no other part of the library, and the base of the
 # library's dialogs, which needs nothing more and on which the property dialogs of utils/ stand.
