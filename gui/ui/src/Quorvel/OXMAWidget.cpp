@@ -66,6 +66,9 @@ OXMAWidget::OXMAWidget(QWidget* parent)
 
 OXMAWidget::~OXMAWidget()
 {
+    // An open item-picker pop-up borrowed the bar from one of the views: it must give it back while
+    // this is still a page, not from the views' destructors.
+    emit itemPickerPopupClose(QModelIndex());
     if (m_pageLoaded)
         savePage(m_pageNumber, false);
     // The tracker hides when QWidget's destructor hides the children, after this class's members are

@@ -119,7 +119,7 @@ public:
     // True when no bar is installed or the bar shows content the views may set.
     bool isInWidgetMode() const;
     // The window around frame and container, or the ActiveX control that hosts the page.
-    QWidget* getTopLevelWidget() const;
+    QWidget* getTopLevelWidget() const override;
 
     // The views of the current page in page order (a copy).
     QVector<BaseWidget*> pageWidgets() const;
@@ -136,8 +136,8 @@ public:
     void switchMenuToNextSelectableWidget();
     // A pop-up borrows the bar from the owning view; the answer is the position to give it back with,
     // -1 when the bar cannot be borrowed.
-    int installNextButtonBarCallback(menu::IButtonBarCallback* borrower);
-    void installPreviousButtonBarCallback(int position);
+    int installNextButtonBarCallback(menu::IButtonBarCallback* borrower) override;
+    void installPreviousButtonBarCallback(int position) override;
     // Shows a fixed menu again after a pop-up that borrowed the bar from it has closed.
     void installPreviousFixedMenuContent(int derivation);
 
@@ -154,7 +154,7 @@ public:
     // Views on the page.
     BaseWidget* addBaseWidget(ViewHelpers::Views id);
     QRect hostingRect(QPoint& scroll) const;
-    void getContainerGeometry(QPoint& startXY, QSize& sizeXY);
+    void getContainerGeometry(QPoint& startXY, QSize& sizeXY) override;
 
     // Temporary pages.
     controls::TemporaryPageWidget* addTemporaryPageWidget(ViewHelpers::Views id, BaseWidget* owner);
