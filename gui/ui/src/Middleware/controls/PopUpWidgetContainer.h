@@ -8,28 +8,29 @@ class QResizeEvent;
 
 namespace tovren::Quorvel::controls {
 
-// A widget laid over the page that holds one pop-up, created from the pop-up's meta-object, centred
-// on the page's visible area.
+// The tinted sheet an in-page pop-up lies on: it covers the page's top-level area, centres the one
+// pop-up it made from the pop-up's meta-object, and follows the page's size while it is shown.
 class PopUpWidgetContainer : public QWidget
 {
     Q_OBJECT
 
 public:
-    // content needs an invokable constructor taking the parent QWidget*; only QLabel-based content
-    // is kept.
-    PopUpWidgetContainer(const QMetaObject* content, QWidget* parent = nullptr);
+    // The pop-up's class needs an invokable constructor taking the parent QWidget* and must be a
+    // QLabel; otherwise the container stays bare and shown. It may declare a "containerBackground"
+    // colour that replaces the tint.
+    PopUpWidgetContainer(const QMetaObject* popupMetaObject, QWidget* parent = nullptr);
     ~PopUpWidgetContainer() override;
 
-    QLabel* contentWidget() const { return m_pContent; }
+    QLabel* contentWidget() const { return m_pPopup; }
 
 public slots:
     void underlayResized(QResizeEvent* event);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    QPointer<QLabel> m_pContent;
+    void setupForm();
+
+    const QMetaObject* m_pPopupMetaObject = nullptr;
+    QPointer<QLabel> m_pPopup;
 };
 
 } // namespace tovren::Quorvel::controls
