@@ -1,6 +1,7 @@
 #include "gui/ui/src/Middleware/Version/OXMAVersionInfoPopupWidget.h"
 #include "gui/ui/src/Middleware/Version/OXMAVersionInfoPopupWidgetContainer.h"
-#include "gui/ui/src/Middleware/controls/PopUpWidgetContainer.h"
+#include "gui/ui/src/Middleware/controls/ItemPickerPopUpWidget.h"
+#include "gui/ui/src/Middleware/controls/ItemPickerPopUpWidgetContainer.h"
 #include "tests/support/LogCapture.h"
 
 #include <QLabel>
@@ -8,6 +9,8 @@
 #include <QResizeEvent>
 #include <QtTest>
 
+using tovren::Quorvel::controls::ItemPickerPopUpWidget;
+using tovren::Quorvel::controls::ItemPickerPopUpWidgetContainer;
 using tovren::Quorvel::controls::PopUpWidgetContainer;
 using tovren::test::LogCapture;
 
@@ -105,8 +108,7 @@ void TestPopUpWidgetContainer::tint_data()
 {
     QTest::addColumn<const QMetaObject*>("metaObject");
     QTest::addColumn<QColor>("window");
-    QTest::newRow("version information") << &tovren::Version::OXMAVersionInfoPopupWidget::staticMetaObject
-                                         << QColor(87, 141, 240, 60);
+    QTest::newRow("item picker") << &ItemPickerPopUpWidget::staticMetaObject << QColor(87, 141, 240, 60);
     QTest::newRow("own background") << &LabelWithBackground::staticMetaObject << QColor(10, 20, 30, 40);
 }
 
@@ -136,7 +138,8 @@ void TestPopUpWidgetContainer::followsThePageAndCentres_data()
 {
     QTest::addColumn<bool>("versionPopup");
     QTest::addColumn<QSize>("popupSize");
-    // The version pop-up has a fixed size.
+    // The item picker fixes its pop-up's size before showing it; the version pop-up has a fixed size.
+    QTest::newRow("item picker") << false << QSize(261, 150);
     QTest::newRow("version information") << true << QSize(422, 284);
 }
 
@@ -145,10 +148,15 @@ void TestPopUpWidgetContainer::followsThePageAndCentres()
     QFETCH(bool, versionPopup);
     QFETCH(QSize, popupSize);
     std::unique_ptr<PopUpWidgetContainer> container;
-    if (versionPopup)
+    if (versionPopup) {
         container = std::make_unique<tovren::Version::OXMAVersionInfoPopupWidgetContainer>();
+    } else {
+        container = std::make_unique<ItemPickerPopUpWidgetContainer>();
+        container->contentWidget()->setFixedSize(popupSize);
+    }
     QLabel* popup = container->contentWidget();
     container->setGeometry(0, 0, 600, 400);
+    // As the owners show them: the item picker's pop-up is made hidden.
     container->show();
     popup->show();
     QVERIFY(QTest::qWaitForWindowExposed(container.get()));
