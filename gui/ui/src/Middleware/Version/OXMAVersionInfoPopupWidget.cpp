@@ -2,9 +2,9 @@
 
 #include "core/GuiController.h"
 #include "gui/ui/src/Middleware/Version/OXMAVersionInfoPopupWidgetContainer.h"
+#include "gui/ui/src/Middleware/controls/InPagePopUpKeys.h"
 #include "gui/ui/src/Middleware/Version/OXMAVersionManager.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
-#include "platform/application/ApplicationInterface.h"
 #include "platform/devicefinder/SemanticVersion.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
@@ -27,7 +27,6 @@ namespace {
 
 constexpr int OK_KEY = 0;
 constexpr int EXIT_KEY = 7;
-constexpr auto LANGUAGE_PRIVILEGE = tovren::Application::RightsManager::PRIVILEGE_7;
 
 bool isPopupFunctionKey(int key)
 {
@@ -294,18 +293,7 @@ OXMAVersionInfoPopupWidgetContainer* OXMAVersionInfoPopupWidget::containerOf() c
 
 void OXMAVersionInfoPopupWidget::forwardFunctionKeys(bool connectKeys)
 {
-    QWidget* page = tovren::Quorvel::GuiController::pageWidgetFromObject(m_pPage);
-    if (!page)
-        return;
-    if (connectKeys) {
-        connect(this, SIGNAL(oxmaFunctionKeyPressed(int, bool)), page, SLOT(pressFunctionKey(int, bool)),
-                Qt::UniqueConnection);
-        connect(this, SIGNAL(oxmaFunctionKeyReleased(int, bool)), page, SLOT(releaseFunctionKey(int, bool)),
-                Qt::UniqueConnection);
-    } else {
-        disconnect(this, SIGNAL(oxmaFunctionKeyPressed(int, bool)), page, SLOT(pressFunctionKey(int, bool)));
-        disconnect(this, SIGNAL(oxmaFunctionKeyReleased(int, bool)), page, SLOT(releaseFunctionKey(int, bool)));
-    }
+    tovren::Quorvel::controls::forwardPopUpFunctionKeys(this, m_pPage, connectKeys);
 }
 
 void OXMAVersionInfoPopupWidget::setButtonBarMenu(IButtonBar* bar)
@@ -376,13 +364,8 @@ bool OXMAVersionInfoPopupWidget::handleShortcutOverride(QKeyEvent* event)
     if (modifiers != Qt::NoModifier) {
         const bool languageKeys = key == Qt::Key_L
             && (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier));
-        if (languageKeys) {
-            tovren::Application::ApplicationInterface* application =
-                GuiController::applicationInterfaceFromObject(m_pPage);
-            GuiController* controller = GuiController::guiControllerFromObject(m_pPage);
-            if (application && controller && controller->can(LANGUAGE_PRIVILEGE))
-                application->changeLanguage();
-        }
+        if (languageKeys)
+            tovren::Quorvel::controls::requestPopUpLanguageChange(m_pPage);
         event->accept();
         return true;
     }

@@ -1,12 +1,11 @@
 #include "gui/ui/src/Middleware/controls/ItemPickerPopUpWidget.h"
 
 #include "core/GuiController.h"
-#include "core/Privileges.h"
 #include "gui/ui/src/Middleware/controls/ItemPickerPopUpListView.h"
+#include "gui/ui/src/Middleware/controls/InPagePopUpKeys.h"
 #include "gui/ui/src/Middleware/controls/ItemPickerPopUpWidgetContainer.h"
 #include "gui/ui/src/Middleware/controls/PopUpItemPicker.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
-#include "platform/application/ApplicationInterface.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QAction>
@@ -242,18 +241,7 @@ bool ItemPickerPopUpWidget::hideOkForSingleRow()
 
 void ItemPickerPopUpWidget::forwardFunctionKeys(bool connectKeys)
 {
-    QWidget* page = GuiController::pageWidgetFromObject(m_pOwner);
-    if (!page)
-        return;
-    if (connectKeys) {
-        connect(this, SIGNAL(oxmaFunctionKeyPressed(int, bool)), page, SLOT(pressFunctionKey(int, bool)),
-                Qt::UniqueConnection);
-        connect(this, SIGNAL(oxmaFunctionKeyReleased(int, bool)), page, SLOT(releaseFunctionKey(int, bool)),
-                Qt::UniqueConnection);
-    } else {
-        disconnect(this, SIGNAL(oxmaFunctionKeyPressed(int, bool)), page, SLOT(pressFunctionKey(int, bool)));
-        disconnect(this, SIGNAL(oxmaFunctionKeyReleased(int, bool)), page, SLOT(releaseFunctionKey(int, bool)));
-    }
+    forwardPopUpFunctionKeys(this, m_pOwner, connectKeys);
 }
 
 void ItemPickerPopUpWidget::setButtonBarMenu(menu::IButtonBar* bar)
@@ -421,15 +409,6 @@ void ItemPickerPopUpWidget::closeWithIndex(QModelIndex selectIndexForOK)
         emit containerClosed(true);
 }
 
-void ItemPickerPopUpWidget::requestLanguageChange()
-{
-    // The level may have dropped since the pop-up opened: asked when the key comes.
-    GuiController* controller = GuiController::guiControllerFromObject(m_pOwner);
-    tovren::Application::ApplicationInterface* application = GuiController::applicationInterfaceFromObject(m_pOwner);
-    if (controller && application && controller->can(privileges::ChangeLanguage))
-        application->changeLanguage();
-}
-
 bool ItemPickerPopUpWidget::filterListShortcut(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & heldModifiers;
@@ -437,7 +416,7 @@ bool ItemPickerPopUpWidget::filterListShortcut(QKeyEvent* event)
         return false;
     if (event->key() == Qt::Key_L
         && (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)))
-        requestLanguageChange();
+        requestPopUpLanguageChange(m_pOwner);
     // Held modifiers never reach the page's shortcuts while the list is open.
     event->accept();
     return true;

@@ -103,7 +103,6 @@ private:
     bool filterListShortcut(QKeyEvent* event);
     bool filterListDoubleClick(QMouseEvent* event);
     void forwardFunctionKeys(bool connect);
-    void requestLanguageChange();
     void repaintOwner();
 
     std::unique_ptr<Form> m_pForm;
