@@ -5,6 +5,7 @@
 #include "core/DeviceConnectionManager.h"
 #include "core/GuiController.h"
 #include "core/WidgetStatusOverlay.h"
+#include "gui/ui/src/Middleware/controls/PopUpItemPicker.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedBorderDialog.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedIconSelectDialog.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
@@ -13,8 +14,10 @@
 #include "platform/devicefinder/DeviceInfo.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
+#include <QHostAddress>
 #include <QMessageBox>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace tovren::Oxma {
 
@@ -31,6 +34,19 @@ DemoDeviceView::DemoDeviceView(Quorvel::GuiController* controller, QWidget* pare
     connect(manager, &Quorvel::DeviceConnectionManager::deviceDisconnected, this,
             &DemoDeviceView::disconnectDevice);
     setStatusOverlay(new Quorvel::WidgetStatusOverlay(this, manager));
+
+    m_pShowPicker = new Quorvel::controls::PopUpItemPicker(this);
+    m_pShowPicker->setPopupTitle(tr("Show"));
+    m_pShowPicker->insertItem(0, QIcon(), tr("Device name"), 0);
+    m_pShowPicker->insertItem(1, QIcon(), tr("Name and address"), 1);
+    m_pShowPicker->insertSeparator(2);
+    // Offered, but not for the operator: the list shows it and skips it.
+    m_pShowPicker->insertItem(3, QIcon(), tr("Service data"), 2);
+    Quorvel::controls::PopUpItemPicker::markRestricted(m_pShowPicker->model()->index(3, 0));
+    m_pShowPicker->setCurrentIndex(0);
+    connect(m_pShowPicker, qOverload<int>(&Quorvel::controls::PopUpItemPicker::currentIndexChanged), this,
+            [this] { update(); });
+
     setBackground(true, backgroundMarkerColor());
     update();
 }
@@ -90,6 +106,7 @@ void DemoDeviceView::setButtonBarMenu(Quorvel::menu::IButtonBar* bar)
     bar->setButtonText(MessageKey, eMenuSelect, tr("Message"), 0);
     bar->setButtonText(BorderKey, eMenuSelect, tr("Border"), 0);
     bar->setButtonText(IconKey, eMenuSelect, tr("Icon"), 0);
+    bar->setButtonText(ChooseKey, eMenuSelect, tr("Show"), 0);
 }
 
 void DemoDeviceView::onButtonMenuReleased(int index, Quorvel::menu::CMenuActions::MenuAction)
@@ -104,6 +121,9 @@ void DemoDeviceView::onButtonMenuReleased(int index, Quorvel::menu::CMenuActions
         break;
     case IconKey:
         chooseIcon();
+        break;
+    case ChooseKey:
+        m_pShowPicker->showPopup();
         break;
     default:
         break;
@@ -165,7 +185,10 @@ void DemoDeviceView::paintEvent(QPaintEvent* event)
         const tovren::Application::DevicePtr device = connectionManager()->device();
         if (!connectionManager()->isDeviceConnected())
             drawInactivePattern(&painter);
-        const QString text = device ? device->deviceName() : tr("no device");
+        QString text = device ? device->deviceName() : tr("no device");
+        const tovren::DeviceFinder::DeviceInfoPtr info = device ? device->deviceInfo() : nullptr;
+        if (info && shows() == 1)
+            text += QLatin1Char('\n') + info->getDeviceIP().toString();
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text);
         if (!m_icon.isNull())
@@ -173,6 +196,26 @@ void DemoDeviceView::paintEvent(QPaintEvent* event)
     }
     // The frame goes on top of the content.
     BaseWidget::paintEvent(event);
+}
+
+int DemoDeviceView::shows() const
+{
+    return m_pShowPicker->itemData(m_pShowPicker->currentIndex()).toInt();
+}
+
+void DemoDeviceView::setShows(int shows)
+{
+    const int row = m_pShowPicker->findData(shows);
+    if (row >= 0 && Quorvel::controls::PopUpItemPicker::isSelectable(m_pShowPicker->model()->index(row, 0)))
+        m_pShowPicker->setCurrentIndex(row);
+}
+
+void DemoDeviceView::resizeEvent(QResizeEvent* event)
+{
+    BaseWidget::resizeEvent(event);
+    const QSize hint = m_pShowPicker->sizeHint();
+    m_pShowPicker->setGeometry(8, height() - hint.height() - 8, qMin(width() - 16, qMax(hint.width(), 160)),
+                               hint.height());
 }
 
 void DemoDeviceView::mousePressEvent(QMouseEvent* event)

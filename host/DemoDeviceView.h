@@ -10,7 +10,10 @@
 
 namespace tovren::Quorvel {
 class BaseWidgetDeviceConnectionFilter;
+namespace controls {
+class PopUpItemPicker;
 }
+} // namespace tovren::Quorvel
 
 namespace tovren::Oxma {
 
@@ -19,6 +22,8 @@ namespace tovren::Oxma {
 class DemoDeviceView : public Quorvel::BaseWidget
 {
     Q_OBJECT
+    // What the view shows of its device: 0 the name, 1 the name and the address.
+    Q_PROPERTY(int tovrenPropertyShows READ shows WRITE setShows)
 
 public:
     // Stands in for the connection-state view until the library brings its own: the library's
@@ -41,10 +46,13 @@ public:
     QSize sizeHint() const override;
 
     // The soft keys of the demo: dialogs an operator meets, shown inside the page.
-    enum DemoKey { MessageKey = 0, BorderKey = 1, IconKey = 2 };
+    enum DemoKey { MessageKey = 0, BorderKey = 1, IconKey = 2, ChooseKey = 3 };
     bool getTovrenMenuAvailable() const override;
     void setButtonBarMenu(Quorvel::menu::IButtonBar* bar) override;
     void onButtonMenuReleased(int index, Quorvel::menu::CMenuActions::MenuAction action) override;
+
+    int shows() const;
+    void setShows(int shows);
 
 public slots:
     void connectDevice(tovren::Application::DevicePtr device);
@@ -53,6 +61,7 @@ public slots:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showDeviceMessage();
@@ -60,6 +69,8 @@ private:
     void chooseIcon();
 
     Quorvel::BaseWidgetDeviceConnectionFilter* m_pFilter = nullptr;
+    // The choice of what to show, whose list opens over the page.
+    Quorvel::controls::PopUpItemPicker* m_pShowPicker = nullptr;
     QPixmap m_icon;
 };
 

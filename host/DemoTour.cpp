@@ -82,6 +82,13 @@ void DemoTour::addFullTour()
     add(300, [this] { return shoot(QStringLiteral("icon")); });
     add(0, [this] { return accept<OverlayedIconSelectDialog>(); });
     add(300, [this] { return shoot(QStringLiteral("after")); });
+    // What the first view shows, chosen in a list over the page that takes the soft keys: down, then OK.
+    add(0, [this] { return pressKey(Qt::Key_F4); });
+    add(300, [this] { return shoot(QStringLiteral("picker")); });
+    add(0, [this] { return pressKey(Qt::Key_F1); });
+    add(300, [this] { return shoot(QStringLiteral("picker-moved")); });
+    add(0, [this] { return pressKey(Qt::Key_F4); });
+    add(300, [this] { return shoot(QStringLiteral("picked")); });
     // The access-rights menu of the root menu, and the password asked for the Expert level.
     add(0, [this] { return pressKey(Qt::Key_F8); });
     add(300, [this] { return pressKey(Qt::Key_F7); });
