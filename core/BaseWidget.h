@@ -12,10 +12,14 @@
 #include <log4cxx/logger.h>
 
 class QAction;
+class QContextMenuEvent;
+class QFont;
 class QIcon;
+class QMenu;
 class QMouseEvent;
 class QPaintEvent;
 class QPainter;
+class QPixmap;
 
 namespace tovren::Quorvel {
 
@@ -141,7 +145,12 @@ protected slots:
     virtual void onAccessLevelChanged();
 
 protected:
+    // The action data of the edit entries in a view's context menu; other values are the view's own.
+    enum EditMenuEntry { EDIT_BORDER_ENTRY = 6, EDIT_BACKGROUND_ENTRY = 7 };
+
     void paintEvent(QPaintEvent* event) override;
+    // The default menu: the edit entries alone.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // Every concrete view handles presses itself; the common part asks the page to select the view,
     // or, for a device-bound view without a device id, for the device connection menu.
     void mousePressEvent(QMouseEvent* event) override = 0;
@@ -152,6 +161,27 @@ protected:
     bool isDeviceHMILocked() const;
     void drawInactivePattern(QPainter* painter);
 
+    // The entries "border ..." and, for a view that fills its background, "background ...", usable
+    // with the appearance privilege. A view that does not fill its background gets no background
+    // entry, and its background colour is reset to transparent. Views with menus of their own add
+    // these and hand the chosen entry to handleBackgroundMenu.
+    void addEditMenuEntries(QMenu* menu, bool separatorBefore, bool separatorAfter);
+    // Edits the border or the background for their entries, once more only with the privilege;
+    // other entries and null are left to the view.
+    void handleBackgroundMenu(QAction* chosen);
+
+    // Ask the operator through a dialog, inside the page or modally as the overlay switch says. Each
+    // answers true only when the operator accepted a usable value, and only then changes the
+    // outputs. A null icon or title keeps the dialog's own.
+    bool selectFont(QFont& font, const QIcon& icon, const QString& title);
+    bool selectColor(QColor& colour, const QIcon& icon, const QString& title);
+    bool selectText(QString& text, const QIcon& icon, const QString& title, const QString& placeholder);
+    bool selectIcon(QPixmap& pixmap, QString& iconName, bool& scalable, const QIcon& icon, const QString& title);
+    // A null filter offers the usual image files.
+    bool selectBackgroundImage(QString& fileName, const QString& filter, const QIcon& icon, const QString& title);
+    bool selectBorder(int& penStyle, int& capStyle, int& joinStyle, int& width, QColor& colour, const QIcon& icon,
+                      const QString& title);
+
     // Device-bound views hand over their connection manager and overlay in their constructors; both
     // are Qt children of the view.
     void setConnectionManager(DeviceConnectionManager* manager) { m_pConnectionManager = manager; }
@@ -161,6 +191,10 @@ private slots:
     void applicationRootDirChange();
 
 private:
+    // Asked when an edit entry is built and again when it runs: the level may have dropped while
+    // the menu was open.
+    bool canEditAppearance() const;
+
     bool m_loaded = false;
     FinalizeMode m_finalizeMode = FINALIZE_NONE;
     int m_frameWidth = 0;

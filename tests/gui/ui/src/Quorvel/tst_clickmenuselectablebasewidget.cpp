@@ -1,7 +1,9 @@
 #include "gui/ui/src/Quorvel/ClickMenuSelectableBaseWidget.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
+#include "gui/ui/src/Quorvel/menu/MenuRunner.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -143,6 +145,8 @@ void TestClickMenuSelectableBaseWidget::leftPressWhileRightHeld()
     QWindow* window = m_pPage->windowHandle();
     QVERIFY(window);
     const QPoint at = m_pView->button()->mapTo(m_pPage, m_pView->button()->rect().center());
+    // The right press opens the view's context menu, which the operator leaves at once.
+    tovren::Quorvel::menu::MenuRunner::setRun([](QMenu*, const QPoint&) { return nullptr; });
     QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, at);
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
@@ -150,6 +154,7 @@ void TestClickMenuSelectableBaseWidget::leftPressWhileRightHeld()
     QCOMPARE(m_pSelections->count(), 0);
 
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    tovren::Quorvel::menu::MenuRunner::setRun({});
     QCOMPARE(m_pSelections->count(), 1);
 }
 
