@@ -179,6 +179,16 @@ EditedView* addView(PageFixture& f)
     return view;
 }
 
+// Starts the page in its frame, ready to run overlays, with the switch as given and one view on it.
+EditedView* startInFrame(PageFixture& f, bool overlays)
+{
+    f.start();
+    if (!OverlayHost::prepareFrame(f.frame))
+        return nullptr;
+    tovren::Quorvel::useKTRXOverlayDialogs(overlays);
+    return addView(f);
+}
+
 void openContextMenu(QWidget* view)
 {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), view->mapToGlobal(QPoint(5, 5)));
@@ -358,10 +368,7 @@ void TestBaseWidgetEditMenu::backgroundDialog()
     QFETCH(QColor, expected);
 
     PageFixture f(RightsManager::OPERATOR, PageFixture::Host::InFrame);
-    f.start();
-    QVERIFY(OverlayHost::prepareFrame(f.frame));
-    tovren::Quorvel::useKTRXOverlayDialogs(overlays);
-    EditedView* view = addView(f);
+    EditedView* view = startInFrame(f, overlays);
     QVERIFY(view);
     view->applyBackgroundColor(Qt::yellow);
 
@@ -421,10 +428,7 @@ void TestBaseWidgetEditMenu::borderDialog()
     QFETCH(QString, frame);
 
     PageFixture f(RightsManager::OPERATOR, PageFixture::Host::InFrame);
-    f.start();
-    QVERIFY(OverlayHost::prepareFrame(f.frame));
-    tovren::Quorvel::useKTRXOverlayDialogs(overlays);
-    EditedView* view = addView(f);
+    EditedView* view = startInFrame(f, overlays);
     QVERIFY(view);
     view->adjustFrame(2, Qt::blue, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 
@@ -520,10 +524,7 @@ void TestBaseWidgetEditMenu::runnerFollowsTheSwitch()
     QVERIFY(dynamic_cast<tovren::Quorvel::OverlayDialog::OverlayViewDialogRunner*>(&ViewDialogRunner::current()));
 
     PageFixture f(RightsManager::OPERATOR, PageFixture::Host::InFrame);
-    f.start();
-    QVERIFY(OverlayHost::prepareFrame(f.frame));
-    tovren::Quorvel::useKTRXOverlayDialogs(overlays);
-    EditedView* view = addView(f);
+    EditedView* view = startInFrame(f, overlays);
     QVERIFY(view);
 
     bool inOverlay = false;
