@@ -6,8 +6,6 @@
 #include "core/GuiController.h"
 #include "core/WidgetStatusOverlay.h"
 #include "gui/ui/src/Middleware/controls/PopUpItemPicker.h"
-#include "gui/ui/src/Quorvel/OverlayDialog/OverlayedBorderDialog.h"
-#include "gui/ui/src/Quorvel/OverlayDialog/OverlayedIconSelectDialog.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "platform/application/DeviceInterface.h"
@@ -143,25 +141,25 @@ void DemoDeviceView::showDeviceMessage()
 
 void DemoDeviceView::editBorder()
 {
-    Quorvel::OverlayDialog::OverlayedBorderDialog dialog(this);
-    dialog.setPenStyle(framePenStyle());
-    dialog.setCapStyle(frameCapStyle());
-    dialog.setJoinStyle(frameJoinStyle());
-    dialog.setWidth(frameWidth());
-    dialog.setColor(frameColor());
-    if (dialog.exec() != 1)
+    int penStyle = framePenStyle();
+    int capStyle = frameCapStyle();
+    int joinStyle = frameJoinStyle();
+    int width = frameWidth();
+    QColor colour = frameColor();
+    if (!selectBorder(penStyle, capStyle, joinStyle, width, colour, QIcon(), QString()))
         return;
-    adjustFrame(dialog.width(), dialog.color(), dialog.penStyle(), dialog.capStyle(), dialog.joinStyle());
+    adjustFrame(width, colour, penStyle, capStyle, joinStyle);
+    update();
 }
 
 void DemoDeviceView::chooseIcon()
 {
-    Quorvel::OverlayDialog::OverlayedIconSelectDialog dialog(this);
-    const QString name = QStringLiteral(":/DefaultIcons/BlueBalancing1.png");
-    dialog.setIcon(m_icon.isNull() ? QPixmap(name) : m_icon, name);
-    if (dialog.exec() != 1 || !dialog.icon())
+    QString name = QStringLiteral(":/DefaultIcons/BlueBalancing1.png");
+    QPixmap pixmap = m_icon.isNull() ? QPixmap(name) : m_icon;
+    bool scalable = false;
+    if (!selectIcon(pixmap, name, scalable, QIcon(), QString()))
         return;
-    m_icon = *dialog.icon();
+    m_icon = pixmap;
     update();
 }
 

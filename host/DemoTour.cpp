@@ -118,6 +118,16 @@ void DemoTour::addFullTour()
 
 void DemoTour::addEditSession()
 {
+    // The second view's own menu, and its border edited inside the page.
+    add(300, [this] {
+        QWidget* second = view(1);
+        return second && openContextMenu(second, second->rect().center());
+    });
+    add(300, [this] { return shootScreen(QStringLiteral("view-menu")); });
+    add(0, [this] { return choose(QStringLiteral("border")); });
+    add(300, [this] { return click<OverlayedBorderDialog>("dotRadio"); });
+    add(0, [this] { return shoot(QStringLiteral("view-border")); });
+    add(0, [this] { return accept<OverlayedBorderDialog>(); });
     // The first view selected with a click, moved and made larger at its bottom-right corner.
     add(300, [this] {
         QWidget* first = view(0);
