@@ -1,0 +1,137 @@
+#include "gui/ui/src/Middleware/general/GeneralDataClassTreeCursor.h"
+
+#include "gui/ui/src/Middleware/general/GeneralDataClass.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
+
+#include <utility>
+
+namespace tovren::Quorvel::general {
+
+GeneralDataClassTreeCursor::GeneralDataClassTreeCursor(QObject* parent)
+    : QObject(parent)
+{
+}
+
+GeneralDataClassTreeCursor::GeneralDataClassTreeCursor(QObject* parent, TreeItemId id, int depth,
+                                                       GeneralDataClass* item)
+    : QObject(parent)
+    , m_depth(depth)
+    , m_id(id)
+{
+    setItem(item);
+}
+
+GeneralDataClassTreeCursor::~GeneralDataClassTreeCursor()
+{
+    clearChildren();
+}
+
+GeneralDataClass* GeneralDataClassTreeCursor::setItem(GeneralDataClass* item)
+{
+    if (item == m_pItem)
+        return nullptr;
+    GeneralDataClass* previous = m_pItem;
+    m_pItem = item;
+    if (item)
+        item->setParent(this);
+    if (previous)
+        previous->setParent(nullptr);
+    return previous;
+}
+
+TreeItemId GeneralDataClassTreeCursor::childId(int index) const
+{
+    if (index < 0 || index >= m_children.size())
+        return noTreeItemId;
+    return m_children.at(index)->id();
+}
+
+int GeneralDataClassTreeCursor::indexOfChild(TreeItemId id) const
+{
+    for (int i = 0; i < m_children.size(); ++i) {
+        if (m_children.at(i)->id() == id)
+            return i;
+    }
+    return -1;
+}
+
+QVector<TreeItemId> GeneralDataClassTreeCursor::childIds() const
+{
+    QVector<TreeItemId> ids;
+    ids.reserve(m_children.size());
+    for (const GeneralDataClassTreeCursor* child : m_children)
+        ids.append(child->id());
+    return ids;
+}
+
+template <class Matches>
+GeneralDataClassTreeCursor* GeneralDataClassTreeCursor::findFirst(const Matches& matches) const
+{
+    if (matches(*this))
+        return const_cast<GeneralDataClassTreeCursor*>(this);
+    for (const GeneralDataClassTreeCursor* child : m_children) {
+        if (GeneralDataClassTreeCursor* found = child->findFirst(matches))
+            return found;
+    }
+    return nullptr;
+}
+
+GeneralDataClassTreeCursor* GeneralDataClassTreeCursor::findNode(TreeItemId id) const
+{
+    if (id == noTreeItemId)
+        return nullptr;
+    return findFirst([id](const GeneralDataClassTreeCursor& node) { return node.m_id == id; });
+}
+
+GeneralDataClassTreeCursor* GeneralDataClassTreeCursor::findNodeByItem(const GeneralDataClass* item) const
+{
+    return findFirst([item](const GeneralDataClassTreeCursor& node) { return node.m_pItem == item; });
+}
+
+GeneralDataClassTreeCursor* GeneralDataClassTreeCursor::findNodeByLocation(const QObject* object,
+                                                                           int propertyIndex) const
+{
+    return findFirst([object, propertyIndex](const GeneralDataClassTreeCursor& node) {
+        return node.m_pItem && node.m_pItem->dataObject() == object && node.m_pItem->dataIndex() == propertyIndex;
+    });
+}
+
+GeneralDataClassTreeCursor* GeneralDataClassTreeCursor::findParentNode(TreeItemId id) const
+{
+    if (id == noTreeItemId || id == m_id)
+        return nullptr;
+    return findFirst([id](const GeneralDataClassTreeCursor& node) { return node.indexOfChild(id) >= 0; });
+}
+
+void GeneralDataClassTreeCursor::clearChildren()
+{
+    // Emptied before the deletions, so no destructor running below ever sees a deleted sibling.
+    const QVector<GeneralDataClassTreeCursor*> children = std::exchange(m_children, {});
+    for (int i = children.size() - 1; i >= 0; --i)
+        delete children.at(i);
+}
+
+void GeneralDataClassTreeCursor::insertChild(GeneralDataClassTreeCursor* node, int position)
+{
+    if (!node)
+        return;
+    const int existing = indexOfChild(node->id());
+    if (existing >= 0) {
+        GeneralDataClassTreeCursor* old = m_children.at(existing);
+        if (old == node)
+            return;
+        m_children[existing] = node;
+        delete old;
+        return;
+    }
+    if (position > m_children.size()) {
+        QUORVEL_WARN_FAILED_CHECK_MSG("child row beyond the end");
+        return;
+    }
+    if (position < 0)
+        m_children.append(node);
+    else
+        m_children.insert(position, node);
+}
+
+} // namespace tovren::Quorvel::general

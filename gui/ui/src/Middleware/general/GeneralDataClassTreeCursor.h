@@ -1,0 +1,65 @@
+#pragma once
+
+#include "gui/ui/src/Middleware/general/GeneralDataClass.h"
+#include "gui/ui/src/Middleware/general/GeneralTreeDataInterface.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVector>
+
+namespace tovren::Quorvel::general {
+
+// One node of a parameter tree: its row, an id unique within the tree, its depth and its child
+// nodes in row order. A node owns its child nodes and, as their parent object, its row.
+class GeneralDataClassTreeCursor : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A root node: no row, depth -1, the root id.
+    explicit GeneralDataClassTreeCursor(QObject* parent);
+    GeneralDataClassTreeCursor(QObject* parent, TreeItemId id, int depth, GeneralDataClass* item);
+    ~GeneralDataClassTreeCursor() override;
+
+    GeneralDataClass* item() const { return m_pItem; }
+    // Installs item and makes the node its parent. Returns the row installed before when it was
+    // another one: it no longer has a parent and the caller deletes it. Otherwise null.
+    GeneralDataClass* setItem(GeneralDataClass* item);
+
+    TreeItemId id() const { return m_id; }
+    int depth() const { return m_depth; }
+    int childCount() const { return m_children.size(); }
+    const QVector<GeneralDataClassTreeCursor*>& childNodes() const { return m_children; }
+
+    // noTreeItemId for a row outside the children.
+    TreeItemId childId(int index) const;
+    // -1 when no direct child has the id.
+    int indexOfChild(TreeItemId id) const;
+    QVector<TreeItemId> childIds() const;
+
+    // The searches test this node first, then each child before the child's own descendants.
+    GeneralDataClassTreeCursor* findNode(TreeItemId id) const;
+    GeneralDataClassTreeCursor* findNodeByItem(const GeneralDataClass* item) const;
+    // A node matches when its row stands for that property; a node without a row never matches.
+    GeneralDataClassTreeCursor* findNodeByLocation(const QObject* object, int propertyIndex) const;
+    // The node of which the node with the id is a direct child; null for this node's own id.
+    GeneralDataClassTreeCursor* findParentNode(TreeItemId id) const;
+
+    // Deletes the child nodes, last first; the node keeps its own row.
+    void clearChildren();
+    // Inserts node at position, or appends it when position is negative. A child with the same id
+    // is replaced in its row and deleted, so a repeated insertion never duplicates a row. A position
+    // beyond the end is refused (warning); the node then stays with its caller.
+    void insertChild(GeneralDataClassTreeCursor* node, int position);
+
+private:
+    template <class Matches>
+    GeneralDataClassTreeCursor* findFirst(const Matches& matches) const;
+
+    QPointer<GeneralDataClass> m_pItem;
+    int m_depth = -1;
+    TreeItemId m_id = rootTreeItemId;
+    QVector<GeneralDataClassTreeCursor*> m_children;
+};
+
+} // namespace tovren::Quorvel::general
