@@ -85,7 +85,8 @@ GeneralDataClassTreeCursor* GeneralDataClassTreeCursor::findNode(TreeItemId id) 
 
 GeneralDataClassTreeCursor* GeneralDataClassTreeCursor::findNodeByItem(const GeneralDataClass* item) const
 {
-    return findFirst([item](const GeneralDataClassTreeCursor& node) { return node.m_pItem == item; });
+    // A node without a row is not found by asking for no row.
+    return findFirst([item](const GeneralDataClassTreeCursor& node) { return item && node.m_pItem == item; });
 }
 
 GeneralDataClassTreeCursor* GeneralDataClassTreeCursor::findNodeByLocation(const QObject* object,
