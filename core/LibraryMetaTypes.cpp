@@ -6,6 +6,7 @@
 #include "platform/common_messages/balancing/CBalAdditionalIdentification.h"
 #include "platform/common_messages/balancing/CBalIdentification.h"
 #include "platform/common_messages/balancing/CRotationSpeedSensor.h"
+#include "platform/common_messages/balancing/CSet.h"
 #include "platform/common_messages/balancing/CSinglePlaneDeterministic.h"
 #include "platform/common_messages/balancing/CSinglePlaneMinimization.h"
 #include "platform/common_messages/balancing/CSinglePlaneMinimizationParameters.h"
@@ -13,12 +14,20 @@
 #include "platform/common_messages/balancing/CTwoPlaneMinimization.h"
 #include "platform/common_messages/balancing/CTwoPlaneMinimizationParameters.h"
 #include "platform/common_messages/balancing/CUnbalanceSensor.h"
+#include "platform/common_messages/balancing/ModuleSensorParameters.h"
+#include "platform/common_messages/RecordMetaTypes.h"
 #include "platform/common_messages/ReflectableEnumSequence.h"
 #include "platform/common_messages/general/CModuleIdentification.h"
 #include "platform/common_messages/manual_balancing/CPlaneSettings.h"
 #include "platform/common_messages/manual_balancing/CScrewCompensationSettings.h"
 #include "platform/common_messages/manual_balancing/CWeightCompensationSettings.h"
+#include "platform/common_messages/monitoring/AssignedCSingleLimitConfiguration.h"
+#include "platform/common_messages/monitoring/CLimitConfiguration.h"
+#include "platform/common_messages/monitoring/CSingleLimitConfiguration.h"
+#include "platform/common_messages/monitoring/MappedCLimitConfiguration.h"
+#include "platform/common_messages/monitoring/ae/CAEChannelSettings.h"
 #include "platform/common_messages/monitoring/ae/CAEIdentification.h"
+#include "platform/common_messages/monitoring/voltage/CVoltageSettings.h"
 #include "platform/devicefinder/DeviceIdentification.h"
 
 #include <QMetaType>
@@ -26,13 +35,6 @@
 namespace tovren::Quorvel {
 
 namespace {
-
-// Record types whose classes the application core does not publish; they travel as opaque pointers,
-// each under a name of its own.
-template <int N>
-struct OpaqueRecord
-{
-};
 
 template <class T>
 void registerAlias(const char* alias)
@@ -57,20 +59,20 @@ void registerLibraryMetaTypes()
             "CSinglePlaneMinimizationParameters*");
         registerAlias<common_messages::balancing::CRotationSpeedSensor*>("CRotationSpeedSensor*");
         registerAlias<common_messages::balancing::CUnbalanceSensor*>("CUnbalanceSensor*");
-        qRegisterMetaType<OpaqueRecord<0>*>("CSet*");
-        QMetaType::registerTypedef("WORD", QMetaType::UShort);
+        registerAlias<common_messages::balancing::CSet*>("CSet*");
+        common_messages::registerRecordMetaTypes();
         QMetaType::registerTypedef("BOOL", QMetaType::Int);
         QMetaType::registerTypedef("SDWORD", QMetaType::Long);
         qRegisterMetaType<int*>("int*");
         qRegisterMetaType<tovren::Application::types::ModuleChannelParameters*>();
-        qRegisterMetaType<OpaqueRecord<1>*>("ModuleSensorParameters*");
+        registerAlias<common_messages::balancing::ModuleSensorParameters*>("ModuleSensorParameters*");
         tovren::DeviceFinder::registerDeviceIdentificationMetaType();
-        qRegisterMetaType<OpaqueRecord<2>*>("common_messages::monitoring::ae::CAEChannelSettings*");
-        qRegisterMetaType<OpaqueRecord<3>*>("common_messages::monitoring::voltage::CVoltageSettings*");
-        qRegisterMetaType<OpaqueRecord<4>*>("common_messages::monitoring::CLimitConfiguration*");
-        qRegisterMetaType<OpaqueRecord<5>*>("common_messages::monitoring::CSingleLimitConfiguration*");
-        qRegisterMetaType<OpaqueRecord<6>*>("common_messages::monitoring::MappedCLimitConfiguration*");
-        qRegisterMetaType<OpaqueRecord<7>*>("common_messages::monitoring::AssignedCSingleLimitConfiguration*");
+        qRegisterMetaType<common_messages::monitoring::ae::CAEChannelSettings*>();
+        qRegisterMetaType<common_messages::monitoring::voltage::CVoltageSettings*>();
+        qRegisterMetaType<common_messages::monitoring::CLimitConfiguration*>();
+        qRegisterMetaType<common_messages::monitoring::CSingleLimitConfiguration*>();
+        qRegisterMetaType<common_messages::monitoring::MappedCLimitConfiguration*>();
+        qRegisterMetaType<common_messages::monitoring::AssignedCSingleLimitConfiguration*>();
         qRegisterMetaType<common_messages::general::CModuleIdentification*>();
         qRegisterMetaType<common_messages::balancing::CBalIdentification*>();
         qRegisterMetaType<common_messages::balancing::CBalAdditionalIdentification*>();

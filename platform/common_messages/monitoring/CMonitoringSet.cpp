@@ -1,0 +1,31 @@
+#include "platform/common_messages/monitoring/CMonitoringSet.h"
+
+namespace common_messages::monitoring {
+
+CMonitoringSet::CMonitoringSet(QObject* parent) : Reflectable(parent)
+{
+}
+
+CMonitoringSet::CMonitoringSet(const CMonitoringSet& other) : CMonitoringSet()
+{
+    *this = other;
+}
+
+CMonitoringSet& CMonitoringSet::operator=(const CMonitoringSet& other)
+{
+    if (this == &other)
+        return *this;
+    m_setNumber = other.m_setNumber;
+    m_name = other.m_name;
+    m_assignedAEChannelCount = other.m_assignedAEChannelCount;
+    m_assignedVoltageChannelCount = other.m_assignedVoltageChannelCount;
+    m_monitoringEnabled = other.m_monitoringEnabled;
+    m_aeChannel1.assign(other.m_aeChannel1);
+    m_aeChannel2.assign(other.m_aeChannel2);
+    m_voltageChannel.assign(other.m_voltageChannel);
+    return *this;
+}
+
+CMonitoringSet::~CMonitoringSet() = default;
+
+} // namespace common_messages::monitoring

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/common_messages/NestedRecord.h"
+#include "platform/common_messages/Reflectable.h"
+#include "platform/common_messages/monitoring/ae/CAEChannelSettings.h"
+#include "platform/common_messages/monitoring/voltage/CVoltageSettings.h"
+
+#include <QMetaType>
+#include <QString>
+
+namespace common_messages::monitoring {
+
+// One monitoring set of a monitoring module: its AE channels and its voltage channel, numbered by the device.
+class CMonitoringSet : public Reflectable
+{
+    Q_OBJECT
+    Q_PROPERTY(int setNumber READ setNumber WRITE setSetNumber)
+    Q_PROPERTY(QString name READ name WRITE setName)
+    Q_PROPERTY(uint assignedAEChannelCount READ assignedAEChannelCount WRITE setAssignedAEChannelCount)
+    Q_PROPERTY(uint assignedVoltageChannelCount READ assignedVoltageChannelCount WRITE setAssignedVoltageChannelCount)
+    Q_PROPERTY(bool monitoringEnabled READ monitoringEnabled WRITE setMonitoringEnabled)
+    Q_PROPERTY(common_messages::monitoring::ae::CAEChannelSettings* aeChannel1 READ aeChannel1)
+    Q_PROPERTY(common_messages::monitoring::ae::CAEChannelSettings* aeChannel2 READ aeChannel2)
+    Q_PROPERTY(common_messages::monitoring::voltage::CVoltageSettings* voltageChannel READ voltageChannel)
+
+public:
+    explicit CMonitoringSet(QObject* parent = nullptr);
+    CMonitoringSet(const CMonitoringSet& other);
+    CMonitoringSet& operator=(const CMonitoringSet& other);
+    ~CMonitoringSet() override;
+
+    int setNumber() const { return m_setNumber; }
+    void setSetNumber(int setNumber) { m_setNumber = setNumber; }
+    QString name() const { return m_name; }
+    void setName(const QString& name) { m_name = name; }
+    uint assignedAEChannelCount() const { return m_assignedAEChannelCount; }
+    void setAssignedAEChannelCount(uint assignedAEChannelCount) { m_assignedAEChannelCount = assignedAEChannelCount; }
+    uint assignedVoltageChannelCount() const { return m_assignedVoltageChannelCount; }
+    void setAssignedVoltageChannelCount(uint assignedVoltageChannelCount) { m_assignedVoltageChannelCount = assignedVoltageChannelCount; }
+    bool monitoringEnabled() const { return m_monitoringEnabled; }
+    void setMonitoringEnabled(bool monitoringEnabled) { m_monitoringEnabled = monitoringEnabled; }
+    common_messages::monitoring::ae::CAEChannelSettings* aeChannel1() const { return m_aeChannel1.get(); }
+    common_messages::monitoring::ae::CAEChannelSettings* aeChannel2() const { return m_aeChannel2.get(); }
+    common_messages::monitoring::voltage::CVoltageSettings* voltageChannel() const { return m_voltageChannel.get(); }
+    void setVoltageChannelPresent(bool present) { m_voltageChannel.setPresent(present); }
+
+    // Limits, lengths and availability of the fields, found by name.
+    Q_INVOKABLE int getMinValueSetNumber() const { return 0; }
+    Q_INVOKABLE int getMaxValueSetNumber() const { return 15; }
+    Q_INVOKABLE int getMinStepSizeSetNumber() const { return 1; }
+    Q_INVOKABLE int getMinLengthInBytesName() const { return 0; }
+    Q_INVOKABLE int getMaxLengthInBytesName() const { return 32; }
+
+private:
+    int m_setNumber = 1;
+    QString m_name;
+    uint m_assignedAEChannelCount = 2;
+    uint m_assignedVoltageChannelCount = 1;
+    bool m_monitoringEnabled = true;
+    NestedRecord<common_messages::monitoring::ae::CAEChannelSettings> m_aeChannel1{this};
+    NestedRecord<common_messages::monitoring::ae::CAEChannelSettings> m_aeChannel2{this};
+    NestedRecord<common_messages::monitoring::voltage::CVoltageSettings> m_voltageChannel{this};
+};
+
+} // namespace common_messages::monitoring
+
+Q_DECLARE_METATYPE(common_messages::monitoring::CMonitoringSet)
+Q_DECLARE_METATYPE(common_messages::monitoring::CMonitoringSet*)

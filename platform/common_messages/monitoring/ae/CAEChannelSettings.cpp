@@ -1,0 +1,30 @@
+#include "platform/common_messages/monitoring/ae/CAEChannelSettings.h"
+
+namespace common_messages::monitoring::ae {
+
+CAEChannelSettings::CAEChannelSettings(QObject* parent) : Reflectable(parent)
+{
+}
+
+CAEChannelSettings::CAEChannelSettings(const CAEChannelSettings& other) : CAEChannelSettings()
+{
+    *this = other;
+}
+
+CAEChannelSettings& CAEChannelSettings::operator=(const CAEChannelSettings& other)
+{
+    if (this == &other)
+        return *this;
+    m_channelAssignment = other.m_channelAssignment;
+    m_keltoFrequencyRange = other.m_keltoFrequencyRange;
+    m_crashLimitIsFastLimit = other.m_crashLimitIsFastLimit;
+    m_analogOutputFrequencyRange = other.m_analogOutputFrequencyRange;
+    m_aeOffsetRange = other.m_aeOffsetRange;
+    m_gain = other.m_gain;
+    m_mappedLimits.assign(other.m_mappedLimits);
+    return *this;
+}
+
+CAEChannelSettings::~CAEChannelSettings() = default;
+
+} // namespace common_messages::monitoring::ae

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/common_messages/NestedRecord.h"
+#include "platform/common_messages/Reflectable.h"
+#include "platform/common_messages/monitoring/MappedCLimitConfiguration.h"
+
+#include <QMetaType>
+
+namespace common_messages::monitoring::ae {
+
+// The settings of one AE channel of a monitoring set, with the limits it uses.
+class CAEChannelSettings : public Reflectable
+{
+    Q_OBJECT
+    Q_PROPERTY(int channelAssignment READ channelAssignment WRITE setChannelAssignment)
+    Q_PROPERTY(EKeltoFrequencyRange keltoFrequencyRange READ keltoFrequencyRange WRITE setKeltoFrequencyRange)
+    Q_PROPERTY(bool crashLimitIsFastLimit READ crashLimitIsFastLimit WRITE setCrashLimitIsFastLimit)
+    Q_PROPERTY(EAnalogOutputFrequencyRange analogOutputFrequencyRange READ analogOutputFrequencyRange WRITE setAnalogOutputFrequencyRange)
+    Q_PROPERTY(EAeOffsetRange aeOffsetRange READ aeOffsetRange WRITE setAeOffsetRange)
+    Q_PROPERTY(double gain READ gain WRITE setGain)
+    Q_PROPERTY(common_messages::monitoring::MappedCLimitConfiguration* mappedLimits READ mappedLimits)
+
+public:
+    enum EKeltoFrequencyRange {
+        KELTO_RANGE_INVALID = 0,
+        KELTO_RANGE_LOW = 1,
+        KELTO_RANGE_HIGH = 2,
+    };
+    Q_ENUM(EKeltoFrequencyRange)
+
+    enum EAnalogOutputFrequencyRange {
+        OUTPUT_RANGE_INVALID = 0,
+        OUTPUT_RANGE_100_KHZ = 1,
+        OUTPUT_RANGE_500_KHZ = 2,
+    };
+    Q_ENUM(EAnalogOutputFrequencyRange)
+
+    enum EAeOffsetRange {
+        AE_OFFSET_INVALID = 0,
+        AE_OFFSET_0_DB = 1,
+        AE_OFFSET_10_DB = 2,
+        AE_OFFSET_20_DB = 3,
+        AE_OFFSET_30_DB = 4,
+        AE_OFFSET_40_DB = 5,
+        AE_OFFSET_50_DB = 6,
+    };
+    Q_ENUM(EAeOffsetRange)
+
+    explicit CAEChannelSettings(QObject* parent = nullptr);
+    CAEChannelSettings(const CAEChannelSettings& other);
+    CAEChannelSettings& operator=(const CAEChannelSettings& other);
+    ~CAEChannelSettings() override;
+
+    int channelAssignment() const { return m_channelAssignment; }
+    void setChannelAssignment(int channelAssignment) { m_channelAssignment = channelAssignment; }
+    EKeltoFrequencyRange keltoFrequencyRange() const { return m_keltoFrequencyRange; }
+    void setKeltoFrequencyRange(EKeltoFrequencyRange keltoFrequencyRange) { m_keltoFrequencyRange = keltoFrequencyRange; }
+    bool crashLimitIsFastLimit() const { return m_crashLimitIsFastLimit; }
+    void setCrashLimitIsFastLimit(bool crashLimitIsFastLimit) { m_crashLimitIsFastLimit = crashLimitIsFastLimit; }
+    EAnalogOutputFrequencyRange analogOutputFrequencyRange() const { return m_analogOutputFrequencyRange; }
+    void setAnalogOutputFrequencyRange(EAnalogOutputFrequencyRange analogOutputFrequencyRange) { m_analogOutputFrequencyRange = analogOutputFrequencyRange; }
+    EAeOffsetRange aeOffsetRange() const { return m_aeOffsetRange; }
+    void setAeOffsetRange(EAeOffsetRange aeOffsetRange) { m_aeOffsetRange = aeOffsetRange; }
+    double gain() const { return m_gain; }
+    void setGain(double gain) { m_gain = gain; }
+    common_messages::monitoring::MappedCLimitConfiguration* mappedLimits() const { return m_mappedLimits.get(); }
+
+    // Limits, lengths and availability of the fields, found by name.
+    Q_INVOKABLE int getMinValueChannelAssignment() const { return 0; }
+    Q_INVOKABLE int getMaxValueChannelAssignment() const { return 3; }
+    Q_INVOKABLE int getMinStepSizeChannelAssignment() const { return 1; }
+    Q_INVOKABLE double getMinValueGain() const { return 0.0; }
+    Q_INVOKABLE double getMaxValueGain() const { return 60.0; }
+    Q_INVOKABLE double getMinStepSizeGain() const { return 0.5; }
+    Q_INVOKABLE int getDecimalsGain() const { return 1; }
+
+private:
+    int m_channelAssignment = 0;
+    EKeltoFrequencyRange m_keltoFrequencyRange = KELTO_RANGE_LOW;
+    bool m_crashLimitIsFastLimit = false;
+    EAnalogOutputFrequencyRange m_analogOutputFrequencyRange = OUTPUT_RANGE_100_KHZ;
+    EAeOffsetRange m_aeOffsetRange = AE_OFFSET_10_DB;
+    double m_gain = 20.0;
+    NestedRecord<common_messages::monitoring::MappedCLimitConfiguration> m_mappedLimits{this};
+};
+
+} // namespace common_messages::monitoring::ae
+
+Q_DECLARE_METATYPE(common_messages::monitoring::ae::CAEChannelSettings)
+Q_DECLARE_METATYPE(common_messages::monitoring::ae::CAEChannelSettings*)
