@@ -31,15 +31,15 @@ bool AssignedCSingleLimitConfiguration::enumFillerFunction(const QString& proper
 {
     if (propertyName != QLatin1String("signalSource"))
         return false;
-    sequence.insert(QStringLiteral("SIGNAL_SOURCE_INVALID"), CSingleLimitConfiguration::SIGNAL_SOURCE_INVALID);
-    sequence.insert(QStringLiteral("SIGNAL_SOURCE_RMS"), CSingleLimitConfiguration::SIGNAL_SOURCE_RMS);
-    sequence.insert(QStringLiteral("SIGNAL_SOURCE_PEAK"), CSingleLimitConfiguration::SIGNAL_SOURCE_PEAK);
-    sequence.insert(QStringLiteral("SIGNAL_SOURCE_AVERAGE"), CSingleLimitConfiguration::SIGNAL_SOURCE_AVERAGE);
-    sequence.insert(QStringLiteral("SIGNAL_SOURCE_CREST_FACTOR"), CSingleLimitConfiguration::SIGNAL_SOURCE_CREST_FACTOR);
+    sequence.insert(QStringLiteral("SIGNAL_SOURCE_INVALID"), SIGNAL_SOURCE_INVALID);
+    sequence.insert(QStringLiteral("SIGNAL_SOURCE_RMS"), SIGNAL_SOURCE_RMS);
+    sequence.insert(QStringLiteral("SIGNAL_SOURCE_PEAK"), SIGNAL_SOURCE_PEAK);
+    sequence.insert(QStringLiteral("SIGNAL_SOURCE_AVERAGE"), SIGNAL_SOURCE_AVERAGE);
+    sequence.insert(QStringLiteral("SIGNAL_SOURCE_CREST_FACTOR"), SIGNAL_SOURCE_CREST_FACTOR);
     invalidKeys = QStringList{QStringLiteral("SIGNAL_SOURCE_INVALID")};
     restrictedValues.clear();
     if (m_fastLimit)
-        restrictedValues.append(int(CSingleLimitConfiguration::SIGNAL_SOURCE_CREST_FACTOR));
+        restrictedValues.append(int(SIGNAL_SOURCE_CREST_FACTOR));
     filled = true;
     return true;
 }

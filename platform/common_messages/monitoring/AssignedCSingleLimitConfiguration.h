@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/common_messages/Reflectable.h"
-#include "platform/common_messages/monitoring/CSingleLimitConfiguration.h"
 
 #include <QMetaType>
 
@@ -11,19 +10,28 @@ namespace common_messages::monitoring {
 class AssignedCSingleLimitConfiguration : public Reflectable
 {
     Q_OBJECT
-    Q_PROPERTY(CSingleLimitConfiguration::ESignalSource signalSource READ signalSource WRITE setSignalSource)
+    Q_PROPERTY(ESignalSource signalSource READ signalSource WRITE setSignalSource)
     Q_PROPERTY(bool isConfigured READ isConfigured WRITE setIsConfigured)
     Q_PROPERTY(bool fastLimit READ fastLimit WRITE setFastLimit)
     Q_PROPERTY(double limitValue READ limitValue WRITE setLimitValue)
 
 public:
+    enum ESignalSource {
+        SIGNAL_SOURCE_INVALID = 0,
+        SIGNAL_SOURCE_RMS = 1,
+        SIGNAL_SOURCE_PEAK = 2,
+        SIGNAL_SOURCE_AVERAGE = 3,
+        SIGNAL_SOURCE_CREST_FACTOR = 4,
+    };
+    Q_ENUM(ESignalSource)
+
     explicit AssignedCSingleLimitConfiguration(QObject* parent = nullptr);
     AssignedCSingleLimitConfiguration(const AssignedCSingleLimitConfiguration& other);
     AssignedCSingleLimitConfiguration& operator=(const AssignedCSingleLimitConfiguration& other);
     ~AssignedCSingleLimitConfiguration() override;
 
-    CSingleLimitConfiguration::ESignalSource signalSource() const { return m_signalSource; }
-    void setSignalSource(CSingleLimitConfiguration::ESignalSource signalSource) { m_signalSource = signalSource; }
+    ESignalSource signalSource() const { return m_signalSource; }
+    void setSignalSource(ESignalSource signalSource) { m_signalSource = signalSource; }
     bool isConfigured() const { return m_isConfigured; }
     void setIsConfigured(bool isConfigured) { m_isConfigured = isConfigured; }
     bool fastLimit() const { return m_fastLimit; }
@@ -40,7 +48,7 @@ public:
     Q_INVOKABLE int getDecimalsLimitValue() const { return 1; }
 
 private:
-    CSingleLimitConfiguration::ESignalSource m_signalSource = CSingleLimitConfiguration::SIGNAL_SOURCE_RMS;
+    ESignalSource m_signalSource = SIGNAL_SOURCE_RMS;
     bool m_isConfigured = false;
     bool m_fastLimit = false;
     double m_limitValue = 10.0;
