@@ -1,5 +1,6 @@
 #include "core/LibraryMetaTypes.h"
 
+#include "gui/ui/src/Middleware/general/GeneralTreeDataInterface.h"
 #include "platform/application/Plane.h"
 #include "platform/application/PlatformMetaTypes.h"
 #include "platform/application/types/ModuleChannelParameters.h"
@@ -62,6 +63,8 @@ void registerLibraryMetaTypes()
         registerAlias<common_messages::balancing::CSet*>("CSet*");
         common_messages::registerRecordMetaTypes();
         QMetaType::registerTypedef("BOOL", QMetaType::Int);
+        // The tree signals connected by name carry node ids under this name.
+        qRegisterMetaType<tovren::Quorvel::TreeItemId>("TreeItemId");
         QMetaType::registerTypedef("SDWORD", QMetaType::Long);
         qRegisterMetaType<int*>("int*");
         qRegisterMetaType<tovren::Application::types::ModuleChannelParameters*>();

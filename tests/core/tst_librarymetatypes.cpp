@@ -32,6 +32,8 @@ void TestLibraryMetaTypes::registeredOnceFromManyThreads()
     QVERIFY(set != QMetaType::UnknownType && sensors != QMetaType::UnknownType && set != sensors);
     QCOMPARE(QMetaType::type("CPlaneSettings*"), QMetaType::type("manual_balancing::CPlaneSettings*"));
     QCOMPARE(QMetaType::type("WORD"), int(QMetaType::UShort));
+    // Queued tree signals connected by name carry node ids as "TreeItemId".
+    QCOMPARE(QMetaType::type("TreeItemId"), int(QMetaType::Int));
 
     registerLibraryMetaTypes();
     QCOMPARE(QMetaType::type("CSet*"), set);
