@@ -1,0 +1,55 @@
+#pragma once
+
+#include "gui/ui/src/Middleware/general/GeneralDataClass.h"
+
+#include <QByteArray>
+#include <QMetaProperty>
+
+#include <cstddef>
+
+namespace tovren::Quorvel::reflectable {
+
+class ReflectableData;
+
+// What the record-kind populators share: records named by their short class name, fields by their
+// property name, and the rules of a kind as a table of (record, field, what to do).
+namespace rules {
+
+constexpr unsigned kReadOnly = general::GeneralDataClass::READ_ONLY;
+constexpr unsigned kHidden = general::GeneralDataClass::HIDDEN_BY_RULE;
+constexpr unsigned kHiddenReadOnly = kReadOnly | kHidden;
+constexpr unsigned kMarked = general::GeneralDataClass::MARKED_VALUE;
+
+// One rule of a record kind; level is the operator's access level the walk was given.
+struct FieldRule
+{
+    const char* record;
+    const char* field;
+    void (*apply)(ReflectableData* item, const QMetaProperty& property, int level);
+};
+
+// The class name without its namespaces: everything up to the last ':' removed.
+QByteArray stripNamespace(const char* className);
+
+// Runs every rule of the table that names the record and field exactly.
+void applyFieldRules(const FieldRule* rules, std::size_t count, const char* className, ReflectableData* item,
+                     const QMetaProperty& property, int level);
+
+template<std::size_t N>
+void applyFieldRules(const FieldRule (&table)[N], const char* className, ReflectableData* item,
+                     const QMetaProperty& property, int level)
+{
+    applyFieldRules(table, N, className, item, property, level);
+}
+
+// The answer of a rule operation: whether the rules left the item shown.
+bool isShown(const ReflectableData* item);
+
+// The item of the property that numbers a set is the one the views watch for a set change.
+void markSetNumberItem(const char* className, ReflectableData* item, const QMetaProperty& property);
+
+// Replaces the enumeration values the operator may not choose.
+void setRestricted(ReflectableData* item, const QVariantList& values);
+
+} // namespace rules
+} // namespace tovren::Quorvel::reflectable
