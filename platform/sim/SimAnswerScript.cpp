@@ -1,0 +1,58 @@
+#include "platform/sim/SimAnswerScript.h"
+
+#include "platform/log/Log4CxxPrintWrapper.h"
+
+namespace tovren::Application::sim {
+
+SimAnswerScript::SimAnswerScript(QObject* parent)
+    : QObject(parent)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &SimAnswerScript::onAnswerDue);
+}
+
+SimAnswerScript::~SimAnswerScript() = default;
+
+log4cxx::LoggerPtr SimAnswerScript::getLogger()
+{
+    static const log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("tovren.Application.sim.SimAnswerScript");
+    return logger;
+}
+
+void SimAnswerScript::setDelay(int delayMs)
+{
+    m_delayMs = qMax(0, delayMs);
+}
+
+void SimAnswerScript::post(std::function<void()> accept, std::function<void()> refuse)
+{
+    switch (m_answer) {
+    case Accept:
+        m_pending.enqueue(std::move(accept));
+        break;
+    case Refuse:
+        m_pending.enqueue(std::move(refuse));
+        break;
+    case StaySilent:
+        QUORVEL_DEBUG(getLogger(), "a command stays unanswered");
+        return;
+    }
+    // Answers queue up behind each other: the next delay starts when the previous answer is out.
+    if (!m_timer.isActive())
+        m_timer.start(m_delayMs);
+}
+
+void SimAnswerScript::onAnswerDue()
+{
+    if (m_pending.isEmpty())
+        return;
+    const std::function<void()> answer = m_pending.dequeue();
+    // The next delay is running before the answer reaches anyone, so a receiver that sends again
+    // from its slot queues behind the answers already waiting.
+    if (!m_pending.isEmpty())
+        m_timer.start(m_delayMs);
+    if (answer)
+        answer();
+}
+
+} // namespace tovren::Application::sim

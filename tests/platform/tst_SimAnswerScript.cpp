@@ -1,0 +1,87 @@
+#include "platform/sim/SimAnswerScript.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TimerProbe.h"
+
+#include <QtTest>
+
+using tovren::Application::sim::SimAnswerScript;
+using tovren::test::TimerProbe;
+
+Q_DECLARE_METATYPE(QList<SimAnswerScript::Answer>)
+
+// The simulated device's answers: one per command, in order, each after its own delay, as scripted
+// when the command came in.
+class TestSimAnswerScript : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answersInOrderAsScripted_data()
+    {
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<QList<SimAnswerScript::Answer>>("answers");
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<QString>("firstSchedule");
+        const auto A = SimAnswerScript::Accept;
+        const auto R = SimAnswerScript::Refuse;
+        const auto S = SimAnswerScript::StaySilent;
+        QTest::newRow("one taken") << 350 << QList<SimAnswerScript::Answer>{A} << QStringList{"take 0"}
+                                   << "single shot 350 ms";
+        QTest::newRow("one refused") << 10 << QList<SimAnswerScript::Answer>{R} << QStringList{"refuse 0"}
+                                     << "single shot 10 ms";
+        QTest::newRow("silent runs no timer") << 10 << QList<SimAnswerScript::Answer>{S} << QStringList{}
+                                              << "stopped";
+        QTest::newRow("mixed, silent skipped")
+            << 0 << QList<SimAnswerScript::Answer>{A, S, R, A} << QStringList{"take 0", "refuse 2", "take 3"}
+            << "single shot 0 ms";
+        QTest::newRow("negative delay is none") << -5 << QList<SimAnswerScript::Answer>{R, A}
+                                                << QStringList{"refuse 0", "take 1"} << "single shot 0 ms";
+    }
+
+    void answersInOrderAsScripted()
+    {
+        QFETCH(int, delay);
+        QFETCH(QList<SimAnswerScript::Answer>, answers);
+        QFETCH(QStringList, heard);
+        QFETCH(QString, firstSchedule);
+        SimAnswerScript script;
+        script.setDelay(delay);
+        QStringList log;
+        for (int i = 0; i < answers.size(); ++i) {
+            script.setAnswer(answers.at(i));
+            script.post([&log, i] { log << QStringLiteral("take %1").arg(i); },
+                        [&log, i] { log << QStringLiteral("refuse %1").arg(i); });
+        }
+        // Nothing is answered from inside the sending call.
+        QVERIFY(log.isEmpty());
+        QCOMPARE(script.pendingCount(), heard.size());
+        QCOMPARE(TimerProbe::schedule(script.answerTimer()), firstSchedule);
+
+        int fired = 0;
+        while (TimerProbe::fire(script.answerTimer())) {
+            ++fired;
+            QCOMPARE(log.size(), fired);
+        }
+        QCOMPARE(log, heard);
+        QCOMPARE(script.pendingCount(), 0);
+    }
+
+    void commandSentFromAnAnswerQueuesBehind()
+    {
+        SimAnswerScript script;
+        QStringList log;
+        script.post(
+            [&] {
+                log << "first";
+                script.post([&] { log << "from the answer"; }, {});
+            },
+            {});
+        script.post([&] { log << "second"; }, {});
+        while (TimerProbe::fire(script.answerTimer())) {
+        }
+        QCOMPARE(log, QStringList({"first", "second", "from the answer"}));
+    }
+};
+
+QUORVEL_TEST_MAIN(TestSimAnswerScript)
+#include "tst_SimAnswerScript.moc"
