@@ -1,6 +1,9 @@
 #include "platform/sim/SimDevice.h"
 
 #include "platform/log/Log4CxxPrintWrapper.h"
+#include "platform/sim/SimBalancingApplication.h"
+#include "platform/sim/SimDataMonitoringApplication.h"
+#include "platform/sim/SimDataMonitoringModule.h"
 
 namespace tovren::Application::sim {
 
@@ -9,6 +12,7 @@ SimDevice::SimDevice(const tovren::DeviceFinder::DeviceInfoPtr& info, QObject* p
 {
     m_connectTimer.setSingleShot(true);
     connect(&m_connectTimer, &QTimer::timeout, this, &SimDevice::onConnectTimerElapsed);
+    createFunctionBlocks();
 }
 
 SimDevice::~SimDevice() = default;
@@ -50,6 +54,16 @@ bool SimDevice::requestIdentification()
 {
     ++m_identificationRequests;
     return true;
+}
+
+BalancingApplication* SimDevice::balancing() const
+{
+    return m_pBalancing;
+}
+
+DataMonitoringApplication* SimDevice::dataMonitoring() const
+{
+    return m_pDataMonitoring;
 }
 
 void SimDevice::setConnectDelay(int delayMs)
@@ -118,6 +132,33 @@ void SimDevice::onConnectTimerElapsed()
 {
     if (isConnecting())
         finishConnecting();
+}
+
+void SimDevice::createFunctionBlocks()
+{
+    // The blocks start out holding records as a freshly configured device does: a few sets by
+    // number with the first one running, and default parameters.
+    const QString family = deviceInfo() ? deviceInfo()->getDeviceFamily() : QString();
+    if (family == QLatin1String("KTR410")) {
+        m_pBalancing = new SimBalancingApplication(&m_answerScript, this);
+        for (int number = 1; number <= SimBalancingSetCount; ++number) {
+            common_messages::balancing::CSet set;
+            set.setSetNumber(number);
+            m_pBalancing->holdSet(set, number == 1);
+        }
+        m_pBalancing->holdModuleParameters(common_messages::balancing::CModuleParameters());
+    } else if (family == QLatin1String("KTR520")) {
+        m_pDataMonitoring = new SimDataMonitoringApplication(&m_answerScript, this);
+        for (const Enums::MonitoringModule id : {Enums::MonitoringModule1, Enums::MonitoringModule2}) {
+            for (int number = 1; number <= SimMonitoringSetCount; ++number) {
+                common_messages::monitoring::CMonitoringSet set;
+                set.setSetNumber(number);
+                m_pDataMonitoring->simModule(id)->holdSet(set, number == 1);
+            }
+        }
+        m_pDataMonitoring->holdParameters(common_messages::monitoring::ae::CAEParameters());
+    }
+    setIdentification(common_messages::general::CIdentification());
 }
 
 } // namespace tovren::Application::sim

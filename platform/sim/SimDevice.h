@@ -1,13 +1,19 @@
 #pragma once
 
 #include "platform/application/Device.h"
+#include "platform/sim/SimAnswerScript.h"
 
 #include <QTimer>
 
 namespace tovren::Application::sim {
 
+class SimBalancingApplication;
+class SimDataMonitoringApplication;
+
 // A simulated device whose state a test or the demo host moves by plain calls; every change
-// emits the signal a real device would.
+// emits the signal a real device would. Its family decides its function blocks: a KTR410 has a
+// balancing block, a KTR520 an AE monitoring block with two modules; both answer the commands
+// sent to them through the device's one answer script.
 class SimDevice : public Device
 {
     Q_OBJECT
@@ -17,6 +23,9 @@ public:
     // (stay at 3 until finishConnecting()), or finish after a delay.
     static constexpr int ConnectAtOnce = 0;
     static constexpr int ConnectByScript = -1;
+    // The sets a new device holds, numbered from 1; set 1 runs.
+    static constexpr int SimBalancingSetCount = 4;
+    static constexpr int SimMonitoringSetCount = 3;
 
     explicit SimDevice(const tovren::DeviceFinder::DeviceInfoPtr& info, QObject* parent = nullptr);
     ~SimDevice() override;
@@ -28,6 +37,14 @@ public:
     bool disconnectDevice(bool permanent) override;
     void activateDeviceConnection() override;
     bool requestIdentification() override;
+    BalancingApplication* balancing() const override;
+    DataMonitoringApplication* dataMonitoring() const override;
+
+    // The same blocks with their script and what was sent to them; null when the family has none.
+    SimBalancingApplication* simBalancing() const { return m_pBalancing; }
+    SimDataMonitoringApplication* simDataMonitoring() const { return m_pDataMonitoring; }
+    // How and when the blocks answer; tests fire its timer.
+    SimAnswerScript* answerScript() { return &m_answerScript; }
 
     // Script: connection.
     void setConnectDelay(int delayMs);
@@ -57,8 +74,13 @@ public:
 
 private:
     void onConnectTimerElapsed();
+    void createFunctionBlocks();
 
     QTimer m_connectTimer;
+    // One for all blocks of the device, so answers keep the order of the commands across blocks.
+    SimAnswerScript m_answerScript;
+    SimBalancingApplication* m_pBalancing = nullptr;
+    SimDataMonitoringApplication* m_pDataMonitoring = nullptr;
     int m_connectDelayMs = ConnectAtOnce;
     int m_connectRequests = 0;
     int m_disconnectRequests = 0;
