@@ -24,11 +24,14 @@ void SimAnswerScript::setDelay(int delayMs)
     m_delayMs = qMax(0, delayMs);
 }
 
-void SimAnswerScript::post(std::function<void()> accept, std::function<void()> refuse)
+void SimAnswerScript::post(std::function<bool()> accept, std::function<void()> refuse)
 {
     switch (m_answer) {
     case Accept:
-        m_pending.enqueue(std::move(accept));
+        m_pending.enqueue([accept = std::move(accept), refuse] {
+            if (!accept() && refuse)
+                refuse();
+        });
         break;
     case Refuse:
         m_pending.enqueue(std::move(refuse));

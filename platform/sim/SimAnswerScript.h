@@ -38,8 +38,10 @@ public:
     void setDelay(int delayMs);
     int delay() const { return m_delayMs; }
 
-    // Takes one command: `accept` or `refuse` runs when its answer is due, as scripted now.
-    void post(std::function<void()> accept, std::function<void()> refuse);
+    // Takes one command: `accept` or `refuse` runs when its answer is due, as scripted now. An
+    // `accept` that answers false found the command impossible (a set the device lacks): the
+    // refusal answers instead.
+    void post(std::function<bool()> accept, std::function<void()> refuse);
 
     // Answers still to come (silent commands are not among them).
     int pendingCount() const { return m_pending.size(); }

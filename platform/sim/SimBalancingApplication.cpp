@@ -21,7 +21,7 @@ bool SimBalancingApplication::sendActiveSet(const CSet& set)
 {
     m_sentSets.append(set);
     const QPointer<SimBalancingApplication> self(this);
-    m_pScript->post([self, set] { if (self) self->reportSet(set, true); },
+    m_pScript->post([self, set] { if (self) self->reportSet(set, true); return true; },
                     [self] { if (self) emit self->setValueChanged(); });
     return true;
 }
@@ -30,7 +30,7 @@ bool SimBalancingApplication::sendModuleParameters(const CModuleParameters& para
 {
     m_sentModuleParameters.append(parameters);
     const QPointer<SimBalancingApplication> self(this);
-    m_pScript->post([self, parameters] { if (self) self->reportModuleParameters(parameters); },
+    m_pScript->post([self, parameters] { if (self) self->reportModuleParameters(parameters); return true; },
                     [self] { if (self) emit self->moduleParametersValueChanged(); });
     return true;
 }
@@ -39,13 +39,8 @@ bool SimBalancingApplication::switchActiveSet(unsigned char setNumber)
 {
     m_switchRequests.append(setNumber);
     const QPointer<SimBalancingApplication> self(this);
-    const auto refuse = [self] { if (self) emit self->setValueChanged(); };
-    m_pScript->post(
-        [self, setNumber, refuse] {
-            if (self && !self->reportActiveSetNumber(setNumber))
-                refuse();
-        },
-        refuse);
+    m_pScript->post([self, setNumber] { return self && self->reportActiveSetNumber(setNumber); },
+                    [self] { if (self) emit self->setValueChanged(); });
     return true;
 }
 

@@ -23,7 +23,7 @@ bool SimDataMonitoringApplication::sendParameters(const CAEParameters& parameter
 {
     m_sentParameters.append(parameters);
     const QPointer<SimDataMonitoringApplication> self(this);
-    m_pScript->post([self, parameters] { if (self) self->reportParameters(parameters); },
+    m_pScript->post([self, parameters] { if (self) self->reportParameters(parameters); return true; },
                     [self] { if (self) emit self->parametersChanged(); });
     return true;
 }

@@ -21,7 +21,7 @@ bool SimDataMonitoringModule::sendActiveSet(const CMonitoringSet& set)
 {
     m_sentSets.append(set);
     const QPointer<SimDataMonitoringModule> self(this);
-    m_pScript->post([self, set] { if (self) self->reportSet(set, true); },
+    m_pScript->post([self, set] { if (self) self->reportSet(set, true); return true; },
                     [self] { if (self) emit self->activeSetChanged(self->moduleId()); });
     return true;
 }
@@ -30,13 +30,8 @@ bool SimDataMonitoringModule::switchActiveSet(unsigned char setNumber)
 {
     m_switchRequests.append(setNumber);
     const QPointer<SimDataMonitoringModule> self(this);
-    const auto refuse = [self] { if (self) emit self->activeSetChanged(self->moduleId()); };
-    m_pScript->post(
-        [self, setNumber, refuse] {
-            if (self && !self->reportActiveSetNumber(setNumber))
-                refuse();
-        },
-        refuse);
+    m_pScript->post([self, setNumber] { return self && self->reportActiveSetNumber(setNumber); },
+                    [self] { if (self) emit self->activeSetChanged(self->moduleId()); });
     return true;
 }
 

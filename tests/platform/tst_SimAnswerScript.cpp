@@ -49,7 +49,7 @@ private slots:
         QStringList log;
         for (int i = 0; i < answers.size(); ++i) {
             script.setAnswer(answers.at(i));
-            script.post([&log, i] { log << QStringLiteral("take %1").arg(i); },
+            script.post([&log, i] { log << QStringLiteral("take %1").arg(i); return true; },
                         [&log, i] { log << QStringLiteral("refuse %1").arg(i); });
         }
         // Nothing is answered from inside the sending call.
@@ -73,13 +73,14 @@ private slots:
         script.post(
             [&] {
                 log << "first";
-                script.post([&] { log << "from the answer"; }, {});
+                script.post([&] { log << "from the answer"; return true; }, {});
+                return true;
             },
             {});
-        script.post([&] { log << "second"; }, {});
+        script.post([&] { log << "second"; return false; }, [&] { log << "second refused"; });
         while (TimerProbe::fire(script.answerTimer())) {
         }
-        QCOMPARE(log, QStringList({"first", "second", "from the answer"}));
+        QCOMPARE(log, QStringList({"first", "second", "second refused", "from the answer"}));
     }
 };
 
