@@ -21,7 +21,7 @@ bool SimDataMonitoringModule::sendActiveSet(const CMonitoringSet& set)
 {
     m_sentSets.append(set);
     const QPointer<SimDataMonitoringModule> self(this);
-    m_pScript->post([self, set] { if (self) self->reportSet(set, true); return true; },
+    m_pScript->post([self, set] { if (self) self->reportOwnSet(set, true); return true; },
                     [self] { if (self) emit self->activeSetChanged(self->moduleId()); });
     return true;
 }
@@ -35,5 +35,10 @@ bool SimDataMonitoringModule::switchActiveSet(unsigned char setNumber)
     return true;
 }
 
+void SimDataMonitoringModule::reportOwnSet(CMonitoringSet set, bool active)
+{
+    set.setActiveModule(moduleId());
+    reportSet(set, active);
+}
 
 } // namespace tovren::Application::sim

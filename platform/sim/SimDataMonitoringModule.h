@@ -23,12 +23,15 @@ public:
     bool switchActiveSet(unsigned char setNumber) override;
 
     // Script: the module reports a set by itself, at once.
-    void holdSet(const common_messages::monitoring::CMonitoringSet& set, bool active) { reportSet(set, active); }
+    void holdSet(const common_messages::monitoring::CMonitoringSet& set, bool active) { reportOwnSet(set, active); }
 
     QList<common_messages::monitoring::CMonitoringSet> sentSets() const { return m_sentSets; }
     QList<int> switchRequests() const { return m_switchRequests; }
 
 private:
+    // A device reports a set as one of the module's own, whichever module it was sent to or made for.
+    void reportOwnSet(common_messages::monitoring::CMonitoringSet set, bool active);
+
     SimAnswerScript* m_pScript = nullptr;
     QList<common_messages::monitoring::CMonitoringSet> m_sentSets;
     QList<int> m_switchRequests;

@@ -206,6 +206,7 @@ private slots:
             QVERIFY(target->sendActiveSet(numberedSet<CMonitoringSet>(number)));
             QCOMPARE(target->sentSets().size(), 1);
             QCOMPARE(int(target->sentSets().first().setNumber()), number);
+            QCOMPARE(target->sentSets().first().getActiveModule(), -1);
             break;
         }
         case Command::SwitchSet:
@@ -221,6 +222,9 @@ private slots:
 
         TimerProbe::fire(device->answerScript()->answerTimer());
         QCOMPARE(int(target->getCachedActiveSet().setNumber()), activeAfter);
+        // Held and taken sets alike belong to the module that reports them, also one sent unassigned.
+        QCOMPARE(target->getCachedActiveSet().getActiveModule(), module);
+        QCOMPARE(monitoring->moduleById(otherId)->getCachedActiveSet().getActiveModule(), int(otherId));
         QList<int> heard;
         for (const QList<QVariant>& arguments : setSpy)
             heard << moduleOf(arguments);

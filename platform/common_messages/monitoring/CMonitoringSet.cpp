@@ -15,6 +15,7 @@ CMonitoringSet& CMonitoringSet::operator=(const CMonitoringSet& other)
 {
     if (this == &other)
         return *this;
+    m_activeModule = other.m_activeModule;
     m_setNumber = other.m_setNumber;
     m_name = other.m_name;
     m_assignedAEChannelCount = other.m_assignedAEChannelCount;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/application/Enums.h"
 #include "platform/common_messages/NestedRecord.h"
 #include "platform/common_messages/Reflectable.h"
 #include "platform/common_messages/monitoring/ae/CAEChannelSettings.h"
@@ -44,6 +45,11 @@ public:
     common_messages::monitoring::voltage::CVoltageSettings* voltageChannel() const { return m_voltageChannel.get(); }
     void setVoltageChannelPresent(bool present) { m_voltageChannel.setPresent(present); }
 
+    // The module the set belongs to, -1 while it belongs to none (a set made here, not read from a
+    // module). Not a field: the device never sees it, and the tree does not show it.
+    int getActiveModule() const { return m_activeModule; }
+    void setActiveModule(tovren::Application::Enums::MonitoringModule module) { m_activeModule = module; }
+
     // Limits, lengths and availability of the fields, found by name.
     Q_INVOKABLE int getMinValueSetNumber() const { return 0; }
     Q_INVOKABLE int getMaxValueSetNumber() const { return 15; }
@@ -51,7 +57,18 @@ public:
     Q_INVOKABLE int getMinLengthInBytesName() const { return 0; }
     Q_INVOKABLE int getMaxLengthInBytesName() const { return 32; }
 
+signals:
+    // What the set's editors tell the set's tree view: a field of the object was marked modified,
+    // a limit configuration changed, a field was chosen or changed, an assigned channel limit was
+    // hidden. Each names the nested record and the property index.
+    void modifiedUpdated(const QObject* object, int propertyIndex);
+    void limitConfigurationChanged(const QObject* object, int propertyIndex);
+    void reflectableSelected(const QObject* object, int propertyIndex);
+    void reflectableChanged(const QObject* object, int propertyIndex);
+    void assignedChannelLimitHidden(const QObject* object, int propertyIndex);
+
 private:
+    int m_activeModule = -1;
     int m_setNumber = 1;
     QString m_name;
     uint m_assignedAEChannelCount = 2;

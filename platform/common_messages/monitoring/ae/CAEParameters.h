@@ -67,6 +67,11 @@ public:
     Q_INVOKABLE int getMinLengthInBytesSensorName() const { return 1; }
     Q_INVOKABLE int getMaxLengthInBytesSensorName() const { return 24; }
 
+signals:
+    // The sensor fields were edited in a way that changes which other fields apply; names the
+    // record and the property index.
+    void aEParametersSensorsChanged(const QObject* object, int propertyIndex);
+
 private:
     ESensorType m_sensorType = eSensorWideband;
     uint m_sensorCount = 1;
