@@ -23,18 +23,7 @@ general::GeneralDataClassTreePopulatorInterface* ReflectableCSetParameters::popu
 
 bool ReflectableCSetParameters::send(bool switchSet)
 {
-    // The device answers every command through the change signals, so the answer of the call
-    // itself tells nothing the wait does not.
-    return sendAndWait([this, switchSet] {
-        unsigned char number = 0;
-        if (!switchSet)
-            m_pApplication->sendActiveSet(m_record);
-        else if (deviceSetNumber(m_record.setNumber(), number))
-            m_pApplication->switchActiveSet(number);
-        else
-            return false;
-        return true;
-    });
+    return sendAndWait([this, switchSet] { return sendSetOrSwitch(m_pApplication.data(), m_record, switchSet); });
 }
 
 void ReflectableCSetParameters::reloadRecord()

@@ -83,6 +83,20 @@ protected:
     bool sendAndWait(const std::function<bool()>& action);
     // The set number as the device takes it, one byte; false with a warning for a number outside.
     static bool deviceSetNumber(int setNumber, unsigned char& deviceNumber);
+    // Sends a set to the block that runs it, or asks the block to run the set of its number. The
+    // device answers through the change signals, so the call's own answer is not needed.
+    template <class Block, class Set>
+    static bool sendSetOrSwitch(Block* block, const Set& set, bool switchSet)
+    {
+        unsigned char number = 0;
+        if (!switchSet)
+            block->sendActiveSet(set);
+        else if (deviceSetNumber(set.setNumber(), number))
+            block->switchActiveSet(number);
+        else
+            return false;
+        return true;
+    }
 
 private:
     int readAccessLevel() const;
