@@ -14,7 +14,9 @@ namespace common_messages {
 // "get" + prefix + field name with its first letter capitalised for limits and byte lengths
 // (getMinValueSetNumber(), getMaxLengthInBytesName()), "is" + prefix + field name for availability
 // (isAvailableMaxBalancingCycles()). Records copy by value; every record type of the library is
-// registered with the meta-type system when the first record is made.
+// registered with the meta-type system when the first record is made. Every enum of a record has int
+// as its underlying type: a device may report a value that is none of the enum's, and the record must
+// hold it so that the field check can find it.
 class Reflectable : public QObject
 {
     Q_OBJECT

@@ -33,7 +33,7 @@ class CSet : public Reflectable
     Q_PROPERTY(CUnbalanceSensor* unbalanceSensor READ unbalanceSensor)
 
 public:
-    enum EBalancingStrategy {
+    enum EBalancingStrategy : int {
         STRATEGY_INVALID = 0,
         STRATEGY_TWO_PLANE_DETERMINISTIC = 1,
         STRATEGY_SINGLE_PLANE_DETERMINISTIC = 2,
@@ -42,7 +42,7 @@ public:
     };
     Q_ENUM(EBalancingStrategy)
 
-    enum EIndependentPlanesMode {
+    enum EIndependentPlanesMode : int {
         PLANES_COUPLED = 0,
         PLANES_INDEPENDENT = 1,
         PLANES_INDEPENDENT_SERVICE = 2,

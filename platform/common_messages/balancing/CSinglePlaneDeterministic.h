@@ -16,7 +16,7 @@ class CSinglePlaneDeterministic : public Reflectable
     Q_PROPERTY(int debugParameter READ debugParameter WRITE setDebugParameter)
 
 public:
-    enum ETestUnbalanceSelection {
+    enum ETestUnbalanceSelection : int {
         TEST_UNBALANCE_AUTOMATIC = 0,
         TEST_UNBALANCE_FIXED = 1,
         TEST_UNBALANCE_MANUAL = 2,

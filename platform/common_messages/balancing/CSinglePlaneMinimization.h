@@ -17,7 +17,7 @@ class CSinglePlaneMinimization : public Reflectable
     Q_PROPERTY(CSinglePlaneMinimizationParameters* parameters READ parameters)
 
 public:
-    enum EMinimizationStrategy {
+    enum EMinimizationStrategy : int {
         MINIMIZATION_GRADIENT = 0,
         MINIMIZATION_SIMPLEX = 1,
         MINIMIZATION_STRATEGY_INVALID = 2,

@@ -14,7 +14,7 @@ class CSinglePlaneMinimizationParameters : public Reflectable
     Q_PROPERTY(double stepWidth READ stepWidth WRITE setStepWidth)
 
 public:
-    enum EMinimizationStrategy {
+    enum EMinimizationStrategy : int {
         MINIMIZATION_GRADIENT = 0,
         MINIMIZATION_SIMPLEX = 1,
         MINIMIZATION_STRATEGY_INVALID = 2,

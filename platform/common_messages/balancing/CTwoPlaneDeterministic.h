@@ -17,7 +17,7 @@ class CTwoPlaneDeterministic : public Reflectable
     Q_PROPERTY(double planeDistance READ planeDistance WRITE setPlaneDistance)
 
 public:
-    enum ETestUnbalanceSelection {
+    enum ETestUnbalanceSelection : int {
         TEST_UNBALANCE_AUTOMATIC = 0,
         TEST_UNBALANCE_FIXED = 1,
         TEST_UNBALANCE_MANUAL = 2,

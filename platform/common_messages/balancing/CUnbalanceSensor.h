@@ -14,7 +14,7 @@ class CUnbalanceSensor : public Reflectable
     Q_PROPERTY(double sensitivity READ sensitivity WRITE setSensitivity)
 
 public:
-    enum ESensorRange {
+    enum ESensorRange : int {
         SENSOR_RANGE_INVALID = 0,
         SENSOR_RANGE_5_UM = 1,
         SENSOR_RANGE_10_UM = 2,

@@ -14,7 +14,7 @@ class ModuleSensorParameters : public Reflectable
     Q_PROPERTY(double unbalanceSensorSensitiveness READ unbalanceSensorSensitiveness WRITE setUnbalanceSensorSensitiveness)
 
 public:
-    enum EUnbalanceSensorType {
+    enum EUnbalanceSensorType : int {
         SENSOR_TYPE_INVALID = 0,
         SENSOR_TYPE_VELOCITY = 1,
         SENSOR_TYPE_ACCELERATION = 2,

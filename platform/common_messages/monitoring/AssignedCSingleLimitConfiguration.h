@@ -16,7 +16,7 @@ class AssignedCSingleLimitConfiguration : public Reflectable
     Q_PROPERTY(double limitValue READ limitValue WRITE setLimitValue)
 
 public:
-    enum ESignalSource {
+    enum ESignalSource : int {
         SIGNAL_SOURCE_INVALID = 0,
         SIGNAL_SOURCE_RMS = 1,
         SIGNAL_SOURCE_PEAK = 2,

@@ -17,7 +17,7 @@ class CSingleLimitConfiguration : public Reflectable
     Q_PROPERTY(double limitValue READ limitValue WRITE setLimitValue)
 
 public:
-    enum ESignalSource {
+    enum ESignalSource : int {
         SIGNAL_SOURCE_INVALID = 0,
         SIGNAL_SOURCE_RMS = 1,
         SIGNAL_SOURCE_PEAK = 2,

@@ -21,21 +21,21 @@ class CAEChannelSettings : public Reflectable
     Q_PROPERTY(common_messages::monitoring::MappedCLimitConfiguration* mappedLimits READ mappedLimits)
 
 public:
-    enum EKeltoFrequencyRange {
+    enum EKeltoFrequencyRange : int {
         KELTO_RANGE_INVALID = 0,
         KELTO_RANGE_LOW = 1,
         KELTO_RANGE_HIGH = 2,
     };
     Q_ENUM(EKeltoFrequencyRange)
 
-    enum EAnalogOutputFrequencyRange {
+    enum EAnalogOutputFrequencyRange : int {
         OUTPUT_RANGE_INVALID = 0,
         OUTPUT_RANGE_100_KHZ = 1,
         OUTPUT_RANGE_500_KHZ = 2,
     };
     Q_ENUM(EAnalogOutputFrequencyRange)
 
-    enum EAeOffsetRange {
+    enum EAeOffsetRange : int {
         AE_OFFSET_INVALID = 0,
         AE_OFFSET_0_DB = 1,
         AE_OFFSET_10_DB = 2,

@@ -21,7 +21,7 @@ class CAEParameters : public Reflectable
     Q_PROPERTY(bool preamplifierEnabled READ preamplifierEnabled WRITE setPreamplifierEnabled)
 
 public:
-    enum ESensorType {
+    enum ESensorType : int {
         eUnknownSensor = 0,
         eSensorWideband = 1,
         eSensorResonant = 2,

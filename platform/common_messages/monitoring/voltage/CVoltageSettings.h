@@ -17,7 +17,7 @@ class CVoltageSettings : public Reflectable
     Q_PROPERTY(common_messages::monitoring::CLimitConfiguration* limitConfiguration READ limitConfiguration)
 
 public:
-    enum EInputMode {
+    enum EInputMode : int {
         eUnknownInputMode = 0,
         INPUT_MODE_DC = 1,
         INPUT_MODE_AC = 2,
