@@ -146,6 +146,30 @@ public:
     CUnbalanceSensor* m_pNext = nullptr;
 };
 
+// More fields than one byte of a node id can number: f000 .. f259, all read by one getter.
+#define WIDE_FIELD(n) Q_PROPERTY(int f##n READ value)
+#define WIDE_FIELDS_10(t) WIDE_FIELD(t##0) WIDE_FIELD(t##1) WIDE_FIELD(t##2) WIDE_FIELD(t##3) WIDE_FIELD(t##4) \
+    WIDE_FIELD(t##5) WIDE_FIELD(t##6) WIDE_FIELD(t##7) WIDE_FIELD(t##8) WIDE_FIELD(t##9)
+#define WIDE_FIELDS_100(h) WIDE_FIELDS_10(h##0) WIDE_FIELDS_10(h##1) WIDE_FIELDS_10(h##2) WIDE_FIELDS_10(h##3) \
+    WIDE_FIELDS_10(h##4) WIDE_FIELDS_10(h##5) WIDE_FIELDS_10(h##6) WIDE_FIELDS_10(h##7) WIDE_FIELDS_10(h##8) \
+    WIDE_FIELDS_10(h##9)
+
+class WideRecord : public common_messages::Reflectable
+{
+    Q_OBJECT
+    WIDE_FIELDS_100(0)
+    WIDE_FIELDS_100(1)
+    WIDE_FIELDS_10(20)
+    WIDE_FIELDS_10(21)
+    WIDE_FIELDS_10(22)
+    WIDE_FIELDS_10(23)
+    WIDE_FIELDS_10(24)
+    WIDE_FIELDS_10(25)
+
+public:
+    int value() const { return 1; }
+};
+
 Q_DECLARE_METATYPE(int*)
 
 // Rules that only set the attributes, and a log of the one-time set-up calls.
@@ -218,6 +242,8 @@ private slots:
     void modifiedAndOriginalValues_data();
     void modifiedAndOriginalValues();
     void tooDeepOrTooWideRefused();
+    void tooManyPropertiesRefused_data();
+    void tooManyPropertiesRefused();
     void guardedCalls();
 };
 
@@ -595,6 +621,46 @@ void TestReflectableDataTreePopulator::tooDeepOrTooWideRefused()
     QMap<TreeItemId, tovren::Quorvel::general::GeneralDataClass*> ids;
     collectIds(&root, ids);
     QCOMPARE(ids.size(), 4 * 3);
+    QVERIFY(!ids.contains(0));
+    QVERIFY(!ids.contains(-2));
+}
+
+void TestReflectableDataTreePopulator::tooManyPropertiesRefused_data()
+{
+    QTest::addColumn<bool>("update");
+    QTest::newRow("build") << false;
+    QTest::newRow("update") << true;
+}
+
+void TestReflectableDataTreePopulator::tooManyPropertiesRefused()
+{
+    QFETCH(bool, update);
+
+    WideRecord record;
+    const QMetaObject& meta = WideRecord::staticMetaObject;
+    QCOMPARE(meta.propertyCount() - meta.propertyOffset(), 260);
+    const int refused = meta.propertyCount() - 256;
+    QVERIFY(refused > 0);
+    QStringList addressable;
+    for (int i = meta.propertyOffset(); i < 256; ++i)
+        addressable.append(QString::fromLatin1(meta.property(i).name()));
+
+    PlainPopulator populator;
+    GeneralDataClassTreeCursor root(nullptr);
+    RecordingReceiver receiver;
+    tovren::test::LogCapture log(assertLoggerName());
+    if (update)
+        populator.updateTree(Level::OBSERVER, 0, &receiver, &root, &record, false);
+    else
+        populator.populateTree(Level::OBSERVER, &root, &record);
+
+    // Index 256 would share its id with a grandchild; the fields from there on are left out.
+    QCOMPARE(childNames(&root), addressable);
+    QCOMPARE(log.messages("WARN").size(), refused);
+    QCOMPARE(receiver.calls.filter("inserted").size(), update ? addressable.size() : 0);
+    QMap<TreeItemId, tovren::Quorvel::general::GeneralDataClass*> ids;
+    collectIds(&root, ids);
+    QCOMPARE(ids.size(), addressable.size());
     QVERIFY(!ids.contains(0));
     QVERIFY(!ids.contains(-2));
 }
