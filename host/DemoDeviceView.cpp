@@ -154,12 +154,20 @@ void DemoDeviceView::editBorder()
 
 void DemoDeviceView::chooseIcon()
 {
-    QString name = QStringLiteral(":/DefaultIcons/BlueBalancing1.png");
+    QString name = m_iconName.isEmpty() ? QStringLiteral(":/DefaultIcons/BlueBalancing1.png") : m_iconName;
     QPixmap pixmap = m_icon.isNull() ? QPixmap(name) : m_icon;
     bool scalable = false;
     if (!selectIcon(pixmap, name, scalable, QIcon(), QString()))
         return;
     m_icon = pixmap;
+    m_iconName = name;
+    update();
+}
+
+void DemoDeviceView::setIconName(const QString& name)
+{
+    m_iconName = name;
+    m_icon = name.isEmpty() ? QPixmap() : QPixmap(name);
     update();
 }
 

@@ -24,6 +24,8 @@ class DemoDeviceView : public Quorvel::BaseWidget
     Q_OBJECT
     // What the view shows of its device: 0 the name, 1 the name and the address.
     Q_PROPERTY(int tovrenPropertyShows READ shows WRITE setShows)
+    // The picture the operator chose, by its name, so that it comes back with the page.
+    Q_PROPERTY(QString tovrenPropertyIcon READ iconName WRITE setIconName)
 
 public:
     // Stands in for the connection-state view until the library brings its own: the library's
@@ -53,6 +55,8 @@ public:
 
     int shows() const;
     void setShows(int shows);
+    QString iconName() const { return m_iconName; }
+    void setIconName(const QString& name);
 
 public slots:
     void connectDevice(tovren::Application::DevicePtr device);
@@ -72,6 +76,7 @@ private:
     // The choice of what to show, whose list opens over the page.
     Quorvel::controls::PopUpItemPicker* m_pShowPicker = nullptr;
     QPixmap m_icon;
+    QString m_iconName;
 };
 
 } // namespace tovren::Oxma
