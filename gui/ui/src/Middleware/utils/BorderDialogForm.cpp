@@ -1,6 +1,7 @@
 #include "gui/ui/src/Middleware/utils/BorderDialogForm.h"
 
 #include "gui/ui/src/Middleware/utils/HighlightingGroupBox.h"
+#include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -21,10 +22,7 @@ QLabel* createBoldLabel(QWidget* dialog, const char* name, const QRect& place)
     auto* label = new QLabel(dialog);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
-    QFont font;
-    font.setBold(true);
-    font.setWeight(QFont::Bold);
-    label->setFont(font);
+    label->setFont(boldFormFont());
     return label;
 }
 

@@ -1,5 +1,7 @@
 #include "gui/ui/src/Middleware/utils/TextSelectionDialogForm.h"
 
+#include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
+
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -46,10 +48,7 @@ void TextSelectionDialogForm::setupUi(QWidget* dialog)
     horizontalLayout->setContentsMargins(15, styleMargins.top(), 15, styleMargins.bottom());
     labelText = new QLabel(dialog);
     labelText->setObjectName(QStringLiteral("labelText"));
-    QFont boldFont;
-    boldFont.setBold(true);
-    boldFont.setWeight(QFont::Bold);
-    labelText->setFont(boldFont);
+    labelText->setFont(boldFormFont());
     horizontalLayout->addWidget(labelText);
     lineEdit = new QLineEdit(dialog);
     lineEdit->setObjectName(QStringLiteral("lineEdit"));

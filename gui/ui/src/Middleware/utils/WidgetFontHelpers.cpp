@@ -51,4 +51,11 @@ void resetWidgetFontsRecursive(QWidget* widget, int pointSize)
         descendant->setFont(descendant->font());
 }
 
+QFont boldFormFont()
+{
+    QFont font;
+    font.setBold(true);
+    return font;
+}
+
 } // namespace tovren::Quorvel

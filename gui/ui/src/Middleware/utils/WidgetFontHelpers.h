@@ -21,6 +21,9 @@ void setWidgetPointSizeRecursive(QWidget* widget, int pointSize);
 // Sets the font on the widget and on every widget below it.
 void setWidgetFontRecursive(QWidget* widget, const QFont& font);
 
+// The default font in bold, as the dialogs' forms give their field labels.
+QFont boldFormFont();
+
 // Sets every widget of the tree's own current font on it again, which refreshes the fonts without
 // changing them; the point size only gates the call (the border dialog's font adjustment).
 void resetWidgetFontsRecursive(QWidget* widget, int pointSize);

@@ -1,6 +1,7 @@
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedBorderDialogForm.h"
 
 #include "gui/ui/src/Middleware/utils/HighlightingGroupBox.h"
+#include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -15,20 +16,12 @@ namespace {
 
 constexpr int maximumPenWidth = 25;
 
-QFont boldFont()
-{
-    QFont font;
-    font.setBold(true);
-    font.setWeight(QFont::Bold);
-    return font;
-}
-
 QLabel* createLabel(QWidget* dialog, const char* name, const QRect& place)
 {
     auto* label = new QLabel(dialog);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
-    label->setFont(boldFont());
+    label->setFont(boldFormFont());
     return label;
 }
 
@@ -70,7 +63,7 @@ void OverlayedBorderDialogForm::setupUi(QWidget* dialog)
     widthSpin = new QSpinBox(dialog);
     widthSpin->setObjectName(QStringLiteral("widthSpin"));
     widthSpin->setGeometry(QRect(19, 330, 81, 25));
-    QFont spinFont = boldFont();
+    QFont spinFont = boldFormFont();
     spinFont.setPointSize(9);
     widthSpin->setFont(spinFont);
     widthSpin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);

@@ -1,5 +1,6 @@
 #include "gui/ui/src/Quorvel/access/RaiseAccessLevelDialogForm.h"
 
+#include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
 #include "gui/ui/src/Quorvel/access/EyeButton.h"
 
 #include <QCoreApplication>
@@ -22,10 +23,7 @@ QLabel* createValueLabel(QWidget* dialog, const char* name)
     auto* label = new QLabel(dialog);
     label->setObjectName(QLatin1String(name));
     label->setMinimumHeight(23);
-    QFont font;
-    font.setBold(true);
-    font.setWeight(75);
-    label->setFont(font);
+    label->setFont(boldFormFont());
     return label;
 }
 

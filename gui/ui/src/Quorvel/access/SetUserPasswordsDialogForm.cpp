@@ -1,5 +1,6 @@
 #include "gui/ui/src/Quorvel/access/SetUserPasswordsDialogForm.h"
 
+#include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
 #include "gui/ui/src/Quorvel/access/EyeButton.h"
 
 #include <QBoxLayout>
@@ -23,10 +24,7 @@ QLabel* createLevelLabel(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
-    QFont font;
-    font.setBold(true);
-    font.setWeight(75);
-    label->setFont(font);
+    label->setFont(boldFormFont());
     label->setMargin(3);
     label->setIndent(3);
     return label;
