@@ -46,13 +46,18 @@ bool Reflectable::isFieldOutOfLimits(int propertyIndex) const
         return readLimit(name, "MaxValue", limit) && number > limit;
     }
     if (type == QMetaType::QString) {
-        const int bytes = value.toString().toUtf8().size();
+        const int bytes = storedTextLength(value.toString());
         int length = 0;
         if (readLength(name, "MinLengthInBytes", length) && bytes < length)
             return true;
         return readLength(name, "MaxLengthInBytes", length) && bytes > length;
     }
     return false;
+}
+
+int Reflectable::storedTextLength(const QString& text)
+{
+    return text.toUtf8().size();
 }
 
 bool Reflectable::enumFillerFunction(const QString&, ReflectableEnumSequence&, QStringList&, QVariantList&, bool&)

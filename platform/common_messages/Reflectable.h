@@ -43,6 +43,10 @@ public:
     int findLengthsInBytesMethod(const QString& propertyName, const QString& prefix) const;
     int findIsAMethod(const QString& propertyName, const QString& prefix) const;
 
+    // The length of a text field as the record stores and checks it: its bytes in UTF-8. Editors and
+    // write-backs that enforce byte lengths count with this, so they never disagree with the record.
+    static int storedTextLength(const QString& text);
+
     // Same class and every field equal, nested records compared by their contents.
     bool operator==(const Reflectable& other) const;
     bool operator!=(const Reflectable& other) const { return !(*this == other); }
