@@ -1,0 +1,172 @@
+#include "gui/ui/src/Middleware/reflectable/ReflectableValueTexts.h"
+
+#include "gui/ui/src/Middleware/general/GeneralDataClass.h"
+#include "gui/ui/src/Middleware/general/GeneralTreeNodeHandlerInterface.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableItemValue.h"
+#include "platform/common_messages/ReflectableEnumSequence.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
+
+#include <QCoreApplication>
+#include <QMetaProperty>
+#include <QStringList>
+
+namespace tovren::Quorvel::reflectable {
+
+namespace {
+
+using Node = general::GeneralTreeNodeHandlerInterface;
+
+// Names are translated in the context of the record class that declares them.
+QString translatedName(const QObject* record, const QMetaProperty& property)
+{
+    return QCoreApplication::translate(record->metaObject()->className(), property.name());
+}
+
+// The part of text after its first separator, up to the next one; empty without a separator.
+QString annotation(const QString& text, QChar opening, QChar closing)
+{
+    QString part = text.split(opening).value(1).trimmed();
+    if (!part.isEmpty())
+        part.remove(closing);
+    return part;
+}
+
+QVariant enumText(const general::GeneralDataClass* item, const QMetaProperty& property)
+{
+    // Compared as an int: a device may report a value that is none of the enum's.
+    const int value = property.read(item->dataObject()).toInt();
+    const auto sequence = item->attribute(QStringLiteral("enumSequence")).value<common_messages::ReflectableEnumSequence>();
+    const QString key = sequence.key(value);
+    if (item->attribute(QStringLiteral("invalidList")).toStringList().contains(key))
+        return QString();
+    if (item->hasAttribute(QStringLiteral("indexedNames"))) {
+        const QStringList names = item->attribute(QStringLiteral("indexedNames")).toStringList();
+        // A value the list does not name shows its key, as the picker offers it.
+        if (value >= 0 && value < names.size())
+            return names.at(value);
+    }
+    const QByteArray context = item->fixedAttribute(QStringLiteral("translationContext")).toByteArray();
+    return QCoreApplication::translate(context.constData(), key.toLatin1().constData());
+}
+
+QVariant plainValueText(const general::GeneralDataClass* item, const QMetaProperty& property)
+{
+    const QString placeholder = QString::fromLatin1(uneditableValueText);
+    const QVariant value = item->dataObject()->property(property.name());
+    if (!value.isValid())
+        return placeholder;
+    const int type = property.userType();
+    if (type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::type("WORD"))
+        return value.toString();
+    if (type == QMetaType::Double) {
+        const QVariant decimals = item->attribute(QStringLiteral("decimals"));
+        if (decimals.isValid())
+            return QStringLiteral("%L1").arg(value.toDouble(), 0, 'f', decimals.toInt());
+        // Fifteen significant digits: the shortest round-trip text would show the noise of a binary
+        // fraction the device never meant.
+        return QString::number(value.toDouble(), 'g', 15);
+    }
+    if (type == QMetaType::QString) {
+        const QByteArray context = item->fixedAttribute(QStringLiteral("translationContext")).toByteArray();
+        return QCoreApplication::translate(context.constData(), value.toString().toUtf8().constData());
+    }
+    if (type == QMetaType::Bool)
+        return QVariant(); // the check box shows it
+    return placeholder;
+}
+
+} // namespace
+
+QVariant propertyNameText(const QObject* record, int propertyIndex)
+{
+    if (!record || propertyIndex < 0)
+        return QVariant();
+    const QMetaObject* metaObject = record->metaObject();
+    if (!metaObject || propertyIndex >= metaObject->propertyCount()
+        || metaObject->property(propertyIndex).userType() == QMetaType::UnknownType) {
+        QUORVEL_WARN_FAILED_CHECK_MSG("name of a property that is not there");
+        return QVariant();
+    }
+    const QString name = translatedName(record, metaObject->property(propertyIndex));
+    return name.section(QLatin1Char('['), 0, 0).section(QLatin1Char('{'), 0, 0).trimmed();
+}
+
+QVariant valueText(const general::GeneralDataClass* item)
+{
+    QMetaProperty property;
+    if (!itemProperty(item, &property, PropertyCheck::Typed))
+        return QVariant();
+    if (property.isFlagType())
+        return QStringLiteral("{flags}");
+    if (property.isEnumType())
+        return enumText(item, property);
+    return plainValueText(item, property);
+}
+
+QVariant groupValueText(const general::GeneralDataClass* item)
+{
+    QMetaProperty property;
+    if (!itemProperty(item, &property, PropertyCheck::Typed))
+        return QVariant();
+    const QString name = translatedName(item->dataObject(), property).section(QLatin1Char('['), 0, 0);
+    return annotation(name, QLatin1Char('{'), QLatin1Char('}'));
+}
+
+QVariant itemUnitText(const general::GeneralDataClass* item)
+{
+    if (!item)
+        return QVariant();
+    QByteArray context;
+    switch (itemNodeKind(item)) {
+    case Node::VALUE_NODE:
+        context = item->fixedAttribute(QStringLiteral("translationContext")).toByteArray();
+        break;
+    case Node::CHANNEL_GROUP_NODE:
+        // Channel groups carry no context of their own: their record's class is it.
+        if (item->dataObject())
+            context = item->dataObject()->metaObject()->className();
+        break;
+    default:
+        return QVariant();
+    }
+    QMetaProperty property;
+    if (!itemProperty(item, &property, PropertyCheck::Typed))
+        return QVariant();
+    const QString name = QCoreApplication::translate(context.constData(), property.name());
+    return annotation(name, QLatin1Char('['), QLatin1Char(']'));
+}
+
+QVariant columnText(const general::GeneralDataClass* item, int column)
+{
+    if (!item)
+        return QVariant();
+    switch (column) {
+    case 0:
+        return fieldNameText(item);
+    case 1:
+        switch (itemNodeKind(item)) {
+        case Node::VALUE_NODE:
+            return valueText(item);
+        case Node::CHANNEL_GROUP_NODE:
+            return groupValueText(item);
+        default:
+            return QVariant();
+        }
+    case 2:
+        return itemUnitText(item);
+    default:
+        return QVariant();
+    }
+}
+
+QVariant fieldNameText(const general::GeneralDataClass* item)
+{
+    return item ? propertyNameText(item->dataObject(), item->dataIndex()) : QVariant();
+}
+
+QVariant itemDisplayText(const general::GeneralDataClass* item)
+{
+    return valueText(item);
+}
+
+} // namespace tovren::Quorvel::reflectable
