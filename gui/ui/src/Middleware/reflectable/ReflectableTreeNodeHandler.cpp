@@ -58,7 +58,9 @@ bool ReflectableTreeNodeHandler::isStrategySelector(GeneralDataClass* item)
     // A row whose record is gone selects nothing; that is no fault.
     if (!item || !itemProperty(item, &property, PropertyCheck::TypedIfBound))
         return false;
-    return property.userType() == QMetaType::Int
+    // The strategy is an enum: an int whether or not its type has been registered yet.
+    const int type = property.isEnumType() ? int(QMetaType::Int) : property.userType();
+    return type == QMetaType::Int
         && isStrategySelectorProperty(item->dataObject()->metaObject()->className(), property.name());
 }
 
