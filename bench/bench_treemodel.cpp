@@ -1,0 +1,351 @@
+// The parameter-tree model against a QStandardItemModel of the same shape: walking every index
+// through index, parent and rowCount, and reading the display texts of all three columns.
+
+#include "gui/ui/src/Middleware/general/GeneralCursorTreeData.h"
+#include "gui/ui/src/Middleware/general/GeneralDataClass.h"
+#include "gui/ui/src/Middleware/general/GeneralDataClassTreeCursor.h"
+#include "gui/ui/src/Middleware/general/GeneralTreeDataModel.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableData.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableHeaderData.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataHandler.h"
+#include "platform/common_messages/balancing/CSet.h"
+#include "platform/common_messages/monitoring/ae/CAEParameters.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QElapsedTimer>
+#include <QStandardItemModel>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using common_messages::balancing::CSet;
+using common_messages::monitoring::ae::CAEParameters;
+using tovren::Quorvel::TreeItemId;
+using tovren::Quorvel::general::GeneralDataClass;
+using tovren::Quorvel::general::GeneralDataClassTreeCursor;
+using tovren::Quorvel::general::GeneralTreeDataModel;
+using tovren::Quorvel::reflectable::ReflectableData;
+using tovren::Quorvel::reflectable::ReflectableHeaderData;
+using tovren::Quorvel::reflectable::ReflectableTreeDataHandler;
+
+namespace {
+
+constexpr int columns = 3;
+
+// Three levels: groups of records, each holding nested records of value rows.
+struct Shape
+{
+    int groups = 0;
+    int nested = 0;
+    int values = 0;
+
+    int items() const { return groups + groups * nested + groups * nested * values; }
+};
+
+// A record tree as a record source holds it, generated to the shape: every value row is bound to a
+// field of an AE parameter record, every header row to a nested record property of a set.
+class GeneratedTree : public tovren::Quorvel::general::GeneralCursorTreeData
+{
+public:
+    explicit GeneratedTree(const Shape& shape)
+    {
+        m_root.setItem(new ReflectableHeaderData(&m_set));
+        const int headerProperty = m_set.metaObject()->indexOfProperty("unbalanceSensor");
+        const int firstField = CAEParameters::staticMetaObject.propertyOffset();
+        const int fieldCount = CAEParameters::staticMetaObject.propertyCount() - firstField;
+        constexpr unsigned openHeader = GeneralDataClass::RECORD_HEADER | GeneralDataClass::EXPANDED;
+        TreeItemId nextId = 1;
+        for (int g = 0; g < shape.groups; ++g) {
+            auto* group = new GeneralDataClassTreeCursor(nullptr, nextId++, 0,
+                                                         new ReflectableData(&m_set, headerProperty, openHeader));
+            m_root.insertChild(group, -1);
+            for (int n = 0; n < shape.nested; ++n) {
+                m_records.push_back(std::make_unique<CAEParameters>());
+                CAEParameters* record = m_records.back().get();
+                auto* nested = new GeneralDataClassTreeCursor(nullptr, nextId++, 1,
+                                                              new ReflectableData(&m_set, headerProperty, openHeader));
+                group->insertChild(nested, -1);
+                for (int v = 0; v < shape.values; ++v) {
+                    auto* item = new ReflectableData(record, firstField + v % fieldCount, 0);
+                    nested->insertChild(new GeneralDataClassTreeCursor(nullptr, nextId++, 2, item), -1);
+                }
+            }
+        }
+    }
+
+protected:
+    GeneralDataClassTreeCursor* rootNode() const override { return const_cast<GeneralDataClassTreeCursor*>(&m_root); }
+
+private:
+    CSet m_set;
+    std::vector<std::unique_ptr<CAEParameters>> m_records;
+    GeneralDataClassTreeCursor m_root{nullptr};
+};
+
+// The same tree answering by a table of its nodes instead of a search from the root: what the model
+// itself costs once finding a node is cheap.
+class IndexedTree : public GeneratedTree
+{
+public:
+    explicit IndexedTree(const Shape& shape) : GeneratedTree(shape) { enter(rootNode(), nullptr); }
+
+    int childCount(TreeItemId id) const override
+    {
+        const GeneralDataClassTreeCursor* node = m_nodes.value(id);
+        return node ? node->childCount() : 0;
+    }
+    Qt::ItemFlags itemFlags(TreeItemId id) const override
+    {
+        return m_nodes.contains(id) ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+    TreeItemId parentId(TreeItemId id) const override
+    {
+        const GeneralDataClassTreeCursor* parent = m_parents.value(id);
+        return parent ? parent->id() : tovren::Quorvel::noTreeItemId;
+    }
+    bool hasChildren(TreeItemId id) const override { return childCount(id) > 0; }
+    TreeItemId childId(TreeItemId parentId, int row) const override
+    {
+        const GeneralDataClassTreeCursor* node = m_nodes.value(parentId);
+        return node ? node->childId(row) : tovren::Quorvel::noTreeItemId;
+    }
+    int row(TreeItemId id) const override
+    {
+        const GeneralDataClassTreeCursor* parent = m_parents.value(id);
+        return parent ? parent->indexOfChild(id) : 0;
+    }
+    GeneralDataClass* item(TreeItemId id) const override
+    {
+        const GeneralDataClassTreeCursor* node = m_nodes.value(id);
+        return node ? node->item() : nullptr;
+    }
+
+private:
+    void enter(GeneralDataClassTreeCursor* node, GeneralDataClassTreeCursor* parent)
+    {
+        m_nodes.insert(node->id(), node);
+        m_parents.insert(node->id(), parent);
+        for (GeneralDataClassTreeCursor* child : node->childNodes())
+            enter(child, node);
+    }
+
+    QHash<TreeItemId, GeneralDataClassTreeCursor*> m_nodes;
+    QHash<TreeItemId, GeneralDataClassTreeCursor*> m_parents;
+};
+
+void fillStandardModel(QStandardItemModel& model, const Shape& shape)
+{
+    model.setColumnCount(columns);
+    const auto row = [](const QString& name) {
+        return QList<QStandardItem*>{new QStandardItem(name), new QStandardItem(QStringLiteral("1.5")),
+                                     new QStandardItem(QStringLiteral("dB"))};
+    };
+    for (int g = 0; g < shape.groups; ++g) {
+        QList<QStandardItem*> group = row(QStringLiteral("group %1").arg(g));
+        model.appendRow(group);
+        for (int n = 0; n < shape.nested; ++n) {
+            QList<QStandardItem*> nested = row(QStringLiteral("nested %1").arg(n));
+            group.first()->appendRow(nested);
+            for (int v = 0; v < shape.values; ++v)
+                nested.first()->appendRow(row(QStringLiteral("value %1").arg(v)));
+        }
+    }
+}
+
+// Every index below parent, each asked for its parent as a view does; answers the rows met, so the
+// walk cannot be optimised away and is checked against the shape.
+int structuralWalk(const QAbstractItemModel& model, const QModelIndex& parent)
+{
+    int rows = 0;
+    const int count = model.rowCount(parent);
+    for (int row = 0; row < count; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const QModelIndex index = model.index(row, column, parent);
+            if (model.parent(index) != parent)
+                return -1;
+        }
+        ++rows;
+        const int below = structuralWalk(model, model.index(row, 0, parent));
+        if (below < 0)
+            return -1;
+        rows += below;
+    }
+    return rows;
+}
+
+// Kept so the texts read cannot be optimised away.
+qsizetype textLength = 0;
+
+// The display texts of all three columns of every row; answers the number of cells read.
+int displayWalk(const QAbstractItemModel& model, const QModelIndex& parent)
+{
+    int cells = 0;
+    const int count = model.rowCount(parent);
+    for (int row = 0; row < count; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            textLength += model.data(model.index(row, column, parent), Qt::DisplayRole).toString().size();
+            ++cells;
+        }
+        cells += displayWalk(model, model.index(row, 0, parent));
+    }
+    return cells;
+}
+
+// The best of several runs, in microseconds: the least disturbed by the rest of the machine.
+double bestMicroseconds(const std::function<void()>& walk)
+{
+    double best = 0;
+    for (int run = 0; run < 7; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        walk();
+        const double elapsed = timer.nsecsElapsed() / 1000.0;
+        best = run == 0 ? elapsed : std::min(best, elapsed);
+    }
+    return best;
+}
+
+// The calibration model's column count, fixed at three.
+class ThreeColumnModel : public GeneralTreeDataModel
+{
+public:
+    ThreeColumnModel(ReflectableTreeDataHandler* handler, GeneratedTree* tree)
+        : GeneralTreeDataModel(nullptr, nullptr, handler, nullptr, tree)
+    {
+        setFixedColumnCount(columns);
+    }
+};
+
+enum class Kind { RecordTree, IndexedTree, Standard };
+
+const char* kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::RecordTree:
+        return "tree model";
+    case Kind::IndexedTree:
+        return "tree model, indexed nodes";
+    case Kind::Standard:
+        return "QStandardItemModel";
+    }
+    return "";
+}
+
+// The three models of one shape, side by side.
+struct Models
+{
+    explicit Models(const Shape& shape)
+        : tree(shape)
+        , indexed(shape)
+        , handler(nullptr, nullptr)
+        , treeModel(&handler, &tree)
+        , indexedModel(&handler, &indexed)
+    {
+        fillStandardModel(standard, shape);
+    }
+
+    const QAbstractItemModel& model(Kind kind) const
+    {
+        switch (kind) {
+        case Kind::RecordTree:
+            return treeModel;
+        case Kind::IndexedTree:
+            return indexedModel;
+        case Kind::Standard:
+            break;
+        }
+        return standard;
+    }
+
+    GeneratedTree tree;
+    IndexedTree indexed;
+    ReflectableTreeDataHandler handler;
+    ThreeColumnModel treeModel;
+    ThreeColumnModel indexedModel;
+    QStandardItemModel standard;
+};
+
+const Shape smallShape{5, 6, 9};
+const Shape largeShape{10, 12, 9};
+const Kind kinds[] = {Kind::RecordTree, Kind::IndexedTree, Kind::Standard};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shape)
+Q_DECLARE_METATYPE(Kind)
+
+// Printed by ratios: the walks of each model at both sizes, timed in the same run, as ratios to the
+// QStandardItemModel and as growth from the small tree to the large one.
+class BenchTreeModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void walks_data();
+    void walks();
+    void ratios();
+};
+
+void BenchTreeModel::walks_data()
+{
+    QTest::addColumn<Shape>("shape");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("display");
+    for (const Shape& shape : {smallShape, largeShape}) {
+        for (const Kind kind : kinds) {
+            for (const bool display : {false, true}) {
+                QTest::addRow("%d items, %s, %s", shape.items(), kindName(kind),
+                              display ? "display texts" : "structure")
+                    << shape << kind << display;
+            }
+        }
+    }
+}
+
+void BenchTreeModel::walks()
+{
+    QFETCH(Shape, shape);
+    QFETCH(Kind, kind);
+    QFETCH(bool, display);
+    const Models models(shape);
+    const QAbstractItemModel& model = models.model(kind);
+    int answer = 0;
+    QBENCHMARK {
+        answer = display ? displayWalk(model, QModelIndex()) : structuralWalk(model, QModelIndex());
+    }
+    QCOMPARE(answer, display ? shape.items() * columns : shape.items());
+}
+
+void BenchTreeModel::ratios()
+{
+    // [size][kind][structure, display]
+    double figures[2][3][2] = {};
+    const Shape shapes[] = {smallShape, largeShape};
+    for (int size = 0; size < 2; ++size) {
+        const Models models(shapes[size]);
+        for (int kind = 0; kind < 3; ++kind) {
+            const QAbstractItemModel& model = models.model(kinds[kind]);
+            QCOMPARE(structuralWalk(model, QModelIndex()), shapes[size].items());
+            QCOMPARE(displayWalk(model, QModelIndex()), shapes[size].items() * columns);
+            figures[size][kind][0] = bestMicroseconds([&] { structuralWalk(model, QModelIndex()); });
+            figures[size][kind][1] = bestMicroseconds([&] { displayWalk(model, QModelIndex()); });
+        }
+    }
+    const double growth = double(largeShape.items()) / smallShape.items();
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int walk = 0; walk < 2; ++walk) {
+            qInfo("%-26s %-9s %5d items %10.0f us (x%7.1f QStandardItemModel), %5d items %10.0f us "
+                  "(x%7.1f); growth x%.1f for x%.2f items",
+                  kindName(kinds[kind]), walk ? "display" : "structure", smallShape.items(), figures[0][kind][walk],
+                  figures[0][kind][walk] / figures[0][2][walk], largeShape.items(), figures[1][kind][walk],
+                  figures[1][kind][walk] / figures[1][2][walk], figures[1][kind][walk] / figures[0][kind][walk],
+                  growth);
+        }
+    }
+}
+
+QUORVEL_TEST_MAIN(BenchTreeModel)
+#include "bench_treemodel.moc"
