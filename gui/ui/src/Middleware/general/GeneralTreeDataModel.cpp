@@ -361,9 +361,10 @@ void GeneralTreeDataModel::setRootFlags(unsigned flags)
         m_pDataHandler->setFlagWord(m_pTreeData->item(m_pTreeData->rootId()), static_cast<int>(flags));
 }
 
-GeneralDataClass* GeneralTreeDataModel::walkedItem(TreeItemId id) const
+GeneralDataClass* GeneralTreeDataModel::walkedChild(TreeItemId parentId, int row, TreeItemId& childId) const
 {
-    GeneralDataClass* item = m_pTreeData->item(id);
+    childId = m_pTreeData->childId(parentId, row);
+    GeneralDataClass* item = m_pTreeData->item(childId);
     if (!item)
         QUORVEL_WARN_FAILED_CHECK();
     return item;
@@ -373,8 +374,8 @@ TreeItemId GeneralTreeDataModel::firstVisibleId(TreeItemId parentId) const
 {
     const int rows = m_pTreeData->childCount(parentId);
     for (int row = 0; row < rows; ++row) {
-        const TreeItemId childId = m_pTreeData->childId(parentId, row);
-        GeneralDataClass* child = walkedItem(childId);
+        TreeItemId childId = noTreeItemId;
+        GeneralDataClass* child = walkedChild(parentId, row, childId);
         if (!child)
             continue;
         if (m_pNodeHandler->isVisible(child))
@@ -392,8 +393,8 @@ TreeItemId GeneralTreeDataModel::firstVisibleId(TreeItemId parentId) const
 TreeItemId GeneralTreeDataModel::lastVisibleId(TreeItemId parentId) const
 {
     for (int row = m_pTreeData->childCount(parentId) - 1; row >= 0; --row) {
-        const TreeItemId childId = m_pTreeData->childId(parentId, row);
-        GeneralDataClass* child = walkedItem(childId);
+        TreeItemId childId = noTreeItemId;
+        GeneralDataClass* child = walkedChild(parentId, row, childId);
         if (!child)
             continue;
         const bool visible = m_pNodeHandler->isVisible(child);
@@ -429,8 +430,8 @@ bool GeneralTreeDataModel::hasModifiedDescendant(TreeItemId id, const QString* f
 {
     const int rows = m_pTreeData->childCount(id);
     for (int row = 0; row < rows; ++row) {
-        const TreeItemId childId = m_pTreeData->childId(id, row);
-        GeneralDataClass* child = walkedItem(childId);
+        TreeItemId childId = noTreeItemId;
+        GeneralDataClass* child = walkedChild(id, row, childId);
         if (!child)
             continue;
         if (m_pNodeHandler->isModified(child) && (!fixedAttribute || child->hasFixedAttribute(*fixedAttribute)))
@@ -461,8 +462,8 @@ void GeneralTreeDataModel::updateDescendants(TreeItemId id, ItemUpdate update)
 {
     const int rows = m_pTreeData->childCount(id);
     for (int row = 0; row < rows; ++row) {
-        const TreeItemId childId = m_pTreeData->childId(id, row);
-        GeneralDataClass* child = walkedItem(childId);
+        TreeItemId childId = noTreeItemId;
+        GeneralDataClass* child = walkedChild(id, row, childId);
         if (!child)
             continue;
         (m_pNodeHandler->*update)(child);

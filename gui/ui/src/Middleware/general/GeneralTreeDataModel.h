@@ -105,8 +105,8 @@ private:
     QModelIndex indexForId(TreeItemId id, int column) const;
     TreeItemId firstVisibleId(TreeItemId parentId) const;
     TreeItemId lastVisibleId(TreeItemId parentId) const;
-    // The row of a child found by the walks below, or null with a warning when the node holds none.
-    GeneralDataClass* walkedItem(TreeItemId id) const;
+    // The id and row of a child met by the walks below; null with a warning when the node holds none.
+    GeneralDataClass* walkedChild(TreeItemId parentId, int row, TreeItemId& childId) const;
     bool hasModifiedDescendant(TreeItemId id, const QString* fixedAttribute) const;
     using RowsAnnouncement = void (QAbstractItemModel::*)(const QModelIndex&, int, int);
     void announceRows(int row, int count, TreeItemId parentId, bool& ok, RowsAnnouncement begin);
