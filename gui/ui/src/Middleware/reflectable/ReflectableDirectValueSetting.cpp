@@ -3,11 +3,11 @@
 #include "core/ValueSpinRange.h"
 #include "gui/ui/src/Middleware/general/GeneralDataClass.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableItemEditing.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableItemValue.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableValueTexts.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QMetaProperty>
-#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -25,33 +25,9 @@ constexpr double highestDouble = std::numeric_limits<double>::max();
 
 enum class Direction { Down, Up };
 
-// The property behind the item, found without a word: these entries answer false and leave the
-// logging to the setter's own type tests.
-bool itemProperty(const GeneralDataClass* item, QObject*& record, QMetaProperty& property)
-{
-    record = item ? item->dataObject() : nullptr;
-    const int index = item ? item->dataIndex() : -1;
-    if (!record || index < 0 || index >= record->metaObject()->propertyCount())
-        return false;
-    property = record->metaObject()->property(index);
-    return true;
-}
-
 bool isReadOnly(const GeneralDataClass* item)
 {
     return (item->flags() & GeneralDataClass::READ_ONLY) != 0;
-}
-
-int intAttribute(const GeneralDataClass* item, const char* name, int fallback)
-{
-    const QVariant value = item->attribute(QLatin1String(name));
-    return value.isValid() ? value.toInt() : fallback;
-}
-
-double doubleAttribute(const GeneralDataClass* item, const char* name, double fallback)
-{
-    const QVariant value = item->attribute(QLatin1String(name));
-    return value.isValid() ? value.toDouble() : fallback;
 }
 
 // Scaled integers count in units of 10^-decimals; no decimals, or fewer, scale by 1.
@@ -78,11 +54,10 @@ bool boolStep(GeneralDataClass* item, bool& changed, bool from)
         return false;
     if (isReadOnly(item))
         return true;
-    QObject* record = nullptr;
     QMetaProperty property;
-    if (!itemProperty(item, record, property))
+    if (!itemProperty(item, &property, PropertyCheck::TypedIfBound))
         return false;
-    const QVariant value = property.read(record);
+    const QVariant value = property.read(item->dataObject());
     if (!value.isValid())
         return false;
     if (value.toBool() == from)
@@ -90,69 +65,60 @@ bool boolStep(GeneralDataClass* item, bool& changed, bool from)
     return true;
 }
 
-bool sameInt(int a, int b)
+bool sameNumber(int left, int right)
 {
-    return a == b;
+    return left == right;
 }
 
-bool sameDouble(double a, double b)
+bool sameNumber(double left, double right)
 {
-    return qFuzzyCompare(a, b);
+    return fuzzyEqual(left, right);
 }
 
 // One step from value towards a limit. Wide holds the sums without overflow: min + step and
 // max - step would leave the int range for a large step and let the value jump past the limit.
 template <class Number, class Wide>
-Number steppedValue(Number value, Number minimum, Number maximum, Wide step, Direction direction, bool& wrap,
-                    bool (*same)(Number, Number))
+Number steppedValue(Number value, Number minimum, Number maximum, Wide step, Direction direction, bool& wrap)
 {
     if (direction == Direction::Down) {
-        if (same(value, minimum))
+        if (sameNumber(value, minimum))
             return wrap ? maximum : minimum;
         wrap = false;
         return Wide(minimum) + step >= Wide(value) ? minimum : Number(Wide(value) - step);
     }
-    if (same(value, maximum))
+    if (sameNumber(value, maximum))
         return wrap ? minimum : maximum;
     wrap = false;
     return Wide(maximum) - step > Wide(value) ? Number(Wide(value) + step) : maximum;
 }
 
-bool integerStep(GeneralDataClass* item, QObject* record, const QMetaProperty& property, Direction direction,
-                 int step, bool& changed, bool& wrap)
+template <class Number>
+Number numberAttribute(const GeneralDataClass* item, const char* name, Number fallback)
 {
-    changed = false;
-    const QVariant before = property.read(record);
-    if (!before.isValid())
-        return false;
-    const int value = before.toInt();
-    const int next = steppedValue<int, qint64>(value, intAttribute(item, "minimum", lowestInt),
-                                               intAttribute(item, "maximum", highestInt), step, direction, wrap,
-                                               &sameInt);
-    if (!property.write(record, QVariant(next)))
-        return false;
-    item->setFlag(GeneralDataClass::MODIFIED, QVariant(next) != item->fixedAttribute(QStringLiteral("originalValue")));
-    changed = next != value;
-    return true;
+    const QVariant value = item->attribute(QLatin1String(name));
+    return value.isValid() ? value.value<Number>() : fallback;
 }
 
-bool floatingStep(GeneralDataClass* item, QObject* record, const QMetaProperty& property, Direction direction,
-                  int step, bool& changed, bool& wrap)
+// Steps an int or a double by step, in value units; the modified mark follows the new value.
+template <class Number, class Wide>
+bool valueStep(GeneralDataClass* item, const QMetaProperty& property, Direction direction, Wide step,
+               bool& changed, bool& wrap)
 {
     changed = false;
+    QObject* record = item->dataObject();
     const QVariant before = property.read(record);
     if (!before.isValid())
         return false;
-    const double value = before.toDouble();
-    const double stepValue = double(step) / decimalScale(intAttribute(item, "decimals", 1));
-    const double next = steppedValue<double, double>(value, doubleAttribute(item, "minimum", -highestDouble),
-                                                     doubleAttribute(item, "maximum", highestDouble), stepValue,
-                                                     direction, wrap, &sameDouble);
-    if (!property.write(record, QVariant(next)))
+    const Number value = before.value<Number>();
+    constexpr Number lowest = std::numeric_limits<Number>::lowest();
+    constexpr Number highest = std::numeric_limits<Number>::max();
+    const Number next = steppedValue<Number, Wide>(value, numberAttribute(item, "minimum", lowest),
+                                                   numberAttribute(item, "maximum", highest), step, direction, wrap);
+    if (!property.write(record, QVariant::fromValue(next)))
         return false;
-    const double original = item->fixedAttribute(QStringLiteral("originalValue")).toDouble();
-    item->setFlag(GeneralDataClass::MODIFIED, !qFuzzyCompare(next, original));
-    changed = !qFuzzyCompare(value, next);
+    const QVariant original = item->fixedAttribute(QStringLiteral("originalValue"));
+    item->setFlag(GeneralDataClass::MODIFIED, !original.isValid() || !sameNumber(next, original.value<Number>()));
+    changed = !sameNumber(value, next);
     return true;
 }
 
@@ -168,13 +134,15 @@ bool numericStep(GeneralDataClass* item, Direction direction, int step, bool& ch
         return false;
     if (isReadOnly(item))
         return true;
-    QObject* record = nullptr;
     QMetaProperty property;
-    if (itemProperty(item, record, property)) {
+    if (itemProperty(item, &property, PropertyCheck::TypedIfBound)) {
         if (property.userType() == QMetaType::Int)
-            return integerStep(item, record, property, direction, step, changed, wrap);
-        if (property.userType() == QMetaType::Double)
-            return floatingStep(item, record, property, direction, step, changed, wrap);
+            return valueStep<int, qint64>(item, property, direction, step, changed, wrap);
+        if (property.userType() == QMetaType::Double) {
+            // The step counts in units of the last decimal shown; one decimal when none is given.
+            const double units = double(step) / decimalScale(numberAttribute(item, "decimals", 1));
+            return valueStep<double, double>(item, property, direction, units, changed, wrap);
+        }
     }
     if (direction == Direction::Down)
         wrap = false;
@@ -185,9 +153,9 @@ bool numericStep(GeneralDataClass* item, Direction direction, int step, bool& ch
 
 void loadIntegerRange(const GeneralDataClass* item, const QVariant& value, core::ValueSpinRange& range)
 {
-    const int step = intAttribute(item, "singleStep", 1);
-    range.minimum = intAttribute(item, "minimum", lowestInt);
-    range.maximum = intAttribute(item, "maximum", highestInt);
+    const int step = numberAttribute<int>(item, "singleStep", 1);
+    range.minimum = numberAttribute<int>(item, "minimum", lowestInt);
+    range.maximum = numberAttribute<int>(item, "maximum", highestInt);
     range.step = step == 0 ? 1 : step;
     range.value = std::max(range.minimum, std::min(range.maximum, value.toInt()));
     range.decimals = 0;
@@ -219,26 +187,25 @@ bool loadStepRange(GeneralDataClass* item, core::ValueSpinRange& range)
 {
     if (!item || !item->isNumeric())
         return false;
-    QObject* record = nullptr;
     QMetaProperty property;
-    if (!itemProperty(item, record, property))
+    if (!itemProperty(item, &property, PropertyCheck::TypedIfBound))
         return false;
     const int type = property.userType();
     if (type != QMetaType::Int && type != QMetaType::Double)
         return false;
-    const QVariant value = property.read(record);
+    const QVariant value = property.read(item->dataObject());
     if (!value.isValid())
         return false;
-    const int decimals = intAttribute(item, "decimals", 0);
+    const int decimals = numberAttribute<int>(item, "decimals", 0);
     if (type == QMetaType::Int || decimals == 0) {
         loadIntegerRange(item, value, range);
         return true;
     }
-    const double minimum = doubleAttribute(item, "minimum", -highestDouble);
-    const double maximum = doubleAttribute(item, "maximum", highestDouble);
+    const double minimum = numberAttribute<double>(item, "minimum", -highestDouble);
+    const double maximum = numberAttribute<double>(item, "maximum", highestDouble);
     const double clamped = std::max(minimum, std::min(maximum, value.toDouble()));
     const double scale = decimalScale(decimals);
-    const int step = truncatedToInt(doubleAttribute(item, "singleStep", 1.0) * scale);
+    const int step = truncatedToInt(numberAttribute<double>(item, "singleStep", 1.0) * scale);
     range.minimum = truncatedToInt(minimum * scale);
     range.maximum = truncatedToInt(maximum * scale);
     range.step = step == 0 ? 1 : step;
