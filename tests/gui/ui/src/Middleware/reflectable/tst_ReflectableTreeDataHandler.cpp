@@ -392,7 +392,8 @@ void TestReflectableTreeDataHandler::badInput()
     QVERIFY(!m_pHandler->toggle(&item, 1));
     QCOMPARE(m_pHandler->editData(&item, 1), QVariant());
     QCOMPARE(m_pHandler->text(&item, 1), QVariant());
-    QVERIFY(!log.messages(QStringLiteral("WARN")).isEmpty());
+    // One warning each from reading the value that is gone.
+    QCOMPARE(log.messages(QStringLiteral("WARN")).size(), 4);
 }
 
 QUORVEL_TEST_MAIN(TestReflectableTreeDataHandler)

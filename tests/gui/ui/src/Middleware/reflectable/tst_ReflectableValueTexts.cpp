@@ -30,6 +30,21 @@ using Setup = std::function<void(ValueKindsRecord&, ReflectableData*)>;
 
 Q_DECLARE_METATYPE(Setup)
 
+// A field of an unregistered type, which no text reads.
+struct Opaque
+{
+    int value = 0;
+};
+
+class OpaqueRecord : public common_messages::Reflectable
+{
+    Q_OBJECT
+    Q_PROPERTY(Opaque opaque READ opaque)
+
+public:
+    Opaque opaque() const { return {}; }
+};
+
 class TestReflectableValueTexts : public QObject
 {
     Q_OBJECT
@@ -208,6 +223,14 @@ void TestReflectableValueTexts::badInput()
     QCOMPARE(reflectable::propertyNameText(&alive, alive.metaObject()->propertyCount()), QVariant());
     QCOMPARE(reflectable::columnText(nullptr, 0), QVariant());
     QCOMPARE(log.messages(QStringLiteral("WARN")).size(), 1);
+
+    log.clear();
+    OpaqueRecord opaque;
+    ReflectableData opaqueItem(&opaque, opaque.metaObject()->indexOfProperty("opaque"), 0);
+    QCOMPARE(reflectable::fieldNameText(&opaqueItem), QVariant());
+    QCOMPARE(reflectable::itemDisplayText(&opaqueItem), QVariant());
+    QCOMPARE(reflectable::columnText(&opaqueItem, 2), QVariant());
+    QCOMPARE(log.messages(QStringLiteral("WARN")).size(), 3);
 }
 
 QUORVEL_TEST_MAIN(TestReflectableValueTexts)
