@@ -73,8 +73,10 @@ bool valueStep(GeneralDataClass* item, general::GeneralDataClassStepSizeAccelera
     if (kind == ValueKind::Numeric) {
         if (!accelerator)
             return false;
-        accelerator->setDataClass(item);
+        // Attached only once the row is known to step, so a read-only row leaves another row's run alone;
+        // attaching the row already attached lets its run go on.
         return writeStep(item, property, changed, [&](const QVariant& value) {
+            accelerator->setDataClass(item);
             return up ? accelerator->increment(value) : accelerator->decrement(value);
         });
     }

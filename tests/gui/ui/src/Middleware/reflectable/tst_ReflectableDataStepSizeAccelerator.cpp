@@ -162,19 +162,27 @@ void TestReflectableDataStepSizeAccelerator::pauseRestartsRun()
         values.append(record.m_count);
     }
     QCOMPARE(TimerProbe::schedule(timer), QStringLiteral("repeating 500 ms"));
+    // A read-only row in between takes no part in the run and does not end it.
+    ReflectableData* readOnly = tree.item("word");
+    QVERIFY(readOnly);
+    readOnly->setFlag(0x1, true);
+    QVERIFY(handler.increment(readOnly, changed));
+    QVERIFY(!changed);
+    QVERIFY(handler.increment(item, changed));
+    values.append(record.m_count);
     QVERIFY(TimerProbe::fire(timer));
     QCOMPARE(TimerProbe::schedule(timer), QStringLiteral("stopped"));
     for (int k = 0; k < 3; ++k) {
         QVERIFY(handler.increment(item, changed));
         values.append(record.m_count);
     }
-    QCOMPARE(values, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 31, 32, 33}));
+    QCOMPARE(values, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40, 41, 42, 43}));
 
     // Another row ends the run as well; coming back starts with the single step again.
     ReflectableData* other = tree.item("total");
     QVERIFY(handler.increment(other, changed));
     QVERIFY(handler.decrement(item, changed));
-    QCOMPARE(record.m_count, 32);
+    QCOMPARE(record.m_count, 42);
 }
 
 void TestReflectableDataStepSizeAccelerator::distanceAcrossWholeIntRange()
