@@ -1,10 +1,8 @@
 #include "core/LibraryMetaTypes.h"
-#include "gui/ui/src/Middleware/reflectable/CSetReflectableDataTreePopulator.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableData.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableDataStepSizeAccelerator.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeNodeHandler.h"
-#include "tests/support/RecordTree.h"
-#include "tests/support/SteppingRecord.h"
+#include "tests/support/SteppingRecordTree.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TimerProbe.h"
 
@@ -13,12 +11,11 @@
 #include <climits>
 #include <cmath>
 
-using tovren::Quorvel::reflectable::CSetReflectableDataTreePopulator;
 using tovren::Quorvel::reflectable::ReflectableData;
 using tovren::Quorvel::reflectable::ReflectableDataStepSizeAccelerator;
 using tovren::Quorvel::reflectable::ReflectableTreeNodeHandler;
-using tovren::test::RecordTree;
 using tovren::test::SteppingRecord;
+using tovren::test::SteppingRecordTree;
 using tovren::test::TimerProbe;
 
 namespace {
@@ -97,10 +94,8 @@ void TestReflectableDataStepSizeAccelerator::heldKeyRuns()
     QFETCH(qint64, start);
     QFETCH(int, direction);
     QFETCH(QVariantList, values);
-    SteppingRecord record;
-    CSetReflectableDataTreePopulator populator;
-    RecordTree tree(&populator, &record);
-    ReflectableData* item = tree.item(property);
+    SteppingRecordTree tree;
+    ReflectableData* item = tree.row(property);
     QVERIFY(item);
     prepare(item, singleStep, withoutMaximum);
     ReflectableDataStepSizeAccelerator accelerator(nullptr, true, 500);
@@ -117,10 +112,8 @@ void TestReflectableDataStepSizeAccelerator::heldKeyRuns()
 
 void TestReflectableDataStepSizeAccelerator::floatingRunGrowsByDistance()
 {
-    SteppingRecord record;
-    CSetReflectableDataTreePopulator populator;
-    RecordTree tree(&populator, &record);
-    ReflectableData* item = tree.item("ratio");
+    SteppingRecordTree tree;
+    ReflectableData* item = tree.row("ratio");
     QVERIFY(item);
     prepare(item, 0.1, true);
     ReflectableDataStepSizeAccelerator accelerator(nullptr, true, 500);
@@ -145,10 +138,8 @@ void TestReflectableDataStepSizeAccelerator::floatingRunGrowsByDistance()
 
 void TestReflectableDataStepSizeAccelerator::pauseRestartsRun()
 {
-    SteppingRecord record;
-    CSetReflectableDataTreePopulator populator;
-    RecordTree tree(&populator, &record);
-    ReflectableData* item = tree.item("count");
+    SteppingRecordTree tree;
+    ReflectableData* item = tree.row("count");
     QVERIFY(item);
     ReflectableTreeNodeHandler handler;
     QTimer* timer = handler.accelerator()->inactivityTimer();
@@ -159,30 +150,30 @@ void TestReflectableDataStepSizeAccelerator::pauseRestartsRun()
     bool changed = false;
     for (int k = 0; k < 12; ++k) {
         QVERIFY(handler.increment(item, changed));
-        values.append(record.m_count);
+        values.append(tree.record.m_count);
     }
     QCOMPARE(TimerProbe::schedule(timer), QStringLiteral("repeating 500 ms"));
     // A read-only row in between takes no part in the run and does not end it.
-    ReflectableData* readOnly = tree.item("word");
+    ReflectableData* readOnly = tree.row("word");
     QVERIFY(readOnly);
     readOnly->setFlag(0x1, true);
     QVERIFY(handler.increment(readOnly, changed));
     QVERIFY(!changed);
     QVERIFY(handler.increment(item, changed));
-    values.append(record.m_count);
+    values.append(tree.record.m_count);
     QVERIFY(TimerProbe::fire(timer));
     QCOMPARE(TimerProbe::schedule(timer), QStringLiteral("stopped"));
     for (int k = 0; k < 3; ++k) {
         QVERIFY(handler.increment(item, changed));
-        values.append(record.m_count);
+        values.append(tree.record.m_count);
     }
     QCOMPARE(values, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40, 41, 42, 43}));
 
     // Another row ends the run as well; coming back starts with the single step again.
-    ReflectableData* other = tree.item("total");
+    ReflectableData* other = tree.row("total");
     QVERIFY(handler.increment(other, changed));
     QVERIFY(handler.decrement(item, changed));
-    QCOMPARE(record.m_count, 42);
+    QCOMPARE(tree.record.m_count, 42);
 }
 
 void TestReflectableDataStepSizeAccelerator::distanceAcrossWholeIntRange()

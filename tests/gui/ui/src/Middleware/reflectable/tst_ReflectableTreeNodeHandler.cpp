@@ -1,13 +1,11 @@
 #include "core/LibraryMetaTypes.h"
-#include "gui/ui/src/Middleware/reflectable/CSetReflectableDataTreePopulator.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableData.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableItemValue.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeNodeHandler.h"
 #include "platform/common_messages/balancing/CSet.h"
 #include "platform/common_messages/monitoring/CMonitoringSet.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/RecordTree.h"
-#include "tests/support/SteppingRecord.h"
+#include "tests/support/SteppingRecordTree.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QtTest>
@@ -16,14 +14,13 @@
 #include <memory>
 
 using tovren::Quorvel::general::GeneralDataClass;
-using tovren::Quorvel::reflectable::CSetReflectableDataTreePopulator;
 using tovren::Quorvel::reflectable::itemNodeKind;
 using tovren::Quorvel::reflectable::itemValue;
 using tovren::Quorvel::reflectable::ReflectableData;
 using tovren::Quorvel::reflectable::ReflectableTreeNodeHandler;
 using tovren::test::LogCapture;
-using tovren::test::RecordTree;
 using tovren::test::SteppingRecord;
+using tovren::test::SteppingRecordTree;
 
 namespace {
 
@@ -95,10 +92,8 @@ void TestReflectableTreeNodeHandler::nodeStateByFlagWord()
     QFETCH(bool, grayed);
     QFETCH(bool, expandable);
     QFETCH(bool, channelGroup);
-    SteppingRecord record;
-    CSetReflectableDataTreePopulator populator;
-    RecordTree tree(&populator, &record);
-    ReflectableData* item = tree.item(property);
+    SteppingRecordTree tree;
+    ReflectableData* item = tree.row(property);
     QVERIFY(item);
     setWord(item, word);
     ReflectableTreeNodeHandler handler;
@@ -247,13 +242,11 @@ void TestReflectableTreeNodeHandler::modifiedFollowsOriginalValue()
     QFETCH(unsigned, word);
     QFETCH(RecordChange, change);
     QFETCH(bool, modified);
-    SteppingRecord record;
-    CSetReflectableDataTreePopulator populator;
-    RecordTree tree(&populator, &record);
-    ReflectableData* item = tree.item(property);
+    SteppingRecordTree tree;
+    ReflectableData* item = tree.row(property);
     QVERIFY(item);
     setWord(item, word);
-    change(record);
+    change(tree.record);
     ReflectableTreeNodeHandler handler;
     handler.updateModified(item);
     QCOMPARE(handler.isModified(item), modified);

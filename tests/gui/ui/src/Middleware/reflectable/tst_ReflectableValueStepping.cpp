@@ -1,28 +1,24 @@
 #include "core/LibraryMetaTypes.h"
-#include "gui/ui/src/Middleware/reflectable/CSetReflectableDataTreePopulator.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableData.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableEnumWalk.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeNodeHandler.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableValueStepping.h"
 #include "platform/common_messages/ReflectableEnumSequence.h"
-#include "tests/support/RecordTree.h"
-#include "tests/support/SteppingRecord.h"
+#include "tests/support/SteppingRecordTree.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QtTest>
 
 #include <climits>
 #include <functional>
-#include <memory>
 
-using tovren::Quorvel::reflectable::CSetReflectableDataTreePopulator;
 using tovren::Quorvel::reflectable::enumDecrement;
 using tovren::Quorvel::reflectable::enumIncrement;
 using tovren::Quorvel::reflectable::enumWalk;
 using tovren::Quorvel::reflectable::ReflectableData;
 using tovren::Quorvel::reflectable::ReflectableTreeNodeHandler;
-using tovren::test::RecordTree;
 using tovren::test::SteppingRecord;
+using tovren::test::SteppingRecordTree;
 
 namespace {
 
@@ -151,23 +147,17 @@ void TestReflectableValueStepping::stepByKind()
     QFETCH(bool, changed);
     QFETCH(QVariant, value);
     QFETCH(bool, modified);
-    SteppingRecord record;
-    CSetReflectableDataTreePopulator populator;
-    RecordTree tree(&populator, &record);
-    ReflectableData* item = tree.item(property);
-    std::unique_ptr<ReflectableData> handMade;
-    if (!item) { // the populator makes no row of a list; the row is built by hand then
-        handMade.reset(new ReflectableData(&record, record.metaObject()->indexOfProperty(property), 0));
-        item = handMade.get();
-    }
-    setup(record, item);
+    SteppingRecordTree tree;
+    ReflectableData* item = tree.row(property);
+    QVERIFY(item);
+    setup(tree.record, item);
     ReflectableTreeNodeHandler handler;
 
     bool didChange = !changed;
     const bool answer = step == Step::Increment ? handler.increment(item, didChange) : handler.decrement(item, didChange);
     QCOMPARE(answer, handled);
     QCOMPARE(didChange, changed);
-    QCOMPARE(heldValue(record, property), value);
+    QCOMPARE(heldValue(tree.record, property), value);
     QCOMPARE(handler.isModified(item), modified);
 }
 
@@ -219,16 +209,10 @@ void TestReflectableValueStepping::stepState()
     QFETCH(bool, crementable);
     QFETCH(bool, atMin);
     QFETCH(bool, atMax);
-    SteppingRecord record;
-    CSetReflectableDataTreePopulator populator;
-    RecordTree tree(&populator, &record);
-    ReflectableData* item = tree.item(property);
-    std::unique_ptr<ReflectableData> handMade;
-    if (!item) { // as above
-        handMade.reset(new ReflectableData(&record, record.metaObject()->indexOfProperty(property), 0));
-        item = handMade.get();
-    }
-    setup(record, item);
+    SteppingRecordTree tree;
+    ReflectableData* item = tree.row(property);
+    QVERIFY(item);
+    setup(tree.record, item);
     ReflectableTreeNodeHandler handler;
     bool min = !atMin;
     bool max = !atMax;
@@ -301,12 +285,12 @@ void TestReflectableValueStepping::enumWalks()
 
 void TestReflectableValueStepping::directEnumStepsCirculate()
 {
-    SteppingRecord record;
+    SteppingRecordTree tree;
+    SteppingRecord& record = tree.record;
     record.m_mode = SteppingRecord::High;
-    CSetReflectableDataTreePopulator populator;
-    RecordTree tree(&populator, &record);
-    ReflectableData* item = tree.item("mode");
+    ReflectableData* item = tree.row("mode");
     QVERIFY(item);
+    item->setFixedAttribute(QStringLiteral("originalValue"), int(SteppingRecord::High));
     bool changed = true;
     QVERIFY(!enumIncrement(item, changed, false));
     QVERIFY(!changed);
