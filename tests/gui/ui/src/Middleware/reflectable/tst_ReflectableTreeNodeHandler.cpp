@@ -34,7 +34,22 @@ void setWord(GeneralDataClass* item, unsigned word)
     item->setFlag(word, true);
 }
 
+// A type nobody registers with the meta-type system.
+struct Unregistered
+{
+};
+
 } // namespace
+
+// A record with a field of a type the tree cannot read.
+class OpaqueRecord : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Unregistered opaque READ opaque)
+
+public:
+    Unregistered opaque() const { return {}; }
+};
 
 Q_DECLARE_METATYPE(RecordChange)
 
@@ -54,6 +69,7 @@ private slots:
     void itemValueByType();
     void modifiedFollowsOriginalValue_data();
     void modifiedFollowsOriginalValue();
+    void rowsWithoutReadableProperty();
 };
 
 void TestReflectableTreeNodeHandler::nodeStateByFlagWord_data()
@@ -250,6 +266,33 @@ void TestReflectableTreeNodeHandler::modifiedFollowsOriginalValue()
     ReflectableTreeNodeHandler handler;
     handler.updateModified(item);
     QCOMPARE(handler.isModified(item), modified);
+}
+
+void TestReflectableTreeNodeHandler::rowsWithoutReadableProperty()
+{
+    auto* record = new SteppingRecord;
+    ReflectableData orphan(record, record->metaObject()->indexOfProperty("count"), 0);
+    delete record;
+    OpaqueRecord opaqueRecord;
+    ReflectableData opaque(&opaqueRecord, opaqueRecord.metaObject()->indexOfProperty("opaque"), 0);
+    ReflectableTreeNodeHandler handler;
+    LogCapture log(assertLogger);
+    bool changed = true;
+
+    QVERIFY(!itemValue(&orphan).isValid());
+    QVERIFY(!itemValue(&opaque).isValid());
+    QCOMPARE(log.messages("WARN").size(), 2);
+    log.clear();
+    // A row whose record is gone is no strategy selector, and that is no fault.
+    QVERIFY(!handler.isStrategySelector(&orphan));
+    QCOMPARE(log.messages("WARN").size(), 0);
+    QVERIFY(!handler.isStrategySelector(&opaque));
+    QCOMPARE(log.messages("WARN").size(), 1);
+    log.clear();
+    QVERIFY(!handler.isGrayed(&orphan));
+    QVERIFY(!handler.increment(&orphan, changed));
+    QVERIFY(!changed);
+    QCOMPARE(log.messages("WARN").size(), 2);
 }
 
 QUORVEL_TEST_MAIN(TestReflectableTreeNodeHandler)
