@@ -2,7 +2,10 @@
 
 #include "gui/ui/src/Middleware/general/GeneralDataClassStepSizeAcceleratorInterface.h"
 
+#include "gui/ui/src/Middleware/general/GeneralDataClass.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QVariant>
 
@@ -40,7 +43,9 @@ private:
     void loadLimits(int propertyType);
 
     int m_inactivityInterval = 0;
-    general::GeneralDataClass* m_pItem = nullptr;
+    // Not owned. Guarded: a tree rebuild deletes rows, and a new row at a dead one's address must not
+    // pass for the attached one and continue its run.
+    QPointer<general::GeneralDataClass> m_pItem;
     bool m_respectLimits = true;
     const int m_defaultIntStep = 1;
     const double m_defaultDoubleStep = 1.0;

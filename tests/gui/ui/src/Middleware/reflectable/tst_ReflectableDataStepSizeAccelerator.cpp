@@ -55,6 +55,7 @@ private slots:
     void floatingRunGrowsByDistance();
     void pauseRestartsRun();
     void distanceAcrossWholeIntRange();
+    void deletedRowEndsRun();
     void detachedSteps_data();
     void detachedSteps();
 };
@@ -186,6 +187,19 @@ void TestReflectableDataStepSizeAccelerator::distanceAcrossWholeIntRange()
     // 4294966648 from the start: in 32 bits that distance wraps to -648 and would step by 100.
     QCOMPARE(accelerator.increment(2147483000), QVariant(INT_MAX));
     QCOMPARE(accelerator.decrement(2147483000), QVariant(2147473000));
+}
+
+void TestReflectableDataStepSizeAccelerator::deletedRowEndsRun()
+{
+    SteppingRecord record;
+    auto* item = new ReflectableData(&record, record.metaObject()->indexOfProperty("count"), 0);
+    item->setAttribute(QStringLiteral("singleStep"), 50);
+    ReflectableDataStepSizeAccelerator accelerator(nullptr, true, 500);
+    accelerator.setDataClass(item);
+    QCOMPARE(accelerator.increment(0), QVariant(50));
+    delete item;
+    // Rebuilt trees delete their rows; a step after that is the plain one of a value without a row.
+    QCOMPARE(accelerator.increment(50), QVariant(51));
 }
 
 void TestReflectableDataStepSizeAccelerator::detachedSteps_data()
