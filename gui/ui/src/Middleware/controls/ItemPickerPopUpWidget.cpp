@@ -339,30 +339,25 @@ void ItemPickerPopUpWidget::changeMenuCrementableDataSet(bool atMin, bool atMax)
     updateUpDownKeys(true, atMin, atMax);
 }
 
+namespace {
+
+const char* const dispatchedPressedSlot =
+    SLOT(onDispatchedMenuButtonPressed(bool, tovren::Quorvel::menu::CMenuActions::MenuAction));
+const char* const dispatchedDisabledSlot =
+    SLOT(onDispatchedMenuButtonDisabled(tovren::Quorvel::menu::CMenuActions::MenuAction, bool&, bool&));
+
+} // namespace
+
 bool ItemPickerPopUpWidget::connectMenuButtonDispatch(QObject* sender, const char* pressedSignal,
                                                       const char* disabledSignal)
 {
-    if (!sender || !pressedSignal || !disabledSignal)
-        return false;
-    if (!connect(sender, pressedSignal, this,
-                 SLOT(onDispatchedMenuButtonPressed(bool, tovren::Quorvel::menu::CMenuActions::MenuAction))))
-        return false;
-    return connect(sender, disabledSignal, this,
-                   SLOT(onDispatchedMenuButtonDisabled(tovren::Quorvel::menu::CMenuActions::MenuAction, bool&,
-                                                       bool&)));
+    return connectDispatchSlots(sender, pressedSignal, disabledSignal, this, dispatchedPressedSlot,
+                                dispatchedDisabledSlot);
 }
 
 bool ItemPickerPopUpWidget::disconnectMenuButtonDispatch(QObject* sender)
 {
-    if (!sender)
-        return false;
-    const bool pressed = disconnect(
-        sender, nullptr, this,
-        SLOT(onDispatchedMenuButtonPressed(bool, tovren::Quorvel::menu::CMenuActions::MenuAction)));
-    const bool disabled = disconnect(
-        sender, nullptr, this,
-        SLOT(onDispatchedMenuButtonDisabled(tovren::Quorvel::menu::CMenuActions::MenuAction, bool&, bool&)));
-    return pressed && disabled;
+    return disconnectDispatchSlots(sender, this, dispatchedPressedSlot, dispatchedDisabledSlot);
 }
 
 void ItemPickerPopUpWidget::onDispatchedMenuButtonPressed(bool down, MenuAction action)
