@@ -1,10 +1,9 @@
 #include "gui/ui/src/Middleware/general/UserActionNotifyLineEdit.h"
 
-#include "gui/ui/src/Middleware/utils/WidgetAncestry.h"
+#include "gui/ui/src/Middleware/general/EditorFocusHandOver.h"
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -57,21 +56,12 @@ QAction* UserActionNotifyLineEdit::makeKeyAction(const QKeySequence& keys, const
 
 void UserActionNotifyLineEdit::tabPressed()
 {
-    sendKeyToOwner(m_pTabAction, Qt::Key_Tab);
+    EditorFocusHandOver::sendKeyToOwner(m_pTabAction, m_pOwner, Qt::Key_Tab);
 }
 
 void UserActionNotifyLineEdit::backTabPressed()
 {
-    sendKeyToOwner(m_pBackTabAction, Qt::Key_Backtab);
-}
-
-// The owner, typically an editor its delegate closes on the key, handles it once: the action
-// stays disabled, so a later key takes the line edit's own way.
-void UserActionNotifyLineEdit::sendKeyToOwner(QAction* action, int key)
-{
-    action->setEnabled(false);
-    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), false, 1);
-    QApplication::sendEvent(m_pOwner, &event);
+    EditorFocusHandOver::sendKeyToOwner(m_pBackTabAction, m_pOwner, Qt::Key_Backtab);
 }
 
 void UserActionNotifyLineEdit::mousePressEvent(QMouseEvent* event)
@@ -100,35 +90,11 @@ void UserActionNotifyLineEdit::keyPressEvent(QKeyEvent* event)
     emit userInteracted();
 }
 
+// A delegate watches its editor, the owner, for the loss of focus, not this line edit inside it.
 void UserActionNotifyLineEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (!m_pOwner)
-        return;
-    QWidget* const focus = QApplication::focusWidget();
-    if (isSelfOrAncestorWidget(m_pOwner, focus))
-        return;
-    sendFocusOutOn(event, focus);
-}
-
-// A delegate watches its editor, the owner, for the loss of focus; a view that encloses the owner
-// hears of it too unless the focus went to the view or somewhere between it and the owner.
-void UserActionNotifyLineEdit::sendFocusOutOn(QFocusEvent* event, const QWidget* focus)
-{
-    QAbstractItemView* view = nullptr;
-    for (QWidget* widget = m_pOwner->parentWidget(); widget; widget = widget->parentWidget()) {
-        if (widget == focus)
-            break;
-        if ((view = qobject_cast<QAbstractItemView*>(widget)))
-            break;
-    }
-    QFocusEvent passOn(QEvent::FocusOut, event->reason());
-    if (m_pOwner != this)
-        QApplication::sendEvent(m_pOwner, &passOn);
-    if (view) {
-        QFocusEvent toView(QEvent::FocusOut, event->reason());
-        QApplication::sendEvent(view, &toView);
-    }
+    EditorFocusHandOver::handOn(this, m_pOwner, event);
 }
 
 } // namespace tovren::Quorvel::general

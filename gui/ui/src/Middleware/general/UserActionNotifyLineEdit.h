@@ -41,8 +41,6 @@ private slots:
 
 private:
     QAction* makeKeyAction(const QKeySequence& keys, const char* slot);
-    void sendKeyToOwner(QAction* action, int key);
-    void sendFocusOutOn(QFocusEvent* event, const QWidget* focus);
 
     QWidget* m_pOwner = nullptr;
     QAction* m_pTabAction = nullptr;
