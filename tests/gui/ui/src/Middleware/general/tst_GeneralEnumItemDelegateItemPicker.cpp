@@ -1,6 +1,7 @@
 #include "gui/ui/src/Middleware/general/GeneralEnumItemDelegateItemPicker.h"
 #include "tests/support/CapitalsTranslator.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SoftKeyView.h"
 
 #include <QComboBox>
 #include <QItemDelegate>
@@ -12,6 +13,7 @@ using tovren::Quorvel::controls::PopUpItemPicker;
 using tovren::Quorvel::general::GeneralEnumItemDelegateItemPicker;
 using tovren::test::CapitalsTranslator;
 using tovren::test::LogCapture;
+using tovren::test::SoftKeyView;
 
 namespace {
 
@@ -64,18 +66,6 @@ void build(GeneralEnumItemDelegateItemPicker& picker, Build how, const Pairs& pa
 }
 
 } // namespace
-
-// The record-tree view's soft-key signals as an open editor sees them.
-class SoftKeyView : public QObject
-{
-    Q_OBJECT
-
-signals:
-    void incrementPressTriggered(bool& handled, bool& changed);
-    void decrementPressTriggered(bool& handled, bool& changed);
-    void incrementReleaseTriggered(bool& handled);
-    void decrementReleaseTriggered(bool& handled);
-};
 
 Q_DECLARE_METATYPE(Pairs)
 Q_DECLARE_METATYPE(Build)

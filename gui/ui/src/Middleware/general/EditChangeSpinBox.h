@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSpinBox>
+
+namespace tovren::Quorvel::general {
+
+class UserActionNotifyLineEdit;
+
+// The spin box inside a number editor: it reports every step, and its line edit reports the
+// operator's typing and hands Tab and the loss of focus on to the editor that owns it.
+class EditChangeSpinBox : public QSpinBox
+{
+    Q_OBJECT
+    Q_PROPERTY(int cursorPosition READ cursorPosition WRITE setCursorPosition)
+    Q_PROPERTY(bool hasSelectedText READ hasSelectedText)
+    Q_PROPERTY(QString selectedText READ selectedText)
+
+public:
+    EditChangeSpinBox(QWidget* parent, QWidget* owner);
+    ~EditChangeSpinBox() override;
+
+    UserActionNotifyLineEdit* notifyLineEdit() const;
+    int cursorPosition() const;
+    void setCursorPosition(int position);
+    bool hasSelectedText() const;
+    QString selectedText() const;
+
+    void stepBy(int steps) override;
+
+signals:
+    void steppedBy(int steps);
+};
+
+} // namespace tovren::Quorvel::general
