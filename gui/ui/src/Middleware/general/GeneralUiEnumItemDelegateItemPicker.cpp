@@ -1,5 +1,6 @@
 #include "gui/ui/src/Middleware/general/GeneralUiEnumItemDelegateItemPicker.h"
 
+#include "gui/ui/src/Middleware/general/MenuButtonDispatchSlots.h"
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingMenuButtonDispatcherInterface.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
@@ -12,14 +13,6 @@ namespace tovren::Quorvel::general {
 
 using menu::CMenuActions;
 using prebalancing::dispatcher::PreBalancingMenuButtonDispatcherInterface;
-
-namespace {
-
-const char* const pressedSlot = "1onMenuButtonPressed(bool, tovren::Quorvel::menu::CMenuActions::MenuAction)";
-const char* const disabledSlot =
-    "1isMenuButtonDisabled(tovren::Quorvel::menu::CMenuActions::MenuAction,bool&,bool&)";
-
-} // namespace
 
 GeneralUiEnumItemDelegateItemPicker::GeneralUiEnumItemDelegateItemPicker(QWidget* parent)
     : GeneralEnumItemDelegateItemPicker(parent)
@@ -48,14 +41,12 @@ void GeneralUiEnumItemDelegateItemPicker::setNoUIFrame(bool noUIFrame)
 bool GeneralUiEnumItemDelegateItemPicker::connectMenuButtonDispatch(QObject* sender, const char* pressedSignal,
                                                                      const char* disabledSignal)
 {
-    return connect(sender, pressedSignal, this, pressedSlot) && connect(sender, disabledSignal, this, disabledSlot);
+    return MenuButtonDispatchSlots::connectTo(this, sender, pressedSignal, disabledSignal);
 }
 
 bool GeneralUiEnumItemDelegateItemPicker::disconnectMenuButtonDispatch(QObject* sender)
 {
-    const bool pressed = disconnect(sender, nullptr, this, pressedSlot);
-    const bool disabled = disconnect(sender, nullptr, this, disabledSlot);
-    return pressed && disabled;
+    return MenuButtonDispatchSlots::disconnectFrom(this, sender);
 }
 
 int GeneralUiEnumItemDelegateItemPicker::dispatchReceiverType()

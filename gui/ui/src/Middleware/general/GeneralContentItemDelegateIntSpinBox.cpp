@@ -1,0 +1,192 @@
+#include "gui/ui/src/Middleware/general/GeneralContentItemDelegateIntSpinBox.h"
+
+#include "gui/ui/src/Middleware/general/EditChangeSpinBox.h"
+#include "gui/ui/src/Middleware/general/MenuButtonDispatchSlots.h"
+#include "gui/ui/src/Middleware/general/UserActionNotifyLineEdit.h"
+#include "gui/ui/src/Middleware/general/UserModifiedStyleSheet.h"
+#include "gui/ui/src/Middleware/utils/WidgetAncestry.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace tovren::Quorvel::general {
+
+using menu::CMenuActions;
+
+namespace {
+
+constexpr int intMax = 2147483647;
+
+} // namespace
+
+GeneralContentItemDelegateIntSpinBox::GeneralContentItemDelegateIntSpinBox(QWidget* parent,
+                                                                                 bool showUserModified,
+                                                                                 const QString& modifiedHBColor,
+                                                                                 const QString& regularHBColor)
+    : GeneralItemDelegateSpinBox(parent)
+    , m_showUserModified(showUserModified)
+    , m_modifiedHBColor(modifiedHBColor)
+    , m_regularHBColor(regularHBColor)
+{
+    GeneralItemDelegateSpinBox::setMinimum(0);
+    setMaximum(2147483644);
+    setSingleStep(1);
+    m_baseStyleSheet = spinBox()->notifyLineEdit()->styleSheet();
+    checkUserModifiedState();
+    connect(spinBox()->notifyLineEdit(), &QLineEdit::textChanged, this,
+            &GeneralContentItemDelegateIntSpinBox::checkUserModifiedState);
+    connect(this, &GeneralItemDelegateSpinBox::steppedBy, this,
+            &GeneralContentItemDelegateIntSpinBox::checkUserModifiedState);
+}
+
+GeneralContentItemDelegateIntSpinBox::~GeneralContentItemDelegateIntSpinBox() = default;
+
+void GeneralContentItemDelegateIntSpinBox::setShowUserModified(bool show)
+{
+    if (show == m_showUserModified)
+        return;
+    m_showUserModified = show;
+    emit showUserModifiedChanged();
+}
+
+void GeneralContentItemDelegateIntSpinBox::setModifiedHBColor(const QString& colour)
+{
+    if (colour == m_modifiedHBColor)
+        return;
+    m_modifiedHBColor = colour;
+    emit modifiedHBColorChanged();
+}
+
+void GeneralContentItemDelegateIntSpinBox::setRegularHBColor(const QString& colour)
+{
+    if (colour == m_regularHBColor)
+        return;
+    m_regularHBColor = colour;
+    emit regularHBColorChanged();
+}
+
+void GeneralContentItemDelegateIntSpinBox::setOrigData(const QVariant& data)
+{
+    if (data == m_origData && data.isValid() == m_origData.isValid())
+        return;
+    m_origData = data;
+    emit origDataChanged();
+}
+
+void GeneralContentItemDelegateIntSpinBox::setUseIntMaxReplacement(bool use)
+{
+    if (use == m_useIntMaxReplacement)
+        return;
+    m_useIntMaxReplacement = use;
+    emit useIntMaxReplacementChanged();
+}
+
+void GeneralContentItemDelegateIntSpinBox::setUseIntMaxMinus1Replacement(bool use)
+{
+    if (use == m_useIntMaxMinus1Replacement)
+        return;
+    m_useIntMaxMinus1Replacement = use;
+    emit useIntMaxMinus1ReplacementChanged();
+}
+
+int GeneralContentItemDelegateIntSpinBox::value() const
+{
+    int value = spinBox()->value();
+    if (m_useIntMaxReplacement && m_intMaxShownAsZero && value == 0)
+        value = intMax;
+    if (m_useIntMaxMinus1Replacement && m_intMaxMinus1ShownAsZero && value == 0)
+        value = intMax - 1;
+    return value;
+}
+
+void GeneralContentItemDelegateIntSpinBox::setValue(int value)
+{
+    m_intMaxShownAsZero = m_useIntMaxReplacement && value == intMax;
+    if (m_intMaxShownAsZero)
+        value = 0;
+    m_intMaxMinus1ShownAsZero = m_useIntMaxMinus1Replacement && value == intMax - 1;
+    if (m_intMaxMinus1ShownAsZero)
+        value = 0;
+    m_comparisonValue = value;
+    spinBox()->setValue(value);
+    checkUserModifiedState();
+}
+
+bool GeneralContentItemDelegateIntSpinBox::isModified() const
+{
+    const int shown = spinBox()->value();
+    return m_origData.isValid() ? m_origData != QVariant(shown) : m_comparisonValue != shown;
+}
+
+void GeneralContentItemDelegateIntSpinBox::setMinimum(int minimum)
+{
+    GeneralItemDelegateSpinBox::setMinimum(minimum > 0 ? minimum : 0);
+}
+
+bool GeneralContentItemDelegateIntSpinBox::connectMenuButtonDispatch(QObject* sender, const char* pressedSignal,
+                                                                        const char* disabledSignal)
+{
+    return MenuButtonDispatchSlots::connectTo(this, sender, pressedSignal, disabledSignal);
+}
+
+bool GeneralContentItemDelegateIntSpinBox::disconnectMenuButtonDispatch(QObject* sender)
+{
+    return MenuButtonDispatchSlots::disconnectFrom(this, sender);
+}
+
+void GeneralContentItemDelegateIntSpinBox::checkUserModifiedState()
+{
+    if (!m_showUserModified)
+        return;
+    spinBox()->notifyLineEdit()->setStyleSheet(
+        UserModifiedStyleSheet::compose(m_baseStyleSheet, isModified(), m_modifiedHBColor, m_regularHBColor));
+}
+
+void GeneralContentItemDelegateIntSpinBox::onMenuButtonPressed(bool down, CMenuActions::MenuAction action)
+{
+    if (!down)
+        return;
+    if (action == CMenuActions::eMenuDown)
+        emit menuButtonUpDown(true);
+    else if (action == CMenuActions::eMenuUp)
+        emit menuButtonUpDown(false);
+    else if (action == CMenuActions::eMenuInc)
+        stepUp();
+    else if (action == CMenuActions::eMenuDec)
+        stepDown();
+}
+
+void GeneralContentItemDelegateIntSpinBox::isMenuButtonDisabled(CMenuActions::MenuAction action, bool& disabled,
+                                                                   bool& handled)
+{
+    handled = true;
+    disabled = false;
+    if (action == CMenuActions::eMenuInc)
+        disabled = value() >= maximum();
+    else if (action == CMenuActions::eMenuDec)
+        disabled = value() <= minimum();
+}
+
+void GeneralContentItemDelegateIntSpinBox::keyPressEvent(QKeyEvent* event)
+{
+    GeneralItemDelegateSpinBox::keyPressEvent(event);
+    bool accept = false;
+    emit keyPressed(event->key(), int(event->modifiers()), event->isAutoRepeat(), accept);
+    if (accept)
+        event->accept();
+}
+
+void GeneralContentItemDelegateIntSpinBox::keyReleaseEvent(QKeyEvent* event)
+{
+    GeneralItemDelegateSpinBox::keyReleaseEvent(event);
+    emit keyReleased(event->key(), int(event->modifiers()));
+}
+
+void GeneralContentItemDelegateIntSpinBox::focusOutEvent(QFocusEvent* event)
+{
+    GeneralItemDelegateSpinBox::focusOutEvent(event);
+    if (!isAncestorWidget(this, QApplication::focusWidget()))
+        emit lostFocus();
+}
+
+} // namespace tovren::Quorvel::general
