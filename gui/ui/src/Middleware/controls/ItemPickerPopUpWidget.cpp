@@ -339,25 +339,30 @@ void ItemPickerPopUpWidget::changeMenuCrementableDataSet(bool atMin, bool atMax)
     updateUpDownKeys(true, atMin, atMax);
 }
 
-namespace {
-
-const char* const dispatchedPressedSlot =
-    SLOT(onDispatchedMenuButtonPressed(bool, tovren::Quorvel::menu::CMenuActions::MenuAction));
-const char* const dispatchedDisabledSlot =
-    SLOT(onDispatchedMenuButtonDisabled(tovren::Quorvel::menu::CMenuActions::MenuAction, bool&, bool&));
-
-} // namespace
-
 bool ItemPickerPopUpWidget::connectMenuButtonDispatch(QObject* sender, const char* pressedSignal,
                                                       const char* disabledSignal)
 {
-    return connectDispatchSlots(sender, pressedSignal, disabledSignal, this, dispatchedPressedSlot,
-                                dispatchedDisabledSlot);
+    if (!sender || !pressedSignal || !disabledSignal)
+        return false;
+    if (!connect(sender, pressedSignal, this,
+                 SLOT(onDispatchedMenuButtonPressed(bool, tovren::Quorvel::menu::CMenuActions::MenuAction))))
+        return false;
+    return connect(sender, disabledSignal, this,
+                   SLOT(onDispatchedMenuButtonDisabled(tovren::Quorvel::menu::CMenuActions::MenuAction, bool&,
+                                                       bool&)));
 }
 
 bool ItemPickerPopUpWidget::disconnectMenuButtonDispatch(QObject* sender)
 {
-    return disconnectDispatchSlots(sender, this, dispatchedPressedSlot, dispatchedDisabledSlot);
+    if (!sender)
+        return false;
+    const bool pressed = disconnect(
+        sender, nullptr, this,
+        SLOT(onDispatchedMenuButtonPressed(bool, tovren::Quorvel::menu::CMenuActions::MenuAction)));
+    const bool disabled = disconnect(
+        sender, nullptr, this,
+        SLOT(onDispatchedMenuButtonDisabled(tovren::Quorvel::menu::CMenuActions::MenuAction, bool&, bool&)));
+    return pressed && disabled;
 }
 
 void ItemPickerPopUpWidget::onDispatchedMenuButtonPressed(bool down, MenuAction action)

@@ -36,14 +36,6 @@ public:
 protected:
     // Receivers are never deleted through the interface.
     ~GeneralMenuButtonDispatchReceiverInterface() = default;
-
-    // The two connections of a receiver that takes soft keys, made as connectMenuButtonDispatch
-    // promises: the disabled query only after the press signal was connected.
-    static bool connectDispatchSlots(QObject* sender, const char* pressedSignal, const char* disabledSignal,
-                                     QObject* receiver, const char* pressedSlot, const char* disabledSlot);
-    // Every signal of sender from the two slots; true only when both disconnections succeeded.
-    static bool disconnectDispatchSlots(QObject* sender, QObject* receiver, const char* pressedSlot,
-                                        const char* disabledSlot);
 };
 
 } // namespace tovren::Quorvel::general

@@ -1,6 +1,8 @@
 #include "gui/ui/src/Middleware/general/GeneralStdStringItemDelegateLineEdit.h"
 
+#include "gui/ui/src/Middleware/general/MenuButtonDispatchSlots.h"
 #include "gui/ui/src/Middleware/general/UserActionNotifyLineEdit.h"
+#include "gui/ui/src/Middleware/general/UserModifiedStyleSheet.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableStdStringItemValidator.h"
 #include "gui/ui/src/Middleware/utils/WidgetAncestry.h"
 
@@ -8,14 +10,6 @@
 #include <QKeyEvent>
 
 namespace tovren::Quorvel::general {
-
-namespace {
-
-const char* const pressedSlot = SLOT(onMenuButtonPressed(bool, tovren::Quorvel::menu::CMenuActions::MenuAction));
-const char* const disabledSlot =
-    SLOT(isMenuButtonDisabled(tovren::Quorvel::menu::CMenuActions::MenuAction, bool&, bool&));
-
-} // namespace
 
 GeneralStdStringItemDelegateLineEdit::GeneralStdStringItemDelegateLineEdit(QWidget* parent, bool showUserModified,
                                                                            const QString& modifiedHBColor,
@@ -114,28 +108,19 @@ void GeneralStdStringItemDelegateLineEdit::checkUserModifiedState()
 {
     if (!m_showUserModified)
         return;
-    QString rule;
-    if (isModified()) {
-        rule = m_modifiedHBColor.trimmed().isEmpty()
-            ? QStringLiteral("QLineEdit { color: red; selection-color: rgb(255,180,180); }")
-            : "QLineEdit { color: red; selection-color: " + m_modifiedHBColor + "; }";
-    } else {
-        rule = m_regularHBColor.trimmed().isEmpty()
-            ? QStringLiteral("QLineEdit { color: black; selection-color: white; }")
-            : "QLineEdit { color: black; selection-color: " + m_regularHBColor + "; }";
-    }
-    lineEdit()->setStyleSheet((m_baseStyleSheet + "\n" + rule).trimmed());
+    lineEdit()->setStyleSheet(
+        UserModifiedStyleSheet::compose(m_baseStyleSheet, isModified(), m_modifiedHBColor, m_regularHBColor));
 }
 
 bool GeneralStdStringItemDelegateLineEdit::connectMenuButtonDispatch(QObject* sender, const char* pressedSignal,
                                                                      const char* disabledSignal)
 {
-    return connectDispatchSlots(sender, pressedSignal, disabledSignal, this, pressedSlot, disabledSlot);
+    return MenuButtonDispatchSlots::connectTo(this, sender, pressedSignal, disabledSignal);
 }
 
 bool GeneralStdStringItemDelegateLineEdit::disconnectMenuButtonDispatch(QObject* sender)
 {
-    return disconnectDispatchSlots(sender, this, pressedSlot, disabledSlot);
+    return MenuButtonDispatchSlots::disconnectFrom(this, sender);
 }
 
 void GeneralStdStringItemDelegateLineEdit::onMenuButtonPressed(bool down, menu::CMenuActions::MenuAction action)
