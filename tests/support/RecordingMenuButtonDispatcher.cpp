@@ -36,15 +36,17 @@ void RecordingMenuButtonDispatcher::setEditorDispatchee(Receiver* receiver)
         call.receiver = receiver->dispatchReceiver();
         call.type = receiver->dispatchReceiverType();
     }
-    call.kept = replace(m_editor, receiver, SIGNAL(menuButtonEditorPressed(bool, tovren::Quorvel::menu::CMenuActions::MenuAction)),
-                        SIGNAL(isMenuActionEditorDisabled(tovren::Quorvel::menu::CMenuActions::MenuAction, bool&, bool&)));
+    call.kept = replace(
+        m_editor, receiver, SIGNAL(menuButtonEditorPressed(bool, tovren::Quorvel::menu::CMenuActions::MenuAction)),
+        SIGNAL(isMenuActionEditorDisabled(tovren::Quorvel::menu::CMenuActions::MenuAction, bool&, bool&)));
     m_pEditorObject = m_editor.object;
     m_editorCalls.append(call);
 }
 
 void RecordingMenuButtonDispatcher::setPopupDispatchee(Receiver* receiver)
 {
-    replace(m_popup, receiver, SIGNAL(menuButtonPopupPressed(bool, tovren::Quorvel::menu::CMenuActions::MenuAction)),
+    replace(m_popup, receiver,
+            SIGNAL(menuButtonPopupPressed(bool, tovren::Quorvel::menu::CMenuActions::MenuAction)),
             SIGNAL(isMenuActionPopupDisabled(tovren::Quorvel::menu::CMenuActions::MenuAction, bool&, bool&)));
     m_pPopupObject = m_popup.object;
 }

@@ -13,12 +13,14 @@ class GeneralMenuButtonDispatchReceiverInterface;
 
 namespace tovren::test {
 
+using PreBalancingMenuButtonDispatcherInterface =
+    Quorvel::prebalancing::dispatcher::PreBalancingMenuButtonDispatcherInterface;
+
 // A pre-balancing menu-button dispatcher for tests: installed through the dispatcher interface while
 // it lives, it keeps the editor and pop-up receivers the way the real one does (the old receiver is
 // disconnected, the new one connected with the level's signals and dropped when that fails) and
 // records every change of the editor level with the receiver type seen at that moment.
-class RecordingMenuButtonDispatcher : public QObject,
-                                      public Quorvel::prebalancing::dispatcher::PreBalancingMenuButtonDispatcherInterface
+class RecordingMenuButtonDispatcher : public QObject, public PreBalancingMenuButtonDispatcherInterface
 {
     Q_OBJECT
 

@@ -3,7 +3,6 @@
 #include "gui/ui/src/Middleware/general/EditChangeDoubleSpinBox.h"
 #include "gui/ui/src/Middleware/general/MenuButtonDispatchSlots.h"
 #include "gui/ui/src/Middleware/general/UserActionNotifyLineEdit.h"
-#include "gui/ui/src/Middleware/general/UserModifiedStyleSheet.h"
 #include "gui/ui/src/Middleware/utils/WidgetAncestry.h"
 
 #include <QApplication>
@@ -18,14 +17,12 @@ GeneralContentItemDelegateDoubleSpinBox::GeneralContentItemDelegateDoubleSpinBox
                                                                                  const QString& modifiedHBColor,
                                                                                  const QString& regularHBColor)
     : GeneralItemDelegateDoubleSpinBox(parent)
-    , m_showUserModified(showUserModified)
-    , m_modifiedHBColor(modifiedHBColor)
-    , m_regularHBColor(regularHBColor)
+    , m_colouring(showUserModified, modifiedHBColor, regularHBColor)
 {
     GeneralItemDelegateDoubleSpinBox::setMinimum(0.0);
     setDecimals(2);
     setSingleStep(0.01);
-    m_baseStyleSheet = spinBox()->notifyLineEdit()->styleSheet();
+    m_colouring.takeBaseStyleSheet(spinBox()->notifyLineEdit());
     checkUserModifiedState();
     connect(spinBox()->notifyLineEdit(), &QLineEdit::textChanged, this,
             &GeneralContentItemDelegateDoubleSpinBox::checkUserModifiedState);
@@ -37,34 +34,26 @@ GeneralContentItemDelegateDoubleSpinBox::~GeneralContentItemDelegateDoubleSpinBo
 
 void GeneralContentItemDelegateDoubleSpinBox::setShowUserModified(bool show)
 {
-    if (show == m_showUserModified)
-        return;
-    m_showUserModified = show;
-    emit showUserModifiedChanged();
+    if (m_colouring.setShow(show))
+        emit showUserModifiedChanged();
 }
 
 void GeneralContentItemDelegateDoubleSpinBox::setModifiedHBColor(const QString& colour)
 {
-    if (colour == m_modifiedHBColor)
-        return;
-    m_modifiedHBColor = colour;
-    emit modifiedHBColorChanged();
+    if (m_colouring.setModifiedColour(colour))
+        emit modifiedHBColorChanged();
 }
 
 void GeneralContentItemDelegateDoubleSpinBox::setRegularHBColor(const QString& colour)
 {
-    if (colour == m_regularHBColor)
-        return;
-    m_regularHBColor = colour;
-    emit regularHBColorChanged();
+    if (m_colouring.setRegularColour(colour))
+        emit regularHBColorChanged();
 }
 
 void GeneralContentItemDelegateDoubleSpinBox::setOrigData(const QVariant& data)
 {
-    if (data == m_origData && data.isValid() == m_origData.isValid())
-        return;
-    m_origData = data;
-    emit origDataChanged();
+    if (m_colouring.setOrigData(data))
+        emit origDataChanged();
 }
 
 void GeneralContentItemDelegateDoubleSpinBox::setMinimum(double minimum)
@@ -82,7 +71,8 @@ void GeneralContentItemDelegateDoubleSpinBox::setValue(double value)
 bool GeneralContentItemDelegateDoubleSpinBox::isModified() const
 {
     const double shown = spinBox()->value();
-    return !qFuzzyCompare(shown, m_origData.isValid() ? m_origData.toDouble() : m_comparisonValue);
+    const QVariant& origData = m_colouring.origData();
+    return !qFuzzyCompare(shown, origData.isValid() ? origData.toDouble() : m_comparisonValue);
 }
 
 bool GeneralContentItemDelegateDoubleSpinBox::connectMenuButtonDispatch(QObject* sender, const char* pressedSignal,
@@ -98,10 +88,8 @@ bool GeneralContentItemDelegateDoubleSpinBox::disconnectMenuButtonDispatch(QObje
 
 void GeneralContentItemDelegateDoubleSpinBox::checkUserModifiedState()
 {
-    if (!m_showUserModified)
-        return;
-    spinBox()->notifyLineEdit()->setStyleSheet(
-        UserModifiedStyleSheet::compose(m_baseStyleSheet, isModified(), m_modifiedHBColor, m_regularHBColor));
+    if (m_colouring.show())
+        m_colouring.apply(spinBox()->notifyLineEdit(), isModified());
 }
 
 void GeneralContentItemDelegateDoubleSpinBox::onMenuButtonPressed(bool down, CMenuActions::MenuAction action)

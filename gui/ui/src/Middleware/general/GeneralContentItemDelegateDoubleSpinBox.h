@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Middleware/general/GeneralItemDelegateDoubleSpinBox.h"
+#include "gui/ui/src/Middleware/general/UserModifiedStyleSheet.h"
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
 
 namespace tovren::Quorvel::general {
@@ -21,13 +22,13 @@ public:
                                             const QString& regularHBColor);
     ~GeneralContentItemDelegateDoubleSpinBox() override;
 
-    bool showUserModified() const { return m_showUserModified; }
+    bool showUserModified() const { return m_colouring.show(); }
     void setShowUserModified(bool show);
-    QString modifiedHBColor() const { return m_modifiedHBColor; }
+    QString modifiedHBColor() const { return m_colouring.modifiedColour(); }
     void setModifiedHBColor(const QString& colour);
-    QString regularHBColor() const { return m_regularHBColor; }
+    QString regularHBColor() const { return m_colouring.regularColour(); }
     void setRegularHBColor(const QString& colour);
-    QVariant origData() const { return m_origData; }
+    QVariant origData() const { return m_colouring.origData(); }
     void setOrigData(const QVariant& data);
 
     // Values not above 0 (and NaN) become 0.
@@ -59,12 +60,8 @@ private slots:
     void isMenuButtonDisabled(tovren::Quorvel::menu::CMenuActions::MenuAction action, bool& disabled, bool& handled);
 
 private:
-    bool m_showUserModified = false;
-    QString m_modifiedHBColor;
-    QString m_regularHBColor;
-    QVariant m_origData;
+    UserModifiedStyleSheet m_colouring;
     double m_comparisonValue = 0.0;
-    QString m_baseStyleSheet;
 };
 
 } // namespace tovren::Quorvel::general

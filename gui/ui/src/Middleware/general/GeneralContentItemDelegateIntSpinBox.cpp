@@ -3,7 +3,6 @@
 #include "gui/ui/src/Middleware/general/EditChangeSpinBox.h"
 #include "gui/ui/src/Middleware/general/MenuButtonDispatchSlots.h"
 #include "gui/ui/src/Middleware/general/UserActionNotifyLineEdit.h"
-#include "gui/ui/src/Middleware/general/UserModifiedStyleSheet.h"
 #include "gui/ui/src/Middleware/utils/WidgetAncestry.h"
 
 #include <QApplication>
@@ -19,19 +18,16 @@ constexpr int intMax = 2147483647;
 
 } // namespace
 
-GeneralContentItemDelegateIntSpinBox::GeneralContentItemDelegateIntSpinBox(QWidget* parent,
-                                                                                 bool showUserModified,
-                                                                                 const QString& modifiedHBColor,
-                                                                                 const QString& regularHBColor)
+GeneralContentItemDelegateIntSpinBox::GeneralContentItemDelegateIntSpinBox(QWidget* parent, bool showUserModified,
+                                                                           const QString& modifiedHBColor,
+                                                                           const QString& regularHBColor)
     : GeneralItemDelegateSpinBox(parent)
-    , m_showUserModified(showUserModified)
-    , m_modifiedHBColor(modifiedHBColor)
-    , m_regularHBColor(regularHBColor)
+    , m_colouring(showUserModified, modifiedHBColor, regularHBColor)
 {
     GeneralItemDelegateSpinBox::setMinimum(0);
     setMaximum(2147483644);
     setSingleStep(1);
-    m_baseStyleSheet = spinBox()->notifyLineEdit()->styleSheet();
+    m_colouring.takeBaseStyleSheet(spinBox()->notifyLineEdit());
     checkUserModifiedState();
     connect(spinBox()->notifyLineEdit(), &QLineEdit::textChanged, this,
             &GeneralContentItemDelegateIntSpinBox::checkUserModifiedState);
@@ -43,34 +39,26 @@ GeneralContentItemDelegateIntSpinBox::~GeneralContentItemDelegateIntSpinBox() = 
 
 void GeneralContentItemDelegateIntSpinBox::setShowUserModified(bool show)
 {
-    if (show == m_showUserModified)
-        return;
-    m_showUserModified = show;
-    emit showUserModifiedChanged();
+    if (m_colouring.setShow(show))
+        emit showUserModifiedChanged();
 }
 
 void GeneralContentItemDelegateIntSpinBox::setModifiedHBColor(const QString& colour)
 {
-    if (colour == m_modifiedHBColor)
-        return;
-    m_modifiedHBColor = colour;
-    emit modifiedHBColorChanged();
+    if (m_colouring.setModifiedColour(colour))
+        emit modifiedHBColorChanged();
 }
 
 void GeneralContentItemDelegateIntSpinBox::setRegularHBColor(const QString& colour)
 {
-    if (colour == m_regularHBColor)
-        return;
-    m_regularHBColor = colour;
-    emit regularHBColorChanged();
+    if (m_colouring.setRegularColour(colour))
+        emit regularHBColorChanged();
 }
 
 void GeneralContentItemDelegateIntSpinBox::setOrigData(const QVariant& data)
 {
-    if (data == m_origData && data.isValid() == m_origData.isValid())
-        return;
-    m_origData = data;
-    emit origDataChanged();
+    if (m_colouring.setOrigData(data))
+        emit origDataChanged();
 }
 
 void GeneralContentItemDelegateIntSpinBox::setUseIntMaxReplacement(bool use)
@@ -115,7 +103,8 @@ void GeneralContentItemDelegateIntSpinBox::setValue(int value)
 bool GeneralContentItemDelegateIntSpinBox::isModified() const
 {
     const int shown = spinBox()->value();
-    return m_origData.isValid() ? m_origData != QVariant(shown) : m_comparisonValue != shown;
+    const QVariant& origData = m_colouring.origData();
+    return origData.isValid() ? origData != QVariant(shown) : m_comparisonValue != shown;
 }
 
 void GeneralContentItemDelegateIntSpinBox::setMinimum(int minimum)
@@ -136,10 +125,8 @@ bool GeneralContentItemDelegateIntSpinBox::disconnectMenuButtonDispatch(QObject*
 
 void GeneralContentItemDelegateIntSpinBox::checkUserModifiedState()
 {
-    if (!m_showUserModified)
-        return;
-    spinBox()->notifyLineEdit()->setStyleSheet(
-        UserModifiedStyleSheet::compose(m_baseStyleSheet, isModified(), m_modifiedHBColor, m_regularHBColor));
+    if (m_colouring.show())
+        m_colouring.apply(spinBox()->notifyLineEdit(), isModified());
 }
 
 void GeneralContentItemDelegateIntSpinBox::onMenuButtonPressed(bool down, CMenuActions::MenuAction action)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Middleware/general/GeneralItemDelegateSpinBox.h"
+#include "gui/ui/src/Middleware/general/UserModifiedStyleSheet.h"
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
 
 namespace tovren::Quorvel::general {
@@ -26,13 +27,13 @@ public:
                                             const QString& regularHBColor);
     ~GeneralContentItemDelegateIntSpinBox() override;
 
-    bool showUserModified() const { return m_showUserModified; }
+    bool showUserModified() const { return m_colouring.show(); }
     void setShowUserModified(bool show);
-    QString modifiedHBColor() const { return m_modifiedHBColor; }
+    QString modifiedHBColor() const { return m_colouring.modifiedColour(); }
     void setModifiedHBColor(const QString& colour);
-    QString regularHBColor() const { return m_regularHBColor; }
+    QString regularHBColor() const { return m_colouring.regularColour(); }
     void setRegularHBColor(const QString& colour);
-    QVariant origData() const { return m_origData; }
+    QVariant origData() const { return m_colouring.origData(); }
     void setOrigData(const QVariant& data);
     bool useIntMaxReplacement() const { return m_useIntMaxReplacement; }
     void setUseIntMaxReplacement(bool use);
@@ -73,16 +74,12 @@ private slots:
     void isMenuButtonDisabled(tovren::Quorvel::menu::CMenuActions::MenuAction action, bool& disabled, bool& handled);
 
 private:
-    bool m_showUserModified = false;
-    QString m_modifiedHBColor;
-    QString m_regularHBColor;
-    QVariant m_origData;
+    UserModifiedStyleSheet m_colouring;
     bool m_useIntMaxReplacement = false;
     bool m_useIntMaxMinus1Replacement = false;
     int m_comparisonValue = 0;
     bool m_intMaxShownAsZero = false;
     bool m_intMaxMinus1ShownAsZero = false;
-    QString m_baseStyleSheet;
 };
 
 } // namespace tovren::Quorvel::general

@@ -20,8 +20,10 @@ GeneralItemDelegateDoubleSpinBox::GeneralItemDelegateDoubleSpinBox(QWidget* pare
     connect(m_form.decrement(), &QToolButton::pressed, this, &GeneralItemDelegateDoubleSpinBox::decrementPress);
     connect(m_form.increment(), &QToolButton::pressed, this, &GeneralItemDelegateDoubleSpinBox::incrementPress);
     UserActionNotifyLineEdit* edit = m_pSpinBox->notifyLineEdit();
-    connect(edit, &UserActionNotifyLineEdit::userInteracting, this, &GeneralItemDelegateDoubleSpinBox::startingUserInput);
-    connect(edit, &UserActionNotifyLineEdit::userInteracted, this, &GeneralItemDelegateDoubleSpinBox::finishedUserInput);
+    connect(edit, &UserActionNotifyLineEdit::userInteracting, this,
+            &GeneralItemDelegateDoubleSpinBox::startingUserInput);
+    connect(edit, &UserActionNotifyLineEdit::userInteracted, this,
+            &GeneralItemDelegateDoubleSpinBox::finishedUserInput);
     connect(edit, &UserActionNotifyLineEdit::numpadPlus, this, &GeneralItemDelegateDoubleSpinBox::internalPlus);
     connect(edit, &UserActionNotifyLineEdit::numpadMinus, this, &GeneralItemDelegateDoubleSpinBox::internalMinus);
     connect(m_pSpinBox, QOverload<double>::of(&EditChangeDoubleSpinBox::valueChanged), this,

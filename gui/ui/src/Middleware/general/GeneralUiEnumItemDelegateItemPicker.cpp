@@ -17,7 +17,8 @@ using prebalancing::dispatcher::PreBalancingMenuButtonDispatcherInterface;
 GeneralUiEnumItemDelegateItemPicker::GeneralUiEnumItemDelegateItemPicker(QWidget* parent)
     : GeneralEnumItemDelegateItemPicker(parent)
 {
-    connect(this, &GeneralEnumItemDelegateItemPicker::lostFocus, this, &GeneralUiEnumItemDelegateItemPicker::onFocusLost);
+    connect(this, &GeneralEnumItemDelegateItemPicker::lostFocus, this,
+            &GeneralUiEnumItemDelegateItemPicker::onFocusLost);
 }
 
 GeneralUiEnumItemDelegateItemPicker::~GeneralUiEnumItemDelegateItemPicker() = default;
