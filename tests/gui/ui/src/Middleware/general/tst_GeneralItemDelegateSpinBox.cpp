@@ -82,6 +82,7 @@ private slots:
     void keypadKeys();
     void outsideSteps_data();
     void outsideSteps();
+    void doubleFollowsTheLocale();
 };
 
 void TestGeneralItemDelegateSpinBox::buttonsFollowTheDirection_data()
@@ -298,6 +299,24 @@ void TestGeneralItemDelegateSpinBox::outsideSteps()
     QCOMPARE(answer.first, true);
     QCOMPARE(answer.second, changed);
     QCOMPARE(editor.value(), value);
+}
+
+void TestGeneralItemDelegateSpinBox::doubleFollowsTheLocale()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    GeneralItemDelegateDoubleSpinBox box;
+    box.setValue(1.5);
+    QCOMPARE(box.spinBox()->text(), QStringLiteral("1,50"));
+
+    // A language change takes the locale the program chose for it.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QCOMPARE(box.spinBox()->text(), QStringLiteral("1,50"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&box, &change);
+    QCOMPARE(box.spinBox()->text(), QStringLiteral("1.50"));
+    QCOMPARE(box.value(), 1.5);
+    QLocale::setDefault(before);
 }
 
 QTEST_MAIN(TestGeneralItemDelegateSpinBox)
