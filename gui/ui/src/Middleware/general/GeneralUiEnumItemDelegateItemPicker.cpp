@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPainterPath>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -164,7 +165,9 @@ void GeneralUiEnumItemDelegateItemPicker::drawPicker(QStylePainter* painter, QSt
     painter->drawComplexControl(QStyle::CC_ComboBox, unfocused);
     if (!(option->state & QStyle::State_HasFocus) || lineWidth() <= 0)
         return;
-    QStyleOption focusOption = *option;
+    // The style answers the focus rectangle of buttons only.
+    QStyleOptionButton focusOption;
+    focusOption.QStyleOption::operator=(*option);
     focusOption.rect = option->rect.adjusted(-1, -1, 1, 1);
     const QRect focus = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &focusOption, this);
     QPainterPath outline;

@@ -110,6 +110,8 @@ private slots:
     void focusRegistersWithTheDispatcher();
     void withoutDispatcherNothingRegisters();
     void dispatchConnections();
+    void focusOutlineWithoutFrame_data();
+    void focusOutlineWithoutFrame();
 };
 
 void TestGeneralUiEnumItemDelegateItemPicker::softKeys_data()
@@ -327,6 +329,46 @@ void TestGeneralUiEnumItemDelegateItemPicker::dispatchConnections()
     QVERIFY(!handled);
     QCOMPARE(picker.dispatchReceiver(), &picker);
     QCOMPARE(QByteArray(picker.menuButtonUpDownSignal()), QByteArray("2menuButtonUpDown(bool)"));
+}
+
+void TestGeneralUiEnumItemDelegateItemPicker::focusOutlineWithoutFrame_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("lineWidth");
+    QTest::addColumn<bool>("outlined");
+
+    QTest::newRow("focused") << true << 1 << true;
+    QTest::newRow("not focused") << false << 1 << false;
+    QTest::newRow("focused, no line") << true << 0 << false;
+}
+
+void TestGeneralUiEnumItemDelegateItemPicker::focusOutlineWithoutFrame()
+{
+    QFETCH(bool, focused);
+    QFETCH(int, lineWidth);
+    QFETCH(bool, outlined);
+
+    // A highlight colour nothing else on the picker uses.
+    const QColor marker(255, 0, 255);
+    PickerWindow w({0, 1}, false);
+    QPalette palette = w.picker->palette();
+    palette.setColor(QPalette::Highlight, marker);
+    w.picker->setPalette(palette);
+    w.picker->setLineWidth(lineWidth);
+    QSignalSpy changed(w.picker, &GeneralUiEnumItemDelegateItemPicker::noUIFrameChanged);
+    w.picker->setNoUIFrame(true);
+    w.picker->setNoUIFrame(true);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    (focused ? static_cast<QWidget*>(w.picker) : w.elsewhere)->setFocus(Qt::OtherFocusReason);
+
+    const QImage image = w.picker->grab().toImage();
+    bool found = false;
+    for (int y = 0; y < image.height() && !found; ++y) {
+        for (int x = 0; x < image.width() && !found; ++x)
+            found = image.pixelColor(x, y) == marker;
+    }
+    QCOMPARE(found, outlined);
 }
 
 QTEST_MAIN(TestGeneralUiEnumItemDelegateItemPicker)
