@@ -1,10 +1,14 @@
 #include "platform/common_messages/RecordMetaTypes.h"
 
 #include "platform/application/types/ModuleChannelParameters.h"
+#include "platform/common_messages/balancing/CAutomaticBalancingParameters.h"
 #include "platform/common_messages/balancing/CBalAdditionalIdentification.h"
 #include "platform/common_messages/balancing/CBalIdentification.h"
 #include "platform/common_messages/balancing/CModuleParameters.h"
+#include "platform/common_messages/balancing/CModuleState.h"
+#include "platform/common_messages/balancing/CRotationSpeed.h"
 #include "platform/common_messages/balancing/CRotationSpeedSensor.h"
+#include "platform/common_messages/balancing/CSenderControlParameters.h"
 #include "platform/common_messages/balancing/CSet.h"
 #include "platform/common_messages/balancing/CSinglePlaneDeterministic.h"
 #include "platform/common_messages/balancing/CSinglePlaneMinimization.h"
@@ -12,8 +16,10 @@
 #include "platform/common_messages/balancing/CTwoPlaneDeterministic.h"
 #include "platform/common_messages/balancing/CTwoPlaneMinimization.h"
 #include "platform/common_messages/balancing/CTwoPlaneMinimizationParameters.h"
+#include "platform/common_messages/balancing/CUnbalance.h"
 #include "platform/common_messages/balancing/CUnbalanceSensor.h"
 #include "platform/common_messages/balancing/ModuleSensorParameters.h"
+#include "platform/common_messages/balancing/SenderParameters.h"
 #include "platform/common_messages/general/CIdentification.h"
 #include "platform/common_messages/general/CModuleIdentification.h"
 #include "platform/common_messages/monitoring/AssignedCSingleLimitConfiguration.h"
@@ -63,6 +69,18 @@ void registerRecordMetaTypes()
         qRegisterMetaType<common_messages::balancing::CUnbalanceSensor*>();
         qRegisterMetaType<common_messages::balancing::ModuleSensorParameters>();
         qRegisterMetaType<common_messages::balancing::ModuleSensorParameters*>();
+        qRegisterMetaType<common_messages::balancing::CAutomaticBalancingParameters>();
+        qRegisterMetaType<common_messages::balancing::CAutomaticBalancingParameters*>();
+        qRegisterMetaType<common_messages::balancing::CModuleState>();
+        qRegisterMetaType<common_messages::balancing::CModuleState*>();
+        qRegisterMetaType<common_messages::balancing::CRotationSpeed>();
+        qRegisterMetaType<common_messages::balancing::CRotationSpeed*>();
+        qRegisterMetaType<common_messages::balancing::CSenderControlParameters>();
+        qRegisterMetaType<common_messages::balancing::CSenderControlParameters*>();
+        qRegisterMetaType<common_messages::balancing::CUnbalance>();
+        qRegisterMetaType<common_messages::balancing::CUnbalance*>();
+        qRegisterMetaType<common_messages::balancing::SenderParameters>();
+        qRegisterMetaType<common_messages::balancing::SenderParameters*>();
         qRegisterMetaType<common_messages::general::CIdentification>();
         qRegisterMetaType<common_messages::general::CIdentification*>();
         qRegisterMetaType<common_messages::general::CModuleIdentification>();

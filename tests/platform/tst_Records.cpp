@@ -1,6 +1,9 @@
 #include "core/LibraryMetaTypes.h"
 #include "platform/common_messages/balancing/CModuleParameters.h"
+#include "platform/common_messages/balancing/CModuleState.h"
+#include "platform/common_messages/balancing/CRotationSpeed.h"
 #include "platform/common_messages/balancing/CSet.h"
+#include "platform/common_messages/balancing/CUnbalance.h"
 #include "platform/common_messages/general/CIdentification.h"
 #include "platform/common_messages/monitoring/CMonitoringSet.h"
 #include "platform/common_messages/monitoring/ae/CAEParameters.h"
@@ -148,6 +151,32 @@ void TestRecords::copyAndAssignCopyIntoExistingNestedRecords_data()
         identification->setDeviceIdentification(0xCAFE0001u);
         identification->balIdentification()->setTemperature(41.5);
         identification->aeIdentification()->setSerialNumber(QStringLiteral("AE-17"));
+    });
+    QTest::newRow("set, plane-2 sensor") << kind<balancing::CSet>() << RecordAction([](Reflectable* r) {
+        auto* set = static_cast<balancing::CSet*>(r);
+        set->getUnbalanceSensor2()->setLimit1(70000);
+        set->getUnbalanceSensor2()->setSensorRangeFactor(0.25);
+        set->getUnbalanceSensor1()->setLimit2(450);
+    });
+    RecordKind manualControl = kind<balancing::CModuleState>();
+    manualControl.make = [] { return new balancing::CModuleState(balancing::CModuleState::STATE_MANUAL_CONTROL); };
+    QTest::newRow("module state, motor command") << manualControl << RecordAction([](Reflectable* r) {
+        auto* state = static_cast<balancing::CModuleState*>(r);
+        state->setFinalizeReason(balancing::CModuleState::FINALIZE_RUNNING);
+        state->getManualControlParameters()->getSenderParameters()->setMotorsPermanentMovementCommand(
+            tovren::Application::Plane::Plane2, 1, 2, 1000);
+    });
+    QTest::newRow("unbalance") << kind<balancing::CUnbalance>() << RecordAction([](Reflectable* r) {
+        auto* unbalance = static_cast<balancing::CUnbalance*>(r);
+        unbalance->setUnbalancePlane1(120);
+        unbalance->setUnbalancePlane2(65535);
+        unbalance->setRawUnbalancePlane1(131);
+        unbalance->setRawUnbalancePlane2(7);
+    });
+    QTest::newRow("rotation speed") << kind<balancing::CRotationSpeed>() << RecordAction([](Reflectable* r) {
+        auto* speed = static_cast<balancing::CRotationSpeed*>(r);
+        speed->setRotationSpeedPlane1(2400);
+        speed->setRotationSpeedPlane2(100000);
     });
 }
 

@@ -28,6 +28,7 @@ CSet& CSet::operator=(const CSet& other)
     m_singlePlaneAutoBalancingParameters.assign(other.m_singlePlaneAutoBalancingParameters);
     m_rotationSpeedSensor.assign(other.m_rotationSpeedSensor);
     m_unbalanceSensor.assign(other.m_unbalanceSensor);
+    m_unbalanceSensor2.assign(other.m_unbalanceSensor2);
     return *this;
 }
 

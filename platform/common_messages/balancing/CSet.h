@@ -31,6 +31,7 @@ class CSet : public Reflectable
     Q_PROPERTY(CSinglePlaneMinimization* singlePlaneAutoBalancingParameters READ singlePlaneAutoBalancingParameters)
     Q_PROPERTY(CRotationSpeedSensor* rotationSpeedSensor READ rotationSpeedSensor)
     Q_PROPERTY(CUnbalanceSensor* unbalanceSensor READ unbalanceSensor)
+    Q_PROPERTY(CUnbalanceSensor* unbalanceSensor2 READ getUnbalanceSensor2)
 
 public:
     enum EBalancingStrategy : int {
@@ -76,6 +77,14 @@ public:
     CRotationSpeedSensor* rotationSpeedSensor() const { return m_rotationSpeedSensor.get(); }
     CUnbalanceSensor* unbalanceSensor() const { return m_unbalanceSensor.get(); }
 
+    // What the balancing displays read: the sensor of each plane (null when the set has none for it)
+    // and how the planes are balanced.
+    CUnbalanceSensor* getUnbalanceSensor1() const { return m_unbalanceSensor.get(); }
+    CUnbalanceSensor* getUnbalanceSensor2() const { return m_unbalanceSensor2.get(); }
+    void setUnbalanceSensor1Present(bool present) { m_unbalanceSensor.setPresent(present); }
+    void setUnbalanceSensor2Present(bool present) { m_unbalanceSensor2.setPresent(present); }
+    EIndependentPlanesMode getIndependentPlanesMode() const { return m_independentPlanesMode; }
+
     // Limits, lengths and availability of the fields, found by name.
     Q_INVOKABLE int getMinValueSetNumber() const { return 0; }
     Q_INVOKABLE int getMaxValueSetNumber() const { return 31; }
@@ -105,6 +114,7 @@ private:
     NestedRecord<CSinglePlaneMinimization> m_singlePlaneAutoBalancingParameters{this};
     NestedRecord<CRotationSpeedSensor> m_rotationSpeedSensor{this};
     NestedRecord<CUnbalanceSensor> m_unbalanceSensor{this};
+    NestedRecord<CUnbalanceSensor> m_unbalanceSensor2{this};
 };
 
 } // namespace common_messages::balancing

@@ -17,6 +17,9 @@ CUnbalanceSensor& CUnbalanceSensor::operator=(const CUnbalanceSensor& other)
         return *this;
     m_sensorRange = other.m_sensorRange;
     m_sensitivity = other.m_sensitivity;
+    m_sensorRangeFactor = other.m_sensorRangeFactor;
+    m_limit1 = other.m_limit1;
+    m_limit2 = other.m_limit2;
     return *this;
 }
 

@@ -12,6 +12,9 @@ class CUnbalanceSensor : public Reflectable
     Q_OBJECT
     Q_PROPERTY(ESensorRange sensorRange READ sensorRange WRITE setSensorRange)
     Q_PROPERTY(double sensitivity READ sensitivity WRITE setSensitivity)
+    Q_PROPERTY(double sensorRangeFactor READ getSensorRangeFactor WRITE setSensorRangeFactor)
+    Q_PROPERTY(uint limit1 READ getLimit1 WRITE setLimit1)
+    Q_PROPERTY(uint limit2 READ getLimit2 WRITE setLimit2)
 
 public:
     enum ESensorRange : int {
@@ -35,16 +38,34 @@ public:
     void setSensorRange(ESensorRange sensorRange) { m_sensorRange = sensorRange; }
     double sensitivity() const { return m_sensitivity; }
     void setSensitivity(double sensitivity) { m_sensitivity = sensitivity; }
+    // The display range is this factor times 1000 µm/s.
+    double getSensorRangeFactor() const { return m_sensorRangeFactor; }
+    void setSensorRangeFactor(double factor) { m_sensorRangeFactor = factor; }
+    // The warning and the error limit of the unbalance, µm/s. The device keeps 32 bits; the displays
+    // use the low 16.
+    uint getLimit1() const { return m_limit1; }
+    void setLimit1(uint limit) { m_limit1 = limit; }
+    uint getLimit2() const { return m_limit2; }
+    void setLimit2(uint limit) { m_limit2 = limit; }
 
     // Limits, lengths and availability of the fields, found by name.
     Q_INVOKABLE double getMinValueSensitivity() const { return 0.01; }
     Q_INVOKABLE double getMaxValueSensitivity() const { return 100.0; }
     Q_INVOKABLE double getMinStepSizeSensitivity() const { return 0.01; }
     Q_INVOKABLE int getDecimalsSensitivity() const { return 2; }
+    Q_INVOKABLE double getMinValueSensorRangeFactor() const { return 0.001; }
+    Q_INVOKABLE double getMaxValueSensorRangeFactor() const { return 100.0; }
+    Q_INVOKABLE double getMinStepSizeSensorRangeFactor() const { return 0.001; }
+    Q_INVOKABLE int getDecimalsSensorRangeFactor() const { return 3; }
+    Q_INVOKABLE int getMaxValueLimit1() const { return 65535; }
+    Q_INVOKABLE int getMaxValueLimit2() const { return 65535; }
 
 private:
     ESensorRange m_sensorRange = SENSOR_RANGE_10_UM;
     double m_sensitivity = 1.0;
+    double m_sensorRangeFactor = 1.0;
+    uint m_limit1 = 30;
+    uint m_limit2 = 300;
 };
 
 } // namespace common_messages::balancing

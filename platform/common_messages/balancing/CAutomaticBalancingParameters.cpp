@@ -1,0 +1,26 @@
+#include "platform/common_messages/balancing/CAutomaticBalancingParameters.h"
+
+namespace common_messages::balancing {
+
+CAutomaticBalancingParameters::CAutomaticBalancingParameters(QObject* parent) : Reflectable(parent)
+{
+}
+
+CAutomaticBalancingParameters::CAutomaticBalancingParameters(const CAutomaticBalancingParameters& other)
+    : CAutomaticBalancingParameters()
+{
+    *this = other;
+}
+
+CAutomaticBalancingParameters& CAutomaticBalancingParameters::operator=(const CAutomaticBalancingParameters& other)
+{
+    if (this == &other)
+        return *this;
+    m_targetUnbalance = other.m_targetUnbalance;
+    m_timeout = other.m_timeout;
+    return *this;
+}
+
+CAutomaticBalancingParameters::~CAutomaticBalancingParameters() = default;
+
+} // namespace common_messages::balancing

@@ -1,0 +1,45 @@
+#include "platform/common_messages/balancing/CModuleState.h"
+
+namespace common_messages::balancing {
+
+CModuleState::CModuleState(int state, QObject* parent) : Reflectable(parent)
+{
+    setModuleState(static_cast<State>(state));
+}
+
+CModuleState::CModuleState(const CModuleState& other) : CModuleState()
+{
+    *this = other;
+}
+
+CModuleState& CModuleState::operator=(const CModuleState& other)
+{
+    if (this == &other)
+        return *this;
+    m_moduleState = other.m_moduleState;
+    m_finalizeReason = other.m_finalizeReason;
+    m_manualControlParameters.assign(other.m_manualControlParameters);
+    m_senderDiagnosisParameters.assign(other.m_senderDiagnosisParameters);
+    m_automaticBalancingParameters.assign(other.m_automaticBalancingParameters);
+    return *this;
+}
+
+CModuleState::~CModuleState() = default;
+
+void CModuleState::setModuleState(State state)
+{
+    m_moduleState = state;
+    m_manualControlParameters.setPresent(state == STATE_MANUAL_CONTROL);
+    m_senderDiagnosisParameters.setPresent(state == STATE_SENDER_DIAGNOSIS);
+    m_automaticBalancingParameters.setPresent(state == STATE_AUTOMATIC_BALANCING);
+}
+
+SenderParameters* CModuleState::senderParameters() const
+{
+    const CSenderControlParameters* control = m_moduleState == STATE_MANUAL_CONTROL ? getManualControlParameters()
+        : m_moduleState == STATE_SENDER_DIAGNOSIS                                  ? getSenderDiagnosisParameters()
+                                                                                   : nullptr;
+    return control ? control->getSenderParameters() : nullptr;
+}
+
+} // namespace common_messages::balancing
