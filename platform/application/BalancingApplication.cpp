@@ -1,9 +1,14 @@
 #include "platform/application/BalancingApplication.h"
 
+#include "platform/application/Device.h"
+
 namespace tovren::Application {
 
 using common_messages::balancing::CModuleParameters;
+using common_messages::balancing::CModuleState;
+using common_messages::balancing::CRotationSpeed;
 using common_messages::balancing::CSet;
+using common_messages::balancing::CUnbalance;
 
 BalancingApplication::BalancingApplication(QObject* parent)
     : QObject(parent)
@@ -38,6 +43,31 @@ CModuleParameters BalancingApplication::getCachedModuleParameters() const
     return m_moduleParameters;
 }
 
+CModuleState BalancingApplication::getCachedModuleState() const
+{
+    return m_moduleState;
+}
+
+CUnbalance BalancingApplication::getCachedUnbalanceValues() const
+{
+    return m_unbalance;
+}
+
+CRotationSpeed BalancingApplication::getCachedRotationSpeedValues() const
+{
+    return m_rotationSpeed;
+}
+
+Device* BalancingApplication::device() const
+{
+    return qobject_cast<Device*>(parent());
+}
+
+ManualBalancingApplication* BalancingApplication::manualBalancing() const
+{
+    return nullptr;
+}
+
 bool BalancingApplication::sendActiveSet(const CSet&)
 {
     return false;
@@ -49,6 +79,11 @@ bool BalancingApplication::sendModuleParameters(const CModuleParameters&)
 }
 
 bool BalancingApplication::switchActiveSet(unsigned char)
+{
+    return false;
+}
+
+bool BalancingApplication::switchModuleState(const CModuleState&)
 {
     return false;
 }
@@ -70,6 +105,24 @@ void BalancingApplication::reportModuleParameters(const CModuleParameters& param
 {
     m_moduleParameters = parameters;
     emit moduleParametersValueChanged();
+}
+
+void BalancingApplication::reportModuleState(const CModuleState& state)
+{
+    m_moduleState = state;
+    emit moduleStateChanged();
+}
+
+void BalancingApplication::reportUnbalance(const CUnbalance& unbalance)
+{
+    m_unbalance = unbalance;
+    emit unbalanceValueChanged();
+}
+
+void BalancingApplication::reportRotationSpeed(const CRotationSpeed& rotationSpeed)
+{
+    m_rotationSpeed = rotationSpeed;
+    emit rotationSpeedValueChanged();
 }
 
 void BalancingApplication::announce(const DeviceSetCache<CSet>::Change& change)

@@ -2,13 +2,19 @@
 
 #include "platform/application/DeviceSetCache.h"
 #include "platform/common_messages/balancing/CModuleParameters.h"
+#include "platform/common_messages/balancing/CModuleState.h"
+#include "platform/common_messages/balancing/CRotationSpeed.h"
 #include "platform/common_messages/balancing/CSet.h"
+#include "platform/common_messages/balancing/CUnbalance.h"
 
 #include <log4cxx/logger.h>
 
 #include <QObject>
 
 namespace tovren::Application {
+
+class Device;
+class ManualBalancingApplication;
 
 // The balancing block of a device as the library sees it: the last records the device reported,
 // and commands that queue a record to the device and return at once. The device's answer arrives
@@ -29,11 +35,23 @@ public:
     virtual common_messages::balancing::CSet getCachedSet(int setNumber) const;
     virtual QList<int> cachedSetNumbers() const;
     virtual common_messages::balancing::CModuleParameters getCachedModuleParameters() const;
+    virtual common_messages::balancing::CModuleState getCachedModuleState() const;
+    virtual common_messages::balancing::CUnbalance getCachedUnbalanceValues() const;
+    virtual common_messages::balancing::CRotationSpeed getCachedRotationSpeedValues() const;
+
+    // The device the block belongs to (its Qt parent); null for a block without one.
+    virtual Device* device() const;
+    // The device's pre-balancing calculation; null while the device offers none.
+    virtual ManualBalancingApplication* manualBalancing() const;
 
     // Commands: true when the command was queued. A bare block has no transport and queues nothing.
     virtual bool sendActiveSet(const common_messages::balancing::CSet& set);
     virtual bool sendModuleParameters(const common_messages::balancing::CModuleParameters& parameters);
     virtual bool switchActiveSet(unsigned char setNumber);
+    // Asks the module to change its state, or, in manual control and balancing-head diagnosis, to
+    // move the motors as the record's sender parameters say. False when the device refuses the
+    // command at once; whether it follows shows only through moduleStateChanged().
+    virtual bool switchModuleState(const common_messages::balancing::CModuleState& state);
 
 signals:
     // The active set's values were reported (also unchanged, when the device refused a command).
@@ -41,6 +59,10 @@ signals:
     // The device runs another set; setValueChanged() follows.
     void currentSetChanged();
     void moduleParametersValueChanged();
+    // Once per report, also when the reported record equals the cached one.
+    void moduleStateChanged();
+    void unbalanceValueChanged();
+    void rotationSpeedValueChanged();
 
 protected:
     // What the device reports; each emits the signals above.
@@ -48,12 +70,18 @@ protected:
     // False, and nothing emitted, for a set the device does not hold.
     bool reportActiveSetNumber(int setNumber);
     void reportModuleParameters(const common_messages::balancing::CModuleParameters& parameters);
+    void reportModuleState(const common_messages::balancing::CModuleState& state);
+    void reportUnbalance(const common_messages::balancing::CUnbalance& unbalance);
+    void reportRotationSpeed(const common_messages::balancing::CRotationSpeed& rotationSpeed);
 
 private:
     void announce(const DeviceSetCache<common_messages::balancing::CSet>::Change& change);
 
     DeviceSetCache<common_messages::balancing::CSet> m_sets;
     common_messages::balancing::CModuleParameters m_moduleParameters;
+    common_messages::balancing::CModuleState m_moduleState;
+    common_messages::balancing::CUnbalance m_unbalance;
+    common_messages::balancing::CRotationSpeed m_rotationSpeed;
 };
 
 } // namespace tovren::Application

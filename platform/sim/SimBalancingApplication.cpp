@@ -1,5 +1,6 @@
 #include "platform/sim/SimBalancingApplication.h"
 
+#include "platform/application/Device.h"
 #include "platform/sim/SimAnswerScript.h"
 
 #include <QPointer>
@@ -7,12 +8,14 @@
 namespace tovren::Application::sim {
 
 using common_messages::balancing::CModuleParameters;
+using common_messages::balancing::CModuleState;
 using common_messages::balancing::CSet;
 
 SimBalancingApplication::SimBalancingApplication(SimAnswerScript* script, QObject* parent)
     : BalancingApplication(parent)
     , m_pScript(script)
 {
+    connect(&m_reportTimer, &QTimer::timeout, this, [this] { advance(m_reportTimer.interval()); });
 }
 
 SimBalancingApplication::~SimBalancingApplication() = default;
@@ -42,6 +45,52 @@ bool SimBalancingApplication::switchActiveSet(unsigned char setNumber)
     m_pScript->post([self, setNumber] { return self && self->reportActiveSetNumber(setNumber); },
                     [self] { if (self) emit self->setValueChanged(); });
     return true;
+}
+
+bool SimBalancingApplication::switchModuleState(const CModuleState& state)
+{
+    m_sentModuleStates.append(state);
+    const Device* owner = device();
+    if (owner && !owner->isConnected())
+        return false;
+    const bool refusedAtOnce = m_pScript->answer() == SimAnswerScript::Refuse;
+    const QPointer<SimBalancingApplication> self(this);
+    m_pScript->post(
+        [self, state] {
+            if (!self || !self->m_machine.command(state))
+                return false;
+            self->reportModuleState(self->m_machine.state());
+            return true;
+        },
+        [self] { if (self) self->reportModuleState(self->m_machine.state()); });
+    return !refusedAtOnce;
+}
+
+void SimBalancingApplication::holdModuleState(const CModuleState& state)
+{
+    m_machine.holdState(state);
+    reportModuleState(m_machine.state());
+}
+
+void SimBalancingApplication::advance(int ms)
+{
+    m_rotor.advance(ms);
+    m_machine.advance(ms, m_rotor);
+    if (!isReporting())
+        return;
+    // Compared with what was last reported, so that a change made while the device was away
+    // reaches the library with the next report.
+    const CModuleState state = m_machine.state();
+    if (state != getCachedModuleState())
+        reportModuleState(state);
+    reportUnbalance(m_rotor.measureUnbalance());
+    reportRotationSpeed(m_rotor.measureRotationSpeed());
+}
+
+bool SimBalancingApplication::isReporting() const
+{
+    const Device* owner = device();
+    return !owner || owner->isConnected();
 }
 
 } // namespace tovren::Application::sim

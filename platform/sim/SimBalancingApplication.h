@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/application/BalancingApplication.h"
+#include "platform/sim/SimModuleStateMachine.h"
+#include "platform/sim/SimRotor.h"
 
 #include <QList>
+#include <QTimer>
 
 namespace tovren::Application::sim {
 
@@ -25,6 +28,20 @@ public:
     bool sendModuleParameters(const common_messages::balancing::CModuleParameters& parameters) override;
     // A number the device holds no set for is refused when the answer is due.
     bool switchActiveSet(unsigned char setNumber) override;
+    // False, and no answer to come, while the device is not connected or when the script refuses.
+    // A command the state machine cannot follow is answered with the unchanged state.
+    bool switchModuleState(const common_messages::balancing::CModuleState& state) override;
+
+    // Script: the machine behind the block.
+    SimRotor* rotor() { return &m_rotor; }
+    const SimModuleStateMachine& moduleStateMachine() const { return m_machine; }
+    void advance(int ms);
+    // The demo's clock: a running timer advances the machine by its interval on each timeout.
+    // Tests fire it with TimerProbe instead of waiting.
+    QTimer* reportTimer() { return &m_reportTimer; }
+    static constexpr int DefaultReportIntervalMs = 100;
+    void startReports(int intervalMs = DefaultReportIntervalMs) { m_reportTimer.start(intervalMs); }
+    void stopReports() { m_reportTimer.stop(); }
 
     // Script: the device reports a record by itself, at once.
     void holdSet(const common_messages::balancing::CSet& set, bool active) { reportSet(set, active); }
@@ -32,17 +49,30 @@ public:
     {
         reportModuleParameters(parameters);
     }
+    // The machine behind the block follows: the state is where the module now is.
+    void holdModuleState(const common_messages::balancing::CModuleState& state);
+    // Until the next advance(), which reports the rotor again.
+    void holdUnbalance(const common_messages::balancing::CUnbalance& unbalance) { reportUnbalance(unbalance); }
+    void holdRotationSpeed(const common_messages::balancing::CRotationSpeed& speed) { reportRotationSpeed(speed); }
 
     // What the library sent, oldest first.
     QList<common_messages::balancing::CSet> sentSets() const { return m_sentSets; }
     QList<common_messages::balancing::CModuleParameters> sentModuleParameters() const { return m_sentModuleParameters; }
     QList<int> switchRequests() const { return m_switchRequests; }
+    // Also the ones refused at once.
+    QList<common_messages::balancing::CModuleState> sentModuleStates() const { return m_sentModuleStates; }
 
 private:
+    bool isReporting() const;
+
     SimAnswerScript* m_pScript = nullptr;
     QList<common_messages::balancing::CSet> m_sentSets;
     QList<common_messages::balancing::CModuleParameters> m_sentModuleParameters;
     QList<int> m_switchRequests;
+    QList<common_messages::balancing::CModuleState> m_sentModuleStates;
+    SimRotor m_rotor;
+    SimModuleStateMachine m_machine;
+    QTimer m_reportTimer;
 };
 
 } // namespace tovren::Application::sim

@@ -2,6 +2,7 @@
 
 #include "platform/devicefinder/DeviceInfo.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
+#include "platform/sim/SimBalancingApplication.h"
 
 namespace tovren::Application::sim {
 
@@ -117,6 +118,15 @@ void SimDeviceManager::onSearchFinished()
                                                   QHostAddress(QString::fromLatin1(live.address)));
         // The delay is in place before anyone can ask the new device to connect.
         created->setConnectDelay(m_liveConnectDelayMs);
+        if (SimBalancingApplication* balancing = created->simBalancing()) {
+            // A rotor that runs up to speed with some unbalance on both planes, for the bar views
+            // to show something alive.
+            balancing->rotor()->setUnbalance(Plane::Plane1, 140.0, 30.0);
+            balancing->rotor()->setUnbalance(Plane::Plane2, 70.0, 200.0);
+            balancing->rotor()->setNoise(3.0, 12.0);
+            balancing->rotor()->setTargetRotationSpeed(2400);
+            balancing->startReports();
+        }
         addDevice(created);
     }
 }

@@ -1,6 +1,8 @@
 #include "platform/application/DeviceFilter.h"
+#include "platform/sim/SimBalancingApplication.h"
 #include "platform/sim/SimDeviceManager.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TimerProbe.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -14,6 +16,7 @@ using tovren::Application::sim::SimDeviceManager;
 using tovren::Application::sim::SimDevicePtr;
 using tovren::DeviceFinder::DeviceIdentification;
 using tovren::DeviceFinder::DeviceInfo;
+using tovren::test::TimerProbe;
 
 namespace {
 
@@ -306,6 +309,11 @@ private slots:
         QCOMPARE(ktr410->deviceInfo()->getDeviceFamily(), QStringLiteral("KTR410"));
         QCOMPARE(ktr520->deviceInfo()->getDeviceFamily(), QStringLiteral("KTR520"));
         QVERIFY(ktr410->isDisconnected());
+        // The demo's KTR410 runs its rotor on its own clock, with unbalance on both planes.
+        QCOMPARE(TimerProbe::schedule(ktr410->simBalancing()->reportTimer()), QStringLiteral("repeating 100 ms"));
+        QVERIFY(ktr410->simBalancing()->rotor()->unbalanceMagnitude(tovren::Application::Plane::Plane1) > 0.0);
+        QVERIFY(ktr410->simBalancing()->rotor()->unbalanceMagnitude(tovren::Application::Plane::Plane2) > 0.0);
+        QVERIFY(ktr410->simBalancing()->rotor()->targetRotationSpeed() > 0);
 
         QVERIFY(ktr520->connectDevice());
         QVERIFY(ktr520->isConnecting());

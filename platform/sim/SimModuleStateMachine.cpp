@@ -1,0 +1,140 @@
+#include "platform/sim/SimModuleStateMachine.h"
+
+#include "platform/sim/SimRotor.h"
+
+#include <algorithm>
+
+namespace tovren::Application::sim {
+
+using common_messages::balancing::CAutomaticBalancingParameters;
+using common_messages::balancing::CModuleState;
+using common_messages::balancing::SenderParameters;
+
+SimModuleStateMachine::SimModuleStateMachine() = default;
+
+CModuleState SimModuleStateMachine::state() const
+{
+    CModuleState state(m_state);
+    state.setFinalizeReason(m_reason);
+    if (state.getAutomaticBalancingParameters()) {
+        state.getAutomaticBalancingParameters()->setTargetUnbalance(m_targetUnbalance);
+        state.getAutomaticBalancingParameters()->setTimeout(m_timeoutMs);
+    }
+    return state;
+}
+
+bool SimModuleStateMachine::command(const CModuleState& command)
+{
+    const CModuleState::State wanted = command.getModuleState();
+    if (wanted == CModuleState::STATE_IDLE) {
+        finish(CModuleState::FINALIZE_FINISHED);
+        return true;
+    }
+    // The motors answer in the state that drives them; a command of that state without a motor
+    // command keeps the motors as they are.
+    if (wanted == m_state && (m_state == CModuleState::STATE_MANUAL_CONTROL || m_state == CModuleState::STATE_SENDER_DIAGNOSIS))
+        return takeMovement(command.senderParameters());
+    if (m_state != CModuleState::STATE_IDLE)
+        return false;
+    switch (wanted) {
+    case CModuleState::STATE_AUTOMATIC_BALANCING:
+    case CModuleState::STATE_MANUAL_CONTROL:
+    case CModuleState::STATE_SENDER_DIAGNOSIS:
+    case CModuleState::STATE_NEUTRAL_POSITION:
+    case CModuleState::STATE_PRE_BALANCING:
+    case CModuleState::STATE_BALANCING_HEAD_TEST:
+        enter(command);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SimModuleStateMachine::holdState(const CModuleState& state)
+{
+    if (state.getModuleState() == CModuleState::STATE_IDLE) {
+        finish(state.getFinalizeReason());
+        return;
+    }
+    enter(state);
+    m_reason = state.getFinalizeReason();
+}
+
+void SimModuleStateMachine::advance(int ms, SimRotor& rotor)
+{
+    ms = std::max(0, ms);
+    for (Movement& movement : m_movements)
+        movement.remainingMs = std::max(0, movement.remainingMs - ms);
+    if (m_reason != CModuleState::FINALIZE_RUNNING)
+        return;
+    m_elapsedMs += ms;
+    switch (m_state) {
+    case CModuleState::STATE_AUTOMATIC_BALANCING:
+        advanceBalancing(rotor);
+        break;
+    case CModuleState::STATE_NEUTRAL_POSITION:
+    case CModuleState::STATE_BALANCING_HEAD_TEST:
+        if (m_elapsedMs >= (m_state == CModuleState::STATE_NEUTRAL_POSITION ? NeutralPositionMs : HeadTestMs))
+            finish(CModuleState::FINALIZE_FINISHED);
+        break;
+    default:
+        break;
+    }
+}
+
+SimModuleStateMachine::Movement SimModuleStateMachine::movement(Plane plane) const
+{
+    return plane == Plane::Plane1 || plane == Plane::Plane2 ? m_movements[plane.toTypes()] : Movement();
+}
+
+bool SimModuleStateMachine::takeMovement(const SenderParameters* parameters)
+{
+    if (!parameters || parameters->movementCommand() == SenderParameters::MOVEMENT_NONE)
+        return true;
+    const auto valid = [](int direction) { return direction >= 0 && direction <= 2; };
+    if (parameters->plane() > 1 || !valid(parameters->firstDirection()) || !valid(parameters->secondDirection()))
+        return false;
+    m_movements[parameters->plane()] = {parameters->firstDirection(), parameters->secondDirection(),
+                                        int(parameters->movementTime())};
+    return true;
+}
+
+void SimModuleStateMachine::enter(const CModuleState& state)
+{
+    m_state = state.getModuleState();
+    m_reason = CModuleState::FINALIZE_RUNNING;
+    m_elapsedMs = 0;
+    m_cyclesDone = 0;
+    if (m_state == CModuleState::STATE_AUTOMATIC_BALANCING) {
+        const CAutomaticBalancingParameters defaults;
+        const CAutomaticBalancingParameters* parameters = state.getAutomaticBalancingParameters();
+        m_targetUnbalance = (parameters ? parameters : &defaults)->targetUnbalance();
+        m_timeoutMs = (parameters ? parameters : &defaults)->timeout();
+    }
+}
+
+void SimModuleStateMachine::finish(CModuleState::FinalizeReason reason)
+{
+    m_state = CModuleState::STATE_IDLE;
+    m_reason = reason;
+    for (Movement& movement : m_movements)
+        movement = Movement();
+}
+
+void SimModuleStateMachine::advanceBalancing(SimRotor& rotor)
+{
+    // Only cycles that end within the timeout correct the rotor, however large the step.
+    while ((m_cyclesDone + 1) * qint64(BalancingCycleMs) <= std::min<qint64>(m_elapsedMs, m_timeoutMs)) {
+        ++m_cyclesDone;
+        rotor.reduceUnbalance(BalancingCycleRemainder);
+        if (rotor.unbalanceMagnitude(Plane::Plane1) <= m_targetUnbalance
+            && rotor.unbalanceMagnitude(Plane::Plane2) <= m_targetUnbalance) {
+            finish(CModuleState::FINALIZE_FINISHED);
+            return;
+        }
+    }
+    if (m_elapsedMs >= qint64(m_timeoutMs))
+        finish(CModuleState::FINALIZE_ERROR);
+}
+
+} // namespace tovren::Application::sim

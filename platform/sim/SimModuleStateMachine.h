@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/application/Plane.h"
+#include "platform/common_messages/balancing/CModuleState.h"
+
+namespace tovren::Application::sim {
+
+class SimRotor;
+
+// The balancing module of a simulated device as a state machine over module-state commands.
+// From idle it starts automatic balancing, manual control, the neutral position, pre-balancing,
+// the balancing-head test or the head diagnosis; a switch to idle ends any of them. Automatic
+// balancing corrects the rotor once per cycle and ends finished when every plane is at its target,
+// or with an error when the timeout passes first; the neutral position and the head test end
+// finished after their run time. Manual control and head diagnosis take motor commands, which run
+// until their time is out or the next command comes. Initialisation is the device's own business
+// and is never taken as a command. Time moves only through advance().
+class SimModuleStateMachine
+{
+public:
+    static constexpr int BalancingCycleMs = 1000;
+    static constexpr double BalancingCycleRemainder = 0.4;
+    static constexpr int NeutralPositionMs = 2000;
+    static constexpr int HeadTestMs = 3000;
+
+    // What one plane's two motors do.
+    struct Movement
+    {
+        int firstDirection = 0;
+        int secondDirection = 0;
+        int remainingMs = 0;
+        bool isMoving() const { return remainingMs > 0 && (firstDirection != 0 || secondDirection != 0); }
+    };
+
+    SimModuleStateMachine();
+
+    // The record the device reports.
+    common_messages::balancing::CModuleState state() const;
+
+    // Takes a command as the device does; false when it is not possible now, which leaves
+    // everything as it was.
+    bool command(const common_messages::balancing::CModuleState& command);
+
+    // Puts the module where a device got by itself (its own initialisation, a test's starting
+    // point), as running from now on; automatic balancing takes the record's target and timeout.
+    void holdState(const common_messages::balancing::CModuleState& state);
+
+    // Moves time on: motor movements run out, running states end.
+    void advance(int ms, SimRotor& rotor);
+
+    Movement movement(Plane plane) const;
+
+private:
+    bool takeMovement(const common_messages::balancing::SenderParameters* parameters);
+    void enter(const common_messages::balancing::CModuleState& state);
+    void finish(common_messages::balancing::CModuleState::FinalizeReason reason);
+    void advanceBalancing(SimRotor& rotor);
+
+    common_messages::balancing::CModuleState::State m_state = common_messages::balancing::CModuleState::STATE_IDLE;
+    common_messages::balancing::CModuleState::FinalizeReason m_reason =
+        common_messages::balancing::CModuleState::FINALIZE_FINISHED;
+    int m_elapsedMs = 0;
+    int m_cyclesDone = 0;
+    uint m_targetUnbalance = 0;
+    uint m_timeoutMs = 0;
+    Movement m_movements[2];
+};
+
+} // namespace tovren::Application::sim
