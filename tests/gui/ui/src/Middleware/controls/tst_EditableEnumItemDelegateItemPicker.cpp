@@ -175,12 +175,13 @@ void TestEditableEnumItemDelegateItemPicker::editedTextSet()
     QFETCH(QString, label);
     QFETCH(QString, colour);
     QFETCH(bool, editing);
+    // Declared before the host: the field may still report while it is torn down.
+    QStringList log;
     Host host;
     QVERIFY(host.showActive());
     host.typeInEdit("x");
     QCOMPARE(host.field->text(), QString("key1x"));
     QCOMPARE(host.labelColour(), red);
-    QStringList log;
     connect(host.field, &EditableEnumItemDelegateItemPicker::editedTextSet, [&](const QString& text, bool modified) {
         log << text + (modified ? " modified" : " taken");
     });
