@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphPaintDelegate.h"
+
+class QPainter;
+
+namespace tovren::Quorvel::data {
+
+// Draws the grid over the plot; the graph switches it on and off through its draw flag.
+class DataDisplayGraphAbstractGridPainter : public DataDisplayGraphPaintDelegate
+{
+    Q_OBJECT
+
+public:
+    using DataDisplayGraphPaintDelegate::DataDisplayGraphPaintDelegate;
+
+    virtual bool isDrawEnabled() const = 0;
+    virtual void setDrawEnabled(bool enabled) = 0;
+    virtual void paint(QPainter* painter) = 0;
+};
+
+} // namespace tovren::Quorvel::data

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphPaintDelegate.h"
+
+class QPainter;
+
+namespace tovren::Quorvel::data {
+
+// Shows the times at the graph's left and right edges.
+class DataDisplayGraphAbstractTimeTipPainter : public DataDisplayGraphPaintDelegate
+{
+    Q_OBJECT
+
+public:
+    using DataDisplayGraphPaintDelegate::DataDisplayGraphPaintDelegate;
+
+    virtual bool hasLoopMarker() const = 0;
+    virtual void setLoopMarker(bool marker) = 0;
+    virtual bool leftTimeOutput() const = 0;
+    virtual void setLeftTimeOutput(bool output) = 0;
+    virtual bool rightTimeOutput() const = 0;
+    virtual void setRightTimeOutput(bool output) = 0;
+    virtual void paintLeftTime(QPainter* painter, double milliseconds) = 0;
+    virtual void paintRightTime(QPainter* painter, double milliseconds) = 0;
+};
+
+} // namespace tovren::Quorvel::data

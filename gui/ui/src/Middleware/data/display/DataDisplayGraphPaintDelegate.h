@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QBrush>
+#include <QObject>
+#include <QPen>
+
+namespace tovren::Quorvel::data {
+
+class DataDisplayGraphWidget;
+
+// The base of the graph's painters: the graph they read their geometry from, a pen and a brush.
+class DataDisplayGraphPaintDelegate : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The graph is also the parent: a painter lives no longer than its graph.
+    DataDisplayGraphPaintDelegate(DataDisplayGraphWidget* graph, const QBrush& brush, const QPen& pen);
+    ~DataDisplayGraphPaintDelegate() override;
+
+    DataDisplayGraphWidget* graph() const { return m_pGraph; }
+    const QPen& pen() const { return m_pen; }
+    const QBrush& brush() const { return m_brush; }
+
+private:
+    DataDisplayGraphWidget* m_pGraph = nullptr;
+    QPen m_pen;
+    QBrush m_brush;
+};
+
+} // namespace tovren::Quorvel::data
