@@ -1,0 +1,141 @@
+#pragma once
+
+#include "gui/ui/src/Middleware/data/Fixed2DBlockBuffer.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphValueAxis.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphWindowSettings.h"
+
+#include <QPointF>
+#include <QVector>
+
+#include <limits>
+
+namespace tovren::Quorvel::data {
+
+// The reductions and point formulas shared by the signed and the unsigned data processor; Sample
+// is qint16 or quint16 and decides how the 16-bit patterns compare and where they are drawn.
+// Rows are read ring-aware and unchecked: the callers keep them inside the buffer.
+template <class Sample>
+class DataDisplayGraphSampleWindows
+{
+public:
+    static constexpr Sample kMissing = Sample(0xCCCC);
+
+    DataDisplayGraphSampleWindows(const Fixed2DBlockBuffer<short>& samples,
+                                  const DataDisplayGraphWindowSettings& settings,
+                                  const DataDisplayGraphValueAxis& axis)
+        : m_samples(samples)
+        , m_settings(settings)
+        , m_axis(axis)
+    {
+    }
+
+    QPointF median(double position, quint32 block, quint32 channel) const
+    {
+        const quint32 packed = windowMinMax(firstRow(block), channel);
+        const double minimum = low(packed);
+        const double maximum = high(packed);
+        return {x(position), yOf(minimum + (maximum - minimum) * 0.5)};
+    }
+    QPointF minimum(double position, quint32 block, quint32 channel) const
+    {
+        return {x(position), yOf(low(windowMinMax(firstRow(block), channel)))};
+    }
+    QPointF maximum(double position, quint32 block, quint32 channel) const
+    {
+        return {x(position), yOf(high(windowMinMax(firstRow(block), channel)))};
+    }
+    QPointF gap(double position, quint32 block) const
+    {
+        return {x(position), windowHasGap(firstRow(block), 0) ? -1.0 : 1.0};
+    }
+    void original(double position, quint32 block, quint32 channel, QVector<QPointF>& points) const
+    {
+        walk(position, block, points, [&](quint32 row) { return yOf(sample(row, channel)); });
+    }
+    void originalGaps(double position, quint32 block, QVector<QPointF>& points) const
+    {
+        walk(position, block, points, [&](quint32 row) { return sample(row, 0) == kMissing ? -1.0 : 1.0; });
+    }
+
+private:
+    quint32 firstRow(quint32 block) const { return m_settings.blockSize * block + m_settings.sampleOffset; }
+    double x(double position) const
+    {
+        return (double(m_settings.sampleOffset) + position) * m_settings.xScale / m_settings.timeBase;
+    }
+    double yOf(double value) const { return m_axis.base - value / m_axis.valuesPerPixel; }
+    Sample sample(quint32 row, quint32 channel) const { return Sample(*m_samples.atUnchecked(row, channel)); }
+
+    static quint32 pack(Sample minimum, Sample maximum)
+    {
+        return quint32(quint16(maximum)) << 16 | quint16(minimum);
+    }
+    static double low(quint32 packed) { return double(Sample(quint16(packed & 0xFFFF))); }
+    static double high(quint32 packed) { return double(Sample(quint16(packed >> 16))); }
+
+    template <class YOfRow>
+    void walk(double position, quint32 block, QVector<QPointF>& points, YOfRow yOfRow) const
+    {
+        const double x0 = x(position);
+        const double dx = x(position + 1) - x0;
+        const quint32 first = firstRow(block);
+        double xk = x0;
+        for (quint32 k = 0; k < m_settings.samplesPerPoint; ++k) {
+            points[int(k)] = QPointF(xk, yOfRow(first + k));
+            xk += dx;
+        }
+    }
+
+    // Windows longer than a block are tested once per block only: a lost packet fills whole blocks.
+    bool windowHasGap(quint32 first, quint32 channel) const
+    {
+        const quint32 window = m_settings.samplesPerPoint;
+        const quint32 step = m_settings.blockSize;
+        if (window <= step)
+            return sample(first, channel) == kMissing;
+        const qint64 end = qint64(first) + window;
+        for (qint64 row = first; row < end; row += step) {
+            if (sample(quint32(row), channel) == kMissing)
+                return true;
+        }
+        return false;
+    }
+
+    // The window's extremes, packed maximum high and minimum low. A window with a gap falls back
+    // to the last valid window before it; each fallback starts strictly further back, and row 0
+    // never counts as valid.
+    quint32 windowMinMax(quint32 first, quint32 channel) const
+    {
+        const quint32 window = m_settings.samplesPerPoint;
+        while (windowHasGap(first, channel)) {
+            if (first <= 1)
+                return pack(kMissing, kMissing);
+            quint32 valid = first - 1;
+            while (valid >= 1 && sample(valid, channel) == kMissing)
+                --valid;
+            if (valid == 0)
+                return pack(kMissing, kMissing);
+            if (valid + 1 < window)
+                return pack(sample(valid, channel), sample(valid, channel));
+            first = valid + 1 - window;
+        }
+        if (window == 1)
+            return pack(sample(first, channel), sample(first, channel));
+        Sample minimum = std::numeric_limits<Sample>::max();
+        Sample maximum = std::numeric_limits<Sample>::min();
+        for (quint32 row = first; row < first + window; ++row) {
+            const Sample value = sample(row, channel);
+            if (value < minimum)
+                minimum = value;
+            if (value > maximum)
+                maximum = value;
+        }
+        return pack(minimum, maximum);
+    }
+
+    const Fixed2DBlockBuffer<short>& m_samples;
+    const DataDisplayGraphWindowSettings& m_settings;
+    const DataDisplayGraphValueAxis m_axis;
+};
+
+} // namespace tovren::Quorvel::data

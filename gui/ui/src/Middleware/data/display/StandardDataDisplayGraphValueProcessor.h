@@ -1,0 +1,72 @@
+#pragma once
+
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractValueProcessor.h"
+
+#include <QPointF>
+#include <QVector>
+
+namespace tovren::Quorvel::data {
+
+class DataDisplayGraphPointRing;
+class StandardDataDisplayGraphPaintProcessor;
+
+// Walks the sample buffer from the first drawn block to the newest sample, window by window, and
+// fills the paint processor's rings with the points of the display mode.
+class StandardDataDisplayGraphValueProcessor : public DataDisplayGraphAbstractValueProcessor
+{
+    Q_OBJECT
+
+public:
+    StandardDataDisplayGraphValueProcessor(DataDisplayGraphWidget* widget,
+                                           StandardDataDisplayGraphPaintProcessor* paintProcessor);
+    ~StandardDataDisplayGraphValueProcessor() override;
+
+    DataDisplayGraphAbstractDataProcessor* dataProcessor() const { return m_pDataProcessor; }
+
+    quint32 blockSize() const override;
+    void setBlockSize(quint32 samples) override;
+    double samplePeriod() const override { return m_samplePeriod; }
+    void setSamplePeriod(double milliseconds) override;
+    quint32 sampleOffset() const override;
+    void setSampleOffset(quint32 samples) override;
+    quint32 samplesPerPoint() const override;
+    void setSamplesPerPoint(quint32 samples) override;
+    double xScale() const override;
+    void setXScale(double pixelsPerSecond) override;
+    ValueDisplay valueDisplay() const override { return m_valueDisplay; }
+    void setValueDisplay(ValueDisplay display) override { m_valueDisplay = display; }
+    qint32 firstBlock() const override { return m_firstBlock; }
+    void setFirstBlock(qint32 block) override { m_firstBlock = block; }
+    double alignmentPeriod() const override { return m_alignmentPeriod; }
+    void setAlignmentPeriod(double period) override { m_alignmentPeriod = period; }
+    void startPosition(quint32& offset, double& time) const override;
+    void setStartPosition(quint32 offset, double time) override;
+    void resetStartPosition() override;
+    double firstTime() const override;
+    double lastTime() const override;
+    bool setDataProcessor(DataDisplayGraphAbstractDataProcessor* processor) override;
+    void buildValuePoints(qint32 channel) override;
+    void buildGapPoints(qint32 mode) override;
+    qint32 findBlock(double time) const override;
+    double alignedStartTime() const override;
+
+private:
+    enum class Walk { Values, Gaps };
+    // The windows walked after the first point; Nothing stops after it.
+    enum class Windows { Median, MinMax, Original, Nothing };
+    void walk(DataDisplayGraphPointRing& ring, Walk what, Windows windows, quint32 channel);
+    double timeAt(quint32 row) const;
+
+    StandardDataDisplayGraphPaintProcessor* m_pPaintProcessor = nullptr;
+    DataDisplayGraphAbstractDataProcessor* m_pDataProcessor = nullptr;
+    ValueDisplay m_valueDisplay = ORIGINAL;
+    qint32 m_firstBlock = 0;
+    double m_startTime = 0.0;
+    quint32 m_startOffset = 0;
+    double m_alignmentPeriod = 25.0;
+    double m_samplePeriod = 1.0;
+    QVector<QPointF> m_valueScratch;
+    QVector<QPointF> m_markerScratch;
+};
+
+} // namespace tovren::Quorvel::data
