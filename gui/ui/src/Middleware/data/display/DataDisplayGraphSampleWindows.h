@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QVector>
 
+#include <algorithm>
 #include <limits>
 
 namespace tovren::Quorvel::data {
@@ -90,7 +91,8 @@ private:
     bool windowHasGap(quint32 first, quint32 channel) const
     {
         const quint32 window = m_settings.samplesPerPoint;
-        const quint32 step = m_settings.blockSize;
+        // Before the set-up gives a block size every row is a block of its own.
+        const quint32 step = std::max<quint32>(m_settings.blockSize, 1);
         if (window <= step)
             return sample(first, channel) == kMissing;
         const qint64 end = qint64(first) + window;

@@ -118,6 +118,8 @@ void TestStandardDataDisplayGraphDataProcessors::shortReductions_data()
                                              << 0u << Point::Maximum << yOf(6);
     row("untested row of a short window") << QVector<int>{1, M, 3, 4} << none << 4u << 4u << 0u << 0u << 0u
                                           << Point::Minimum << yOf(-13108);
+    row("no block size yet: every row tested") << QVector<int>{1, M, 3, 4} << none << 0u << 4u << 0u << 0u << 0u
+                                               << Point::Maximum << yOf(-13108);
     row("tested row of a long window") << QVector<int>{0, 1, 2, 3, 4, 5, M, 7} << none << 2u << 4u << 0u << 2u << 0u
                                        << Point::Maximum << yOf(3);
     row("untested row of a long window") << QVector<int>{0, 1, 2, 3, 4, 5, 6, M} << none << 2u << 4u << 0u << 2u
