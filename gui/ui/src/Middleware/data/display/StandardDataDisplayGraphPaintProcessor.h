@@ -53,6 +53,8 @@ private:
     void paintGapAreas(QPainter* painter);
     void paintSampleGaps(QPainter* painter);
     void paintChannels(QPainter* painter, int step, bool scrolling);
+    // The plot's background, whole after a full-repaint request, else the event's rectangle.
+    void fillBackground(QPainter* painter, QPaintEvent* event);
 
     int m_paintStyle = 0;
     StandardDataDisplayGraphValueProcessor* m_pValueProcessor = nullptr;
