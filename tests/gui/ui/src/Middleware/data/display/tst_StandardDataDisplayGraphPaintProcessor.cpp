@@ -134,7 +134,7 @@ void TestStandardDataDisplayGraphPaintProcessor::capacities_data()
     QTest::newRow("median")                    << 0 << 32 << 100 << 132 << 132;
     QTest::newRow("min-max")                   << 2 << 32 << 100 << 265 << 132;
     QTest::newRow("original")                  << 1 << 32 << 100 << 6401 << 132;
-    QTest::newRow("unknown mode")              << 7 << 32 << 100 << 0 << 132;
+    QTest::newRow("unknown mode")              << 3 << 32 << 100 << 0 << 132;
     QTest::newRow("no samples per point")      << 0 << 0 << 10 << 11 << 11;
     QTest::newRow("original, no point")        << 1 << 4 << 0 << 1 << 4;
 }
