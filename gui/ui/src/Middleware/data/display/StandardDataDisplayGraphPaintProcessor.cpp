@@ -269,16 +269,23 @@ void StandardDataDisplayGraphPaintProcessor::alignToRingStart()
     }
 }
 
-void StandardDataDisplayGraphPaintProcessor::paintGapAreas(QPainter* painter)
+bool StandardDataDisplayGraphPaintProcessor::buildGapMarkers(QPainter* painter, int display)
 {
-    const int display = m_pValueProcessor->valueDisplay();
     DataDisplayGraphPointRing& ring = gapRing();
     ring.setCapacity(ringCapacity(display), false);
     m_pValueProcessor->buildGapPoints(display);
     if (ring.isEmpty())
-        return;
+        return false;
     painter->setPen(QPen(Qt::black));
     painter->setBrush(DataDisplayGraphPaintResources::blackBrush());
+    return true;
+}
+
+void StandardDataDisplayGraphPaintProcessor::paintGapAreas(QPainter* painter)
+{
+    if (!buildGapMarkers(painter, m_pValueProcessor->valueDisplay()))
+        return;
+    const DataDisplayGraphPointRing& ring = gapRing();
     const double height = widget()->plotHeight();
     const int count = ring.count();
     for (int i = 0; i < count; ++i) {
@@ -296,13 +303,9 @@ void StandardDataDisplayGraphPaintProcessor::paintGapAreas(QPainter* painter)
 
 void StandardDataDisplayGraphPaintProcessor::paintSampleGaps(QPainter* painter)
 {
-    DataDisplayGraphPointRing& ring = gapRing();
-    ring.setCapacity(ringCapacity(ORIGINAL), false);
-    m_pValueProcessor->buildGapPoints(ORIGINAL);
-    if (ring.isEmpty())
+    if (!buildGapMarkers(painter, ORIGINAL))
         return;
-    painter->setPen(QPen(Qt::black));
-    painter->setBrush(DataDisplayGraphPaintResources::blackBrush());
+    const DataDisplayGraphPointRing& ring = gapRing();
     const double height = widget()->plotHeight();
     const int count = ring.count();
     if (ring.at(0).y() < 0.0)

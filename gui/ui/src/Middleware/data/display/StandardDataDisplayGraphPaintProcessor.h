@@ -50,6 +50,8 @@ public:
 private:
     void scrollToNewest(int step, double width, int blocks);
     void alignToRingStart();
+    // Fills the gap ring for the mode and readies the black pen and brush; false when no marker.
+    bool buildGapMarkers(QPainter* painter, int display);
     void paintGapAreas(QPainter* painter);
     void paintSampleGaps(QPainter* painter);
     void paintChannels(QPainter* painter, int step, bool scrolling);
