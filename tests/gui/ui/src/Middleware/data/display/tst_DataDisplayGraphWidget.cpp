@@ -108,6 +108,8 @@ class TestDataDisplayGraphWidget : public QObject
 private slots:
     void recordingModes_data();
     void recordingModes();
+    void idleSlots_data();
+    void idleSlots();
     void droppedBlocks_data();
     void droppedBlocks();
     void firstBlockReservesRecording_data();
@@ -185,6 +187,54 @@ void TestDataDisplayGraphWidget::recordingModes()
     QCOMPARE(sizeSpy.count(), sizeSignals);
     QCOMPARE(graph.cursor().shape(), graphCursor ? Qt::CrossCursor : Qt::ArrowCursor);
     QCOMPARE(graph.hasMouseTracking(), mode == Graph::STOPPED);
+}
+
+void TestDataDisplayGraphWidget::idleSlots_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("standBy");
+    QTest::addColumn<int>("modeSignals");
+    QTest::addColumn<int>("sizeSignals");
+    QTest::addColumn<bool>("fullRepaint");
+
+    QTest::newRow("inactive, go inactive")   << 0 << false << 0 << 0 << false;
+    QTest::newRow("stand-by, go inactive")   << 1 << false << 1 << 1 << true;
+    QTest::newRow("stopped, go inactive")    << 3 << false << 1 << 2 << true;
+    QTest::newRow("stand-by, go stand-by")   << 1 << true << 0 << 0 << false;
+    QTest::newRow("inactive, go stand-by")   << 0 << true << 1 << 1 << true;
+    QTest::newRow("recording, go stand-by")  << 2 << true << 1 << 2 << true;
+}
+
+void TestDataDisplayGraphWidget::idleSlots()
+{
+    QFETCH(int, from);
+    QFETCH(bool, standBy);
+    QFETCH(int, modeSignals);
+    QFETCH(int, sizeSignals);
+    QFETCH(bool, fullRepaint);
+
+    Graph graph(nullptr, DataDisplayGraphProcessor::SHORT_VALUE);
+    graph.setupChannels(kChannels, kBlockRows, colours(kChannels), 0xFFFFFFFFu);
+    enterMode(graph, from);
+    graph.paintProcessor()->setPaintStyle(2);
+    graph.paintProcessor()->setFullRepaint(false);
+    QSignalSpy modeSpy(&graph, &Graph::recordingModeChanged);
+    QSignalSpy sizeSpy(&graph, &Graph::recordingSizeChanged);
+
+    if (standBy)
+        graph.goStandBy();
+    else
+        graph.goInactive();
+
+    QCOMPARE(int(graph.recordingMode()), standBy ? 1 : 0);
+    QVERIFY(!graph.isStarted());
+    QCOMPARE(timeRows(graph), 0u);
+    QCOMPARE(modeSpy.count(), modeSignals);
+    QCOMPARE(sizeSpy.count(), sizeSignals);
+    QCOMPARE(graph.paintProcessor()->isFullRepaint(), fullRepaint);
+    QCOMPARE(graph.hasMouseTracking(), false);
+    // Stand-by restores the channel colours; a slot that changes nothing leaves them.
+    QCOMPARE(graph.paintProcessor()->paintStyle(), standBy && modeSignals > 0 ? 0 : 2);
 }
 
 void TestDataDisplayGraphWidget::droppedBlocks_data()

@@ -118,6 +118,7 @@ private slots:
     void paintStyles();
     void singlePoint();
     void hiddenChannel();
+    void shortColourList();
     void gapAreas_data();
     void gapAreas();
     void replacingProcessorsAndPainters();
@@ -338,6 +339,23 @@ void TestStandardDataDisplayGraphPaintProcessor::hiddenChannel()
     image = fixture.render();
     QCOMPARE(countOf(image, kFirst), 0);
     QCOMPARE(pixel(image, 50, yOf(1000)), kSecond);
+}
+
+void TestStandardDataDisplayGraphPaintProcessor::shortColourList()
+{
+    // One colour for two channels: the second repeats it instead of reading past the list.
+    Fixture fixture(2);
+    fixture.paint()->colours().resize(1);
+    fixture.feed(100, [](int) { return QVector<short>{500, 1000}; });
+    QImage image = fixture.render();
+    QCOMPARE(pixel(image, 50, yOf(500)), kFirst);
+    QCOMPARE(pixel(image, 50, yOf(1000)), kFirst);
+
+    fixture.paint()->colours().clear();
+    fixture.paint()->setFullRepaint(true);
+    image = fixture.render();
+    QCOMPARE(pixel(image, 50, yOf(500)), QColor(Qt::black));
+    QCOMPARE(pixel(image, 50, yOf(1000)), QColor(Qt::black));
 }
 
 void TestStandardDataDisplayGraphPaintProcessor::gapAreas_data()
