@@ -19,6 +19,13 @@ namespace {
 // Keeps 2 × capacity + 1 points addressable by an int.
 constexpr qint64 maximumRingCapacity = 0x3FFFFFFF;
 
+// Shared, so that painting in black allocates no pen per paint.
+const QPen& blackPen()
+{
+    static const QPen pen(Qt::black);
+    return pen;
+}
+
 int boundedCapacity(qint64 capacity)
 {
     return int(std::clamp<qint64>(capacity, 0, maximumRingCapacity));
@@ -229,7 +236,7 @@ void StandardDataDisplayGraphPaintProcessor::paintChannel(QPainter* painter, int
         painter->setPen(pen);
         painter->setBrush(DataDisplayGraphPaintResources::blackBrush());
     } else {
-        painter->setPen(QPen(Qt::black));
+        painter->setPen(blackPen());
         painter->setBrush(DataDisplayGraphPaintResources::blackBrush());
     }
     if (ring.count() == 1)
@@ -276,7 +283,7 @@ bool StandardDataDisplayGraphPaintProcessor::buildGapMarkers(QPainter* painter, 
     m_pValueProcessor->buildGapPoints(display);
     if (ring.isEmpty())
         return false;
-    painter->setPen(QPen(Qt::black));
+    painter->setPen(blackPen());
     painter->setBrush(DataDisplayGraphPaintResources::blackBrush());
     return true;
 }
