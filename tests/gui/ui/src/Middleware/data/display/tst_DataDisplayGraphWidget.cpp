@@ -668,9 +668,13 @@ void TestDataDisplayGraphWidget::writerThreadWhilePainting()
     QVERIFY(QTest::qWaitForWindowExposed(&graph));
 
     std::atomic<bool> done{false};
+    std::atomic<int> rounds{0};
     std::thread writer([&] {
         QVector<short> samples(kChannels * kBlockRows);
         for (int block = 0; block < kBlocks; ++block) {
+            // Paced by the GUI thread's rounds, not by a clock, so that writing and painting overlap.
+            while (rounds.load() < block / 20)
+                std::this_thread::yield();
             // Every sample of a block says which block it belongs to: a torn block shows.
             samples.fill(short(block % 30000));
             graph.receiveDataBlock(Fixed2DConstantShortColumnsPointer{samples.data()},
@@ -680,6 +684,7 @@ void TestDataDisplayGraphWidget::writerThreadWhilePainting()
     });
     int round = 0;
     while (!done) {
+        rounds = round;
         graph.repaint();
         graph.storeZoomInX((round % 3) + 1.0);
         graph.updateScale();
@@ -692,6 +697,7 @@ void TestDataDisplayGraphWidget::writerThreadWhilePainting()
         QCoreApplication::processEvents();
     }
     writer.join();
+    QVERIFY(round >= (kBlocks - 1) / 20);
 
     auto* samples = values(graph)->sampleBuffer();
     auto& times = values(graph)->timeBuffer();
