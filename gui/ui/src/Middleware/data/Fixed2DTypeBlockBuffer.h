@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Middleware/data/Fixed2DBlockBuffer.h"
-#include "gui/ui/src/Middleware/data/Fixed2DRowStorage.h"
+#include "gui/ui/src/Middleware/data/Fixed2DRowContainer.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,102 +13,88 @@ namespace tovren::Quorvel {
 // the start has travelled a whole window the window is copied back to the front. So an append
 // costs one block copy, one bulk copy every window length, and never an allocation.
 template <class T, int Fill>
-class Fixed2DTypeBlockBuffer : public Fixed2DBlockBuffer<T>
+class Fixed2DTypeBlockBuffer : public Fixed2DRowContainer<Fixed2DBlockBuffer<T>, T>
 {
 public:
     Fixed2DTypeBlockBuffer(quint32 columns, quint32 growthStep = 0, quint32 blockRows = 1,
                            T fillValue = T(Fill))
-        : m_rows(columns, growthStep)
-        , m_blockRows(std::max<quint32>(blockRows, 1))
+        : Fixed2DRowContainer<Fixed2DBlockBuffer<T>, T>(columns, growthStep, blockRows)
         , m_fillValue(fillValue)
     {
     }
     ~Fixed2DTypeBlockBuffer() override = default;
 
-    quint32 blockRows() const override { return m_blockRows; }
-    quint32 setBlockRows(quint32 rows) override
-    {
-        if (rows)
-            m_blockRows = rows;
-        return rows;
-    }
-    quint32 columnCount() const override { return m_rows.columnCount(); }
-    quint32 rowCount() const override { return m_rows.rowCount(); }
-    quint32 count() const override { return m_rows.rowCount(); }
-    bool isEmpty() const override { return m_rows.rowCount() == 0; }
-    quint32 capacity() const override { return m_rows.capacity(); }
-    quint32 growthStep() const override { return m_rows.growthStep(); }
     bool isRing() const override { return m_ring; }
     void release() override
     {
         m_ring = false;
         m_ringStart = 0;
-        m_rows.release();
+        this->m_rows.release();
     }
     void resize(quint32 rows) override
     {
         if (!m_ring)
-            m_rows.resize(rows, m_fillValue);
+            this->m_rows.resize(rows, m_fillValue);
     }
     void clear() override
     {
-        m_rows.fillRows(m_ringStart, m_ringStart + m_rows.rowCount(), m_fillValue);
-        m_rows.setRowCount(0);
+        this->m_rows.fillRows(m_ringStart, m_ringStart + this->m_rows.rowCount(), m_fillValue);
+        this->m_rows.setRowCount(0);
     }
     void setGrowthStep(quint32 step) override
     {
-        m_rows.setGrowthStep(step == std::numeric_limits<quint32>::max() ? 4096 * m_rows.columnCount() : step);
+        this->m_rows.setGrowthStep(step == std::numeric_limits<quint32>::max() ? 4096 * this->m_rows.columnCount() : step);
     }
     void reserve(quint32 rows) override
     {
-        const quint32 inUse = m_rows.rowCount();
-        if (!m_ring && rows > inUse && m_rows.resize(rows, m_fillValue))
-            m_rows.setRowCount(inUse);
+        const quint32 inUse = this->m_rows.rowCount();
+        if (!m_ring && rows > inUse && this->m_rows.resize(rows, m_fillValue))
+            this->m_rows.setRowCount(inUse);
     }
     void startRing() override
     {
         if (m_ring)
             return;
-        const quint64 needed = 2 * quint64(m_rows.rowCount()) + m_blockRows + 1;
+        const quint64 needed = 2 * quint64(this->m_rows.rowCount()) + this->m_blockRows + 1;
         if (needed > std::numeric_limits<quint32>::max())
             return;
         reserve(quint32(needed));
         // Without the room behind the window an append would write past the allocation.
-        if (m_rows.capacity() >= needed)
+        if (this->m_rows.capacity() >= needed)
             m_ring = true;
     }
     const T* at(quint32 row, quint32 column) const override
     {
-        const quint32 length = m_rows.rowCount();
-        if (column >= m_rows.columnCount() || length == 0 || (!m_ring && row >= length))
+        const quint32 length = this->m_rows.rowCount();
+        if (column >= this->m_rows.columnCount() || length == 0 || (!m_ring && row >= length))
             return &m_fillValue;
         return atUnchecked(row, column);
     }
     const T* atUnchecked(quint32 row, quint32 column) const override
     {
-        return m_rows.physicalRow(physicalRow(row)) + column;
+        return this->m_rows.physicalRow(physicalRow(row)) + column;
     }
-    T* atUnchecked(quint32 row, quint32 column) override { return m_rows.physicalRow(physicalRow(row)) + column; }
+    T* atUnchecked(quint32 row, quint32 column) override { return this->m_rows.physicalRow(physicalRow(row)) + column; }
     void appendBlock(const Fixed2DConstantColumnsPointer<T>* source) override
     {
         const T* rows = source ? source->pointer : nullptr;
         if (!m_ring) {
-            const quint32 end = m_rows.rowCount();
-            if (m_rows.resize(quint64(end) + m_blockRows, m_fillValue))
-                m_rows.copyRowsIn(end, rows, m_blockRows);
+            const quint32 end = this->m_rows.rowCount();
+            if (this->m_rows.resize(quint64(end) + this->m_blockRows, m_fillValue))
+                this->m_rows.copyRowsIn(end, rows, this->m_blockRows);
             return;
         }
-        const quint32 length = m_rows.rowCount();
+        const quint32 length = this->m_rows.rowCount();
         const quint32 behind = m_ringStart + length;
         if (rows)
-            m_rows.copyRowsIn(behind, rows, m_blockRows);
+            this->m_rows.copyRowsIn(behind, rows, this->m_blockRows);
         else
-            m_rows.fillRows(behind, behind + m_blockRows, m_fillValue);
-        m_ringStart += m_blockRows;
+            this->m_rows.fillRows(behind, behind + this->m_blockRows, m_fillValue);
+        m_ringStart += this->m_blockRows;
         if (m_ringStart >= length) {
-            m_rows.moveRows(0, m_ringStart, length);
+            this->m_rows.moveRows(0, m_ringStart, length);
             m_ringStart = 0;
-            m_rows.fillRows(length, 2 * length + m_blockRows, m_fillValue);
+            this->m_rows.fillRows(length, 2 * length + this->m_blockRows, m_fillValue);
         }
     }
     const T* row(quint32 row) const override { return rowPointer(row); }
@@ -127,20 +113,18 @@ private:
     {
         if (!m_ring)
             return row;
-        const quint32 length = m_rows.rowCount();
+        const quint32 length = this->m_rows.rowCount();
         return (length ? row % length : 0) + m_ringStart;
     }
     T* rowPointer(quint32 row) const
     {
-        const quint32 length = m_rows.rowCount();
+        const quint32 length = this->m_rows.rowCount();
         if (m_ring ? length == 0 : row >= length)
             return nullptr;
-        return m_rows.physicalRow(physicalRow(row));
+        return this->m_rows.physicalRow(physicalRow(row));
     }
-    T* windowStart() const { return m_rows.storage() ? m_rows.physicalRow(m_ringStart) : nullptr; }
+    T* windowStart() const { return this->m_rows.storage() ? this->m_rows.physicalRow(m_ringStart) : nullptr; }
 
-    Fixed2DRowStorage<T> m_rows;
-    quint32 m_blockRows = 1;
     quint32 m_ringStart = 0;
     bool m_ring = false;
     T m_fillValue = T(Fill);
