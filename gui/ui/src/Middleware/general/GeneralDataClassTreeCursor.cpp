@@ -10,6 +10,7 @@ namespace tovren::Quorvel::general {
 GeneralDataClassTreeCursor::GeneralDataClassTreeCursor(QObject* parent)
     : QObject(parent)
 {
+    m_nodesById.insert(m_id, this);
 }
 
 GeneralDataClassTreeCursor::GeneralDataClassTreeCursor(QObject* parent, TreeItemId id, int depth,
@@ -18,12 +19,21 @@ GeneralDataClassTreeCursor::GeneralDataClassTreeCursor(QObject* parent, TreeItem
     , m_depth(depth)
     , m_id(id)
 {
+    m_nodesById.insert(m_id, this);
     setItem(item);
 }
 
 GeneralDataClassTreeCursor::~GeneralDataClassTreeCursor()
 {
     clearChildren();
+    if (!m_pParentNode)
+        return;
+    // Deleted by its parent object while still in the tree: no row and no table entry may outlive it.
+    m_pParentNode->m_children.removeOne(this);
+    QHash<TreeItemId, GeneralDataClassTreeCursor*>& table = topNode()->m_nodesById;
+    const auto entry = table.constFind(m_id);
+    if (entry != table.constEnd() && entry.value() == this)
+        table.erase(entry);
 }
 
 GeneralDataClass* GeneralDataClassTreeCursor::setItem(GeneralDataClass* item)
@@ -76,11 +86,32 @@ GeneralDataClassTreeCursor* GeneralDataClassTreeCursor::findFirst(const Matches&
     return nullptr;
 }
 
+GeneralDataClassTreeCursor* GeneralDataClassTreeCursor::topNode() const
+{
+    const GeneralDataClassTreeCursor* node = this;
+    while (node->m_pParentNode)
+        node = node->m_pParentNode;
+    return const_cast<GeneralDataClassTreeCursor*>(node);
+}
+
+bool GeneralDataClassTreeCursor::isInSubtreeOf(const GeneralDataClassTreeCursor* ancestor) const
+{
+    for (const GeneralDataClassTreeCursor* node = this; node; node = node->m_pParentNode) {
+        if (node == ancestor)
+            return true;
+    }
+    return false;
+}
+
 GeneralDataClassTreeCursor* GeneralDataClassTreeCursor::findNode(TreeItemId id) const
 {
     if (id == noTreeItemId)
         return nullptr;
-    return findFirst([id](const GeneralDataClassTreeCursor& node) { return node.m_id == id; });
+    // From the top, the usual case, every node of the table is in the subtree.
+    if (!m_pParentNode)
+        return m_nodesById.value(id);
+    GeneralDataClassTreeCursor* found = topNode()->m_nodesById.value(id);
+    return found && found->isInSubtreeOf(this) ? found : nullptr;
 }
 
 GeneralDataClassTreeCursor* GeneralDataClassTreeCursor::findNodeByItem(const GeneralDataClass* item) const
@@ -101,7 +132,8 @@ GeneralDataClassTreeCursor* GeneralDataClassTreeCursor::findParentNode(TreeItemI
 {
     if (id == noTreeItemId || id == m_id)
         return nullptr;
-    return findFirst([id](const GeneralDataClassTreeCursor& node) { return node.indexOfChild(id) >= 0; });
+    const GeneralDataClassTreeCursor* found = findNode(id);
+    return found ? found->m_pParentNode : nullptr;
 }
 
 void GeneralDataClassTreeCursor::clearChildren()
@@ -122,7 +154,9 @@ void GeneralDataClassTreeCursor::insertChild(GeneralDataClassTreeCursor* node, i
         if (old == node)
             return;
         m_children[existing] = node;
+        // Gone from the table before the new subtree enters it, which may reuse the old one's ids.
         delete old;
+        enterNodes(node);
         return;
     }
     if (position > m_children.size()) {
@@ -133,6 +167,23 @@ void GeneralDataClassTreeCursor::insertChild(GeneralDataClassTreeCursor* node, i
         m_children.append(node);
     else
         m_children.insert(position, node);
+    enterNodes(node);
+}
+
+void GeneralDataClassTreeCursor::enterNodes(GeneralDataClassTreeCursor* node)
+{
+    node->m_pParentNode = this;
+    QHash<TreeItemId, GeneralDataClassTreeCursor*>& table = topNode()->m_nodesById;
+    bool clash = false;
+    for (auto entry = node->m_nodesById.cbegin(); entry != node->m_nodesById.cend(); ++entry) {
+        if (table.contains(entry.key()))
+            clash = true;
+        else
+            table.insert(entry.key(), entry.value());
+    }
+    node->m_nodesById.clear();
+    if (clash)
+        QUORVEL_WARN_FAILED_CHECK_MSG("node id already in the tree");
 }
 
 } // namespace tovren::Quorvel::general

@@ -3,6 +3,7 @@
 #include "gui/ui/src/Middleware/general/GeneralDataClass.h"
 #include "gui/ui/src/Middleware/general/GeneralTreeDataInterface.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QVector>
@@ -10,7 +11,9 @@
 namespace tovren::Quorvel::general {
 
 // One node of a parameter tree: its row, an id unique within the tree, its depth and its child
-// nodes in row order. A node owns its child nodes and, as their parent object, its row.
+// nodes in row order. A node owns its child nodes and, as their parent object, its row. The topmost
+// node of a tree keeps a table of every node by id, so finding a node or its parent never walks the
+// tree; inserting, replacing and deleting nodes keep it current.
 class GeneralDataClassTreeCursor : public QObject
 {
     Q_OBJECT
@@ -37,29 +40,40 @@ public:
     int indexOfChild(TreeItemId id) const;
     QVector<TreeItemId> childIds() const;
 
-    // The searches test this node first, then each child before the child's own descendants.
+    // The node with the id in this node's subtree, this node included.
     GeneralDataClassTreeCursor* findNode(TreeItemId id) const;
+    // The searches test this node first, then each child before the child's own descendants.
     GeneralDataClassTreeCursor* findNodeByItem(const GeneralDataClass* item) const;
     // A node matches when its row stands for that property; a node without a row never matches.
     GeneralDataClassTreeCursor* findNodeByLocation(const QObject* object, int propertyIndex) const;
     // The node of which the node with the id is a direct child; null for this node's own id.
     GeneralDataClassTreeCursor* findParentNode(TreeItemId id) const;
 
-    // Deletes the child nodes, last first; the node keeps its own row.
+    // Deletes the child nodes, last first; the node keeps its own row. A node deleted otherwise (by
+    // its parent object) leaves its parent's children first.
     void clearChildren();
     // Inserts node at position, or appends it when position is negative. A child with the same id
     // is replaced in its row and deleted, so a repeated insertion never duplicates a row. A position
-    // beyond the end is refused (warning); the node then stays with its caller.
+    // beyond the end is refused (warning); the node then stays with its caller. An id of the node's
+    // subtree that another node of the tree already has is a fault (warning): that id keeps finding
+    // the node it found before.
     void insertChild(GeneralDataClassTreeCursor* node, int position);
 
 private:
     template <class Matches>
     GeneralDataClassTreeCursor* findFirst(const Matches& matches) const;
+    GeneralDataClassTreeCursor* topNode() const;
+    bool isInSubtreeOf(const GeneralDataClassTreeCursor* ancestor) const;
+    // Moves the table of node, the top of its own tree until now, into this tree's table.
+    void enterNodes(GeneralDataClassTreeCursor* node);
 
     QPointer<GeneralDataClass> m_pItem;
     int m_depth = -1;
     TreeItemId m_id = rootTreeItemId;
     QVector<GeneralDataClassTreeCursor*> m_children;
+    GeneralDataClassTreeCursor* m_pParentNode = nullptr;
+    // Filled on the topmost node only.
+    QHash<TreeItemId, GeneralDataClassTreeCursor*> m_nodesById;
 };
 
 } // namespace tovren::Quorvel::general

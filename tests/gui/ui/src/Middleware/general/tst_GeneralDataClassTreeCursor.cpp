@@ -5,6 +5,7 @@
 #include "gui/ui/src/Middleware/reflectable/ReflectableHeaderData.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TreeLookupCheck.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -54,6 +55,11 @@ struct Tree
     Tree()
     {
         root.setItem(new ReflectableHeaderData(&record));
+        build();
+    }
+
+    void build()
+    {
         GeneralDataClassTreeCursor* two = add(&root, 2, new GeneralDataClass);
         add(&root, 1, new ReflectableData(&record, propertyOf("count"), 0u), 0);
         add(&root, 3, new ReflectableData(&record, propertyOf("ratio"), 0u));
@@ -102,12 +108,14 @@ enum class SourceQuery {
 enum class Target { Null, Record, Other };
 enum class Inserted { Fresh, SameNode, Null };
 enum class Item { None, A, B };
+enum class Change { ClearRoot, ClearSubtree, DeleteSubtree, ReplaceSubtree, Rebuild, InsertBuiltApart };
 
 Q_DECLARE_METATYPE(NodeQuery)
 Q_DECLARE_METATYPE(SourceQuery)
 Q_DECLARE_METATYPE(Target)
 Q_DECLARE_METATYPE(Inserted)
 Q_DECLARE_METATYPE(Item)
+Q_DECLARE_METATYPE(Change)
 
 class TestGeneralDataClassTreeCursor : public QObject
 {
@@ -125,6 +133,9 @@ private slots:
     void setItem_data();
     void setItem();
     void clearChildrenAndOwnership();
+    void lookupsAfterChanges_data();
+    void lookupsAfterChanges();
+    void clashingIdKeepsItsNode();
     void sourceAnswers_data();
     void sourceAnswers();
     void sourceLists();
@@ -365,6 +376,66 @@ void TestGeneralDataClassTreeCursor::clearChildrenAndOwnership()
     QVERIFY(tree->owner.children().isEmpty());
     tree.reset(); // the owner and the root die afterwards without deleting anything twice
     QVERIFY(!rootItem);
+}
+
+void TestGeneralDataClassTreeCursor::lookupsAfterChanges_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QVector<TreeItemId>>("gone");
+
+    using Ids = QVector<TreeItemId>;
+    QTest::newRow("root cleared") << Change::ClearRoot << Ids{1, 2, 3, 21, 22, 221};
+    QTest::newRow("subtree cleared") << Change::ClearSubtree << Ids{21, 22, 221};
+    QTest::newRow("subtree deleted by its owner") << Change::DeleteSubtree << Ids{22, 221};
+    QTest::newRow("subtree replaced, an id reused deeper") << Change::ReplaceSubtree << Ids{21, 22};
+    QTest::newRow("cleared and rebuilt, same ids") << Change::Rebuild << Ids{};
+    QTest::newRow("subtree built apart, then inserted") << Change::InsertBuiltApart << Ids{};
+}
+
+void TestGeneralDataClassTreeCursor::lookupsAfterChanges()
+{
+    QFETCH(Change, change);
+    QFETCH(QVector<TreeItemId>, gone);
+
+    Tree tree;
+    tovren::test::TreeLookupCheck::verify(&tree.root, {99});
+    switch (change) {
+    case Change::ClearRoot: tree.root.clearChildren(); break;
+    case Change::ClearSubtree: tree.node(2)->clearChildren(); break;
+    case Change::DeleteSubtree: delete tree.node(22); break;
+    case Change::ReplaceSubtree: {
+        auto* two = new GeneralDataClassTreeCursor(&tree.owner, 2, 0, nullptr);
+        two->insertChild(new GeneralDataClassTreeCursor(&tree.owner, 221, 1, nullptr), -1);
+        tree.root.insertChild(two, 0);
+        break;
+    }
+    case Change::Rebuild:
+        tree.root.clearChildren();
+        tree.build();
+        break;
+    case Change::InsertBuiltApart: {
+        auto* four = new GeneralDataClassTreeCursor(&tree.owner, 4, 0, nullptr);
+        auto* fortyOne = new GeneralDataClassTreeCursor(&tree.owner, 41, 1, nullptr);
+        four->insertChild(fortyOne, -1);
+        fortyOne->insertChild(new GeneralDataClassTreeCursor(&tree.owner, 411, 2, nullptr), -1);
+        tree.node(3)->insertChild(four, -1);
+        QCOMPARE(tree.root.findParentNode(411), fortyOne);
+        break;
+    }
+    }
+    tovren::test::TreeLookupCheck::verify(&tree.root, gone);
+}
+
+void TestGeneralDataClassTreeCursor::clashingIdKeepsItsNode()
+{
+    Tree tree;
+    GeneralDataClassTreeCursor* const deep = tree.node(221);
+    tovren::test::LogCapture log(QStringLiteral("tovren.QtAssert"));
+    tree.add(&tree.root, 221, nullptr);
+    QCOMPARE(log.texts(QStringLiteral("WARN")).size(), 1);
+    QCOMPARE(tree.root.childCount(), 4);
+    QCOMPARE(tree.root.findNode(221), deep);
+    QCOMPARE(tree.root.findParentNode(221), tree.node(22));
 }
 
 void TestGeneralDataClassTreeCursor::sourceAnswers_data()

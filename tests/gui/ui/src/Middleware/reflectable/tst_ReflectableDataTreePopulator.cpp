@@ -9,9 +9,12 @@
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TreeLookupCheck.h"
 
 #include <QPointer>
 #include <QtTest>
+
+#include <memory>
 
 using tovren::Quorvel::TreeItemId;
 using tovren::Quorvel::general::GeneralDataClassTreeCursor;
@@ -236,6 +239,8 @@ private slots:
     void nullNestedRecordBuildsHiddenHeader();
     void idsStableAcrossBuildAndUpdate();
     void updateOfEmptyTreeSignalsEveryRow();
+    void lookupsFollowTheTree_data();
+    void lookupsFollowTheTree();
     void refusedInsertionEndsWalkOfRecord_data();
     void refusedInsertionEndsWalkOfRecord();
     void nestedRecordTurningNull();
@@ -502,6 +507,61 @@ void TestReflectableDataTreePopulator::updateOfEmptyTreeSignalsEveryRow()
     receiver.calls.clear();
     emit populator.childRowChanged(0, 0);
     QVERIFY(receiver.calls.isEmpty());
+}
+
+enum class TreeChange { Built, ClearedAndBuiltAgain, UpdatedFromEmpty, UpdatedAfterSubtreeCleared, PopulatorDeleted };
+Q_DECLARE_METATYPE(TreeChange)
+
+void TestReflectableDataTreePopulator::lookupsFollowTheTree_data()
+{
+    QTest::addColumn<TreeChange>("change");
+    QTest::addColumn<bool>("allGone");
+
+    QTest::newRow("built") << TreeChange::Built << false;
+    QTest::newRow("cleared and built again, same ids") << TreeChange::ClearedAndBuiltAgain << false;
+    QTest::newRow("update inserting every row") << TreeChange::UpdatedFromEmpty << false;
+    QTest::newRow("update inserting a cleared subtree again") << TreeChange::UpdatedAfterSubtreeCleared << false;
+    QTest::newRow("populator deleted with its nodes") << TreeChange::PopulatorDeleted << true;
+}
+
+void TestReflectableDataTreePopulator::lookupsFollowTheTree()
+{
+    QFETCH(TreeChange, change);
+    QFETCH(bool, allGone);
+
+    const auto records = chain(3);
+    auto populator = std::make_unique<PlainPopulator>();
+    GeneralDataClassTreeCursor root(nullptr);
+    RecordingReceiver receiver;
+    QMap<TreeItemId, tovren::Quorvel::general::GeneralDataClass*> built;
+    if (change != TreeChange::UpdatedFromEmpty) {
+        populator->populateTree(Level::OBSERVER, &root, records[0].data());
+        collectIds(&root, built);
+    }
+    switch (change) {
+    case TreeChange::Built:
+        break;
+    case TreeChange::ClearedAndBuiltAgain:
+        root.clearChildren();
+        populator->populateTree(Level::OBSERVER, &root, records[0].data());
+        break;
+    case TreeChange::UpdatedFromEmpty:
+        populator->updateTree(Level::OBSERVER, 0, &receiver, &root, records[0].data(), false);
+        break;
+    case TreeChange::UpdatedAfterSubtreeCleared:
+        nodeOf(&root, "next")->clearChildren();
+        populator->updateTree(Level::OBSERVER, 0, &receiver, &root, records[0].data(), false);
+        QCOMPARE(receiver.calls.filter("inserted").size(), 6);
+        break;
+    case TreeChange::PopulatorDeleted:
+        populator.reset();
+        QCOMPARE(root.childCount(), 0);
+        break;
+    }
+    QMap<TreeItemId, tovren::Quorvel::general::GeneralDataClass*> now;
+    collectIds(&root, now);
+    QCOMPARE(now.size(), allGone ? 0 : 9);
+    tovren::test::TreeLookupCheck::verify(&root, allGone ? built.keys().toVector() : QVector<TreeItemId>{99});
 }
 
 void TestReflectableDataTreePopulator::refusedInsertionEndsWalkOfRecord_data()
