@@ -3,6 +3,7 @@
 #include "gui/ui/src/Middleware/general/GeneralDataClass.h"
 #include "gui/ui/src/Middleware/general/GeneralDataClassStepSizeAcceleratorInterface.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableEnumWalk.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableItemEditing.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableItemValue.h"
 #include "platform/common_messages/ReflectableEnumSequence.h"
 
@@ -89,8 +90,11 @@ bool valueStep(GeneralDataClass* item, general::GeneralDataClassStepSizeAccelera
         return false;
     if (value.toBool() == up)
         return true;
-    return property.isWritable()
-        && writeStep(item, property, changed, [](const QVariant& current) { return QVariant(!current.toBool()); });
+    if (!property.isWritable())
+        return false;
+    // The check box's write-back, so a record that keeps its value leaves the row unchanged and unmarked.
+    changed = toggleBoolValue(item);
+    return true;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/common_messages/ReflectableEnumSequence.h"
 #include "tests/support/SteppingRecordTree.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/ValueKindsRecord.h"
 
 #include <QtTest>
 
@@ -66,6 +67,8 @@ private slots:
     void initTestCase() { tovren::Quorvel::registerLibraryMetaTypes(); }
     void stepByKind_data();
     void stepByKind();
+    void boolStepWriteBack_data();
+    void boolStepWriteBack();
     void stepState_data();
     void stepState();
     void enumWalks_data();
@@ -158,6 +161,37 @@ void TestReflectableValueStepping::stepByKind()
     QCOMPARE(answer, handled);
     QCOMPARE(didChange, changed);
     QCOMPARE(heldValue(tree.record, property), value);
+    QCOMPARE(handler.isModified(item), modified);
+}
+
+void TestReflectableValueStepping::boolStepWriteBack_data()
+{
+    QTest::addColumn<bool>("refusing");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<bool>("modified");
+
+    // The record starts at true, its original value; the step goes down.
+    QTest::newRow("taken") << false << true << false << true;
+    QTest::newRow("kept by the record") << true << false << true << false;
+}
+
+void TestReflectableValueStepping::boolStepWriteBack()
+{
+    QFETCH(bool, refusing);
+    QFETCH(bool, changed);
+    QFETCH(bool, held);
+    QFETCH(bool, modified);
+    tovren::test::ValueKindsTree tree;
+    ReflectableData* item = tree.row("enabled");
+    QVERIFY(item);
+    tree.record.refusing = refusing;
+    ReflectableTreeNodeHandler handler;
+
+    bool didChange = !changed;
+    QVERIFY(handler.decrement(item, didChange));
+    QCOMPARE(didChange, changed);
+    QCOMPARE(tree.record.enabled(), held);
     QCOMPARE(handler.isModified(item), modified);
 }
 
