@@ -49,6 +49,17 @@ QVariant itemValue(const GeneralDataClass* item)
     return item->dataObject()->property(property.name());
 }
 
+bool isItemGrayed(const GeneralDataClass* item)
+{
+    QMetaProperty property;
+    if (!item || !itemProperty(item, &property, PropertyCheck::Bound))
+        return false;
+    const bool readOnly = (item->flags() & GeneralDataClass::READ_ONLY) != 0;
+    if (itemNodeKind(item) != GeneralTreeNodeHandlerInterface::VALUE_NODE)
+        return readOnly;
+    return !property.isWritable() || readOnly;
+}
+
 int itemNodeKind(const GeneralDataClass* item)
 {
     if (!item) {

@@ -22,6 +22,10 @@ QVariant itemValue(const general::GeneralDataClass* item);
 // item's flag word; 0, with a warning, for a null item.
 int itemNodeKind(const general::GeneralDataClass* item);
 
+// Grayed: a read-only row (flag bit), and a value row whose property has no setter. False for a null
+// item or one without a property.
+bool isItemGrayed(const general::GeneralDataClass* item);
+
 // How strictly itemProperty judges the item.
 enum class PropertyCheck {
     // Warns for every failure: no record or index, no meta-object, no registered type.

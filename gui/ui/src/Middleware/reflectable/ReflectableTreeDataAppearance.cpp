@@ -33,7 +33,6 @@ bool hasBits(const GeneralDataClass* item, unsigned mask)
 ReflectableTreeDataAppearance::ReflectableTreeDataAppearance(QObject* parent, QTreeView* view)
     : QObject(parent)
     , m_pView(view)
-    , m_nodeHandler(nullptr)
 {
 }
 
@@ -102,7 +101,7 @@ QVariant ReflectableTreeDataAppearance::foreground(GeneralDataClass* item, int c
 {
     if (!item || column >= columnCount)
         return QVariant();
-    if (m_nodeHandler.isGrayed(item))
+    if (isItemGrayed(item))
         return grayedBrush;
     QMetaProperty property;
     if (!itemProperty(item, &property, PropertyCheck::Bound))

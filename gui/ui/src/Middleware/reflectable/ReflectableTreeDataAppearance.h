@@ -1,7 +1,6 @@
 #pragma once
 
 #include "gui/ui/src/Middleware/general/GeneralTreeDataAppearanceInterface.h"
-#include "gui/ui/src/Middleware/reflectable/ReflectableTreeNodeHandler.h"
 
 #include <QObject>
 
@@ -35,8 +34,6 @@ public:
 
 private:
     QTreeView* m_pView = nullptr;
-    // Asked only for its grayed test, so that grayed rows look as the stepping treats them.
-    mutable ReflectableTreeNodeHandler m_nodeHandler;
 };
 
 } // namespace tovren::Quorvel::reflectable

@@ -100,13 +100,7 @@ bool ReflectableTreeNodeHandler::isModified(GeneralDataClass* item)
 
 bool ReflectableTreeNodeHandler::isGrayed(GeneralDataClass* item)
 {
-    QMetaProperty property;
-    if (!item || !itemProperty(item, &property, PropertyCheck::Bound))
-        return false;
-    const bool readOnly = (item->flags() & GeneralDataClass::READ_ONLY) != 0;
-    if (nodeKind(item) != VALUE_NODE)
-        return readOnly;
-    return !property.isWritable() || readOnly;
+    return isItemGrayed(item);
 }
 
 void ReflectableTreeNodeHandler::updateModified(GeneralDataClass* item)
