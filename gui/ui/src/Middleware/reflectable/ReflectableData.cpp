@@ -1,5 +1,7 @@
 #include "gui/ui/src/Middleware/reflectable/ReflectableData.h"
 
+#include "gui/ui/src/Middleware/reflectable/ReflectableItemValue.h"
+
 #include "gui/ui/src/Middleware/reflectable/ReflectableTypeNames.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
@@ -98,37 +100,16 @@ void ReflectableData::objectDestroyed(QObject* object)
     clearAttributes();
 }
 
-bool ReflectableData::boundProperty(QMetaProperty* property) const
-{
-    const QObject* record = dataObject();
-    const int index = dataIndex();
-    if (!record || index < 0) {
-        QUORVEL_WARN_FAILED_CHECK_MSG("row without a property");
-        return false;
-    }
-    const QMetaObject* metaObject = record->metaObject();
-    if (!metaObject || index >= metaObject->propertyCount()) {
-        QUORVEL_WARN_FAILED_CHECK_MSG("property not in the record's meta-object");
-        return false;
-    }
-    *property = metaObject->property(index);
-    if (property->userType() == QMetaType::UnknownType) {
-        QUORVEL_WARN_FAILED_CHECK_MSG("property of an unregistered type");
-        return false;
-    }
-    return true;
-}
-
 bool ReflectableData::isEnumeration() const
 {
     QMetaProperty property;
-    return boundProperty(&property) && property.isEnumType();
+    return itemProperty(this, &property, PropertyCheck::Typed) && property.isEnumType();
 }
 
 bool ReflectableData::isNumeric() const
 {
     QMetaProperty property;
-    if (!boundProperty(&property))
+    if (!itemProperty(this, &property, PropertyCheck::Typed))
         return false;
     // An enum is an int whether or not its type has been registered yet (only then it reports its own).
     const int type = property.isEnumType() ? int(QMetaType::Int) : property.userType();
@@ -139,7 +120,7 @@ bool ReflectableData::isNumeric() const
 bool ReflectableData::isBoolean() const
 {
     QMetaProperty property;
-    return boundProperty(&property) && property.userType() == QMetaType::Bool;
+    return itemProperty(this, &property, PropertyCheck::Typed) && property.userType() == QMetaType::Bool;
 }
 
 } // namespace tovren::Quorvel::reflectable

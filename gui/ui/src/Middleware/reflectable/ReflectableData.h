@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QPointer>
 
-class QMetaProperty;
 
 namespace tovren::Quorvel::reflectable {
 
@@ -57,8 +56,6 @@ public slots:
     void objectDestroyed(QObject* object);
 
 private:
-    bool boundProperty(QMetaProperty* property) const;
-
     // The raw pointer tells the dying record apart (a guard is already null when destroyed() is
     // emitted); the guard keeps the row from handing out a dead record nobody told it about.
     QObject* m_pRecord = nullptr;
