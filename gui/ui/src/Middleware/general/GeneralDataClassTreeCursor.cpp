@@ -10,7 +10,6 @@ namespace tovren::Quorvel::general {
 GeneralDataClassTreeCursor::GeneralDataClassTreeCursor(QObject* parent)
     : QObject(parent)
 {
-    m_nodesById.insert(m_id, this);
 }
 
 GeneralDataClassTreeCursor::GeneralDataClassTreeCursor(QObject* parent, TreeItemId id, int depth,
@@ -19,7 +18,6 @@ GeneralDataClassTreeCursor::GeneralDataClassTreeCursor(QObject* parent, TreeItem
     , m_depth(depth)
     , m_id(id)
 {
-    m_nodesById.insert(m_id, this);
     setItem(item);
 }
 
@@ -30,10 +28,7 @@ GeneralDataClassTreeCursor::~GeneralDataClassTreeCursor()
         return;
     // Deleted by its parent object while still in the tree: no row and no table entry may outlive it.
     m_pParentNode->m_children.removeOne(this);
-    QHash<TreeItemId, GeneralDataClassTreeCursor*>& table = topNode()->m_nodesById;
-    const auto entry = table.constFind(m_id);
-    if (entry != table.constEnd() && entry.value() == this)
-        table.erase(entry);
+    topNode()->m_nodesById.remove(m_id, this);
 }
 
 GeneralDataClass* GeneralDataClassTreeCursor::setItem(GeneralDataClass* item)
@@ -103,13 +98,10 @@ bool GeneralDataClassTreeCursor::isInSubtreeOf(const GeneralDataClassTreeCursor*
     return false;
 }
 
-GeneralDataClassTreeCursor* GeneralDataClassTreeCursor::findNode(TreeItemId id) const
+GeneralDataClassTreeCursor* GeneralDataClassTreeCursor::findNodeBelowTop(TreeItemId id) const
 {
     if (id == noTreeItemId)
         return nullptr;
-    // From the top, the usual case, every node of the table is in the subtree.
-    if (!m_pParentNode)
-        return m_nodesById.value(id);
     GeneralDataClassTreeCursor* found = topNode()->m_nodesById.value(id);
     return found && found->isInSubtreeOf(this) ? found : nullptr;
 }
@@ -126,14 +118,6 @@ GeneralDataClassTreeCursor* GeneralDataClassTreeCursor::findNodeByLocation(const
     return findFirst([object, propertyIndex](const GeneralDataClassTreeCursor& node) {
         return node.m_pItem && node.m_pItem->dataObject() == object && node.m_pItem->dataIndex() == propertyIndex;
     });
-}
-
-GeneralDataClassTreeCursor* GeneralDataClassTreeCursor::findParentNode(TreeItemId id) const
-{
-    if (id == noTreeItemId || id == m_id)
-        return nullptr;
-    const GeneralDataClassTreeCursor* found = findNode(id);
-    return found ? found->m_pParentNode : nullptr;
 }
 
 void GeneralDataClassTreeCursor::clearChildren()
@@ -173,16 +157,11 @@ void GeneralDataClassTreeCursor::insertChild(GeneralDataClassTreeCursor* node, i
 void GeneralDataClassTreeCursor::enterNodes(GeneralDataClassTreeCursor* node)
 {
     node->m_pParentNode = this;
-    QHash<TreeItemId, GeneralDataClassTreeCursor*>& table = topNode()->m_nodesById;
-    bool clash = false;
-    for (auto entry = node->m_nodesById.cbegin(); entry != node->m_nodesById.cend(); ++entry) {
-        if (table.contains(entry.key()))
-            clash = true;
-        else
-            table.insert(entry.key(), entry.value());
-    }
-    node->m_nodesById.clear();
-    if (clash)
+    GeneralDataClassTreeCursor* top = topNode();
+    bool entered = node->m_id != top->m_id && top->m_nodesById.insert(node->m_id, node);
+    // A subtree built apart brings the table of its nodes along.
+    entered = node->m_nodesById.moveInto(top->m_nodesById) && entered;
+    if (!entered)
         QUORVEL_WARN_FAILED_CHECK_MSG("node id already in the tree");
 }
 

@@ -2,8 +2,8 @@
 
 #include "gui/ui/src/Middleware/general/GeneralDataClass.h"
 #include "gui/ui/src/Middleware/general/GeneralTreeDataInterface.h"
+#include "gui/ui/src/Middleware/general/GeneralTreeNodeTable.h"
 
-#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QVector>
@@ -40,14 +40,26 @@ public:
     int indexOfChild(TreeItemId id) const;
     QVector<TreeItemId> childIds() const;
 
-    // The node with the id in this node's subtree, this node included.
-    GeneralDataClassTreeCursor* findNode(TreeItemId id) const;
+    // The node with the id in this node's subtree, this node included. Inline for the usual case, a
+    // lookup from the top, which a model's walk makes several times per index.
+    GeneralDataClassTreeCursor* findNode(TreeItemId id) const
+    {
+        if (id == m_id)
+            return const_cast<GeneralDataClassTreeCursor*>(this);
+        if (!m_pParentNode)
+            return id == noTreeItemId ? nullptr : m_nodesById.value(id);
+        return findNodeBelowTop(id);
+    }
     // The searches test this node first, then each child before the child's own descendants.
     GeneralDataClassTreeCursor* findNodeByItem(const GeneralDataClass* item) const;
     // A node matches when its row stands for that property; a node without a row never matches.
     GeneralDataClassTreeCursor* findNodeByLocation(const QObject* object, int propertyIndex) const;
     // The node of which the node with the id is a direct child; null for this node's own id.
-    GeneralDataClassTreeCursor* findParentNode(TreeItemId id) const;
+    GeneralDataClassTreeCursor* findParentNode(TreeItemId id) const
+    {
+        const GeneralDataClassTreeCursor* found = id == m_id ? nullptr : findNode(id);
+        return found ? found->m_pParentNode : nullptr;
+    }
 
     // Deletes the child nodes, last first; the node keeps its own row. A node deleted otherwise (by
     // its parent object) leaves its parent's children first.
@@ -62,6 +74,7 @@ public:
 private:
     template <class Matches>
     GeneralDataClassTreeCursor* findFirst(const Matches& matches) const;
+    GeneralDataClassTreeCursor* findNodeBelowTop(TreeItemId id) const;
     GeneralDataClassTreeCursor* topNode() const;
     bool isInSubtreeOf(const GeneralDataClassTreeCursor* ancestor) const;
     // Moves the table of node, the top of its own tree until now, into this tree's table.
@@ -72,8 +85,8 @@ private:
     TreeItemId m_id = rootTreeItemId;
     QVector<GeneralDataClassTreeCursor*> m_children;
     GeneralDataClassTreeCursor* m_pParentNode = nullptr;
-    // Filled on the topmost node only.
-    QHash<TreeItemId, GeneralDataClassTreeCursor*> m_nodesById;
+    // Every node below this one while this node is the topmost one; empty otherwise.
+    GeneralTreeNodeTable m_nodesById;
 };
 
 } // namespace tovren::Quorvel::general
