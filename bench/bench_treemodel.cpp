@@ -85,57 +85,6 @@ private:
     GeneralDataClassTreeCursor m_root{nullptr};
 };
 
-// The same tree answering by a table of its nodes instead of a search from the root: what the model
-// itself costs once finding a node is cheap.
-class IndexedTree : public GeneratedTree
-{
-public:
-    explicit IndexedTree(const Shape& shape) : GeneratedTree(shape) { enter(rootNode(), nullptr); }
-
-    int childCount(TreeItemId id) const override
-    {
-        const GeneralDataClassTreeCursor* node = m_nodes.value(id);
-        return node ? node->childCount() : 0;
-    }
-    Qt::ItemFlags itemFlags(TreeItemId id) const override
-    {
-        return m_nodes.contains(id) ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
-    }
-    TreeItemId parentId(TreeItemId id) const override
-    {
-        const GeneralDataClassTreeCursor* parent = m_parents.value(id);
-        return parent ? parent->id() : tovren::Quorvel::noTreeItemId;
-    }
-    bool hasChildren(TreeItemId id) const override { return childCount(id) > 0; }
-    TreeItemId childId(TreeItemId parentId, int row) const override
-    {
-        const GeneralDataClassTreeCursor* node = m_nodes.value(parentId);
-        return node ? node->childId(row) : tovren::Quorvel::noTreeItemId;
-    }
-    int row(TreeItemId id) const override
-    {
-        const GeneralDataClassTreeCursor* parent = m_parents.value(id);
-        return parent ? parent->indexOfChild(id) : 0;
-    }
-    GeneralDataClass* item(TreeItemId id) const override
-    {
-        const GeneralDataClassTreeCursor* node = m_nodes.value(id);
-        return node ? node->item() : nullptr;
-    }
-
-private:
-    void enter(GeneralDataClassTreeCursor* node, GeneralDataClassTreeCursor* parent)
-    {
-        m_nodes.insert(node->id(), node);
-        m_parents.insert(node->id(), parent);
-        for (GeneralDataClassTreeCursor* child : node->childNodes())
-            enter(child, node);
-    }
-
-    QHash<TreeItemId, GeneralDataClassTreeCursor*> m_nodes;
-    QHash<TreeItemId, GeneralDataClassTreeCursor*> m_parents;
-};
-
 void fillStandardModel(QStandardItemModel& model, const Shape& shape)
 {
     model.setColumnCount(columns);
@@ -219,30 +168,26 @@ public:
     }
 };
 
-enum class Kind { RecordTree, IndexedTree, Standard };
+enum class Kind { RecordTree, Standard };
 
 const char* kindName(Kind kind)
 {
     switch (kind) {
     case Kind::RecordTree:
         return "tree model";
-    case Kind::IndexedTree:
-        return "tree model, indexed nodes";
     case Kind::Standard:
         return "QStandardItemModel";
     }
     return "";
 }
 
-// The three models of one shape, side by side.
+// The two models of one shape, side by side.
 struct Models
 {
     explicit Models(const Shape& shape)
         : tree(shape)
-        , indexed(shape)
         , handler(nullptr, nullptr)
         , treeModel(&handler, &tree)
-        , indexedModel(&handler, &indexed)
     {
         fillStandardModel(standard, shape);
     }
@@ -252,8 +197,6 @@ struct Models
         switch (kind) {
         case Kind::RecordTree:
             return treeModel;
-        case Kind::IndexedTree:
-            return indexedModel;
         case Kind::Standard:
             break;
         }
@@ -261,16 +204,14 @@ struct Models
     }
 
     GeneratedTree tree;
-    IndexedTree indexed;
     ReflectableTreeDataHandler handler;
     ThreeColumnModel treeModel;
-    ThreeColumnModel indexedModel;
     QStandardItemModel standard;
 };
 
 const Shape smallShape{5, 6, 9};
 const Shape largeShape{10, 12, 9};
-const Kind kinds[] = {Kind::RecordTree, Kind::IndexedTree, Kind::Standard};
+const Kind kinds[] = {Kind::RecordTree, Kind::Standard};
 
 } // namespace
 
@@ -322,11 +263,11 @@ void BenchTreeModel::walks()
 void BenchTreeModel::ratios()
 {
     // [size][kind][structure, display]
-    double figures[2][3][2] = {};
+    double figures[2][2][2] = {};
     const Shape shapes[] = {smallShape, largeShape};
     for (int size = 0; size < 2; ++size) {
         const Models models(shapes[size]);
-        for (int kind = 0; kind < 3; ++kind) {
+        for (int kind = 0; kind < 2; ++kind) {
             const QAbstractItemModel& model = models.model(kinds[kind]);
             QCOMPARE(structuralWalk(model, QModelIndex()), shapes[size].items());
             QCOMPARE(displayWalk(model, QModelIndex()), shapes[size].items() * columns);
@@ -335,13 +276,13 @@ void BenchTreeModel::ratios()
         }
     }
     const double growth = double(largeShape.items()) / smallShape.items();
-    for (int kind = 0; kind < 3; ++kind) {
+    for (int kind = 0; kind < 2; ++kind) {
         for (int walk = 0; walk < 2; ++walk) {
             qInfo("%-26s %-9s %5d items %10.0f us (x%7.1f QStandardItemModel), %5d items %10.0f us "
                   "(x%7.1f); growth x%.1f for x%.2f items",
                   kindName(kinds[kind]), walk ? "display" : "structure", smallShape.items(), figures[0][kind][walk],
-                  figures[0][kind][walk] / figures[0][2][walk], largeShape.items(), figures[1][kind][walk],
-                  figures[1][kind][walk] / figures[1][2][walk], figures[1][kind][walk] / figures[0][kind][walk],
+                  figures[0][kind][walk] / figures[0][1][walk], largeShape.items(), figures[1][kind][walk],
+                  figures[1][kind][walk] / figures[1][1][walk], figures[1][kind][walk] / figures[0][kind][walk],
                   growth);
         }
     }
