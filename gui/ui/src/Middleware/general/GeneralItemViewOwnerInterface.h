@@ -3,12 +3,9 @@
 #include "gui/ui/src/Middleware/general/GeneralItemViewInterface.h"
 
 class QMutex;
+class QObject;
 class QStyleOptionViewItem;
 class QWidget;
-
-namespace tovren::Quorvel::menu {
-class IButtonBar;
-}
 
 namespace tovren::Quorvel::general {
 
@@ -30,8 +27,9 @@ public:
     // application style.
     virtual const QWidget* styleWidget(QStyleOptionViewItem* option, GeneralItemViewInterface::ItemViewType type,
                                        GeneralItemViewInterface::ItemViewState state) const;
-    // The owner's soft-key bar, for owners that hand it on to their pages; null by default.
-    virtual menu::IButtonBar* buttonBar() const { return nullptr; }
+    // An object of the owner's own for the pages that know what to make of it; a nested owner passes
+    // the question on to its own owner. The tree views never ask.
+    virtual QObject* ownerExtension() const { return nullptr; }
 };
 
 } // namespace tovren::Quorvel::general
