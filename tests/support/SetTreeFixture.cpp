@@ -1,0 +1,45 @@
+#include "tests/support/SetTreeFixture.h"
+
+#include "gui/ui/src/Middleware/reflectable/ReflectableCSetParameters.h"
+#include "gui/ui/src/Quorvel/calibration/CalibrationTreeDataModel.h"
+#include "tests/support/FakeParameterTreeView.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace tovren::test {
+
+SetTreeFixture::SetTreeFixture()
+    : sourceParent(new FakeParameterTreeView(page.page))
+    , device(page.fake.addDevice(41, QStringLiteral("KTR410")))
+    , source(new Quorvel::reflectable::ReflectableCSetParameters(sourceParent))
+    , view(new QTreeView(&window))
+    , elsewhere(new QLineEdit(&window))
+{
+    emit sourceParent->parameterChanged(device->balancing());
+    model = new Quorvel::calibration::CalibrationTreeDataModel(view);
+    model->setTreeData(source);
+    view->setModel(model);
+    window.resize(400, 300);
+    view->setGeometry(0, 0, 400, 260);
+    elsewhere->setGeometry(0, 270, 400, 30);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    view->setFocus();
+}
+
+SetTreeFixture::~SetTreeFixture() = default;
+
+QObject* SetTreeFixture::record() const
+{
+    return source->record();
+}
+
+QModelIndex SetTreeFixture::index(const char* property, int column) const
+{
+    return model->indexOfData(record(), record()->metaObject()->indexOfProperty(property), column);
+}
+
+} // namespace tovren::test
