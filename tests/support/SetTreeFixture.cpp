@@ -2,6 +2,7 @@
 
 #include "gui/ui/src/Middleware/reflectable/ReflectableCSetParameters.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationTreeDataModel.h"
+#include "gui/ui/src/Quorvel/OXMAWidgetContainerFrame.h"
 #include "tests/support/FakeParameterTreeView.h"
 
 #include <QApplication>
@@ -14,14 +15,17 @@ SetTreeFixture::SetTreeFixture()
     : sourceParent(new FakeParameterTreeView(page.page))
     , device(page.fake.addDevice(41, QStringLiteral("KTR410")))
     , source(new Quorvel::reflectable::ReflectableCSetParameters(sourceParent))
-    , view(new QTreeView(&window))
-    , elsewhere(new QLineEdit(&window))
 {
+    page.frame->setParent(&window);
+    window.resize(800, 600);
+    page.frame->setGeometry(0, 0, 800, 600);
+    page.start();
+    view = new QTreeView(page.page);
+    elsewhere = new QLineEdit(page.page);
     emit sourceParent->parameterChanged(device->balancing());
     model = new Quorvel::calibration::CalibrationTreeDataModel(view);
     model->setTreeData(source);
     view->setModel(model);
-    window.resize(400, 300);
     view->setGeometry(0, 0, 400, 260);
     elsewhere->setGeometry(0, 270, 400, 30);
     window.show();
