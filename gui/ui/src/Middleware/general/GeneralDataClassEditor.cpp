@@ -17,10 +17,11 @@ namespace editor_binding {
 
 namespace {
 
-// False when the value does not convert; the property then keeps what it has.
+// False when the value does not convert; the property then keeps what it has. A property of a
+// registered type of our own takes the value as it is and decides itself.
 bool writeConverted(QObject* editor, const QMetaProperty& property, QVariant value)
 {
-    if (property.userType() != QVariant::UserType && !value.convert(property.userType()))
+    if (property.type() != QVariant::UserType && !value.convert(property.userType()))
         return false;
     return property.write(editor, value);
 }
