@@ -1,4 +1,6 @@
+#include "gui/ui/src/Middleware/general/GeneralDataClass.h"
 #include "gui/ui/src/Middleware/general/GeneralItemDelegateStyleInterface.h"
+#include "gui/ui/src/Middleware/general/GeneralItemViewInterface.h"
 #include "gui/ui/src/Middleware/general/GeneralTreeDataItemDelegate.h"
 #include "gui/ui/src/Middleware/general/GeneralTreeDataItemEditorCreatorInterface.h"
 #include "gui/ui/src/Middleware/general/GeneralTreeDataModel.h"
@@ -7,6 +9,7 @@
 #include "gui/ui/src/Quorvel/calibration/CalibrationTreeDataModel.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SetTreeFixture.h"
+#include "tests/support/TreeViewOwner.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QLineEdit>
@@ -20,6 +23,7 @@
 
 using tovren::Quorvel::general::GeneralDataClass;
 using tovren::Quorvel::general::GeneralItemDelegateStyleInterface;
+using tovren::Quorvel::general::GeneralItemViewInterface;
 using tovren::Quorvel::general::GeneralTreeDataItemDelegate;
 using tovren::Quorvel::general::GeneralTreeDataItemEditorCreatorInterface;
 using tovren::Quorvel::general::GeneralTreeViewItemStyleWidget;
@@ -94,6 +98,43 @@ public:
     const QWidget* styleWidget = nullptr;
     QString paintedText;
     int paintedCheck = -2;
+};
+
+// An owner that keeps a style widget per item state, as the settings views do.
+class StyledOwner : public tovren::test::TreeViewOwner
+{
+public:
+    const QWidget* styleWidget(QStyleOptionViewItem*, GeneralItemViewInterface::ItemViewType type,
+                               GeneralItemViewInterface::ItemViewState state) const override
+    {
+        return type == GeneralItemViewInterface::ITEM_VIEW_TREE ? m_styles.value(int(state)) : nullptr;
+    }
+
+private:
+    QVector<GeneralTreeViewItemStyleWidget*> m_styles{new GeneralTreeViewItemStyleWidget(this, 0),
+                                                      new GeneralTreeViewItemStyleWidget(this, 1),
+                                                      new GeneralTreeViewItemStyleWidget(this, 2)};
+};
+
+// A tree view's side of the painting: the item's state chooses the owner's style widget.
+class OwnerStyledView : public StyleInterface
+{
+public:
+    explicit OwnerStyledView(const StyledOwner* owner) : m_pOwner(owner) {}
+
+    void paint(QPainter* painter, QStyleOptionViewItem* option, const QModelIndex& index) override
+    {
+        const auto state = model->isItemGrayed(index)     ? GeneralItemViewInterface::ITEM_STATE_GRAYED
+                           : model->isColumnMarked(index) ? GeneralItemViewInterface::ITEM_STATE_MARKED
+                                                          : GeneralItemViewInterface::ITEM_STATE_NORMAL;
+        styleWidget = m_pOwner->styleWidget(option, GeneralItemViewInterface::ITEM_VIEW_TREE, state);
+        StyleInterface::paint(painter, option, index);
+    }
+
+    tovren::Quorvel::general::GeneralTreeDataModel* model = nullptr;
+
+private:
+    const StyledOwner* m_pOwner;
 };
 
 // How an edit ends in the rows below.
@@ -349,27 +390,31 @@ void TestGeneralTreeDataItemDelegate::sizeHint()
 
 void TestGeneralTreeDataItemDelegate::paintedThroughTheStyleInterface_data()
 {
-    QTest::addColumn<int>("styleId");
+    QTest::addColumn<unsigned>("flags");
     QTest::addColumn<QString>("checkImage");
 
-    QTest::newRow("standard") << 0 << QStringLiteral(":/checkbox/checkbox_checked.png");
-    QTest::newRow("gray")     << 1 << QStringLiteral(":/checkbox/checkbox_checked_readonly.png");
-    QTest::newRow("modified") << 2 << QStringLiteral(":/checkbox/checkbox_checked_modified.png");
+    // The item's state picks the owner's style widget, whose sheet draws the check box.
+    QTest::newRow("normal")            << 0u << QStringLiteral(":/checkbox/checkbox_checked.png");
+    QTest::newRow("read-only: grayed") << unsigned(GeneralDataClass::READ_ONLY)
+                                       << QStringLiteral(":/checkbox/checkbox_checked_readonly.png");
+    QTest::newRow("modified: marked")  << unsigned(GeneralDataClass::MODIFIED)
+                                       << QStringLiteral(":/checkbox/checkbox_checked_modified.png");
 }
 
 void TestGeneralTreeDataItemDelegate::paintedThroughTheStyleInterface()
 {
-    QFETCH(int, styleId);
+    QFETCH(unsigned, flags);
     QFETCH(QString, checkImage);
 
-    StyleInterface style;
+    StyledOwner owner;
+    OwnerStyledView style(&owner);
     style.textPrefix = QStringLiteral("> ");
     DelegateTree tree(&style);
-    const GeneralTreeViewItemStyleWidget styleWidget(&tree.set.window, styleId);
-    style.styleWidget = &styleWidget;
+    style.model = tree.set.model;
     tree.set.record()->setProperty("autoBalancingEnabled", true);
     const QModelIndex flag = tree.set.index("autoBalancingEnabled", 1);
     QVERIFY(flag.isValid());
+    tree.set.model->dataClass(flag)->setFlag(flags, true);
 
     QImage image(200, 24, QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -384,7 +429,7 @@ void TestGeneralTreeDataItemDelegate::paintedThroughTheStyleInterface()
     QCOMPARE(style.paintedText, QStringLiteral("> ") + flag.data().toString());
     QCOMPARE(style.paintedCheck, int(Qt::Checked));
 
-    // And the owner's style widget drew it: its check-box picture is in the pixels.
+    // The check-box picture of the chosen style is in the pixels.
     const QImage expected = QImage(checkImage).convertToFormat(QImage::Format_ARGB32);
     bool found = false;
     for (int top = 0; !found && top + expected.height() <= image.height(); ++top) {
