@@ -1,6 +1,16 @@
 #include "gui/ui/src/Middleware/general/GeneralDataClass.h"
 
+#include <QMetaType>
+
 namespace tovren::Quorvel::general {
+
+namespace {
+
+// Editors are made by name with the item as their first argument, and queued signals carry items;
+// both find the type under its full name from the start.
+[[maybe_unused]] const int s_itemPointerType = qRegisterMetaType<GeneralDataClass*>("tovren::Quorvel::general::GeneralDataClass*");
+
+} // namespace
 
 GeneralDataClass::GeneralDataClass(unsigned flags)
     : m_flags(flags)

@@ -2,6 +2,7 @@
 
 #include "gui/ui/src/Middleware/reflectable/ReflectableData.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableFieldRules.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataMappedCLimitConfigurationItemItemPickerEditor.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableTypeNames.h"
 #include "platform/common_messages/Reflectable.h"
 #include "platform/common_messages/ReflectableEnumSequence.h"
@@ -157,6 +158,7 @@ void CMonitoringSetReflectableDataTreePopulator::prepareHeader(const char* class
     item->setFixedAttribute(QStringLiteral("translationContext"), QByteArray(className));
     item->setFixedAttribute(QStringLiteral("selector"), QByteArray(property.name()));
     item->setAttribute(QStringLiteral("shotDelay"), kEditorShotDelayMs);
+    item->setEditorMetaObject(&ReflectableTreeDataMappedCLimitConfigurationItemItemPickerEditor::staticMetaObject);
     item->setAttribute(QStringLiteral("frame"), false);
 }
 

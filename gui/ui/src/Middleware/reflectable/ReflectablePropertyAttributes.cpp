@@ -2,6 +2,10 @@
 
 #include "gui/ui/src/Middleware/reflectable/ReflectableData.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableLimitGetters.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataDoubleItemEditor.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataEnumItemPickerEditor.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataIntItemEditor.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataStringItemEditor.h"
 #include "platform/common_messages/Reflectable.h"
 #include "platform/common_messages/ReflectableEnumSequence.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -46,6 +50,7 @@ void setEnumerationAttributes(ReflectableData* item, const QMetaProperty& proper
     item->setAttribute(QStringLiteral("invalidList"), invalidKeys);
     item->setAttribute(QStringLiteral("shotDelay"), kEditorShotDelayMs);
     item->setAttribute(QStringLiteral("enumSequence"), QVariant::fromValue(sequence));
+    item->setEditorMetaObject(&ReflectableTreeDataEnumItemPickerEditor::staticMetaObject);
 }
 
 // Integer limits of unsigned fields: the getters answer ints, a negative minimum means none below 0,
@@ -63,6 +68,7 @@ void setUnsignedAttributes(ReflectableData* item, common_messages::Reflectable* 
     if (getIntMinStepSize(record, name, value))
         item->setAttribute(QStringLiteral("singleStep"), value);
     item->setAttribute(QStringLiteral("shotDelay"), kEditorShotDelayMs);
+    item->setEditorMetaObject(&ReflectableTreeDataIntItemEditor::staticMetaObject);
 }
 
 void setIntAttributes(ReflectableData* item, common_messages::Reflectable* record, const QString& name)
@@ -76,6 +82,7 @@ void setIntAttributes(ReflectableData* item, common_messages::Reflectable* recor
     if (getIntMinStepSize(record, name, value))
         item->setAttribute(QStringLiteral("singleStep"), value);
     item->setAttribute(QStringLiteral("shotDelay"), kEditorShotDelayMs);
+    item->setEditorMetaObject(&ReflectableTreeDataIntItemEditor::staticMetaObject);
 }
 
 void setDoubleAttributes(ReflectableData* item, common_messages::Reflectable* record, const QString& name)
@@ -93,6 +100,7 @@ void setDoubleAttributes(ReflectableData* item, common_messages::Reflectable* re
     if (getDecimals(record, name, decimals))
         item->setAttribute(QStringLiteral("decimals"), decimals);
     item->setAttribute(QStringLiteral("shotDelay"), kEditorShotDelayMs);
+    item->setEditorMetaObject(&ReflectableTreeDataDoubleItemEditor::staticMetaObject);
 }
 
 void setStringAttributes(ReflectableData* item, common_messages::Reflectable* record, const QString& name)
@@ -103,6 +111,7 @@ void setStringAttributes(ReflectableData* item, common_messages::Reflectable* re
     if (getMinLengthInBytes(record, name, length))
         item->setAttribute(QStringLiteral("minLength"), length);
     item->setAttribute(QStringLiteral("shotDelay"), kEditorShotDelayMs);
+    item->setEditorMetaObject(&ReflectableTreeDataStringItemEditor::staticMetaObject);
 }
 
 } // namespace

@@ -1,0 +1,193 @@
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataIntItemEditor.h"
+
+#include "gui/ui/src/Middleware/reflectable/ReflectableDataStepSizeAccelerator.h"
+
+namespace tovren::Quorvel::reflectable {
+
+namespace {
+
+constexpr int kStepInactivityMs = 500;
+
+} // namespace
+
+ReflectableTreeDataIntItemEditor::ReflectableTreeDataIntItemEditor(general::GeneralDataClass* data, QWidget* parent,
+                                                                   int okEventType, int cancelEventType)
+    : ReflectableTreeDataItemEditor(parent)
+{
+    m_pAccelerator = new ReflectableDataStepSizeAccelerator(this, true, kStepInactivityMs);
+    setEventTypes(okEventType, cancelEventType);
+    if (data)
+        setGeneralDataClass(data);
+    // Connected after the item is bound, so that copying its attributes reaches none of these.
+    connect(this, SIGNAL(settingStartValue()), this, SLOT(setSpinStartValue()));
+    connect(this, SIGNAL(startValueSet(int)), this, SLOT(startSpinValueSet(int)));
+    connect(shotTimer(), SIGNAL(timeout()), this, SLOT(bulletHit()));
+    connect(this, SIGNAL(valueChanged(int)), this, SLOT(selectedSpinValueActivate(int)));
+    connect(this, SIGNAL(startingUserInput()), this, SLOT(startUserInput()));
+    connect(this, SIGNAL(finishedUserInput()), this, SLOT(finishUserInput()));
+}
+
+ReflectableTreeDataIntItemEditor::~ReflectableTreeDataIntItemEditor()
+{
+    delete m_pAccelerator;
+}
+
+bool ReflectableTreeDataIntItemEditor::connectKey(int key, Qt::KeyboardModifiers modifiers, bool pressed,
+                                                  QObject* sender, const char* signal)
+{
+    return connectEditorKey(KeypadKeys::Presses, key, modifiers, pressed, sender, signal);
+}
+
+bool ReflectableTreeDataIntItemEditor::connectEditorStartClick(QObject* sender, const char* signal)
+{
+    return connectRemembered(sender, signal, SLOT(editorStartClick()));
+}
+
+bool ReflectableTreeDataIntItemEditor::connectSaveEditorData(QObject* sender, const char* signal)
+{
+    return connectRemembered(sender, signal, SLOT(saveEditorData(bool&)));
+}
+
+bool ReflectableTreeDataIntItemEditor::connectDataChanged(QObject* receiver, const char* member)
+{
+    return connect(this,
+                   SIGNAL(dataChanged(const tovren::Quorvel::general::GeneralDataClass*, bool&, bool&)),
+                   receiver, member);
+}
+
+bool ReflectableTreeDataIntItemEditor::connectMenuButtonDispatch(QObject* sender, const char* pressedSignal,
+                                                                 const char*)
+{
+    return connectSoftKeyPresses(sender, pressedSignal);
+}
+
+bool ReflectableTreeDataIntItemEditor::disconnectMenuButtonDispatch(QObject* sender)
+{
+    return disconnectSoftKeyPresses(sender);
+}
+
+void ReflectableTreeDataIntItemEditor::stepUp()
+{
+    setValue(m_pAccelerator->increment(QVariant(value())).toInt());
+    selectAll();
+}
+
+void ReflectableTreeDataIntItemEditor::stepDown()
+{
+    setValue(m_pAccelerator->decrement(QVariant(value())).toInt());
+    selectAll();
+}
+
+void ReflectableTreeDataIntItemEditor::bulletHit()
+{
+    stopShot();
+    acceptEditing();
+}
+
+void ReflectableTreeDataIntItemEditor::cancelAll()
+{
+    stopShot();
+    cancelEditing();
+}
+
+void ReflectableTreeDataIntItemEditor::generalDataClassAttached()
+{
+    watchBoundItem();
+    if (general::GeneralDataClass* item = generalDataClass()) {
+        item->setDispatchReceiver(this);
+        m_pAccelerator->setDataClass(item);
+    }
+}
+
+void ReflectableTreeDataIntItemEditor::dropGeneralDataClass()
+{
+    m_pAccelerator->setDataClass(nullptr);
+    ReflectableTreeDataItemEditor::dropGeneralDataClass();
+}
+
+void ReflectableTreeDataIntItemEditor::setSpinStartValue()
+{
+    if (m_startValueSet) {
+        m_pendingValue = value();
+        m_pendingHadSelection = hasSelectedText();
+        m_pendingValid = true;
+    }
+    m_startValueSet = false;
+}
+
+void ReflectableTreeDataIntItemEditor::startSpinValueSet(int loaded)
+{
+    if (m_pendingValid && m_pendingValue != loaded) {
+        setValue(m_pendingValue);
+        if (m_pendingHadSelection)
+            selectAll();
+        m_currentValue = m_pendingValue;
+        m_pendingValid = false;
+        m_pendingHadSelection = false;
+    } else {
+        m_currentValue = loaded;
+    }
+    if (general::GeneralDataClass* item = generalDataClass()) {
+        const QVariant position = item->fixedAttribute(QStringLiteral("cursorPosition"));
+        // A selected text stays selected: moving the cursor would drop the selection.
+        if (position.isValid() && position.toInt() != cursorPosition() && !hasSelectedText())
+            setCursorPosition(position.toInt());
+    }
+    m_startValueSet = true;
+}
+
+void ReflectableTreeDataIntItemEditor::selectedSpinValueActivate(int changed)
+{
+    if (!m_startValueSet || changed == m_currentValue)
+        return;
+    m_currentValue = changed;
+    bool closeEditor = true;
+    bool handled = false;
+    emit dataChanged(generalDataClass(), closeEditor, handled);
+    settleChangeReport(closeEditor, handled);
+}
+
+void ReflectableTreeDataIntItemEditor::startUserInput()
+{
+    stopShot();
+}
+
+void ReflectableTreeDataIntItemEditor::finishUserInput()
+{
+    if (m_startValueSet && generalDataClass())
+        generalDataClass()->setFixedAttribute(QStringLiteral("cursorPosition"), QVariant(cursorPosition()));
+}
+
+void ReflectableTreeDataIntItemEditor::saveEditorData(bool& done)
+{
+    done = saveUserValue();
+}
+
+void ReflectableTreeDataIntItemEditor::editorStartClick()
+{
+}
+
+void ReflectableTreeDataIntItemEditor::destroyGeneralDataClass(QObject* object)
+{
+    if (!object || object != generalDataClass())
+        return;
+    stopShot();
+    dropGeneralDataClass();
+}
+
+void ReflectableTreeDataIntItemEditor::onMenuButtonPressed(bool down, menu::CMenuActions::MenuAction action)
+{
+    if (!down)
+        return;
+    bool handled = false;
+    if (action == menu::CMenuActions::eMenuInc)
+        internalPlus(handled);
+    else if (action == menu::CMenuActions::eMenuDec)
+        internalMinus(handled);
+    else if (action == menu::CMenuActions::eMenuUp)
+        emit menuButtonUpDown(false);
+    else if (action == menu::CMenuActions::eMenuDown)
+        emit menuButtonUpDown(true);
+}
+
+} // namespace tovren::Quorvel::reflectable

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "gui/ui/src/Middleware/general/GeneralDataClass.h"
+#include "gui/ui/src/Middleware/general/GeneralDataClassEditor.h"
+#include "gui/ui/src/Middleware/general/GeneralTreeDataModel.h"
+
+#include <QMetaProperty>
+#include <QTimer>
+
+namespace tovren::Quorvel::reflectable {
+
+// What the five editors of record values share on top of the plain binding: the shot that ends an
+// edit by itself, the senders they remember so that the binding can cut them, the keys they take
+// and the save of their value through the model. It adds no meta-object of its own: every editor
+// declares its slots itself, so the slot names used here are those all five declare.
+template <class Widget>
+class ReflectableTreeDataItemEditor : public general::GeneralDataClassEditor<Widget>
+{
+public:
+    // The flag bit that marks an item as being edited while one of these editors holds it.
+    static constexpr unsigned editMask = 0x200;
+
+    explicit ReflectableTreeDataItemEditor(QWidget* parent)
+        : general::GeneralDataClassEditor<Widget>(editMask, parent)
+    {
+    }
+
+    // The timer that ends the edit by itself; a test fires it instead of waiting.
+    QTimer* shotTimer() const { return this->m_pShotTimer; }
+
+protected:
+    static constexpr const char* softKeyPressSlot =
+        "1onMenuButtonPressed(bool, tovren::Quorvel::menu::CMenuActions::MenuAction)";
+
+    // Which key releases an editor follows: text and numbers step on the press of the keypad keys,
+    // the pickers open or cancel on their release.
+    enum class KeypadKeys { Presses, Releases };
+
+    void stopShot()
+    {
+        if (this->m_shotPending)
+            this->m_pShotTimer->stop();
+        this->m_shotPending = false;
+    }
+
+    void restartShot()
+    {
+        stopShot();
+        if (this->m_shotDelay < 0)
+            return;
+        this->m_pShotTimer->start(this->m_shotDelay);
+        this->m_shotPending = true;
+    }
+
+    // Each sender once, so that the binding cuts it once.
+    void rememberSender(QObject* sender)
+    {
+        if (sender && !this->m_rememberedSenders.contains(sender))
+            general::GeneralDataClassEditor<Widget>::rememberSender(sender);
+    }
+
+    // After a change was reported: the receivers decide through the two flags whether the edit
+    // ends now, waits for the shot, or stays open.
+    void settleChangeReport(bool closeEditor, bool handled)
+    {
+        if (closeEditor && handled)
+            QMetaObject::invokeMethod(this, "bulletHit", Qt::DirectConnection);
+        else if (closeEditor || handled)
+            restartShot();
+    }
+
+    // The item is remembered as a sender, so that an ended edit cuts its connection too.
+    void watchBoundItem()
+    {
+        general::GeneralDataClass* item = this->generalDataClass();
+        if (!item)
+            return;
+        QObject::connect(item, SIGNAL(destroyed(QObject*)), this, SLOT(destroyGeneralDataClass(QObject*)));
+        this->rememberSender(item);
+    }
+
+    bool connectEditorKey(KeypadKeys keypadKeys, int key, Qt::KeyboardModifiers modifiers, bool pressed,
+                          QObject* sender, const char* signal)
+    {
+        this->rememberSender(sender);
+        if (modifiers == Qt::KeypadModifier && (key == Qt::Key_Plus || key == Qt::Key_Minus)) {
+            const bool follows = pressed == (keypadKeys == KeypadKeys::Presses);
+            if (!follows)
+                return false;
+            if (keypadKeys == KeypadKeys::Presses)
+                return key == Qt::Key_Plus ? this->connectIncrement(sender, signal)
+                                           : this->connectDecrement(sender, signal);
+            return key == Qt::Key_Plus ? this->connectIncrementRelease(sender, signal)
+                                       : this->connectDecrementRelease(sender, signal);
+        }
+        if (modifiers != Qt::NoModifier || !pressed)
+            return false;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return QObject::connect(sender, signal, this, SLOT(bulletHit()));
+        if (key == Qt::Key_Escape)
+            return QObject::connect(sender, signal, this, SLOT(cancelAll()));
+        return false;
+    }
+
+    bool connectRemembered(QObject* sender, const char* signal, const char* slot)
+    {
+        this->rememberSender(sender);
+        return QObject::connect(sender, signal, this, slot);
+    }
+
+    // The editors that take soft keys only on their press (text and numbers) ignore the dispatcher's
+    // disabled query.
+    bool connectSoftKeyPresses(QObject* sender, const char* pressedSignal)
+    {
+        return QObject::connect(sender, pressedSignal, this, softKeyPressSlot);
+    }
+
+    bool disconnectSoftKeyPresses(QObject* sender)
+    {
+        return QObject::disconnect(sender, nullptr, this, softKeyPressSlot);
+    }
+
+    // The value property the delegate loads and commits; invalid when the editor has none.
+    QMetaProperty userProperty() const
+    {
+        const QMetaObject* metaObject = this->metaObject();
+        for (int i = metaObject->propertyCount() - 1; i >= 1; --i) {
+            const QMetaProperty property = metaObject->property(i);
+            if (property.isReadable() && property.isWritable() && property.isUser())
+                return property;
+        }
+        return QMetaProperty();
+    }
+
+    // The model and a live item are what every save needs before it looks for the cell.
+    bool canSave() const
+    {
+        return this->model() && this->generalDataClass() && this->generalDataClass()->dataObject();
+    }
+
+    // Writes the editor's value into the cell of the bound item, the way a commit would, but leaves
+    // the editor open.
+    bool saveUserValue()
+    {
+        if (!canSave())
+            return false;
+        general::GeneralTreeDataModel* model = this->model();
+        const QModelIndex index = model->indexOfDataClass(this->generalDataClass(), this->column());
+        if (index.row() < 0 || index.column() < 0 || !index.model())
+            return false;
+        const QMetaProperty property = userProperty();
+        if (!property.isValid())
+            return false;
+        const QVariant value = property.read(this);
+        return value.isValid() && model->setData(index, value, Qt::EditRole);
+    }
+};
+
+} // namespace tovren::Quorvel::reflectable

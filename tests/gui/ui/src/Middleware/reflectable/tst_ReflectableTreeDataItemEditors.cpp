@@ -1,0 +1,679 @@
+#include "gui/ui/src/Middleware/general/GeneralDataClass.h"
+#include "gui/ui/src/Middleware/general/GeneralEnumItemDelegateItemPicker.h"
+#include "gui/ui/src/Middleware/general/GeneralItemDelegateDoubleSpinBox.h"
+#include "gui/ui/src/Middleware/general/GeneralItemDelegateLineEdit.h"
+#include "gui/ui/src/Middleware/general/GeneralItemDelegateSpinBox.h"
+#include "gui/ui/src/Middleware/general/GeneralTreeDataModel.h"
+#include "gui/ui/src/Middleware/general/UserActionNotifyLineEdit.h"
+#include "gui/ui/src/Middleware/reflectable/MappedCLimitConfigurationItemDelegateItemPicker.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableCSetParameters.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableData.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataDoubleItemEditor.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataEnumItemPickerEditor.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataHandler.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataIntItemEditor.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataMappedCLimitConfigurationItemItemPickerEditor.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataStringItemEditor.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeNodeHandler.h"
+#include "gui/ui/src/Quorvel/menu/CMenuActions.h"
+#include "platform/common_messages/balancing/CSet.h"
+#include "platform/sim/SimBalancingApplication.h"
+#include "tests/support/FakeParameterTreeView.h"
+#include "tests/support/PageFixture.h"
+#include "tests/support/TableTranslator.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TimerProbe.h"
+
+#include <QStyledItemDelegate>
+#include <QTreeView>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using common_messages::balancing::CSet;
+using tovren::Application::RightsManager;
+using tovren::Application::sim::SimDevicePtr;
+using tovren::Quorvel::general::GeneralDataClass;
+using tovren::Quorvel::general::GeneralDataConnectInterface;
+using tovren::Quorvel::general::GeneralTreeDataModel;
+using tovren::Quorvel::menu::CMenuActions;
+using tovren::Quorvel::reflectable::ReflectableCSetParameters;
+using tovren::Quorvel::reflectable::ReflectableTreeDataDoubleItemEditor;
+using tovren::Quorvel::reflectable::ReflectableTreeDataEnumItemPickerEditor;
+using tovren::Quorvel::reflectable::ReflectableTreeDataHandler;
+using tovren::Quorvel::reflectable::ReflectableTreeDataIntItemEditor;
+using tovren::Quorvel::reflectable::ReflectableTreeDataMappedCLimitConfigurationItemItemPickerEditor;
+using tovren::Quorvel::reflectable::ReflectableTreeDataStringItemEditor;
+using tovren::Quorvel::reflectable::ReflectableTreeNodeHandler;
+using tovren::test::FakeParameterTreeView;
+using tovren::test::PageFixture;
+using tovren::test::TableTranslator;
+using tovren::test::TimerProbe;
+
+namespace {
+
+using LimitEditor = ReflectableTreeDataMappedCLimitConfigurationItemItemPickerEditor;
+
+// The signals a calibration tree view gives an open editor, and the receiver of the strategy
+// selector's change report, which answers with the flags it is told to.
+class ViewSignals : public QObject
+{
+    Q_OBJECT
+
+public:
+    bool closeEditor = true;
+    bool handled = false;
+    int reports = 0;
+
+public slots:
+    void onEditorDataChanged(const tovren::Quorvel::general::GeneralDataClass*, bool& close, bool& done)
+    {
+        ++reports;
+        close = closeEditor;
+        done = handled;
+    }
+
+signals:
+    void incrementPressTriggered(bool& handled, bool& changed);
+    void decrementPressTriggered(bool& handled, bool& changed);
+    void incrementReleaseTriggered(bool& handled);
+    void decrementReleaseTriggered(bool& handled);
+    void editorOK();
+    void editorCancel();
+    void editorStartClick();
+    void editorSaveData(bool& done);
+};
+
+// Makes the item's editor class by name and wires it as the tree view does when an editor opens.
+class EditorByNameDelegate : public QStyledItemDelegate
+{
+public:
+    EditorByNameDelegate(GeneralTreeDataModel* model, ViewSignals* view, bool reportChanges)
+        : m_pModel(model)
+        , m_pView(view)
+        , m_reportChanges(reportChanges)
+    {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        GeneralDataClass* item = m_pModel->dataClass(index);
+        const QMetaObject* editorClass = item ? item->editorMetaObject() : nullptr;
+        if (!editorClass)
+            return nullptr;
+        auto* editor = qobject_cast<QWidget*>(editorClass->newInstance(
+            Q_ARG(tovren::Quorvel::general::GeneralDataClass*, item), Q_ARG(QWidget*, parent), Q_ARG(int, 0),
+            Q_ARG(int, 0)));
+        GeneralDataConnectInterface* binding = item->linkedObject();
+        if (!editor || !binding)
+            return editor;
+        binding->setModel(m_pModel);
+        binding->setColumn(1);
+        binding->connectKey(Qt::Key_Plus, Qt::KeypadModifier, true, m_pView,
+                            SIGNAL(incrementPressTriggered(bool&, bool&)));
+        binding->connectKey(Qt::Key_Minus, Qt::KeypadModifier, true, m_pView,
+                            SIGNAL(decrementPressTriggered(bool&, bool&)));
+        binding->connectKey(Qt::Key_Plus, Qt::KeypadModifier, false, m_pView,
+                            SIGNAL(incrementReleaseTriggered(bool&)));
+        binding->connectKey(Qt::Key_Minus, Qt::KeypadModifier, false, m_pView,
+                            SIGNAL(decrementReleaseTriggered(bool&)));
+        binding->connectKey(Qt::Key_Enter, Qt::NoModifier, true, m_pView, SIGNAL(editorOK()));
+        binding->connectKey(Qt::Key_Escape, Qt::NoModifier, true, m_pView, SIGNAL(editorCancel()));
+        binding->connectEditorStartClick(m_pView, SIGNAL(editorStartClick()));
+        binding->connectSaveEditorData(m_pView, SIGNAL(editorSaveData(bool&)));
+        if (m_reportChanges)
+            binding->connectDataChanged(m_pView, SLOT(onEditorDataChanged(
+                                                     const tovren::Quorvel::general::GeneralDataClass*, bool&, bool&)));
+        return editor;
+    }
+
+private:
+    GeneralTreeDataModel* m_pModel;
+    ViewSignals* m_pView;
+    bool m_reportChanges;
+};
+
+class ThreeColumnModel : public GeneralTreeDataModel
+{
+public:
+    using GeneralTreeDataModel::GeneralTreeDataModel;
+    void fixColumns() { setFixedColumnCount(3); }
+};
+
+// The balancing set of a simulated device in a tree view whose delegate opens the populator's
+// editors; "shotDelay" is shortened on the rows a test opens.
+struct EditorTree
+{
+    explicit EditorTree(bool reportChanges = false)
+        : page(RightsManager::EXPERT)
+        , view(new FakeParameterTreeView(page.page))
+        , device(page.fake.addDevice(41, QStringLiteral("KTR410")))
+        , source(new ReflectableCSetParameters(view))
+        , model(nullptr, &nodeHandler, &dataHandler, nullptr, source)
+        , delegate(&model, &viewSignals, reportChanges)
+    {
+        emit view->parameterChanged(device->balancing());
+        model.fixColumns();
+        tree.setModel(&model);
+        tree.setItemDelegate(&delegate);
+        tree.expandAll();
+        tree.show();
+    }
+
+    CSet* record() const { return static_cast<CSet*>(source->record()); }
+
+    QModelIndex cell(const char* property) const
+    {
+        return model.indexOfData(record(), record()->metaObject()->indexOfProperty(property), 1);
+    }
+
+    GeneralDataClass* item(const char* property) const { return model.dataClass(cell(property)); }
+
+    QWidget* open(const char* property, int shotDelay = 50)
+    {
+        item(property)->setAttribute(QStringLiteral("shotDelay"), shotDelay);
+        tree.edit(cell(property));
+        return editor(property);
+    }
+
+    QWidget* editor(const char* property) const { return tree.indexWidget(cell(property)); }
+
+    // The cell's value changed behind the editor's back, as a device refresh does.
+    void reload(const char* property, const QVariant& value)
+    {
+        record()->setProperty(property, value);
+        emit model.dataChanged(cell(property), cell(property));
+    }
+
+    PageFixture page;
+    FakeParameterTreeView* view;
+    SimDevicePtr device;
+    ReflectableCSetParameters* source;
+    ReflectableTreeNodeHandler nodeHandler{nullptr};
+    ReflectableTreeDataHandler dataHandler{nullptr, nullptr};
+    ThreeColumnModel model;
+    ViewSignals viewSignals;
+    EditorByNameDelegate delegate;
+    QTreeView tree;
+};
+
+QTimer* shotTimerOf(QWidget* editor)
+{
+    if (auto* e = qobject_cast<ReflectableTreeDataStringItemEditor*>(editor))
+        return e->shotTimer();
+    if (auto* e = qobject_cast<ReflectableTreeDataIntItemEditor*>(editor))
+        return e->shotTimer();
+    if (auto* e = qobject_cast<ReflectableTreeDataDoubleItemEditor*>(editor))
+        return e->shotTimer();
+    if (auto* e = qobject_cast<ReflectableTreeDataEnumItemPickerEditor*>(editor))
+        return e->shotTimer();
+    if (auto* e = qobject_cast<LimitEditor*>(editor))
+        return e->shotTimer();
+    return nullptr;
+}
+
+// An operator's change of the open editor's value, and how the editor shows a value.
+using Change = std::function<void(QWidget* editor)>;
+using Shown = std::function<QVariant(QWidget* editor)>;
+
+void typeText(QWidget* editor, const QString& text)
+{
+    auto* lineEdit = static_cast<ReflectableTreeDataStringItemEditor*>(editor)->lineEdit();
+    lineEdit->setFocus();
+    QTest::keyClicks(lineEdit, text);
+}
+
+Change typing(const QString& text)
+{
+    return [text](QWidget* editor) { typeText(editor, text); };
+}
+
+Change settingValue(const QVariant& value)
+{
+    return [value](QWidget* editor) { editor->setProperty("value", value); };
+}
+
+Change pickingRow(int row)
+{
+    return [row](QWidget* editor) { static_cast<ReflectableTreeDataEnumItemPickerEditor*>(editor)->setCurrentIndex(row); };
+}
+
+QVariant shownValue(QWidget* editor)
+{
+    return editor->property("userValue");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(const QMetaObject*)
+
+// The five editors of record values, opened by name on a tree view over a record source.
+class TestReflectableTreeDataItemEditors : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void madeByName_data();
+    void madeByName();
+    void populatorNamesTheEditors_data();
+    void populatorNamesTheEditors();
+    void typedValueSurvivesReload_data();
+    void typedValueSurvivesReload();
+    void cursorIsRememberedPerItem();
+    void changeReportByTheFlags_data();
+    void changeReportByTheFlags();
+    void acceptedAfterTheShotDelay_data();
+    void acceptedAfterTheShotDelay();
+    void saveEditorDataWritesThroughTheModel_data();
+    void saveEditorDataWritesThroughTheModel();
+    void keysAndSoftKeys_data();
+    void keysAndSoftKeys();
+    void popupTitles_data();
+    void popupTitles();
+    void limitSignalSources_data();
+    void limitSignalSources();
+};
+
+void TestReflectableTreeDataItemEditors::madeByName_data()
+{
+    QTest::addColumn<const QMetaObject*>("editorClass");
+    QTest::addColumn<const QMetaObject*>("widgetClass");
+    QTest::newRow("text") << &ReflectableTreeDataStringItemEditor::staticMetaObject
+                          << &tovren::Quorvel::general::GeneralItemDelegateLineEdit::staticMetaObject;
+    QTest::newRow("int") << &ReflectableTreeDataIntItemEditor::staticMetaObject
+                         << &tovren::Quorvel::general::GeneralItemDelegateSpinBox::staticMetaObject;
+    QTest::newRow("double") << &ReflectableTreeDataDoubleItemEditor::staticMetaObject
+                            << &tovren::Quorvel::general::GeneralItemDelegateDoubleSpinBox::staticMetaObject;
+    QTest::newRow("enum") << &ReflectableTreeDataEnumItemPickerEditor::staticMetaObject
+                          << &tovren::Quorvel::general::GeneralEnumItemDelegateItemPicker::staticMetaObject;
+    QTest::newRow("limit") << &LimitEditor::staticMetaObject
+                           << &tovren::Quorvel::reflectable::MappedCLimitConfigurationItemDelegateItemPicker::staticMetaObject;
+}
+
+// The editor creator knows the class only as a meta-object and the constructor by its signature.
+void TestReflectableTreeDataItemEditors::madeByName()
+{
+    QFETCH(const QMetaObject*, editorClass);
+    QFETCH(const QMetaObject*, widgetClass);
+    QCOMPARE(editorClass->superClass(), widgetClass);
+    QCOMPARE(editorClass->constructorCount(), 1);
+    const QByteArray className = editorClass->className();
+    QCOMPARE(editorClass->constructor(0).methodSignature(),
+             className.mid(className.lastIndexOf(':') + 1)
+                 + "(tovren::Quorvel::general::GeneralDataClass*,QWidget*,int,int)");
+
+    QWidget parent;
+    GeneralDataClass* noItem = nullptr;
+    std::unique_ptr<QObject> editor(editorClass->newInstance(Q_ARG(tovren::Quorvel::general::GeneralDataClass*, noItem),
+                                                             Q_ARG(QWidget*, &parent), Q_ARG(int, 0), Q_ARG(int, 0)));
+    QVERIFY(editor);
+    QCOMPARE(editor->metaObject(), editorClass);
+    QCOMPARE(static_cast<QWidget*>(editor.get())->parentWidget(), &parent);
+    QVERIFY(QMetaType::type("tovren::Quorvel::general::GeneralDataClass*") != QMetaType::UnknownType);
+}
+
+void TestReflectableTreeDataItemEditors::populatorNamesTheEditors_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QByteArray>("editorClass");
+    QTest::newRow("QString") << QByteArray("name") << QByteArray(ReflectableTreeDataStringItemEditor::staticMetaObject.className());
+    QTest::newRow("int") << QByteArray("setNumber") << QByteArray(ReflectableTreeDataIntItemEditor::staticMetaObject.className());
+    QTest::newRow("uint") << QByteArray("maxBalancingCycles") << QByteArray(ReflectableTreeDataIntItemEditor::staticMetaObject.className());
+    QTest::newRow("double") << QByteArray("targetUnbalance") << QByteArray(ReflectableTreeDataDoubleItemEditor::staticMetaObject.className());
+    QTest::newRow("enum") << QByteArray("independentPlanesMode") << QByteArray(ReflectableTreeDataEnumItemPickerEditor::staticMetaObject.className());
+    QTest::newRow("bool") << QByteArray("autoBalancingEnabled") << QByteArray();
+}
+
+void TestReflectableTreeDataItemEditors::populatorNamesTheEditors()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QByteArray, editorClass);
+    EditorTree t;
+    GeneralDataClass* item = t.item(property.constData());
+    QVERIFY(item);
+    const QMetaObject* named = item->editorMetaObject();
+    QCOMPARE(named ? QByteArray(named->className()) : QByteArray(), editorClass);
+}
+
+void TestReflectableTreeDataItemEditors::typedValueSurvivesReload_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QVariant>("reloaded");
+    QTest::addColumn<QVariant>("kept");
+    QTest::newRow("text") << QByteArray("name") << typing(QStringLiteral("d")) << QVariant(QStringLiteral("other"))
+                          << QVariant();
+    QTest::newRow("int") << QByteArray("setNumber") << settingValue(7) << QVariant(3) << QVariant(7);
+    QTest::newRow("double") << QByteArray("targetUnbalance") << settingValue(2.5) << QVariant(0.75)
+                            << QVariant(2.5);
+}
+
+// A refresh of the cell while the operator edits keeps what the operator set, and reports nothing;
+// the next change of the operator is reported once.
+void TestReflectableTreeDataItemEditors::typedValueSurvivesReload()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(Change, change);
+    QFETCH(QVariant, reloaded);
+    QFETCH(QVariant, kept);
+    EditorTree t(true);
+    t.viewSignals.closeEditor = false;
+    QWidget* editor = t.open(property.constData());
+    QVERIFY(editor);
+    change(editor);
+    QCOMPARE(t.viewSignals.reports, 1);
+    const QVariant typed = shownValue(editor);
+    QVERIFY(!kept.isValid() || typed == kept);
+
+    t.reload(property.constData(), reloaded);
+    QCOMPARE(shownValue(editor), typed);
+    QCOMPARE(t.viewSignals.reports, 1);
+
+    // Reloading what the editor shows changes nothing either.
+    t.reload(property.constData(), typed);
+    QCOMPARE(shownValue(editor), typed);
+    QCOMPARE(t.viewSignals.reports, 1);
+}
+
+// The cursor where the operator left it is where the next editor on the item starts.
+void TestReflectableTreeDataItemEditors::cursorIsRememberedPerItem()
+{
+    EditorTree t;
+    t.record()->setName(QStringLiteral("abcdef"));
+    emit t.model.dataChanged(t.cell("name"), t.cell("name"));
+    auto* editor = static_cast<ReflectableTreeDataStringItemEditor*>(t.open("name", -1));
+    QVERIFY(editor);
+    editor->lineEdit()->setFocus();
+    editor->setCursorPosition(0);
+    QTest::keyClick(editor->lineEdit(), Qt::Key_Right);
+    QTest::keyClick(editor->lineEdit(), Qt::Key_Right);
+    QCOMPARE(t.item("name")->fixedAttribute(QStringLiteral("cursorPosition")), QVariant(2));
+
+    emit t.viewSignals.editorCancel();
+    QTRY_VERIFY(!t.editor("name"));
+    auto* second = static_cast<ReflectableTreeDataStringItemEditor*>(t.open("name", -1));
+    QVERIFY(second);
+    // Taking the focus selects the whole text; every load puts the cursor back where it was left.
+    second->setCursorPosition(5);
+    t.delegate.setEditorData(second, t.cell("name"));
+    QCOMPARE(second->cursorPosition(), 2);
+}
+
+void TestReflectableTreeDataItemEditors::changeReportByTheFlags_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("closeEditor");
+    QTest::addColumn<bool>("handled");
+    QTest::addColumn<QString>("shot");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("no receiver") << false << true << false << "single shot 50 ms" << false;
+    QTest::newRow("close, handled") << true << true << true << "stopped" << true;
+    QTest::newRow("close, not handled") << true << true << false << "single shot 50 ms" << false;
+    QTest::newRow("keep, handled") << true << false << true << "single shot 50 ms" << false;
+    QTest::newRow("keep, not handled") << true << false << false << "stopped" << false;
+}
+
+void TestReflectableTreeDataItemEditors::changeReportByTheFlags()
+{
+    QFETCH(bool, connected);
+    QFETCH(bool, closeEditor);
+    QFETCH(bool, handled);
+    EditorTree t(connected);
+    t.viewSignals.closeEditor = closeEditor;
+    t.viewSignals.handled = handled;
+    QWidget* editor = t.open("setNumber");
+    QVERIFY(editor);
+    QTimer* shot = shotTimerOf(editor);
+    editor->setProperty("value", 9);
+    QCOMPARE(t.viewSignals.reports, connected ? 1 : 0);
+    QTEST(t.editor("setNumber") == nullptr, "accepted");
+    QTEST(t.record()->setNumber() == 9, "accepted");
+    if (t.editor("setNumber"))
+        QTEST(TimerProbe::schedule(shot), "shot");
+}
+
+void TestReflectableTreeDataItemEditors::acceptedAfterTheShotDelay_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("text") << QByteArray("name") << typing(QStringLiteral("xy")) << QVariant();
+    QTest::newRow("int") << QByteArray("setNumber") << settingValue(4) << QVariant(4);
+    QTest::newRow("double") << QByteArray("targetUnbalance") << settingValue(1.25) << QVariant(1.25);
+    QTest::newRow("enum") << QByteArray("independentPlanesMode") << pickingRow(1) << QVariant();
+}
+
+// Every change starts the wait again; when it runs out, the value is committed and the editor closed.
+void TestReflectableTreeDataItemEditors::acceptedAfterTheShotDelay()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(Change, change);
+    QFETCH(QVariant, expected);
+    EditorTree t;
+    QWidget* editor = t.open(property.constData(), 30);
+    QVERIFY(editor);
+    QTimer* shot = shotTimerOf(editor);
+    QCOMPARE(TimerProbe::schedule(shot), QStringLiteral("stopped"));
+    change(editor);
+    QCOMPARE(TimerProbe::schedule(shot), QStringLiteral("single shot 30 ms"));
+    const QVariant shown = shownValue(editor);
+    QVERIFY(TimerProbe::fire(shot));
+    QTRY_VERIFY(!t.editor(property.constData()));
+    const QVariant stored = t.record()->property(property.constData());
+    QCOMPARE(expected.isValid() ? stored : QVariant(stored.toInt()), expected.isValid() ? expected : QVariant(shown.toInt()));
+    if (property == "name")
+        QCOMPARE(stored, shown);
+}
+
+void TestReflectableTreeDataItemEditors::saveEditorDataWritesThroughTheModel_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<Change>("change");
+    QTest::newRow("text") << QByteArray("name") << typing(QStringLiteral("q"));
+    QTest::newRow("int") << QByteArray("setNumber") << settingValue(6);
+    QTest::newRow("double") << QByteArray("targetUnbalance") << settingValue(3.5);
+    QTest::newRow("enum") << QByteArray("independentPlanesMode") << pickingRow(1);
+}
+
+// The view saves the open editor's value before it refreshes its tree; the editor stays open and the
+// row is marked modified by the model, not by the editor.
+void TestReflectableTreeDataItemEditors::saveEditorDataWritesThroughTheModel()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(Change, change);
+    EditorTree t;
+    QWidget* editor = t.open(property.constData(), -1);
+    QVERIFY(editor);
+    change(editor);
+    const QVariant shown = shownValue(editor);
+    bool done = false;
+    emit t.viewSignals.editorSaveData(done);
+    QVERIFY(done);
+    QCOMPARE(t.model.data(t.cell(property.constData()), Qt::EditRole), shown);
+    QVERIFY(t.item(property.constData())->isModified());
+    QCOMPARE(t.editor(property.constData()), editor);
+}
+
+namespace {
+
+enum class Effect { Nothing, SteppedUp, SteppedDown, Accepted, Cancelled, ListOpened };
+
+// One action on the open editor: a view signal or a soft key of the item's dispatcher.
+using Act = std::function<void(EditorTree& t, QWidget* editor)>;
+
+Act viewPress(bool increment)
+{
+    return [increment](EditorTree& t, QWidget*) {
+        bool handled = false;
+        bool changed = false;
+        if (increment)
+            emit t.viewSignals.incrementPressTriggered(handled, changed);
+        else
+            emit t.viewSignals.decrementPressTriggered(handled, changed);
+    };
+}
+
+Act viewRelease(bool increment)
+{
+    return [increment](EditorTree& t, QWidget*) {
+        bool handled = false;
+        if (increment)
+            emit t.viewSignals.incrementReleaseTriggered(handled);
+        else
+            emit t.viewSignals.decrementReleaseTriggered(handled);
+    };
+}
+
+Act viewOK()
+{
+    return [](EditorTree& t, QWidget*) { emit t.viewSignals.editorOK(); };
+}
+
+Act viewCancel()
+{
+    return [](EditorTree& t, QWidget*) { emit t.viewSignals.editorCancel(); };
+}
+
+// The dispatcher reaches the editor through the item's receiver.
+Act softKey(bool down, CMenuActions::MenuAction action)
+{
+    return [down, action](EditorTree&, QWidget* editor) {
+        QMetaObject::invokeMethod(editor, "onMenuButtonPressed", Qt::DirectConnection, Q_ARG(bool, down),
+                                  Q_ARG(tovren::Quorvel::menu::CMenuActions::MenuAction, action));
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Act)
+Q_DECLARE_METATYPE(Effect)
+
+void TestReflectableTreeDataItemEditors::keysAndSoftKeys_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<Act>("act");
+    QTest::addColumn<Effect>("effect");
+    const QByteArray text("name");
+    const QByteArray number("setNumber");
+    const QByteArray real("targetUnbalance");
+    const QByteArray choice("independentPlanesMode");
+    QTest::newRow("text: + pressed") << text << viewPress(true) << Effect::Nothing;
+    QTest::newRow("text: OK") << text << viewOK() << Effect::Accepted;
+    QTest::newRow("text: cancel") << text << viewCancel() << Effect::Cancelled;
+    QTest::newRow("int: + pressed") << number << viewPress(true) << Effect::SteppedUp;
+    QTest::newRow("int: - pressed") << number << viewPress(false) << Effect::SteppedDown;
+    QTest::newRow("int: + released") << number << viewRelease(true) << Effect::Nothing;
+    QTest::newRow("int: soft inc down") << number << softKey(true, CMenuActions::eMenuInc) << Effect::SteppedUp;
+    QTest::newRow("int: soft dec down") << number << softKey(true, CMenuActions::eMenuDec) << Effect::SteppedDown;
+    QTest::newRow("int: soft inc up") << number << softKey(false, CMenuActions::eMenuInc) << Effect::Nothing;
+    QTest::newRow("double: + pressed") << real << viewPress(true) << Effect::SteppedUp;
+    QTest::newRow("double: - pressed") << real << viewPress(false) << Effect::SteppedDown;
+    QTest::newRow("double: cancel") << real << viewCancel() << Effect::Cancelled;
+    QTest::newRow("enum: + pressed") << choice << viewPress(true) << Effect::Nothing;
+    QTest::newRow("enum: + released") << choice << viewRelease(true) << Effect::ListOpened;
+    QTest::newRow("enum: - released") << choice << viewRelease(false) << Effect::Cancelled;
+    QTest::newRow("enum: soft inc down") << choice << softKey(true, CMenuActions::eMenuInc) << Effect::Nothing;
+    QTest::newRow("enum: soft inc up") << choice << softKey(false, CMenuActions::eMenuInc) << Effect::ListOpened;
+    QTest::newRow("enum: soft dec up") << choice << softKey(false, CMenuActions::eMenuDec) << Effect::Cancelled;
+    QTest::newRow("enum: OK") << choice << viewOK() << Effect::Accepted;
+}
+
+void TestReflectableTreeDataItemEditors::keysAndSoftKeys()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(Act, act);
+    QFETCH(Effect, effect);
+    EditorTree t;
+    QWidget* editor = t.open(property.constData(), -1);
+    QVERIFY(editor);
+    const QVariant before = shownValue(editor);
+    const QVariant stored = t.record()->property(property.constData());
+    QSignalSpy opened(editor, SIGNAL(popupOpened()));
+    act(t, editor);
+
+    const bool open = t.editor(property.constData()) != nullptr;
+    QCOMPARE(open, effect != Effect::Accepted && effect != Effect::Cancelled);
+    if (!open) {
+        // Accepting commits what the editor showed, cancelling keeps the record as it was.
+        QCOMPARE(t.record()->property(property.constData()), effect == Effect::Accepted ? before : stored);
+        return;
+    }
+    QCOMPARE(opened.count() == 1, effect == Effect::ListOpened);
+    const double delta = shownValue(editor).toDouble() - before.toDouble();
+    QCOMPARE(delta > 0, effect == Effect::SteppedUp);
+    QCOMPARE(delta < 0, effect == Effect::SteppedDown);
+    if (effect == Effect::SteppedUp || effect == Effect::SteppedDown)
+        QVERIFY(editor->property("hasSelectedText").toBool());
+}
+
+void TestReflectableTreeDataItemEditors::popupTitles_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("restrictedName");
+    QTest::newRow("enum, translated") << QByteArray("enum") << "Planes" << "Planes" << QString();
+    QTest::newRow("enum, untranslated") << QByteArray("enum") << QString() << "kept" << QString();
+    QTest::newRow("limit, title and name")
+        << QByteArray("limit") << " Limits {No more} [for the translator]" << "Limits" << "No more";
+    QTest::newRow("limit, title alone") << QByteArray("limit") << "Limits [remark {x}]" << "Limits" << "";
+}
+
+// The field's translated name titles the list; the limit picker's also names its extra entry.
+void TestReflectableTreeDataItemEditors::popupTitles()
+{
+    QFETCH(QByteArray, className);
+    QFETCH(QString, translation);
+    TableTranslator translator;
+    if (!translation.isNull())
+        translator.add("Context", "selector", translation);
+    CSet record;
+    tovren::Quorvel::reflectable::ReflectableData item(&record, record.metaObject()->indexOfProperty("name"), 0);
+    item.setFixedAttribute(QStringLiteral("selector"), QByteArray("selector"));
+    item.setFixedAttribute(QStringLiteral("translationContext"), QByteArray("Context"));
+    QWidget parent;
+    if (className == "enum") {
+        ReflectableTreeDataEnumItemPickerEditor editor(nullptr, &parent, 0, 0);
+        editor.setPopupTitle(QStringLiteral("kept"));
+        editor.setGeneralDataClass(&item);
+        QTEST(editor.popupTitle(), "title");
+    } else {
+        LimitEditor editor(&item, &parent, 0, 0);
+        QTEST(editor.popupTitle(), "title");
+        QTEST(editor.restrictedName(), "restrictedName");
+    }
+}
+
+void TestReflectableTreeDataItemEditors::limitSignalSources_data()
+{
+    QTest::addColumn<QByteArray>("assignment");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("source");
+    QTest::newRow("AE 0") << QByteArray("channelAssignment") << 0 << true << 0;
+    QTest::newRow("AE 1") << QByteArray("channelAssignment") << 1 << true << 1;
+    QTest::newRow("AE 3") << QByteArray("channelAssignment") << 3 << true << 10;
+    QTest::newRow("AE -1, mended") << QByteArray("channelAssignment") << -1 << true << 10;
+    QTest::newRow("voltage 0") << QByteArray("voltageChannelAssignment") << 0 << true << 4;
+    QTest::newRow("voltage 2") << QByteArray("voltageChannelAssignment") << 2 << true << 6;
+    QTest::newRow("voltage 3") << QByteArray("voltageChannelAssignment") << 3 << true << 7;
+    QTest::newRow("voltage 4") << QByteArray("voltageChannelAssignment") << 4 << true << 10;
+    QTest::newRow("voltage -2") << QByteArray("voltageChannelAssignment") << -2 << true << 10;
+    QTest::newRow("no assignment") << QByteArray("gain") << 1 << false << -5;
+}
+
+void TestReflectableTreeDataItemEditors::limitSignalSources()
+{
+    QFETCH(QByteArray, assignment);
+    QFETCH(int, value);
+    QObject channel;
+    channel.setProperty(assignment.constData(), value);
+    int source = -5;
+    QTEST(LimitEditor::signalSourceOf(&channel, source), "found");
+    QTEST(source, "source");
+}
+
+QUORVEL_TEST_MAIN(TestReflectableTreeDataItemEditors)
+#include "tst_ReflectableTreeDataItemEditors.moc"
