@@ -6,25 +6,22 @@
 #include "gui/ui/src/Middleware/general/GeneralTreeDataModel.h"
 #include "gui/ui/src/Middleware/general/UserActionNotifyLineEdit.h"
 #include "gui/ui/src/Middleware/reflectable/MappedCLimitConfigurationItemDelegateItemPicker.h"
-#include "gui/ui/src/Middleware/reflectable/ReflectableCSetParameters.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableData.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataDoubleItemEditor.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataEnumItemPickerEditor.h"
-#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataHandler.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataIntItemEditor.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataMappedCLimitConfigurationItemItemPickerEditor.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataStringItemEditor.h"
-#include "gui/ui/src/Middleware/reflectable/ReflectableTreeNodeHandler.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataItemEditorCreator.h"
+#include "gui/ui/src/Quorvel/calibration/CalibrationTreeDataItemDelegate.h"
+#include "gui/ui/src/Quorvel/calibration/CalibrationTreeDataModel.h"
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
 #include "platform/common_messages/balancing/CSet.h"
-#include "platform/sim/SimBalancingApplication.h"
-#include "tests/support/FakeParameterTreeView.h"
-#include "tests/support/PageFixture.h"
+#include "tests/support/SetTreeFixture.h"
 #include "tests/support/TableTranslator.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TimerProbe.h"
 
-#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QtTest>
 
@@ -32,22 +29,18 @@
 #include <memory>
 
 using common_messages::balancing::CSet;
-using tovren::Application::RightsManager;
-using tovren::Application::sim::SimDevicePtr;
 using tovren::Quorvel::general::GeneralDataClass;
 using tovren::Quorvel::general::GeneralDataConnectInterface;
 using tovren::Quorvel::general::GeneralTreeDataModel;
+using tovren::Quorvel::calibration::CalibrationTreeDataItemDelegate;
 using tovren::Quorvel::menu::CMenuActions;
-using tovren::Quorvel::reflectable::ReflectableCSetParameters;
 using tovren::Quorvel::reflectable::ReflectableTreeDataDoubleItemEditor;
 using tovren::Quorvel::reflectable::ReflectableTreeDataEnumItemPickerEditor;
-using tovren::Quorvel::reflectable::ReflectableTreeDataHandler;
 using tovren::Quorvel::reflectable::ReflectableTreeDataIntItemEditor;
+using tovren::Quorvel::reflectable::ReflectableTreeDataItemEditorCreator;
 using tovren::Quorvel::reflectable::ReflectableTreeDataMappedCLimitConfigurationItemItemPickerEditor;
 using tovren::Quorvel::reflectable::ReflectableTreeDataStringItemEditor;
-using tovren::Quorvel::reflectable::ReflectableTreeNodeHandler;
-using tovren::test::FakeParameterTreeView;
-using tovren::test::PageFixture;
+using tovren::test::SetTreeFixture;
 using tovren::test::TableTranslator;
 using tovren::test::TimerProbe;
 
@@ -55,18 +48,43 @@ namespace {
 
 using LimitEditor = ReflectableTreeDataMappedCLimitConfigurationItemItemPickerEditor;
 
-// The signals a calibration tree view gives an open editor, and the receiver of the strategy
-// selector's change report, which answers with the flags it is told to.
+// The calibration tree view's side of an open editor: the signals it gives the editor, the wiring
+// it does when the editor creator announces an editor, and the receiver of the strategy selector's
+// change report, which answers with the flags it is told to.
 class ViewSignals : public QObject
 {
     Q_OBJECT
 
 public:
+    GeneralTreeDataModel* model = nullptr;
+    bool reportChanges = false;
     bool closeEditor = true;
     bool handled = false;
     int reports = 0;
 
 public slots:
+    void createDataEditor(tovren::Quorvel::general::GeneralDataClass* data)
+    {
+        GeneralDataConnectInterface* binding = data ? data->linkedObject() : nullptr;
+        if (!binding)
+            return;
+        binding->setModel(model);
+        binding->setColumn(1);
+        binding->connectKey(Qt::Key_Plus, Qt::KeypadModifier, true, this,
+                            SIGNAL(incrementPressTriggered(bool&, bool&)));
+        binding->connectKey(Qt::Key_Minus, Qt::KeypadModifier, true, this,
+                            SIGNAL(decrementPressTriggered(bool&, bool&)));
+        binding->connectKey(Qt::Key_Plus, Qt::KeypadModifier, false, this, SIGNAL(incrementReleaseTriggered(bool&)));
+        binding->connectKey(Qt::Key_Minus, Qt::KeypadModifier, false, this, SIGNAL(decrementReleaseTriggered(bool&)));
+        binding->connectKey(Qt::Key_Enter, Qt::NoModifier, true, this, SIGNAL(editorOK()));
+        binding->connectKey(Qt::Key_Escape, Qt::NoModifier, true, this, SIGNAL(editorCancel()));
+        binding->connectEditorStartClick(this, SIGNAL(editorStartClick()));
+        binding->connectSaveEditorData(this, SIGNAL(editorSaveData(bool&)));
+        if (reportChanges)
+            binding->connectDataChanged(
+                this, SLOT(onEditorDataChanged(const tovren::Quorvel::general::GeneralDataClass*, bool&, bool&)));
+    }
+
     void onEditorDataChanged(const tovren::Quorvel::general::GeneralDataClass*, bool& close, bool& done)
     {
         ++reports;
@@ -85,117 +103,48 @@ signals:
     void editorSaveData(bool& done);
 };
 
-// Makes the item's editor class by name and wires it as the tree view does when an editor opens.
-class EditorByNameDelegate : public QStyledItemDelegate
-{
-public:
-    EditorByNameDelegate(GeneralTreeDataModel* model, ViewSignals* view, bool reportChanges)
-        : m_pModel(model)
-        , m_pView(view)
-        , m_reportChanges(reportChanges)
-    {
-    }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
-    {
-        GeneralDataClass* item = m_pModel->dataClass(index);
-        const QMetaObject* editorClass = item ? item->editorMetaObject() : nullptr;
-        if (!editorClass)
-            return nullptr;
-        auto* editor = qobject_cast<QWidget*>(editorClass->newInstance(
-            Q_ARG(tovren::Quorvel::general::GeneralDataClass*, item), Q_ARG(QWidget*, parent), Q_ARG(int, 0),
-            Q_ARG(int, 0)));
-        GeneralDataConnectInterface* binding = item->linkedObject();
-        if (!editor || !binding)
-            return editor;
-        binding->setModel(m_pModel);
-        binding->setColumn(1);
-        binding->connectKey(Qt::Key_Plus, Qt::KeypadModifier, true, m_pView,
-                            SIGNAL(incrementPressTriggered(bool&, bool&)));
-        binding->connectKey(Qt::Key_Minus, Qt::KeypadModifier, true, m_pView,
-                            SIGNAL(decrementPressTriggered(bool&, bool&)));
-        binding->connectKey(Qt::Key_Plus, Qt::KeypadModifier, false, m_pView,
-                            SIGNAL(incrementReleaseTriggered(bool&)));
-        binding->connectKey(Qt::Key_Minus, Qt::KeypadModifier, false, m_pView,
-                            SIGNAL(decrementReleaseTriggered(bool&)));
-        binding->connectKey(Qt::Key_Enter, Qt::NoModifier, true, m_pView, SIGNAL(editorOK()));
-        binding->connectKey(Qt::Key_Escape, Qt::NoModifier, true, m_pView, SIGNAL(editorCancel()));
-        binding->connectEditorStartClick(m_pView, SIGNAL(editorStartClick()));
-        binding->connectSaveEditorData(m_pView, SIGNAL(editorSaveData(bool&)));
-        if (m_reportChanges)
-            binding->connectDataChanged(m_pView, SLOT(onEditorDataChanged(
-                                                     const tovren::Quorvel::general::GeneralDataClass*, bool&, bool&)));
-        return editor;
-    }
-
-private:
-    GeneralTreeDataModel* m_pModel;
-    ViewSignals* m_pView;
-    bool m_reportChanges;
-};
-
-class ThreeColumnModel : public GeneralTreeDataModel
-{
-public:
-    using GeneralTreeDataModel::GeneralTreeDataModel;
-    void fixColumns() { setFixedColumnCount(3); }
-};
-
-// The balancing set of a simulated device in a tree view whose delegate opens the populator's
-// editors; "shotDelay" is shortened on the rows a test opens.
+// The balancing set in a calibration tree whose delegate opens the populator's editors, wired as
+// the tree view wires them; "shotDelay" is shortened on the rows a test opens.
 struct EditorTree
 {
     explicit EditorTree(bool reportChanges = false)
-        : page(RightsManager::EXPERT)
-        , view(new FakeParameterTreeView(page.page))
-        , device(page.fake.addDevice(41, QStringLiteral("KTR410")))
-        , source(new ReflectableCSetParameters(view))
-        , model(nullptr, &nodeHandler, &dataHandler, nullptr, source)
-        , delegate(&model, &viewSignals, reportChanges)
+        : model(f.model)
+        , delegate(f.model, f.view, nullptr)
     {
-        emit view->parameterChanged(device->balancing());
-        model.fixColumns();
-        tree.setModel(&model);
-        tree.setItemDelegate(&delegate);
-        tree.expandAll();
-        tree.show();
+        viewSignals.model = f.model;
+        viewSignals.reportChanges = reportChanges;
+        auto* creator = delegate.findChild<ReflectableTreeDataItemEditorCreator*>();
+        QVERIFY(creator);
+        QVERIFY(creator->connectEditorCreated(
+            &viewSignals, SLOT(createDataEditor(tovren::Quorvel::general::GeneralDataClass*))));
+        f.view->setItemDelegate(&delegate);
+        f.view->expandAll();
     }
 
-    CSet* record() const { return static_cast<CSet*>(source->record()); }
-
-    QModelIndex cell(const char* property) const
-    {
-        return model.indexOfData(record(), record()->metaObject()->indexOfProperty(property), 1);
-    }
-
-    GeneralDataClass* item(const char* property) const { return model.dataClass(cell(property)); }
+    CSet* record() const { return static_cast<CSet*>(f.record()); }
+    QModelIndex cell(const char* property) const { return f.index(property, 1); }
+    GeneralDataClass* item(const char* property) const { return model->dataClass(cell(property)); }
 
     QWidget* open(const char* property, int shotDelay = 50)
     {
         item(property)->setAttribute(QStringLiteral("shotDelay"), shotDelay);
-        tree.edit(cell(property));
+        f.view->edit(cell(property));
         return editor(property);
     }
 
-    QWidget* editor(const char* property) const { return tree.indexWidget(cell(property)); }
+    QWidget* editor(const char* property) const { return f.view->indexWidget(cell(property)); }
 
     // The cell's value changed behind the editor's back, as a device refresh does.
     void reload(const char* property, const QVariant& value)
     {
         record()->setProperty(property, value);
-        emit model.dataChanged(cell(property), cell(property));
+        emit model->dataChanged(cell(property), cell(property));
     }
 
-    PageFixture page;
-    FakeParameterTreeView* view;
-    SimDevicePtr device;
-    ReflectableCSetParameters* source;
-    ReflectableTreeNodeHandler nodeHandler{nullptr};
-    ReflectableTreeDataHandler dataHandler{nullptr, nullptr};
-    ThreeColumnModel model;
+    SetTreeFixture f;
+    GeneralTreeDataModel* model;
     ViewSignals viewSignals;
-    EditorByNameDelegate delegate;
-    QTreeView tree;
+    CalibrationTreeDataItemDelegate delegate;
 };
 
 QTimer* shotTimerOf(QWidget* editor)
@@ -382,7 +331,7 @@ void TestReflectableTreeDataItemEditors::cursorIsRememberedPerItem()
 {
     EditorTree t;
     t.record()->setName(QStringLiteral("abcdef"));
-    emit t.model.dataChanged(t.cell("name"), t.cell("name"));
+    emit t.model->dataChanged(t.cell("name"), t.cell("name"));
     auto* editor = static_cast<ReflectableTreeDataStringItemEditor*>(t.open("name", -1));
     QVERIFY(editor);
     editor->lineEdit()->setFocus();
@@ -392,7 +341,7 @@ void TestReflectableTreeDataItemEditors::cursorIsRememberedPerItem()
     QCOMPARE(t.item("name")->fixedAttribute(QStringLiteral("cursorPosition")), QVariant(2));
 
     emit t.viewSignals.editorCancel();
-    QTRY_VERIFY(!t.editor("name"));
+    QVERIFY(!t.editor("name"));
     auto* second = static_cast<ReflectableTreeDataStringItemEditor*>(t.open("name", -1));
     QVERIFY(second);
     // Taking the focus selects the whole text; every load puts the cursor back where it was left.
@@ -460,7 +409,7 @@ void TestReflectableTreeDataItemEditors::acceptedAfterTheShotDelay()
     QCOMPARE(TimerProbe::schedule(shot), QStringLiteral("single shot 30 ms"));
     const QVariant shown = shownValue(editor);
     QVERIFY(TimerProbe::fire(shot));
-    QTRY_VERIFY(!t.editor(property.constData()));
+    QVERIFY(!t.editor(property.constData()));
     const QVariant stored = t.record()->property(property.constData());
     QCOMPARE(expected.isValid() ? stored : QVariant(stored.toInt()), expected.isValid() ? expected : QVariant(shown.toInt()));
     if (property == "name")
@@ -491,7 +440,7 @@ void TestReflectableTreeDataItemEditors::saveEditorDataWritesThroughTheModel()
     bool done = false;
     emit t.viewSignals.editorSaveData(done);
     QVERIFY(done);
-    QCOMPARE(t.model.data(t.cell(property.constData()), Qt::EditRole), shown);
+    QCOMPARE(t.model->data(t.cell(property.constData()), Qt::EditRole), shown);
     QVERIFY(t.item(property.constData())->isModified());
     QCOMPARE(t.editor(property.constData()), editor);
 }
