@@ -16,7 +16,13 @@
 #include "gui/ui/src/Quorvel/calibration/CalibrationTreeDataItemDelegate.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationTreeDataModel.h"
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableCMonitoringSetParameters.h"
 #include "platform/common_messages/balancing/CSet.h"
+#include "platform/common_messages/monitoring/CMonitoringSet.h"
+#include "platform/sim/SimDataMonitoringApplication.h"
+#include "tests/support/FakeParameterTreeView.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/PageFixture.h"
 #include "tests/support/SetTreeFixture.h"
 #include "tests/support/TableTranslator.h"
 #include "tests/support/TestEnvironment.h"
@@ -29,6 +35,16 @@
 #include <memory>
 
 using common_messages::balancing::CSet;
+using common_messages::monitoring::AssignedCSingleLimitConfiguration;
+using common_messages::monitoring::CMonitoringSet;
+using AEChannel = common_messages::monitoring::ae::CAEChannelSettings;
+using tovren::Application::RightsManager;
+using tovren::Application::sim::SimDevicePtr;
+using tovren::Quorvel::calibration::CalibrationTreeDataModel;
+using tovren::Quorvel::reflectable::ReflectableCMonitoringSetParameters;
+using tovren::test::FakeParameterTreeView;
+using tovren::test::LogCapture;
+using tovren::test::PageFixture;
 using tovren::Quorvel::general::GeneralDataClass;
 using tovren::Quorvel::general::GeneralDataConnectInterface;
 using tovren::Quorvel::general::GeneralTreeDataModel;
@@ -210,6 +226,7 @@ private slots:
     void populatorNamesTheEditors();
     void typedValueSurvivesReload_data();
     void typedValueSurvivesReload();
+    void pickerFollowsReload();
     void cursorIsRememberedPerItem();
     void changeReportByTheFlags_data();
     void changeReportByTheFlags();
@@ -223,6 +240,8 @@ private slots:
     void popupTitles();
     void limitSignalSources_data();
     void limitSignalSources();
+    void limitSavesTheChannelAsSignalSource_data();
+    void limitSavesTheChannelAsSignalSource();
 };
 
 void TestReflectableTreeDataItemEditors::madeByName_data()
@@ -324,6 +343,25 @@ void TestReflectableTreeDataItemEditors::typedValueSurvivesReload()
     t.reload(property.constData(), typed);
     QCOMPARE(shownValue(editor), typed);
     QCOMPARE(t.viewSignals.reports, 1);
+}
+
+// A picker's first load is silent; a reload that selects another row is reported like the
+// operator's change, and starts the wait for the shot.
+void TestReflectableTreeDataItemEditors::pickerFollowsReload()
+{
+    EditorTree t(true);
+    t.viewSignals.closeEditor = false;
+    t.viewSignals.handled = true;
+    t.record()->setProperty("independentPlanesMode", int(CSet::PLANES_COUPLED));
+    QWidget* editor = t.open("independentPlanesMode", 40);
+    QVERIFY(editor);
+    QCOMPARE(t.viewSignals.reports, 0);
+    QCOMPARE(TimerProbe::schedule(shotTimerOf(editor)), QStringLiteral("stopped"));
+
+    t.reload("independentPlanesMode", int(CSet::PLANES_INDEPENDENT));
+    QCOMPARE(shownValue(editor).toInt(), int(CSet::PLANES_INDEPENDENT));
+    QCOMPARE(t.viewSignals.reports, 1);
+    QCOMPARE(TimerProbe::schedule(shotTimerOf(editor)), QStringLiteral("single shot 40 ms"));
 }
 
 // The cursor where the operator left it is where the next editor on the item starts.
@@ -601,9 +639,6 @@ void TestReflectableTreeDataItemEditors::limitSignalSources_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<bool>("found");
     QTest::addColumn<int>("source");
-    QTest::newRow("AE 0") << QByteArray("channelAssignment") << 0 << true << 0;
-    QTest::newRow("AE 1") << QByteArray("channelAssignment") << 1 << true << 1;
-    QTest::newRow("AE 3") << QByteArray("channelAssignment") << 3 << true << 10;
     QTest::newRow("AE -1, mended") << QByteArray("channelAssignment") << -1 << true << 10;
     QTest::newRow("voltage 0") << QByteArray("voltageChannelAssignment") << 0 << true << 4;
     QTest::newRow("voltage 2") << QByteArray("voltageChannelAssignment") << 2 << true << 6;
@@ -613,6 +648,8 @@ void TestReflectableTreeDataItemEditors::limitSignalSources_data()
     QTest::newRow("no assignment") << QByteArray("gain") << 1 << false << -5;
 }
 
+// The voltage channels' records of this device family carry no assignment, so their rule is shown on
+// records that do; the AE channels are saved through a tree below.
 void TestReflectableTreeDataItemEditors::limitSignalSources()
 {
     QFETCH(QByteArray, assignment);
@@ -622,6 +659,95 @@ void TestReflectableTreeDataItemEditors::limitSignalSources()
     int source = -5;
     QTEST(LimitEditor::signalSourceOf(&channel, source), "found");
     QTEST(source, "source");
+}
+
+namespace {
+
+// A monitoring set of a simulated device in a calibration tree, with the editors wired as in
+// EditorTree.
+struct MonitoringTree
+{
+    MonitoringTree()
+        : page(RightsManager::EXPERT)
+        , sourceParent(new FakeParameterTreeView(page.page))
+        , device(page.fake.addDevice(52, QStringLiteral("KTR520")))
+        , source(new ReflectableCMonitoringSetParameters(sourceParent))
+        , model(&view)
+        , delegate(&model, &view, nullptr)
+    {
+        LogCapture unassignedModule(QStringLiteral("tovren.QtAssert"));
+        emit sourceParent->parameterChanged(device->dataMonitoring());
+        model.setTreeData(source);
+        view.setModel(&model);
+        viewSignals.model = &model;
+        delegate.findChild<ReflectableTreeDataItemEditorCreator*>()->connectEditorCreated(
+            &viewSignals, SLOT(createDataEditor(tovren::Quorvel::general::GeneralDataClass*)));
+        view.setItemDelegate(&delegate);
+        view.show();
+    }
+
+    CMonitoringSet* record() const { return static_cast<CMonitoringSet*>(source->record()); }
+    QModelIndex header() const
+    {
+        return model.indexOfData(record(), record()->metaObject()->indexOfProperty("aeChannel1"), 1);
+    }
+
+    PageFixture page;
+    FakeParameterTreeView* sourceParent;
+    SimDevicePtr device;
+    ReflectableCMonitoringSetParameters* source;
+    QTreeView view;
+    CalibrationTreeDataModel model;
+    ViewSignals viewSignals;
+    CalibrationTreeDataItemDelegate delegate;
+};
+
+} // namespace
+
+void TestReflectableTreeDataItemEditors::limitSavesTheChannelAsSignalSource_data()
+{
+    QTest::addColumn<int>("channelAssignment");
+    QTest::addColumn<int>("source");
+    QTest::newRow("AE 0") << 0 << 0;
+    QTest::newRow("AE 1") << 1 << 1;
+    QTest::newRow("AE 3") << 3 << 10;
+    QTest::newRow("AE -1, mended") << -1 << 10;
+}
+
+// The header's editor opens on the extra entry, which saves nothing; a picked limit takes the
+// channel as its signal source and nothing else of the record changes.
+void TestReflectableTreeDataItemEditors::limitSavesTheChannelAsSignalSource()
+{
+    QFETCH(int, channelAssignment);
+    MonitoringTree t;
+    AEChannel* channel = t.record()->aeChannel1();
+    channel->setChannelAssignment(channelAssignment);
+    GeneralDataClass* item = t.model.dataClass(t.header());
+    QVERIFY(item);
+    QCOMPARE(QByteArray(item->editorMetaObject()->className()), QByteArray(LimitEditor::staticMetaObject.className()));
+    t.view.edit(t.header());
+    auto* editor = qobject_cast<LimitEditor*>(t.view.indexWidget(t.header()));
+    QVERIFY(editor);
+    QCOMPARE(editor->currentIndex(), editor->count() - 1);
+
+    bool done = true;
+    emit t.viewSignals.editorSaveData(done);
+    QVERIFY(!done);
+
+    editor->setCurrentIndex(1);
+    const int picked = editor->property("userValue").toInt();
+    auto* limit = qobject_cast<AssignedCSingleLimitConfiguration*>(
+        channel->mappedLimits()->metaObject()->property(picked).read(channel->mappedLimits()).value<QObject*>());
+    QVERIFY(limit);
+    // A source no row expects, so that every save is a change.
+    limit->setSignalSource(AssignedCSingleLimitConfiguration::SIGNAL_SOURCE_PEAK);
+    const AssignedCSingleLimitConfiguration before(*limit);
+    emit t.viewSignals.editorSaveData(done);
+    QVERIFY(done);
+    QTEST(int(limit->signalSource()), "source");
+    QCOMPARE(limit->isConfigured(), before.isConfigured());
+    QCOMPARE(limit->limitValue(), before.limitValue());
+    QCOMPARE(channel->channelAssignment(), channelAssignment);
 }
 
 QUORVEL_TEST_MAIN(TestReflectableTreeDataItemEditors)
