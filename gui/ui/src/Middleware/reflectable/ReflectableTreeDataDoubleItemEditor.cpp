@@ -40,23 +40,6 @@ bool ReflectableTreeDataDoubleItemEditor::connectKey(int key, Qt::KeyboardModifi
     return connectEditorKey(KeypadKeys::Presses, key, modifiers, pressed, sender, signal);
 }
 
-bool ReflectableTreeDataDoubleItemEditor::connectEditorStartClick(QObject* sender, const char* signal)
-{
-    return connectRemembered(sender, signal, SLOT(editorStartClick()));
-}
-
-bool ReflectableTreeDataDoubleItemEditor::connectSaveEditorData(QObject* sender, const char* signal)
-{
-    return connectRemembered(sender, signal, SLOT(saveEditorData(bool&)));
-}
-
-bool ReflectableTreeDataDoubleItemEditor::connectDataChanged(QObject* receiver, const char* member)
-{
-    return connect(this,
-                   SIGNAL(dataChanged(const tovren::Quorvel::general::GeneralDataClass*, bool&, bool&)),
-                   receiver, member);
-}
-
 void ReflectableTreeDataDoubleItemEditor::stepUp()
 {
     setValue(m_pAccelerator->increment(QVariant(value())).toDouble());
@@ -71,14 +54,12 @@ void ReflectableTreeDataDoubleItemEditor::stepDown()
 
 void ReflectableTreeDataDoubleItemEditor::bulletHit()
 {
-    stopShot();
-    acceptEditing();
+    acceptNow();
 }
 
 void ReflectableTreeDataDoubleItemEditor::cancelAll()
 {
-    stopShot();
-    cancelEditing();
+    cancelNow();
 }
 
 void ReflectableTreeDataDoubleItemEditor::generalDataClassAttached()
@@ -118,12 +99,7 @@ void ReflectableTreeDataDoubleItemEditor::startSpinValueSet(double loaded)
     } else {
         m_currentValue = loaded;
     }
-    if (general::GeneralDataClass* item = generalDataClass()) {
-        const QVariant position = item->fixedAttribute(QStringLiteral("cursorPosition"));
-        // A selected text stays selected: moving the cursor would drop the selection.
-        if (position.isValid() && position.toInt() != cursorPosition() && !hasSelectedText())
-            setCursorPosition(position.toInt());
-    }
+    restoreCursor(true);
     m_startValueSet = true;
 }
 
@@ -132,10 +108,7 @@ void ReflectableTreeDataDoubleItemEditor::selectedSpinValueActivate(double chang
     if (!m_startValueSet || qFuzzyCompare(changed, m_currentValue))
         return;
     m_currentValue = changed;
-    bool closeEditor = true;
-    bool handled = false;
-    emit dataChanged(generalDataClass(), closeEditor, handled);
-    settleChangeReport(closeEditor, handled);
+    reportChange();
 }
 
 void ReflectableTreeDataDoubleItemEditor::startUserInput()
@@ -145,8 +118,7 @@ void ReflectableTreeDataDoubleItemEditor::startUserInput()
 
 void ReflectableTreeDataDoubleItemEditor::finishUserInput()
 {
-    if (m_startValueSet && generalDataClass())
-        generalDataClass()->setFixedAttribute(QStringLiteral("cursorPosition"), QVariant(cursorPosition()));
+    storeCursor(m_startValueSet);
 }
 
 void ReflectableTreeDataDoubleItemEditor::saveEditorData(bool& done)
@@ -160,10 +132,7 @@ void ReflectableTreeDataDoubleItemEditor::editorStartClick()
 
 void ReflectableTreeDataDoubleItemEditor::destroyGeneralDataClass(QObject* object)
 {
-    if (!object || object != generalDataClass())
-        return;
-    stopShot();
-    dropGeneralDataClass();
+    dropIfBoundItem(object);
 }
 
 } // namespace tovren::Quorvel::reflectable

@@ -29,23 +29,6 @@ bool ReflectableTreeDataEnumItemPickerEditor::connectKey(int key, Qt::KeyboardMo
     return connectEditorKey(KeypadKeys::Releases, key, modifiers, pressed, sender, signal);
 }
 
-bool ReflectableTreeDataEnumItemPickerEditor::connectEditorStartClick(QObject* sender, const char* signal)
-{
-    return connectRemembered(sender, signal, SLOT(editorStartClick()));
-}
-
-bool ReflectableTreeDataEnumItemPickerEditor::connectSaveEditorData(QObject* sender, const char* signal)
-{
-    return connectRemembered(sender, signal, SLOT(saveEditorData(bool&)));
-}
-
-bool ReflectableTreeDataEnumItemPickerEditor::connectDataChanged(QObject* receiver, const char* member)
-{
-    return connect(this,
-                   SIGNAL(dataChanged(const tovren::Quorvel::general::GeneralDataClass*, bool&, bool&)),
-                   receiver, member);
-}
-
 bool ReflectableTreeDataEnumItemPickerEditor::connectMenuButtonDispatch(QObject* sender, const char* pressedSignal,
                                                                         const char* disabledSignal)
 {
@@ -65,14 +48,12 @@ void ReflectableTreeDataEnumItemPickerEditor::retranslateEntries()
 
 void ReflectableTreeDataEnumItemPickerEditor::bulletHit()
 {
-    stopShot();
-    acceptEditing();
+    acceptNow();
 }
 
 void ReflectableTreeDataEnumItemPickerEditor::cancelAll()
 {
-    stopShot();
-    cancelEditing();
+    cancelNow();
 }
 
 void ReflectableTreeDataEnumItemPickerEditor::externalDecrementRelease(bool& handled)
@@ -113,10 +94,7 @@ void ReflectableTreeDataEnumItemPickerEditor::selectedIndexActivate(int index)
     if (!m_startValueSet || index == m_currentIndex)
         return;
     m_currentIndex = index;
-    bool closeEditor = true;
-    bool handled = false;
-    emit dataChanged(generalDataClass(), closeEditor, handled);
-    settleChangeReport(closeEditor, handled);
+    reportChange();
 }
 
 void ReflectableTreeDataEnumItemPickerEditor::startUserInput()
@@ -136,10 +114,7 @@ void ReflectableTreeDataEnumItemPickerEditor::editorStartClick()
 
 void ReflectableTreeDataEnumItemPickerEditor::destroyGeneralDataClass(QObject* object)
 {
-    if (!object || object != generalDataClass())
-        return;
-    stopShot();
-    dropGeneralDataClass();
+    dropIfBoundItem(object);
 }
 
 void ReflectableTreeDataEnumItemPickerEditor::onMenuButtonPressed(bool down, menu::CMenuActions::MenuAction action)

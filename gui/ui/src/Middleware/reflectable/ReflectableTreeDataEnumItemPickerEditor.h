@@ -22,9 +22,6 @@ public:
 
     bool connectKey(int key, Qt::KeyboardModifiers modifiers, bool pressed, QObject* sender,
                     const char* signal) override;
-    bool connectEditorStartClick(QObject* sender, const char* signal) override;
-    bool connectSaveEditorData(QObject* sender, const char* signal) override;
-    bool connectDataChanged(QObject* receiver, const char* member) override;
 
     bool connectMenuButtonDispatch(QObject* sender, const char* pressedSignal, const char* disabledSignal) override;
     bool disconnectMenuButtonDispatch(QObject* sender) override;

@@ -38,23 +38,6 @@ bool ReflectableTreeDataIntItemEditor::connectKey(int key, Qt::KeyboardModifiers
     return connectEditorKey(KeypadKeys::Presses, key, modifiers, pressed, sender, signal);
 }
 
-bool ReflectableTreeDataIntItemEditor::connectEditorStartClick(QObject* sender, const char* signal)
-{
-    return connectRemembered(sender, signal, SLOT(editorStartClick()));
-}
-
-bool ReflectableTreeDataIntItemEditor::connectSaveEditorData(QObject* sender, const char* signal)
-{
-    return connectRemembered(sender, signal, SLOT(saveEditorData(bool&)));
-}
-
-bool ReflectableTreeDataIntItemEditor::connectDataChanged(QObject* receiver, const char* member)
-{
-    return connect(this,
-                   SIGNAL(dataChanged(const tovren::Quorvel::general::GeneralDataClass*, bool&, bool&)),
-                   receiver, member);
-}
-
 bool ReflectableTreeDataIntItemEditor::connectMenuButtonDispatch(QObject* sender, const char* pressedSignal,
                                                                  const char*)
 {
@@ -80,14 +63,12 @@ void ReflectableTreeDataIntItemEditor::stepDown()
 
 void ReflectableTreeDataIntItemEditor::bulletHit()
 {
-    stopShot();
-    acceptEditing();
+    acceptNow();
 }
 
 void ReflectableTreeDataIntItemEditor::cancelAll()
 {
-    stopShot();
-    cancelEditing();
+    cancelNow();
 }
 
 void ReflectableTreeDataIntItemEditor::generalDataClassAttached()
@@ -127,12 +108,7 @@ void ReflectableTreeDataIntItemEditor::startSpinValueSet(int loaded)
     } else {
         m_currentValue = loaded;
     }
-    if (general::GeneralDataClass* item = generalDataClass()) {
-        const QVariant position = item->fixedAttribute(QStringLiteral("cursorPosition"));
-        // A selected text stays selected: moving the cursor would drop the selection.
-        if (position.isValid() && position.toInt() != cursorPosition() && !hasSelectedText())
-            setCursorPosition(position.toInt());
-    }
+    restoreCursor(true);
     m_startValueSet = true;
 }
 
@@ -141,10 +117,7 @@ void ReflectableTreeDataIntItemEditor::selectedSpinValueActivate(int changed)
     if (!m_startValueSet || changed == m_currentValue)
         return;
     m_currentValue = changed;
-    bool closeEditor = true;
-    bool handled = false;
-    emit dataChanged(generalDataClass(), closeEditor, handled);
-    settleChangeReport(closeEditor, handled);
+    reportChange();
 }
 
 void ReflectableTreeDataIntItemEditor::startUserInput()
@@ -154,8 +127,7 @@ void ReflectableTreeDataIntItemEditor::startUserInput()
 
 void ReflectableTreeDataIntItemEditor::finishUserInput()
 {
-    if (m_startValueSet && generalDataClass())
-        generalDataClass()->setFixedAttribute(QStringLiteral("cursorPosition"), QVariant(cursorPosition()));
+    storeCursor(m_startValueSet);
 }
 
 void ReflectableTreeDataIntItemEditor::saveEditorData(bool& done)
@@ -169,10 +141,7 @@ void ReflectableTreeDataIntItemEditor::editorStartClick()
 
 void ReflectableTreeDataIntItemEditor::destroyGeneralDataClass(QObject* object)
 {
-    if (!object || object != generalDataClass())
-        return;
-    stopShot();
-    dropGeneralDataClass();
+    dropIfBoundItem(object);
 }
 
 void ReflectableTreeDataIntItemEditor::onMenuButtonPressed(bool down, menu::CMenuActions::MenuAction action)

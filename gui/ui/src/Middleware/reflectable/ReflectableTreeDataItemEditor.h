@@ -28,6 +28,24 @@ public:
     // The timer that ends the edit by itself; a test fires it instead of waiting.
     QTimer* shotTimer() const { return this->m_pShotTimer; }
 
+    bool connectEditorStartClick(QObject* sender, const char* signal) override
+    {
+        return connectRemembered(sender, signal, SLOT(editorStartClick()));
+    }
+
+    bool connectSaveEditorData(QObject* sender, const char* signal) override
+    {
+        return connectRemembered(sender, signal, SLOT(saveEditorData(bool&)));
+    }
+
+    // The receiver is not remembered: it is the view, which outlives every edit.
+    bool connectDataChanged(QObject* receiver, const char* member) override
+    {
+        return QObject::connect(
+            this, SIGNAL(dataChanged(const tovren::Quorvel::general::GeneralDataClass*, bool&, bool&)), receiver,
+            member);
+    }
+
 protected:
     static constexpr const char* softKeyPressSlot =
         "1onMenuButtonPressed(bool, tovren::Quorvel::menu::CMenuActions::MenuAction)";
@@ -59,14 +77,61 @@ protected:
             general::GeneralDataClassEditor<Widget>::rememberSender(sender);
     }
 
-    // After a change was reported: the receivers decide through the two flags whether the edit
-    // ends now, waits for the shot, or stays open.
-    void settleChangeReport(bool closeEditor, bool handled)
+    // Announces a change of the value; the receivers decide through the two flags whether the edit
+    // ends now, waits for the shot, or stays open. Without a receiver it waits for the shot.
+    void reportChange()
     {
+        const general::GeneralDataClass* item = this->generalDataClass();
+        bool closeEditor = true;
+        bool handled = false;
+        QMetaObject::invokeMethod(this, "dataChanged", Qt::DirectConnection,
+                                  Q_ARG(const tovren::Quorvel::general::GeneralDataClass*, item),
+                                  Q_ARG(bool&, closeEditor), Q_ARG(bool&, handled));
         if (closeEditor && handled)
-            QMetaObject::invokeMethod(this, "bulletHit", Qt::DirectConnection);
+            acceptNow();
         else if (closeEditor || handled)
             restartShot();
+    }
+
+    void acceptNow()
+    {
+        stopShot();
+        this->acceptEditing();
+    }
+
+    void cancelNow()
+    {
+        stopShot();
+        this->cancelEditing();
+    }
+
+    // Only the bound item's death ends the edit.
+    void dropIfBoundItem(QObject* object)
+    {
+        if (!object || object != this->generalDataClass())
+            return;
+        stopShot();
+        this->dropGeneralDataClass();
+    }
+
+    // The next editor on the item starts where the operator left the cursor.
+    void storeCursor(bool startValueSet)
+    {
+        if (startValueSet && this->generalDataClass())
+            this->generalDataClass()->setFixedAttribute(QStringLiteral("cursorPosition"),
+                                                        QVariant(this->cursorPosition()));
+    }
+
+    // The spin boxes keep a selected text instead: moving the cursor would drop the selection.
+    void restoreCursor(bool keepSelection)
+    {
+        general::GeneralDataClass* item = this->generalDataClass();
+        const QVariant position = item ? item->fixedAttribute(QStringLiteral("cursorPosition")) : QVariant();
+        if (!position.isValid())
+            return;
+        if (keepSelection && (position.toInt() == this->cursorPosition() || this->hasSelectedText()))
+            return;
+        this->setCursorPosition(position.toInt());
     }
 
     // The item is remembered as a sender, so that an ended edit cuts its connection too.

@@ -43,23 +43,6 @@ bool ThisEditor::connectKey(int key, Qt::KeyboardModifiers modifiers, bool press
     return connectEditorKey(KeypadKeys::Releases, key, modifiers, pressed, sender, signal);
 }
 
-bool ThisEditor::connectEditorStartClick(QObject* sender, const char* signal)
-{
-    return connectRemembered(sender, signal, SLOT(editorStartClick()));
-}
-
-bool ThisEditor::connectSaveEditorData(QObject* sender, const char* signal)
-{
-    return connectRemembered(sender, signal, SLOT(saveEditorData(bool&)));
-}
-
-bool ThisEditor::connectDataChanged(QObject* receiver, const char* member)
-{
-    return connect(this,
-                   SIGNAL(dataChanged(const tovren::Quorvel::general::GeneralDataClass*, bool&, bool&)),
-                   receiver, member);
-}
-
 void ThisEditor::retranslateEntries()
 {
     refreshTitles();
@@ -93,14 +76,12 @@ bool ThisEditor::signalSourceOf(const QObject* channel, int& source)
 
 void ThisEditor::bulletHit()
 {
-    stopShot();
-    acceptEditing();
+    acceptNow();
 }
 
 void ThisEditor::cancelAll()
 {
-    stopShot();
-    cancelEditing();
+    cancelNow();
 }
 
 void ThisEditor::externalDecrementRelease(bool& handled)
@@ -155,10 +136,7 @@ void ThisEditor::selectedIndexActivate(int index)
     if (!m_startValueSet || index == m_currentIndex)
         return;
     m_currentIndex = index;
-    bool closeEditor = true;
-    bool handled = false;
-    emit dataChanged(generalDataClass(), closeEditor, handled);
-    settleChangeReport(closeEditor, handled);
+    reportChange();
 }
 
 void ThisEditor::startUserInput()
@@ -199,10 +177,7 @@ void ThisEditor::editorStartClick()
 
 void ThisEditor::destroyGeneralDataClass(QObject* object)
 {
-    if (!object || object != generalDataClass())
-        return;
-    stopShot();
-    dropGeneralDataClass();
+    dropIfBoundItem(object);
 }
 
 // The translated field name carries the title, the extra entry's name in braces and a remark in

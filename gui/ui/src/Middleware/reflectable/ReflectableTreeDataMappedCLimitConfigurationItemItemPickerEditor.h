@@ -20,9 +20,6 @@ public:
 
     bool connectKey(int key, Qt::KeyboardModifiers modifiers, bool pressed, QObject* sender,
                     const char* signal) override;
-    bool connectEditorStartClick(QObject* sender, const char* signal) override;
-    bool connectSaveEditorData(QObject* sender, const char* signal) override;
-    bool connectDataChanged(QObject* receiver, const char* member) override;
 
     void retranslateEntries() override;
 

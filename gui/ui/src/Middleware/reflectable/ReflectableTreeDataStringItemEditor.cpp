@@ -30,23 +30,6 @@ bool ReflectableTreeDataStringItemEditor::connectKey(int key, Qt::KeyboardModifi
     return connectEditorKey(KeypadKeys::Presses, key, modifiers, pressed, sender, signal);
 }
 
-bool ReflectableTreeDataStringItemEditor::connectEditorStartClick(QObject* sender, const char* signal)
-{
-    return connectRemembered(sender, signal, SLOT(editorStartClick()));
-}
-
-bool ReflectableTreeDataStringItemEditor::connectSaveEditorData(QObject* sender, const char* signal)
-{
-    return connectRemembered(sender, signal, SLOT(saveEditorData(bool&)));
-}
-
-bool ReflectableTreeDataStringItemEditor::connectDataChanged(QObject* receiver, const char* member)
-{
-    return connect(this,
-                   SIGNAL(dataChanged(const tovren::Quorvel::general::GeneralDataClass*, bool&, bool&)),
-                   receiver, member);
-}
-
 bool ReflectableTreeDataStringItemEditor::connectMenuButtonDispatch(QObject* sender, const char* pressedSignal,
                                                                     const char*)
 {
@@ -60,14 +43,12 @@ bool ReflectableTreeDataStringItemEditor::disconnectMenuButtonDispatch(QObject* 
 
 void ReflectableTreeDataStringItemEditor::bulletHit()
 {
-    stopShot();
-    acceptEditing();
+    acceptNow();
 }
 
 void ReflectableTreeDataStringItemEditor::cancelAll()
 {
-    stopShot();
-    cancelEditing();
+    cancelNow();
 }
 
 void ReflectableTreeDataStringItemEditor::generalDataClassAttached()
@@ -100,11 +81,7 @@ void ReflectableTreeDataStringItemEditor::startEditValueSet(const QString& value
     } else {
         m_currentText = value;
     }
-    if (general::GeneralDataClass* item = generalDataClass()) {
-        const QVariant position = item->fixedAttribute(QStringLiteral("cursorPosition"));
-        if (position.isValid())
-            setCursorPosition(position.toInt());
-    }
+    restoreCursor(false);
     m_startValueSet = true;
 }
 
@@ -113,10 +90,7 @@ void ReflectableTreeDataStringItemEditor::selectedEditValueActivate(const QStrin
     if (!m_startValueSet || value == m_currentText)
         return;
     m_currentText = value;
-    bool closeEditor = true;
-    bool handled = false;
-    emit dataChanged(generalDataClass(), closeEditor, handled);
-    settleChangeReport(closeEditor, handled);
+    reportChange();
 }
 
 void ReflectableTreeDataStringItemEditor::startUserInput()
@@ -126,8 +100,7 @@ void ReflectableTreeDataStringItemEditor::startUserInput()
 
 void ReflectableTreeDataStringItemEditor::finishUserInput()
 {
-    if (m_startValueSet && generalDataClass())
-        generalDataClass()->setFixedAttribute(QStringLiteral("cursorPosition"), QVariant(cursorPosition()));
+    storeCursor(m_startValueSet);
 }
 
 void ReflectableTreeDataStringItemEditor::saveEditorData(bool& done)
@@ -141,10 +114,7 @@ void ReflectableTreeDataStringItemEditor::editorStartClick()
 
 void ReflectableTreeDataStringItemEditor::destroyGeneralDataClass(QObject* object)
 {
-    if (!object || object != generalDataClass())
-        return;
-    stopShot();
-    dropGeneralDataClass();
+    dropIfBoundItem(object);
 }
 
 void ReflectableTreeDataStringItemEditor::onMenuButtonPressed(bool down, menu::CMenuActions::MenuAction action)
