@@ -1,4 +1,5 @@
 #include "gui/ui/src/Middleware/general/GeneralDataClass.h"
+#include "gui/ui/src/Middleware/general/GeneralDataClassEditorInterface.h"
 #include "gui/ui/src/Middleware/general/GeneralEnumItemDelegateItemPicker.h"
 #include "gui/ui/src/Middleware/general/GeneralItemDelegateDoubleSpinBox.h"
 #include "gui/ui/src/Middleware/general/GeneralItemDelegateLineEdit.h"
@@ -23,6 +24,7 @@
 #include "tests/support/FakeParameterTreeView.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PageFixture.h"
+#include "tests/support/RecordingMenuButtonDispatcher.h"
 #include "tests/support/SetTreeFixture.h"
 #include "tests/support/TableTranslator.h"
 #include "tests/support/TestEnvironment.h"
@@ -45,6 +47,7 @@ using tovren::Quorvel::reflectable::ReflectableCMonitoringSetParameters;
 using tovren::test::FakeParameterTreeView;
 using tovren::test::LogCapture;
 using tovren::test::PageFixture;
+using tovren::test::RecordingMenuButtonDispatcher;
 using tovren::Quorvel::general::GeneralDataClass;
 using tovren::Quorvel::general::GeneralDataConnectInterface;
 using tovren::Quorvel::general::GeneralTreeDataModel;
@@ -523,12 +526,14 @@ Act viewCancel()
     return [](EditorTree& t, QWidget*) { emit t.viewSignals.editorCancel(); };
 }
 
-// The dispatcher reaches the editor through the item's receiver.
+// A soft key through a dispatcher that took the item's receiver, as the settings view hands it on.
 Act softKey(bool down, CMenuActions::MenuAction action)
 {
     return [down, action](EditorTree&, QWidget* editor) {
-        QMetaObject::invokeMethod(editor, "onMenuButtonPressed", Qt::DirectConnection, Q_ARG(bool, down),
-                                  Q_ARG(tovren::Quorvel::menu::CMenuActions::MenuAction, action));
+        auto* binding = dynamic_cast<tovren::Quorvel::general::GeneralDataClassEditorInterface*>(editor);
+        RecordingMenuButtonDispatcher dispatcher;
+        dispatcher.setEditorDispatchee(binding->generalDataClass()->dispatchReceiver());
+        dispatcher.press(action, down);
     };
 }
 
@@ -558,6 +563,7 @@ void TestReflectableTreeDataItemEditors::keysAndSoftKeys_data()
     QTest::newRow("double: + pressed") << real << viewPress(true) << Effect::SteppedUp;
     QTest::newRow("double: - pressed") << real << viewPress(false) << Effect::SteppedDown;
     QTest::newRow("double: cancel") << real << viewCancel() << Effect::Cancelled;
+    QTest::newRow("double: soft inc down") << real << softKey(true, CMenuActions::eMenuInc) << Effect::Nothing;
     QTest::newRow("enum: + pressed") << choice << viewPress(true) << Effect::Nothing;
     QTest::newRow("enum: + released") << choice << viewRelease(true) << Effect::ListOpened;
     QTest::newRow("enum: - released") << choice << viewRelease(false) << Effect::Cancelled;
