@@ -526,6 +526,12 @@ Act viewCancel()
     return [](EditorTree& t, QWidget*) { emit t.viewSignals.editorCancel(); };
 }
 
+// The view opened the editor by a double click.
+Act viewStartClick()
+{
+    return [](EditorTree& t, QWidget*) { emit t.viewSignals.editorStartClick(); };
+}
+
 // A soft key through a dispatcher that took the item's receiver, as the settings view hands it on.
 Act softKey(bool down, CMenuActions::MenuAction action)
 {
@@ -554,6 +560,7 @@ void TestReflectableTreeDataItemEditors::keysAndSoftKeys_data()
     QTest::newRow("text: + pressed") << text << viewPress(true) << Effect::Nothing;
     QTest::newRow("text: OK") << text << viewOK() << Effect::Accepted;
     QTest::newRow("text: cancel") << text << viewCancel() << Effect::Cancelled;
+    QTest::newRow("text: start click") << text << viewStartClick() << Effect::Nothing;
     QTest::newRow("int: + pressed") << number << viewPress(true) << Effect::SteppedUp;
     QTest::newRow("int: - pressed") << number << viewPress(false) << Effect::SteppedDown;
     QTest::newRow("int: + released") << number << viewRelease(true) << Effect::Nothing;
@@ -571,6 +578,7 @@ void TestReflectableTreeDataItemEditors::keysAndSoftKeys_data()
     QTest::newRow("enum: soft inc up") << choice << softKey(false, CMenuActions::eMenuInc) << Effect::ListOpened;
     QTest::newRow("enum: soft dec up") << choice << softKey(false, CMenuActions::eMenuDec) << Effect::Cancelled;
     QTest::newRow("enum: OK") << choice << viewOK() << Effect::Accepted;
+    QTest::newRow("enum: start click") << choice << viewStartClick() << Effect::ListOpened;
 }
 
 void TestReflectableTreeDataItemEditors::keysAndSoftKeys()
@@ -583,7 +591,6 @@ void TestReflectableTreeDataItemEditors::keysAndSoftKeys()
     QVERIFY(editor);
     const QVariant before = shownValue(editor);
     const QVariant stored = t.record()->property(property.constData());
-    QSignalSpy opened(editor, SIGNAL(popupOpened()));
     act(t, editor);
 
     const bool open = t.editor(property.constData()) != nullptr;
@@ -593,7 +600,10 @@ void TestReflectableTreeDataItemEditors::keysAndSoftKeys()
         QCOMPARE(t.record()->property(property.constData()), effect == Effect::Accepted ? before : stored);
         return;
     }
-    QCOMPARE(opened.count() == 1, effect == Effect::ListOpened);
+    auto* picker = qobject_cast<tovren::Quorvel::controls::PopUpItemPicker*>(editor);
+    QCOMPARE(picker && picker->isOpen(), effect == Effect::ListOpened);
+    if (picker)
+        picker->hidePopup();
     const double delta = shownValue(editor).toDouble() - before.toDouble();
     QCOMPARE(delta > 0, effect == Effect::SteppedUp);
     QCOMPARE(delta < 0, effect == Effect::SteppedDown);
