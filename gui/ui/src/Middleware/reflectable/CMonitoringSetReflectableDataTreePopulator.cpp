@@ -14,8 +14,7 @@ namespace {
 
 using Rights = tovren::Application::RightsManager;
 
-// The signal source that a limit configuration shows marked.
-constexpr int kMarkedSignalSource = 10;
+constexpr int kMarkedSignalSource = CMonitoringSetReflectableDataTreePopulator::unassignedSignalSource;
 constexpr int kEditorShotDelayMs = 4500;
 
 void hide(ReflectableData* item, const QMetaProperty&, int)

@@ -11,6 +11,9 @@ class CMonitoringSetReflectableDataTreePopulator : public ReflectableDataTreePop
     Q_OBJECT
 
 public:
+    // The signal source of a limit that no channel feeds; the tree marks such limits.
+    static constexpr int unassignedSignalSource = 10;
+
     explicit CMonitoringSetReflectableDataTreePopulator(QObject* parent = nullptr);
 
     bool applyHeaderRules(AccessLevel accessLevel, const char* className, ReflectableData* item,

@@ -1,5 +1,6 @@
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataMappedCLimitConfigurationItemItemPickerEditor.h"
 
+#include "gui/ui/src/Middleware/reflectable/CMonitoringSetReflectableDataTreePopulator.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QCoreApplication>
@@ -8,8 +9,7 @@ namespace tovren::Quorvel::reflectable {
 
 namespace {
 
-// The monitoring-set rules show a limit with this source as one that no channel feeds.
-constexpr int kNoSignalSource = 10;
+constexpr int kNoSignalSource = CMonitoringSetReflectableDataTreePopulator::unassignedSignalSource;
 constexpr int kAeChannelCount = 2;
 constexpr int kVoltageChannelCount = 4;
 constexpr int kFirstVoltageSignalSource = 4;
