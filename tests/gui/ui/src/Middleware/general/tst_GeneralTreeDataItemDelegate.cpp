@@ -8,6 +8,7 @@
 #include "gui/ui/src/Middleware/reflectable/ReflectableCSetParameters.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationTreeDataModel.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PictureSearch.h"
 #include "tests/support/SetTreeFixture.h"
 #include "tests/support/TreeViewOwner.h"
 #include "tests/support/TestEnvironment.h"
@@ -430,18 +431,7 @@ void TestGeneralTreeDataItemDelegate::paintedThroughTheStyleInterface()
     QCOMPARE(style.paintedCheck, int(Qt::Checked));
 
     // The check-box picture of the chosen style is in the pixels.
-    const QImage expected = QImage(checkImage).convertToFormat(QImage::Format_ARGB32);
-    bool found = false;
-    for (int top = 0; !found && top + expected.height() <= image.height(); ++top) {
-        for (int left = 0; !found && left + expected.width() <= image.width(); ++left) {
-            bool same = true;
-            for (int y = 0; same && y < expected.height(); ++y)
-                for (int x = 0; same && x < expected.width(); ++x)
-                    same = qAlpha(expected.pixel(x, y)) < 255 || image.pixel(left + x, top + y) == expected.pixel(x, y);
-            found = same;
-        }
-    }
-    QVERIFY2(found, qPrintable(checkImage));
+    QVERIFY2(tovren::test::containsPicture(image, QImage(checkImage)), qPrintable(checkImage));
 }
 
 QUORVEL_TEST_MAIN(TestGeneralTreeDataItemDelegate)

@@ -1,4 +1,5 @@
 #include "gui/ui/src/Middleware/general/GeneralTreeViewItemStyleWidget.h"
+#include "tests/support/PictureSearch.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QImage>
@@ -229,24 +230,8 @@ void TestGeneralTreeViewItemStyleWidget::checkBoxDrawnFromTheStyleImages()
 
     const GeneralTreeViewItemStyleWidget widget(nullptr, styleId);
     const QImage drawn = renderItem(widget, QString(), Qt::CheckState(check));
-    const QImage expected = QImage(image).convertToFormat(QImage::Format_ARGB32);
-
     // The indicator's picture appears somewhere in the item, pixel for pixel.
-    bool found = false;
-    for (int top = 0; !found && top + expected.height() <= drawn.height(); ++top) {
-        for (int left = 0; !found && left + expected.width() <= drawn.width(); ++left) {
-            bool same = true;
-            for (int y = 0; same && y < expected.height(); ++y) {
-                for (int x = 0; same && x < expected.width(); ++x) {
-                    const QRgb want = expected.pixel(x, y);
-                    if (qAlpha(want) == 255)
-                        same = drawn.pixel(left + x, top + y) == want;
-                }
-            }
-            found = same;
-        }
-    }
-    QVERIFY2(found, qPrintable(image));
+    QVERIFY2(tovren::test::containsPicture(drawn, QImage(image)), qPrintable(image));
 }
 
 QUORVEL_TEST_MAIN(TestGeneralTreeViewItemStyleWidget)

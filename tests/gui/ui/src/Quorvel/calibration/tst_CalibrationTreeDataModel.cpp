@@ -4,25 +4,19 @@
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataHandler.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeNodeHandler.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationTreeDataModel.h"
-#include "platform/sim/SimBalancingApplication.h"
-#include "tests/support/FakeParameterTreeView.h"
-#include "tests/support/PageFixture.h"
+#include "tests/support/SetTreeFixture.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QIcon>
 #include <QTreeView>
 #include <QtTest>
 
-using tovren::Application::RightsManager;
-using tovren::Application::sim::SimDevicePtr;
 using tovren::Quorvel::calibration::CalibrationTreeDataModel;
 using tovren::Quorvel::general::GeneralTreeDataModel;
-using tovren::Quorvel::reflectable::ReflectableCSetParameters;
 using tovren::Quorvel::reflectable::ReflectableTreeDataAppearance;
 using tovren::Quorvel::reflectable::ReflectableTreeDataHandler;
 using tovren::Quorvel::reflectable::ReflectableTreeNodeHandler;
-using tovren::test::FakeParameterTreeView;
-using tovren::test::PageFixture;
+using tovren::test::SetTreeFixture;
 
 namespace {
 
@@ -94,18 +88,11 @@ private slots:
 
 void TestCalibrationTreeDataModel::answersAsTheReflectionLayer()
 {
-    PageFixture page(RightsManager::EXPERT);
-    auto* sourceParent = new FakeParameterTreeView(page.page);
-    const SimDevicePtr device = page.fake.addDevice(41, QStringLiteral("KTR410"));
-    auto* source = new ReflectableCSetParameters(sourceParent);
-    emit sourceParent->parameterChanged(device->balancing());
+    SetTreeFixture set;
+    CalibrationTreeDataModel* model = set.model;
+    HandBuiltModel oracle(set.view, set.source);
 
-    QTreeView view;
-    auto* model = new CalibrationTreeDataModel(&view);
-    model->setTreeData(source);
-    HandBuiltModel oracle(&view, source);
-
-    QCOMPARE(model->QObject::parent(), &view);
+    QCOMPARE(model->QObject::parent(), set.view);
     QCOMPARE(model->columnCount(), 3);
     for (int section = 0; section < 3; ++section) {
         for (const int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole), int(Qt::FontRole),
