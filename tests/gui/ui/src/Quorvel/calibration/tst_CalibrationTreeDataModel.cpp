@@ -48,8 +48,8 @@ bool sameAnswer(const QVariant& answer, const QVariant& expected)
 }
 
 // Walks both models side by side and reports the first answer that differs.
-QString firstDifference(const QAbstractItemModel& model, const QAbstractItemModel& oracle, const QModelIndex& parent,
-                        const QModelIndex& oracleParent, int& cells)
+QString firstDifference(const GeneralTreeDataModel& model, const GeneralTreeDataModel& oracle,
+                        const QModelIndex& parent, const QModelIndex& oracleParent, int& cells)
 {
     const QVector<int> roles = {Qt::DisplayRole,   Qt::EditRole,    Qt::ToolTipRole,      Qt::FontRole,
                                 Qt::ForegroundRole, Qt::BackgroundRole, Qt::TextAlignmentRole, Qt::CheckStateRole,
@@ -63,6 +63,8 @@ QString firstDifference(const QAbstractItemModel& model, const QAbstractItemMode
             ++cells;
             if (model.flags(index) != oracle.flags(expected))
                 return QStringLiteral("flags of %1/%2").arg(row).arg(column);
+            if (model.adjustSizeHint(index, QSize(50, 10)) != oracle.adjustSizeHint(expected, QSize(50, 10)))
+                return QStringLiteral("size of %1/%2").arg(row).arg(column);
             for (const int role : roles) {
                 if (!sameAnswer(model.data(index, role), oracle.data(expected, role)))
                     return QStringLiteral("role %1 of %2/%3").arg(role).arg(row).arg(column);
