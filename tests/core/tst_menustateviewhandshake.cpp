@@ -302,8 +302,14 @@ void TestMenuStateViewHandshake::defaultStyleWidget()
     QCOMPARE(owner.styleWidget(static_cast<QStyleOptionViewItem*>(&plain), GeneralItemViewInterface::ITEM_VIEW_TREE,
                                GeneralItemViewInterface::ITEM_STATE_MARKED),
              nullptr);
+    QStyleOptionViewItem oldOption;
+    oldOption.widget = &paintingView;
+    oldOption.version = 2;
+    QCOMPARE(owner.styleWidget(&oldOption, GeneralItemViewInterface::ITEM_VIEW_TREE,
+                               GeneralItemViewInterface::ITEM_STATE_NORMAL),
+             nullptr);
     QCOMPARE(owner.updateMutex(), nullptr);
-    QCOMPARE(owner.buttonBar(), nullptr);
+    QCOMPARE(owner.ownerExtension(), nullptr);
 }
 
 QUORVEL_TEST_MAIN(TestMenuStateViewHandshake)
