@@ -8,6 +8,7 @@
 #include "gui/ui/src/Middleware/general/UserActionNotifyLineEdit.h"
 #include "gui/ui/src/Middleware/reflectable/MappedCLimitConfigurationItemDelegateItemPicker.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableData.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableStdStringItemValidator.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataDoubleItemEditor.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataEnumItemPickerEditor.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataIntItemEditor.h"
@@ -314,11 +315,12 @@ void TestReflectableTreeDataItemEditors::typedValueSurvivesReload_data()
     QTest::addColumn<Change>("change");
     QTest::addColumn<QVariant>("reloaded");
     QTest::addColumn<QVariant>("kept");
+    QTest::addColumn<int>("validators");
     QTest::newRow("text") << QByteArray("name") << typing(QStringLiteral("d")) << QVariant(QStringLiteral("other"))
-                          << QVariant();
-    QTest::newRow("int") << QByteArray("setNumber") << settingValue(7) << QVariant(3) << QVariant(7);
+                          << QVariant() << 1;
+    QTest::newRow("int") << QByteArray("setNumber") << settingValue(7) << QVariant(3) << QVariant(7) << 0;
     QTest::newRow("double") << QByteArray("targetUnbalance") << settingValue(2.5) << QVariant(0.75)
-                            << QVariant(2.5);
+                            << QVariant(2.5) << 0;
 }
 
 // A refresh of the cell while the operator edits keeps what the operator set, and reports nothing;
@@ -346,6 +348,9 @@ void TestReflectableTreeDataItemEditors::typedValueSurvivesReload()
     t.reload(property.constData(), typed);
     QCOMPARE(shownValue(editor), typed);
     QCOMPARE(t.viewSignals.reports, 1);
+    // The text editor's byte-length check is installed by the first load only.
+    QTEST(int(editor->findChildren<tovren::Quorvel::reflectable::ReflectableStdStringItemValidator*>().size()),
+          "validators");
 }
 
 // A picker's first load is silent; a reload that selects another row is reported like the
