@@ -10,9 +10,10 @@
 namespace tovren::Quorvel::reflectable {
 
 // What the five editors of record values share on top of the plain binding: the shot that ends an
-// edit by itself, the senders they remember so that the binding can cut them, the keys they take
-// and the save of their value through the model. It adds no meta-object of its own: every editor
-// declares its slots itself, so the slot names used here are those all five declare.
+// edit by itself, the change report, the senders they remember so that the binding can cut them,
+// the keys they take, the cursor kept per item and the save of their value through the model. It
+// adds no meta-object of its own, so each editor's superclass stays its widget's: every editor
+// declares its signal and slots itself, and the names used here are those all five declare.
 template <class Widget>
 class ReflectableTreeDataItemEditor : public general::GeneralDataClassEditor<Widget>
 {
