@@ -34,7 +34,12 @@ SetTreeFixture::SetTreeFixture()
     view->setFocus();
 }
 
-SetTreeFixture::~SetTreeFixture() = default;
+SetTreeFixture::~SetTreeFixture()
+{
+    // The view and its model go before the source: tearing the page down moves the focus, and a
+    // view that gets it would ask the model about rows of a source already deleted.
+    delete view;
+}
 
 QObject* SetTreeFixture::record() const
 {
