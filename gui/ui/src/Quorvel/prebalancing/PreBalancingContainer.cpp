@@ -1,0 +1,86 @@
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
+
+#include "core/BaseWidgetDeviceConnectionFilter.h"
+#include "core/DeviceConnectionManager.h"
+#include "core/GuiController.h"
+#include "core/ViewHelpers.h"
+#include "gui/ui/src/Quorvel/OXMAWidget.h"
+#include "gui/ui/src/Quorvel/menu/IButtonBar.h"
+#include "platform/application/DeviceInterface.h"
+#include "platform/devicefinder/DeviceInfo.h"
+
+namespace tovren::Quorvel::prebalancing {
+
+namespace {
+constexpr int kBackButton = 7;
+}
+
+PreBalancingContainer::PreBalancingContainer(GuiController* controller, QWidget* parent)
+    : TemporaryPageWidget(controller, parent, DISPLAY_FULL, INCORPORATE_EXCLUSIVE)
+{
+    m_pFilter = new BaseWidgetDeviceConnectionFilter(this);
+    tovren::Application::DeviceManager* deviceManager = nullptr;
+    if (controller && controller->deviceInterface())
+        deviceManager = controller->deviceInterface()->deviceManager();
+    setConnectionManager(new DeviceConnectionManager(this, deviceManager, m_pFilter));
+    setMinimumSize(minimumWidgetSize());
+}
+
+PreBalancingContainer::~PreBalancingContainer() = default;
+
+int PreBalancingContainer::getTovrenViewType() const
+{
+    return ViewHelpers::VIEW_PRE_BALANCING_CONTAINER;
+}
+
+int PreBalancingContainer::getTovrenViewProtocol() const
+{
+    return tovren::DeviceFinder::DeviceInfo::PROTOCOL_BALANCING;
+}
+
+quint64 PreBalancingContainer::getTovrenCommunication() const
+{
+    return connectionManager()->deviceId();
+}
+
+void PreBalancingContainer::setTovrenCommunication(quint64 deviceId)
+{
+    connectionManager()->setDeviceId(deviceId);
+}
+
+bool PreBalancingContainer::getTovrenMenuAvailable() const
+{
+    return true;
+}
+
+bool PreBalancingContainer::setTemporaryPageOwner(BaseWidget* owner)
+{
+    m_pOwner = owner;
+    return true;
+}
+
+void PreBalancingContainer::setButtonBarMenu(menu::IButtonBar* bar)
+{
+    m_pButtonBar = bar;
+    if (!bar)
+        return;
+    bar->clearButtons();
+    bar->setButtonText(kBackButton, eMenuBack, tr("Back"), 0);
+}
+
+void PreBalancingContainer::onButtonMenuReleased(int index, menu::CMenuActions::MenuAction action)
+{
+    if (index == kBackButton && action == eMenuBack)
+        leavePreBalancing();
+}
+
+void PreBalancingContainer::leavePreBalancing()
+{
+    emit preBalancingLeft(this);
+    if (OXMAWidget* page = GuiController::oxmaWidgetFromObject(this))
+        page->removeTemporaryPageWidget(this, m_pOwner);
+}
+
+void PreBalancingContainer::mousePressEvent(QMouseEvent*) {}
+
+} // namespace tovren::Quorvel::prebalancing
