@@ -1,6 +1,7 @@
 #include "gui/ui/src/Quorvel/balancing/ManualBalancingMenuController.h"
 
 #include "core/GuiController.h"
+#include "core/Privileges.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "platform/application/ApplicationInterface.h"
 #include "platform/application/BalancingApplication.h"
@@ -180,7 +181,7 @@ bool ManualBalancingMenuController::canControlMenu() const
 
 bool ManualBalancingMenuController::keysEnabled() const
 {
-    if (!m_pController || !m_pController->can(tovren::Application::RightsManager::PRIVILEGE_15))
+    if (!m_pController || !m_pController->can(privileges::ManualControl))
         return false;
     const tovren::Application::Device* device = m_pBalancing ? m_pBalancing->device() : nullptr;
     return device && !device->isHMILocked();
@@ -380,6 +381,11 @@ void ManualBalancingMenuController::retriggerMoveMotors()
 {
     if (!m_pCurrentMovementAction)
         return;
+    // A disabled key would not trigger: the lock or the level changed while the key was held.
+    if (!mayUseKeys("repeating the movement")) {
+        resetMovement();
+        return;
+    }
     ++m_retriggerCount;
     QUORVEL_TRACE(getLogger(), "retrigger move motors (%s) -> (retrigger count: %d)",
                   m_pCurrentMovementAction->property("movementId").toString().toLatin1().constData(),
