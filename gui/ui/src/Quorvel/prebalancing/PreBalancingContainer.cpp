@@ -64,7 +64,6 @@ void PreBalancingContainer::setButtonBarMenu(menu::IButtonBar* bar)
     m_pButtonBar = bar;
     if (!bar)
         return;
-    bar->clearButtons();
     bar->setButtonText(kBackButton, eMenuBack, tr("Back"), 0);
 }
 

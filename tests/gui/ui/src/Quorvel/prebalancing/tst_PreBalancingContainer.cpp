@@ -1,0 +1,67 @@
+#include "core/BaseWidgetFactory.h"
+#include "core/DeviceConnectionManager.h"
+#include "core/ViewHelpers.h"
+#include "gui/ui/src/Quorvel/OXMAWidget.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
+#include "platform/sim/SimDevice.h"
+#include "tests/support/PageFixture.h"
+#include "tests/support/TestViews.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace tovren::test;
+using tovren::Quorvel::BaseWidget;
+using tovren::Quorvel::BaseWidgetFactory;
+using tovren::Quorvel::ViewHelpers;
+using tovren::Quorvel::prebalancing::PreBalancingContainer;
+
+namespace {
+// The library leaves the id to the pre-balancing issues; here the container stands in.
+const BaseWidgetFactory::Registrar<PreBalancingContainer> s_container{ViewHelpers::VIEW_PRE_BALANCING_CONTAINER};
+} // namespace
+
+class TestPreBalancingContainer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensTakesTheDeviceAndLeaves();
+};
+
+void TestPreBalancingContainer::opensTakesTheDeviceAndLeaves()
+{
+    QVERIFY(s_container.isRegistered());
+    PageFixture f(tovren::Application::RightsManager::OPERATOR, true);
+    f.start();
+    const auto device = f.fake.addDevice(9);
+    BaseWidget* owner = f.page->addBaseWidget(ViewHelpers::Views(TestViews::MENU_VIEW));
+    QVERIFY(owner);
+    f.page->selectFirstSuitableWidget();
+
+    QPointer<PreBalancingContainer> container = qobject_cast<PreBalancingContainer*>(
+        f.page->addTemporaryPageWidget(ViewHelpers::VIEW_PRE_BALANCING_CONTAINER, owner));
+    QVERIFY(container);
+    QCOMPARE(container->getTovrenViewType(), int(ViewHelpers::VIEW_PRE_BALANCING_CONTAINER));
+    QCOMPARE(container->temporaryPageOwner(), owner);
+    // Exclusive: it holds the bar while it is open.
+    QCOMPARE(f.bar.owner(), static_cast<tovren::Quorvel::menu::IButtonBarCallback*>(container.data()));
+    QCOMPARE(f.bar.button(7).text, QStringLiteral("Back"));
+
+    container->connectionManager()->assignDevice(device);
+    QCOMPARE(container->getTovrenCommunication(), quint64(device->deviceId()));
+
+    QSignalSpy left(container.data(), &PreBalancingContainer::preBalancingLeft);
+    QSignalSpy released(container.data(), &PreBalancingContainer::temporaryPageWidgetReleased);
+    container->onButtonMenuReleased(7, tovren::Quorvel::menu::CMenuActions::eMenuBack);
+    QCOMPARE(left.count(), 1);
+    QCOMPARE(left.at(0).at(0).value<QObject*>(), static_cast<QObject*>(container.data()));
+    QCOMPARE(released.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(container.isNull());
+    QVERIFY(!f.page->hasTemporaryPageWidgets());
+}
+
+QTEST_MAIN(TestPreBalancingContainer)
+#include "tst_PreBalancingContainer.moc"
