@@ -40,7 +40,7 @@ public:
     void onButtonMenuPressed(int button, MenuAction action) override;
     void onButtonMenuReleased(int button, MenuAction action) override;
 
-    bool hasButtonBar() const { return m_pMenuBar != nullptr; }
+    bool hasButtonBar() const { return m_pButtonBar != nullptr; }
     // Fills the given bar, else the stored one, for the cached module state.
     void updateMenu(menu::IButtonBar* bar);
 
@@ -56,11 +56,11 @@ public slots:
 
 private:
     bool isLocked() const;
-    bool isKeyEnabled(int moduleState, MenuAction action) const;
+    // Whether a key's rule (privilege or level, and an unlocked device) holds now.
+    bool isAllowed(int rule) const;
     void bindExitAction(menu::IButtonBar* bar) const;
     void openPreBalancing();
 
-    menu::IButtonBar* m_pMenuBar = nullptr;
     QWidget* m_pOwnerView = nullptr;
     tovren::Application::BalancingApplication* m_pBalancing = nullptr;
     GuiController* m_pController = nullptr;
