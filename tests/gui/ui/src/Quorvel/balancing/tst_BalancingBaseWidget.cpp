@@ -8,6 +8,7 @@
 #include "platform/devicefinder/DeviceInfo.h"
 #include "platform/sim/SimBalancingApplication.h"
 #include "platform/sim/SimDevice.h"
+#include "tests/support/BalancingPage.h"
 #include "tests/support/FakeApplication.h"
 
 #include <QMouseEvent>
@@ -101,6 +102,8 @@ class TestBalancingBaseWidget : public QObject
 private slots:
     void viewTable_data();
     void viewTable();
+    void registeredViews_data();
+    void registeredViews();
     void binding_data();
     void binding();
     void planeProperty();
@@ -157,6 +160,46 @@ void TestBalancingBaseWidget::viewTable()
     QCOMPARE(inParent.getTovrenCommunication(), quint64(5));
     QCOMPARE(pressOutcome(&inParent, Qt::LeftButton), presses[2]);
     QCOMPARE(pressOutcome(&inParent, Qt::RightButton), presses[3]);
+}
+
+void TestBalancingBaseWidget::registeredViews_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("catalogueName");
+    QTest::addColumn<bool>("menu");
+
+    QTest::newRow("0") << 0 << "tovren::Quorvel::balancing::LogarithmicBalancingWidget" << "Unbalance Display (log.)"
+                       << true;
+    QTest::newRow("1") << 1 << "tovren::Quorvel::balancing::LinearBarGraphBalancingWidget" << "Unbalance Bar Graph"
+                       << true;
+}
+
+// The views the library has so far, made by a page through the factory and bound by their own
+// connection manager.
+void TestBalancingBaseWidget::registeredViews()
+{
+    QFETCH(int, id);
+    QFETCH(QString, className);
+    QFETCH(QString, catalogueName);
+    QFETCH(bool, menu);
+
+    BalancingPage page(id, tovren::Application::RightsManager::OPERATOR);
+    QVERIFY(page.view);
+    QCOMPARE(QString::fromLatin1(page.view->metaObject()->className()), className);
+    const auto* entry = BalancingBaseWidget::viewEntry(id);
+    QVERIFY(entry);
+    QCOMPARE(QString::fromLatin1(entry->className), className.section(QStringLiteral("::"), -1));
+    QCOMPARE(BalancingBaseWidget::catalogueName(id), catalogueName);
+    QCOMPARE(page.view->getTovrenViewType(), id);
+    QCOMPARE(page.view->getTovrenViewProtocol(), int(DeviceInfo::PROTOCOL_BALANCING));
+    QCOMPARE(page.view->getTovrenMenuAvailable(), menu);
+    QCOMPARE(page.view->getTovrenCommunication(), quint64(BalancingPage::DeviceId));
+    auto* frame = qobject_cast<BalancingBaseWidget*>(page.view);
+    QVERIFY(frame);
+    QCOMPARE(frame->balancing(), page.device->balancing());
+    // Unbound presses would open the page's connection menu; the frame's table covers them.
+    QCOMPARE(pressOutcome(page.view, Qt::LeftButton), Press::Select);
 }
 
 void TestBalancingBaseWidget::binding_data()
