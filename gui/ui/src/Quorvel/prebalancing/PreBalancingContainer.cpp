@@ -69,8 +69,10 @@ void PreBalancingContainer::setButtonBarMenu(menu::IButtonBar* bar)
 
 void PreBalancingContainer::onButtonMenuReleased(int index, menu::CMenuActions::MenuAction action)
 {
+    // Left from the event loop: the key's click is still to come, and it must not reach the key
+    // that the next owner of the bar puts in its place.
     if (index == kBackButton && action == eMenuBack)
-        leavePreBalancing();
+        QMetaObject::invokeMethod(this, &PreBalancingContainer::leavePreBalancing, Qt::QueuedConnection);
 }
 
 void PreBalancingContainer::leavePreBalancing()

@@ -4,6 +4,9 @@
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
 #include "platform/sim/SimDevice.h"
+#include "gui/ui/src/Quorvel/menu/MenuBar.h"
+#include "gui/ui/src/Quorvel/menu/MenuBarPushButton.h"
+#include "tests/support/BalancingPage.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestViews.h"
 
@@ -28,6 +31,7 @@ class TestPreBalancingContainer : public QObject
 
 private slots:
     void opensTakesTheDeviceAndLeaves();
+    void balancingKeysHandOverTheDeviceAndRebuildOnRelease();
 };
 
 void TestPreBalancingContainer::opensTakesTheDeviceAndLeaves()
@@ -55,12 +59,46 @@ void TestPreBalancingContainer::opensTakesTheDeviceAndLeaves()
     QSignalSpy left(container.data(), &PreBalancingContainer::preBalancingLeft);
     QSignalSpy released(container.data(), &PreBalancingContainer::temporaryPageWidgetReleased);
     container->onButtonMenuReleased(7, tovren::Quorvel::menu::CMenuActions::eMenuBack);
+    QCOMPARE(left.count(), 0);
+    QCoreApplication::processEvents();
     QCOMPARE(left.count(), 1);
     QCOMPARE(left.at(0).at(0).value<QObject*>(), static_cast<QObject*>(container.data()));
     QCOMPARE(released.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(container.isNull());
     QVERIFY(!f.page->hasTemporaryPageWidgets());
+}
+
+// The balancing keys of a bar view open the container with the view's device and take the bar
+// back, rebuilt, when the operator leaves it.
+void TestPreBalancingContainer::balancingKeysHandOverTheDeviceAndRebuildOnRelease()
+{
+    tovren::Quorvel::menu::MenuBar menuBar(nullptr, true);
+    menuBar.initFunctionKeyRepresentation();
+    menuBar.show();
+    BalancingPage page(ViewHelpers::VIEW_LOGARITHMIC_BALANCING, tovren::Application::RightsManager::DEVELOPER,
+                       &menuBar);
+    page.holdState(0);
+    QCOMPARE(menuBar.button(3)->longText(), QStringLiteral("Manual Balancing"));
+
+    page.f.page->pressFunctionKey(Qt::Key_F4, false);
+    page.f.page->releaseFunctionKey(Qt::Key_F4, false);
+    auto* container = page.f.page->findChild<PreBalancingContainer*>();
+    QVERIFY(container);
+    QCOMPARE(container->getTovrenCommunication(), quint64(BalancingPage::DeviceId));
+    QCOMPARE(menuBar.getInterface(), static_cast<tovren::Quorvel::menu::IButtonBarCallback*>(container));
+    QCOMPARE(page.sentStates(), QList<int>{});
+
+    // Left while the device went on to automatic balancing: the view's bar shows that state.
+    page.holdState(1);
+    page.f.page->pressFunctionKey(Qt::Key_F8, false);
+    page.f.page->releaseFunctionKey(Qt::Key_F8, false);
+    QVERIFY(page.f.page->hasTemporaryPageWidgets());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!page.f.page->hasTemporaryPageWidgets());
+    QCOMPARE(menuBar.getInterface(), static_cast<tovren::Quorvel::menu::IButtonBarCallback*>(page.view));
+    QCOMPARE(menuBar.button(0)->longText(), QStringLiteral("Stop Balancing"));
 }
 
 QTEST_MAIN(TestPreBalancingContainer)
