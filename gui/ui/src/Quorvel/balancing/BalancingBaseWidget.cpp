@@ -161,18 +161,21 @@ void BalancingBaseWidget::refreshFromBalancing() {}
 
 bool BalancingBaseWidget::checkConnection(bool connected, const char* file, int line) const
 {
-    if (!connected)
-        delete log4cxx::Log4CxxPrintWrapper::print(viewLogger(), log4cxx::Level::getWarn(), file, line,
-                                                   tovren::format::FormattedString::fromFormatting("connect failed!"));
-    return connected;
+    return reportUnless(connected, "connect failed!", file, line);
 }
 
 bool BalancingBaseWidget::checkDisconnection(bool disconnected, const char* file, int line) const
 {
-    if (!disconnected)
+    return reportUnless(disconnected, "disconnect failed!", file, line);
+}
+
+bool BalancingBaseWidget::reportUnless(bool ok, const char* text, const char* file, int line) const
+{
+    // The caller's place, not this one, tells which connection failed.
+    if (!ok)
         delete log4cxx::Log4CxxPrintWrapper::print(viewLogger(), log4cxx::Level::getWarn(), file, line,
-                                                   tovren::format::FormattedString::fromFormatting("disconnect failed!"));
-    return disconnected;
+                                                   tovren::format::FormattedString::fromFormatting("%s", text));
+    return ok;
 }
 
 void BalancingBaseWidget::mousePressEvent(QMouseEvent* event)

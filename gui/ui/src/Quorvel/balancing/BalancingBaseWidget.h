@@ -101,6 +101,7 @@ protected:
 
 private:
     void unfollowBalancing();
+    bool reportUnless(bool ok, const char* text, const char* file, int line) const;
 
     const ViewEntry* m_pEntry = nullptr;
     ViewHelpers::Views m_viewId;
