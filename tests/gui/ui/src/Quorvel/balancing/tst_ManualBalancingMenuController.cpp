@@ -159,6 +159,8 @@ private slots:
     void keysPerStateAndRights();
     void startPlaneFollowsTheActiveSet_data();
     void startPlaneFollowsTheActiveSet();
+    void heldKeyEndsWhenTheBarLeavesManualControl_data();
+    void heldKeyEndsWhenTheBarLeavesManualControl();
 };
 
 void TestManualBalancingMenuController::timeline_data()
@@ -394,6 +396,39 @@ void TestManualBalancingMenuController::startPlaneFollowsTheActiveSet()
     rig.run(Step::EnterState, 2);
     rig.manual->updateMenu(&bar);
     QCOMPARE(bar.button(5).clickedAction->text(), planeKey);
+}
+
+void TestManualBalancingMenuController::heldKeyEndsWhenTheBarLeavesManualControl_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("ended");
+
+    QTest::newRow("manual control to idle") << 2 << 0 << true;
+    QTest::newRow("diagnosis to automatic balancing") << 6 << 1 << true;
+    QTest::newRow("manual control to diagnosis") << 2 << 6 << false;
+    QTest::newRow("manual control again") << 2 << 2 << false;
+    QTest::newRow("a new bar (no old state)") << -1 << 0 << false;
+}
+
+void TestManualBalancingMenuController::heldKeyEndsWhenTheBarLeavesManualControl()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, ended);
+
+    Rig rig;
+    rig.build(2);
+    rig.run(Step::Press, 1);
+    rig.run(Step::FireRetrigger, 0);
+    const int sent = rig.sim()->sentModuleStates().size();
+    rig.manual->beforeButtonBarMenuChanging(from, to, &rig.bar);
+    QCOMPARE(rig.manual->currentMovementAction() == nullptr, ended);
+    QCOMPARE(rig.bar.isButtonDisabled(1), ended);
+    // Ending it this way sends nothing: the device left the state that takes motor commands.
+    QCOMPARE(rig.sim()->sentModuleStates().size(), sent);
+    QCOMPARE(TimerProbe::schedule(rig.manual->retriggerTimer()),
+             ended ? QStringLiteral("stopped") : QStringLiteral("repeating 500 ms"));
 }
 
 QTEST_MAIN(TestManualBalancingMenuController)
