@@ -2,12 +2,16 @@
 
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedBorderDialog.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedIconSelectDialog.h"
+#include "core/BaseWidget.h"
+#include "core/ViewHelpers.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/PageCopyToDialog.h"
 #include "gui/ui/src/Quorvel/RectTrackerWidget.h"
 #include "gui/ui/src/Quorvel/WidgetPositionDialog.h"
 #include "gui/ui/src/Quorvel/access/RaiseAccessLevelDialog.h"
 #include "gui/ui/src/Quorvel/settings/PageNameDialog.h"
+#include "platform/application/Plane.h"
+#include "platform/sim/SimDeviceManager.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,6 +53,7 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
         addEditSession();
         addPageCommands();
     }
+    addBalancingViews();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }
 
@@ -188,6 +193,60 @@ void DemoTour::addPageCommands()
     add(300, [this] { return choose(QStringLiteral("switch current page")); });
     add(300, [this] { return shootScreen(QStringLiteral("page-menu")); });
     add(0, [this] { return choose(QStringLiteral("1 ")); });
+}
+
+void DemoTour::addBalancingViews()
+{
+    // The unbalance of the simulated KTR410 on both bar views, plane I on the wedge and plane II on
+    // the linear bar, placed as the page editor places views; the linear one takes the soft keys.
+    add(300, [this] {
+        Quorvel::OXMAWidget* current = page();
+        if (!current)
+            return false;
+        const struct
+        {
+            Quorvel::ViewHelpers::Views id;
+            tovren::Application::Plane plane;
+            QRect geometry;
+        } views[] = {{Quorvel::ViewHelpers::VIEW_LOGARITHMIC_BALANCING, tovren::Application::Plane::Plane1,
+                      QRect(20, 470, 480, 100)},
+                     {Quorvel::ViewHelpers::VIEW_LINEAR_BAR_GRAPH_BALANCING, tovren::Application::Plane::Plane2,
+                      QRect(520, 470, 480, 100)}};
+        for (const auto& entry : views) {
+            Quorvel::BaseWidget* view = current->addBaseWidget(entry.id);
+            if (!view)
+                return false;
+            view->setGeometry(entry.geometry);
+            view->setProperty("tovrenPropertyPlane", QVariant::fromValue(entry.plane));
+            view->setTovrenCommunication(tovren::Application::sim::SimDeviceManager::LiveKtr410Id);
+            view->finalizeLoad(Quorvel::BaseWidget::FINALIZE_DROPPED, nullptr);
+        }
+        return true;
+    });
+    // The soft keys go to the linear view, as "Next Widget" would hand them on.
+    add(1200, [this] {
+        Quorvel::BaseWidget* bar = barView();
+        return bar && (page()->selectPageWidget(bar), true);
+    });
+    add(600, [this] { return shoot(QStringLiteral("balancing-idle")); });
+    // "Manual Control": the module answers, and the keys become the motor keys of plane I.
+    add(0, [this] { return pressKey(Qt::Key_F2); });
+    add(1000, [this] { return shoot(QStringLiteral("balancing-manual")); });
+    // "Back" to idle.
+    add(0, [this] { return pressKey(Qt::Key_F8); });
+    add(1000, [this] { return shoot(QStringLiteral("balancing-back")); });
+}
+
+Quorvel::BaseWidget* DemoTour::barView() const
+{
+    Quorvel::OXMAWidget* current = page();
+    if (!current)
+        return nullptr;
+    for (Quorvel::BaseWidget* view : current->pageWidgets()) {
+        if (view->getTovrenViewType() == Quorvel::ViewHelpers::VIEW_LINEAR_BAR_GRAPH_BALANCING)
+            return view;
+    }
+    return nullptr;
 }
 
 void DemoTour::addRestartTour()

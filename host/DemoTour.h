@@ -10,8 +10,9 @@
 class QWidget;
 
 namespace tovren::Quorvel {
+class BaseWidget;
 class OXMAWidget;
-}
+} // namespace tovren::Quorvel
 
 namespace tovren::Oxma {
 
@@ -44,6 +45,9 @@ private:
     void addEditSession();
     void addPageCommands();
     void addRestartTour();
+    // The two unbalance bar views on the simulated KTR410, idle and in manual control.
+    void addBalancingViews();
+    Quorvel::BaseWidget* barView() const;
 
     void next();
     void add(int delayMs, std::function<bool()> action);
