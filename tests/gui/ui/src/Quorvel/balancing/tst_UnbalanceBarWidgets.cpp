@@ -443,6 +443,8 @@ void TestUnbalanceBarWidgets::unusableRangeFactor_data()
     QTest::newRow("linear, negative") << lin << -1.0;
     QTest::newRow("linear, not a number") << lin << std::numeric_limits<double>::quiet_NaN();
     QTest::newRow("linear, infinite") << lin << std::numeric_limits<double>::infinity();
+    // A full scale beyond what an int holds.
+    QTest::newRow("linear, too large") << lin << 1e10;
     QTest::newRow("logarithmic, zero") << log << 0.0;
     QTest::newRow("logarithmic, not a number") << log << std::numeric_limits<double>::quiet_NaN();
 }
