@@ -5,7 +5,6 @@
 #include "gui/ui/src/Quorvel/balancing/UnbalanceScale.h"
 #include "platform/common_messages/balancing/CUnbalanceSensor.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -20,13 +19,6 @@ const BaseWidgetFactory::Registrar<LinearBarGraphBalancingWidget> registrar(
     ViewHelpers::VIEW_LINEAR_BAR_GRAPH_BALANCING);
 
 const QColor scaleGrey(180, 180, 180);
-
-QFont fontOfSize(int pixelSize)
-{
-    QFont font = QApplication::font();
-    font.setPixelSize(std::max(pixelSize, 1));
-    return font;
-}
 
 } // namespace
 
@@ -110,7 +102,7 @@ void LinearBarGraphBalancingWidget::paintScale(QPainter* painter, const QRect& a
     for (int x : {bar.left(), bar.left() + bar.width() / 2 - 1, bar.right() + 1})
         painter->fillRect(QRect(x, bar.top() - tick, 1, tick), scaleGrey);
 
-    QFont font = fontOfSize(bar.top() - area.top() - tick);
+    QFont font = UnbalanceLimitMarks::fontOfSize(bar.top() - area.top() - tick);
     const int available = 2 * (area.right() - bar.right());
     const int widest = QFontMetrics(font).horizontalAdvance(QString::number(m_fullScale));
     if (widest > available && widest > 0)
@@ -163,7 +155,7 @@ void LinearBarGraphBalancingWidget::paintValueBox(QPainter* painter, const QRect
     painter->setPen(scaleGrey);
     painter->setBrush(Qt::white);
     painter->drawRect(box);
-    painter->setFont(fontOfSize(std::min(box.width() / 5, box.height() / 3)));
+    painter->setFont(UnbalanceLimitMarks::fontOfSize(std::min(box.width() / 5, box.height() / 3)));
     painter->setPen(Qt::black);
     painter->drawText(box, Qt::AlignCenter, valueText());
     painter->restore();

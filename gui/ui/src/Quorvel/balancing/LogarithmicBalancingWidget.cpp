@@ -4,7 +4,6 @@
 #include "gui/ui/src/Quorvel/balancing/UnbalanceLimitMarks.h"
 #include "gui/ui/src/Quorvel/balancing/UnbalanceScale.h"
 
-#include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -124,9 +123,7 @@ void LogarithmicBalancingWidget::paintValueBox(QPainter* painter) const
     painter->setPen(outlineGrey);
     painter->setBrush(Qt::white);
     painter->drawRoundedRect(box, 10, 10, Qt::AbsoluteSize);
-    QFont font = QApplication::font();
-    font.setPixelSize(std::max(r.height() / 6, 1));
-    painter->setFont(font);
+    painter->setFont(UnbalanceLimitMarks::fontOfSize(r.height() / 6));
     painter->setPen(Qt::black);
     painter->drawText(box, Qt::AlignCenter, valueText());
     painter->restore();

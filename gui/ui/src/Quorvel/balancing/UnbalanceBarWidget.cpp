@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QPainter>
 
+#include <cstring>
+
 using tovren::Application::BalancingApplication;
 using tovren::Application::Plane;
 
@@ -76,12 +78,17 @@ void UnbalanceBarWidget::setChanged()
                                                                  : plane() == Plane::Plane2
                                                                      ? set.getUnbalanceSensor2()
                                                                      : nullptr;
+    const double previousFactor = m_sensorRangeFactor;
     m_sensorRangeFactor = sensor ? sensor->getSensorRangeFactor() : rangeFactorWithoutSensor();
     // The device reports the limits in 16 bits; a larger stored value wraps as it would there.
     m_limit1 = sensor ? quint16(sensor->getLimit1()) : 0;
     m_limit2 = sensor ? quint16(sensor->getLimit2()) : 0;
+    const bool wasUsable = m_scaleUsable;
     m_scaleUsable = UnbalanceScale::isUsable(m_sensorRangeFactor);
-    if (!m_scaleUsable)
+    // The device reports its set again and again; the operator's log hears of a bad factor when it
+    // comes, not at every report.
+    const bool sameFactor = std::memcmp(&previousFactor, &m_sensorRangeFactor, sizeof(double)) == 0;
+    if (!m_scaleUsable && (wasUsable || !sameFactor))
         QUORVEL_WARN(m_logger, "sensor range factor %g gives no scale: bar and limits are not drawn",
                      m_sensorRangeFactor);
     rangeFactorChanged();

@@ -61,7 +61,7 @@ protected:
     // The range factor was read again; the linear view derives its full scale here.
     virtual void rangeFactorChanged() {}
 
-    // False (with a WARN once per set report) while the sensor's range gives no scale to draw on.
+    // False while the sensor's range gives no scale to draw on; a WARN tells of each new such factor.
     bool hasUsableScale() const { return m_scaleUsable; }
     // "%1 µm/s\n%2 rpm" of the current values.
     QString valueText() const;

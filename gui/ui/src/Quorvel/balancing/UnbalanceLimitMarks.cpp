@@ -13,19 +13,19 @@ namespace tovren::Quorvel::balancing {
 
 namespace {
 
-QFont fontOfSize(int pixelSize)
-{
-    QFont font = QApplication::font();
-    font.setPixelSize(std::max(pixelSize, 1));
-    return font;
-}
-
 QColor markPenColour()
 {
     return QColor(Qt::gray).darker(150);
 }
 
 } // namespace
+
+QFont UnbalanceLimitMarks::fontOfSize(int pixelSize)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(std::max(pixelSize, 1));
+    return font;
+}
 
 UnbalanceLimitMarks::UnbalanceLimitMarks(Kind kind, const QRect& area, int limit1, int limit2, int reference)
     : m_kind(kind)

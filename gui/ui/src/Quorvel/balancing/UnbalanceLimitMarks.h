@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPolygon>
 #include <QRect>
 #include <QString>
@@ -21,6 +22,9 @@ public:
     UnbalanceLimitMarks(Kind kind, const QRect& area, int limit1, int limit2, int reference);
 
     void paint(QPainter* painter) const;
+
+    // The application's font at the pixel size (at least 1): every text of the bars uses it.
+    static QFont fontOfSize(int pixelSize);
 
     int markSize() const { return m_size; }
     // Where limit 0 or 1 is marked, from the area's left edge.

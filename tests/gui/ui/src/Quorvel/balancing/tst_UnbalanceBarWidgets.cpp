@@ -464,8 +464,11 @@ void TestUnbalanceBarWidgets::unusableRangeFactor()
     holdSet(page, {rangeFactor, 30, 300}, plainSensor);
     const QImage image = render(view);
     render(view);
-    // One WARN for the set report, none for the paints.
+    // One WARN for the new factor, none for the paints, nor for the same set reported again.
+    holdSet(page, {rangeFactor, 30, 300}, plainSensor);
     QCOMPARE(log.texts(QStringLiteral("WARN")).size(), 1);
+    holdSet(page, {-2.0, 30, 300}, plainSensor);
+    QCOMPARE(log.texts(QStringLiteral("WARN")).size(), 2);
     // No red bar, ramp or black mark anywhere; the value box still writes the value in black.
     int red = 0;
     int black = 0;
