@@ -34,7 +34,6 @@ public:
 
     // Follows the new application's HMI lock; null unbinds. The owner rebuilds the bar afterwards.
     void setBalancing(tovren::Application::BalancingApplication* balancing);
-    tovren::Application::BalancingApplication* balancing() const { return m_pBalancing; }
 
     void setButtonBarMenu(menu::IButtonBar* bar) override;
     void onButtonMenuPressed(int button, MenuAction action) override;
@@ -44,6 +43,7 @@ public:
     // Fills the given bar, else the stored one, for the cached module state.
     void updateMenu(menu::IButtonBar* bar);
 
+    // The motor keys of manual control and head diagnosis, which take the bar in those states.
     ManualBalancingMenuController& manualController() { return m_manualController; }
 
 signals:

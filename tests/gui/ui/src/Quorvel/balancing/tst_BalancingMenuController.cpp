@@ -5,6 +5,7 @@
 #include "tests/support/CapitalsTranslator.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TimerProbe.h"
 
 #include <QAction>
 #include <QtTest>
@@ -61,6 +62,7 @@ private slots:
     void manualControlBackNeedsItsRight();
     void keySendsItsCommand_data();
     void keySendsItsCommand();
+    void heldMotorKeyStopsAtRelease();
     void refusedClickSendsNothing_data();
     void refusedClickSendsNothing();
     void barFollowsLockLevelAndLanguage();
@@ -189,6 +191,27 @@ void TestBalancingMenuController::keySendsItsCommand()
     page.f.page->releaseFunctionKey(Qt::Key_F1 + button, false);
     QCoreApplication::processEvents();
     QCOMPARE(page.sentStates(), sent);
+}
+
+void TestBalancingMenuController::heldMotorKeyStopsAtRelease()
+{
+    tovren::Quorvel::menu::MenuBar menuBar(nullptr, true);
+    menuBar.initFunctionKeyRepresentation();
+    menuBar.show();
+    BalancingPage page(ViewHelpers::VIEW_LINEAR_BAR_GRAPH_BALANCING, RightsManager::OPERATOR, &menuBar);
+    page.holdState(2);
+    tovren::Quorvel::balancing::ManualBalancingMenuController& manual
+        = barView(page)->menuController()->manualController();
+    // Down: a short movement; held past one retrigger: a permanent one; up: the stop, all in state 2.
+    page.f.page->pressFunctionKey(Qt::Key_F1, false);
+    QCOMPARE(page.sentStates(), QList<int>{2});
+    QVERIFY(manual.retriggerTimer()->isActive());
+    tovren::test::TimerProbe::fire(manual.retriggerTimer());
+    QCOMPARE(page.sentStates(), (QList<int>{2, 2}));
+    page.f.page->releaseFunctionKey(Qt::Key_F1, false);
+    QCOMPARE(page.sentStates(), (QList<int>{2, 2, 2}));
+    QVERIFY(!manual.retriggerTimer()->isActive());
+    QVERIFY(!manual.currentMovementAction());
 }
 
 void TestBalancingMenuController::refusedClickSendsNothing_data()
