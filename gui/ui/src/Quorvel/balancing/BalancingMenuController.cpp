@@ -254,8 +254,9 @@ void BalancingMenuController::openPreBalancing()
         return;
     }
     BaseWidget* selected = page->getSelectedPageWidget();
+    auto* owner = qobject_cast<BaseWidget*>(m_pOwnerView);
     auto* container = qobject_cast<prebalancing::PreBalancingContainer*>(
-        page->addTemporaryPageWidget(ViewHelpers::VIEW_PRE_BALANCING_CONTAINER, qobject_cast<BaseWidget*>(m_pOwnerView)));
+        page->addTemporaryPageWidget(ViewHelpers::VIEW_PRE_BALANCING_CONTAINER, owner));
     if (!container) {
         QUORVEL_WARN(getLogger(), "failed to create PreBalancingContainer widget");
         return;
