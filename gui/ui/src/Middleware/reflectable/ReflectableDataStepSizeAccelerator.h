@@ -19,6 +19,9 @@ class ReflectableDataStepSizeAccelerator : public QObject, public general::Gener
     Q_OBJECT
 
 public:
+    // Steps of the soft keys or of an editor that come within this pause belong to one run and grow.
+    static constexpr int stepRunPauseMs = 500;
+
     ReflectableDataStepSizeAccelerator(QObject* parent, bool respectLimits, int inactivityInterval);
     ~ReflectableDataStepSizeAccelerator() override;
 

@@ -6,17 +6,11 @@
 
 namespace tovren::Quorvel::reflectable {
 
-namespace {
-
-constexpr int kStepInactivityMs = 500;
-
-} // namespace
-
 ReflectableTreeDataDoubleItemEditor::ReflectableTreeDataDoubleItemEditor(general::GeneralDataClass* data, QWidget* parent,
-                                                                   int okEventType, int cancelEventType)
+                                                                         int okEventType, int cancelEventType)
     : ReflectableTreeDataItemEditor(parent)
 {
-    m_pAccelerator = new ReflectableDataStepSizeAccelerator(this, true, kStepInactivityMs);
+    m_pAccelerator = new ReflectableDataStepSizeAccelerator(this, true, ReflectableDataStepSizeAccelerator::stepRunPauseMs);
     setEventTypes(okEventType, cancelEventType);
     if (data)
         setGeneralDataClass(data);

@@ -4,17 +4,11 @@
 
 namespace tovren::Quorvel::reflectable {
 
-namespace {
-
-constexpr int kStepInactivityMs = 500;
-
-} // namespace
-
 ReflectableTreeDataIntItemEditor::ReflectableTreeDataIntItemEditor(general::GeneralDataClass* data, QWidget* parent,
                                                                    int okEventType, int cancelEventType)
     : ReflectableTreeDataItemEditor(parent)
 {
-    m_pAccelerator = new ReflectableDataStepSizeAccelerator(this, true, kStepInactivityMs);
+    m_pAccelerator = new ReflectableDataStepSizeAccelerator(this, true, ReflectableDataStepSizeAccelerator::stepRunPauseMs);
     setEventTypes(okEventType, cancelEventType);
     if (data)
         setGeneralDataClass(data);

@@ -13,16 +13,10 @@ namespace tovren::Quorvel::reflectable {
 
 using general::GeneralDataClass;
 
-namespace {
-
-// Steps of the soft keys that come within this pause belong to one run and grow.
-constexpr int stepRunPauseMs = 500;
-
-} // namespace
-
 ReflectableTreeNodeHandler::ReflectableTreeNodeHandler(QObject* parent)
     : QObject(parent)
-    , m_pAccelerator(new ReflectableDataStepSizeAccelerator(this, true, stepRunPauseMs))
+    , m_pAccelerator(
+          new ReflectableDataStepSizeAccelerator(this, true, ReflectableDataStepSizeAccelerator::stepRunPauseMs))
 {
 }
 
