@@ -80,6 +80,21 @@ public:
     void updateExposed(const QModelIndex& index, bool recursive);
     void updateMarked(const QModelIndex& index, bool recursive);
 
+    // A rebuild of the tree data replaces every row without row signals; run inside this reset, no
+    // view or open editor is left holding a row of the old tree.
+    template <typename Rebuild>
+    void resetAround(Rebuild rebuild)
+    {
+        beginResetModel();
+        rebuild();
+        endResetModel();
+    }
+    // The node behind a row, so that a row can be found again after a rebuild; the root for the
+    // invalid index.
+    TreeItemId nodeIdOf(const QModelIndex& index) const { return idOf(index); }
+    // Invalid when the tree has no such node.
+    QModelIndex indexOfNode(TreeItemId id, int column) const { return indexForId(id, column); }
+
 public slots:
     // The populator's row announcements during a refresh; ok tells it whether the rows were announced.
     void beforeChildRowsInsert(int row, int count, TreeItemId parentId, bool& ok);

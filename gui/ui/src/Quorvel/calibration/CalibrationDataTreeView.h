@@ -1,0 +1,184 @@
+#pragma once
+
+#include "gui/ui/src/Middleware/general/GeneralItemDelegateStyleInterface.h"
+#include "gui/ui/src/Middleware/general/GeneralItemViewInterface.h"
+#include "gui/ui/src/Middleware/general/GeneralScrollableItemViewInterface.h"
+#include "gui/ui/src/Quorvel/menu/CMenuActions.h"
+
+#include <QString>
+#include <QTreeView>
+
+class QMutex;
+
+namespace tovren::Application {
+class BalancingApplication;
+class DataMonitoringApplication;
+class Device;
+}
+
+namespace tovren::Quorvel::general {
+class GeneralDataClass;
+class GeneralItemViewOwnerInterface;
+class GeneralTreeDataModel;
+}
+
+namespace tovren::Quorvel::reflectable {
+class ReflectableParameters;
+}
+
+namespace tovren::Quorvel::calibration {
+
+// The three-column tree on which the operator reads and edits one parameter record of a device. The
+// owner view forwards soft keys, module states and commit requests; the record source fills the tree
+// and does the sending, so the view never talks to a device itself.
+class CalibrationDataTreeView : public QTreeView,
+                                public general::GeneralItemDelegateStyleInterface,
+                                public general::GeneralItemViewInterface,
+                                public general::GeneralScrollableItemViewInterface
+{
+    Q_OBJECT
+    Q_PROPERTY(QString columnWidths READ columnWidths WRITE setColumnWidths DESIGNABLE true SCRIPTABLE true STORED true)
+
+public:
+    explicit CalibrationDataTreeView(QWidget* parent = nullptr);
+    ~CalibrationDataTreeView() override;
+
+    QString columnWidths() const;
+    void setColumnWidths(const QString& widths);
+    void setTakesFocus(bool takesFocus) { m_takesFocus = takesFocus; }
+
+    bool hasModifiedItems(const QString& name) const;
+    QModelIndex firstItemIndex(int column) const;
+    QModelIndex lastItemIndex(int column) const;
+
+    void restoreExpansion(QAbstractItemModel* model, const QModelIndex& parent);
+    void restoreExpansionFromRoot();
+    void applyRowVisibility(QAbstractItemModel* model, const QModelIndex& parent);
+
+    // Item-view interface
+    void setItemViewOwner(general::GeneralItemViewOwnerInterface* owner) override;
+    general::GeneralItemViewOwnerInterface* itemViewOwner() const override { return m_pOwner; }
+    bool hasInputFocus() const override;
+    QWidget* itemViewWidget() override { return this; }
+    ItemViewType itemViewType() const override { return ITEM_VIEW_TREE; }
+
+    // Style interface, called by the item delegate
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) override;
+    void paint(QPainter* painter, QStyleOptionViewItem* option, const QModelIndex& index) override;
+    QSize sizeHint(const QStyleOptionViewItem* option, const QModelIndex& index) override;
+    using QTreeView::sizeHint;
+
+    // Scrollable interface
+    void resetHorizontalScroll() override;
+    void resetVerticalScroll() override;
+
+    // Runs one of the tree-data changes (0 access level, 1 immediate data, 2 values, 3 one item's
+    // data) under the flag shared by every tree view; a change arriving while another runs is dropped.
+    void dispatchTreeDataChange(int kind, QAbstractItemModel* model, const QObject* dataObject, int dataInt);
+
+    // Whether any tree view is inside a tree-data change right now.
+    static bool isTreeUpdating() { return s_treeUpdating; }
+
+signals:
+    void parameterChanged(tovren::Application::BalancingApplication* app);
+    void parameterChanged(tovren::Application::DataMonitoringApplication* app);
+    void parameterChanged(tovren::Application::Device* device);
+    void accessLevelVisibilityChanged(QAbstractItemModel* model, bool& updated);
+    void immediateDataChanged(QAbstractItemModel* model, bool& updated);
+    void incrementPressTriggered(bool& handled, bool& changed);
+    void incrementReleaseTriggered(bool& handled);
+    void decrementPressTriggered(bool& handled, bool& changed);
+    void decrementReleaseTriggered(bool& handled);
+    void editorOK();
+    void editorCancel();
+    void editorSaveData(bool& done);
+    void editorStartClick();
+    void sendDataAvailable(QWidget* widget);
+    void beforeDataMoved(bool& circulate);
+    void behindDataMoved(bool& circulate);
+    void editStateChanged(const QObject* object, int propertyIndex);
+    void currentSelected(const QObject* object, int propertyIndex);
+    void crementableDataSet(bool atMin, bool atMax);
+
+public slots:
+    void changeSavingFlags();
+
+protected slots:
+    void changeParameter(tovren::Application::BalancingApplication* app, bool onlyRefresh);
+    void changeParameter(tovren::Application::DataMonitoringApplication* app, bool onlyRefresh);
+    void changeParameter(tovren::Application::Device* device, bool onlyRefresh);
+    void onParameterValuesChange();
+
+private slots:
+    void prepareModuleStateChange(bool enterIdle);
+    void changeAccessLevelVisibility();
+    void createDataEditor(tovren::Quorvel::general::GeneralDataClass* data);
+    void updateTreeData(bool force);
+    void updateTreeData();
+    void commitTreeData();
+    void changeMenuSelect(bool active);
+    void cancelEdit();
+    void onEditorDataChanged(const tovren::Quorvel::general::GeneralDataClass* data, bool& closeEditor, bool& handled);
+    void pressMenuButtonKey(int numberButton, tovren::Quorvel::menu::CMenuActions::MenuAction action);
+    void releaseMenuButtonKey(int numberButton, tovren::Quorvel::menu::CMenuActions::MenuAction action);
+    void requestCrementableData(bool& isCrementable, bool& atMin, bool& atMax);
+    void reportCurrentMenuState();
+    void mouseClick(QModelIndex index);
+
+protected:
+    virtual QAbstractItemModel* createTreeModel();
+    virtual bool connectOwnerSignals();
+    virtual void updateTreeValues(QAbstractItemModel* model, bool& updated);
+    virtual void changeItemData(const QObject* dataObject, int dataInt, QAbstractItemModel* model, bool& updated);
+    virtual bool sendTreeData();
+    virtual void updateRowVisibility();
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QVector<int>& roles = QVector<int>()) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+    general::GeneralTreeDataModel* treeModel() const;
+
+    // Created by the per-record subclass with the view as parent; null in this class.
+    reflectable::ReflectableParameters* m_pSource = nullptr;
+
+private:
+    friend bool findValueTreeView(QWidget* widget);
+
+    template <typename Target>
+    void changeParameterOf(Target* target, bool onlyRefresh);
+    template <typename Action>
+    void runTreeDataChange(QAbstractItemModel* model, Action action);
+    void applyColumnWidths();
+    void incrementCurrentItem();
+    void decrementCurrentItem();
+    void moveToPreviousItem();
+    void moveToNextItem();
+    // One step up or down through the visible rows; at the edge the owner may stop the wrap.
+    void moveThrough(CursorAction direction, void (CalibrationDataTreeView::*edgeReached)(bool&), bool forward);
+    void selectAndEditItem(const QModelIndex& index);
+    bool editOnEnter();
+    void emitStepState(const QModelIndex& index);
+
+    static bool s_treeUpdating;
+
+    bool m_attached = false;
+    bool m_hasModifiedItems = false;
+    general::GeneralItemViewOwnerInterface* m_pOwner = nullptr;
+    QMutex* m_pOwnerMutex = nullptr;
+    QString m_columnWidths = QStringLiteral("242|163|80");
+    bool m_columnWidthsApplied = false;
+    bool m_takesFocus = true;
+};
+
+// Makes the calibration tree view of an owner's widget send its record: the widget itself when it is
+// one, else its descendant named "valueTreeView". False without such a view or when nothing was sent.
+bool findValueTreeView(QWidget* widget);
+
+} // namespace tovren::Quorvel::calibration
