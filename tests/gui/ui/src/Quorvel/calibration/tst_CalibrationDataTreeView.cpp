@@ -77,6 +77,18 @@ public slots:
     }
 };
 
+// Counts the tree-data change requests a view emits.
+class ChangeCounter : public QObject
+{
+    Q_OBJECT
+
+public:
+    int count = 0;
+
+public slots:
+    void changed(QAbstractItemModel*, bool&) { ++count; }
+};
+
 // A set view with its owner on a shown page, the source filled from a simulated device.
 struct Fixture
 {
@@ -145,6 +157,19 @@ private slots:
     void columnWidthsReadBack();
     void attachmentHappensOnce_data();
     void attachmentHappensOnce();
+    void upAndDownWrapAroundVisibleRows_data();
+    void upAndDownWrapAroundVisibleRows();
+    void stepKeysOpenAndCloseHeaders_data();
+    void stepKeysOpenAndCloseHeaders();
+    void stepState_data();
+    void stepState();
+    void headerBits_data();
+    void headerBits();
+    void treeDataChangeDuringAnotherIsDropped_data();
+    void treeDataChangeDuringAnotherIsDropped();
+    void rebuildResetsModelKeepingCurrentRow();
+    void findValueTreeViewSendsThroughTheView_data();
+    void findValueTreeViewSendsThroughTheView();
 };
 
 void TestCalibrationDataTreeView::columnWidthsReadBack_data()
@@ -216,6 +241,300 @@ void TestCalibrationDataTreeView::attachmentHappensOnce()
         QVERIFY(set.view->columnWidth(0) != 242);
     else
         QCOMPARE(set.view->columnWidth(0), firstColumnWidth);
+}
+
+void TestCalibrationDataTreeView::upAndDownWrapAroundVisibleRows_data()
+{
+    QTest::addColumn<Place>("start");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("circulate");
+    QTest::addColumn<Place>("expected");
+    QTest::addColumn<int>("edgeSignals");
+
+    const Place first = [](Fixture& set) { return set.model()->firstItemIndex(0); };
+    const Place last = [](Fixture& set) { return set.model()->lastItemIndex(0); };
+    const Place none = [](Fixture&) { return QModelIndex(); };
+    const int up = CMenuActions::eMenuUp;
+    const int down = CMenuActions::eMenuDown;
+
+    QTest::newRow("up at the first wraps to the last")     << first << up << true << last << 1;
+    QTest::newRow("up at the first, wrap refused")         << first << up << false << first << 1;
+    QTest::newRow("down at the last wraps to the first")   << last << down << true << first << 1;
+    QTest::newRow("down at the last, wrap refused")        << last << down << false << last << 1;
+    QTest::newRow("up from the last to the row above")
+        << last << up << true
+        << Place([](Fixture& set) { return set.view->indexAbove(set.model()->lastItemIndex(0)); }) << 0;
+    QTest::newRow("down from the first to the row below")
+        << first << down << true
+        << Place([](Fixture& set) { return set.view->indexBelow(set.model()->firstItemIndex(0)); }) << 0;
+    QTest::newRow("up without a current row")              << none << up << true << last << 0;
+}
+
+void TestCalibrationDataTreeView::upAndDownWrapAroundVisibleRows()
+{
+    QFETCH(Place, start);
+    QFETCH(int, action);
+    QFETCH(bool, circulate);
+    QFETCH(Place, expected);
+    QFETCH(int, edgeSignals);
+
+    Fixture set;
+    set.owner->edible = false; // no editor opens on the rows reached
+    // The set hides rows by its rules; the moves must pass over them.
+    int hidden = 0;
+    for (int row = 0; row < set.model()->rowCount(); ++row)
+        hidden += set.view->isRowHidden(row, QModelIndex()) ? 1 : 0;
+    QVERIFY(hidden > 0);
+    QVERIFY(set.model()->lastItemIndex(0).row() < set.model()->rowCount() - 1
+            || set.view->isRowHidden(set.model()->rowCount() - 1, QModelIndex()) == false);
+
+    EdgeAnswer answer;
+    answer.circulate = circulate;
+    QVERIFY(connect(set.view, SIGNAL(beforeDataMoved(bool&)), &answer, SLOT(answer(bool&))));
+    QVERIFY(connect(set.view, SIGNAL(behindDataMoved(bool&)), &answer, SLOT(answer(bool&))));
+    const QModelIndex from = start(set);
+    if (from.isValid())
+        set.view->setCurrentIndex(from);
+    else
+        set.view->selectionModel()->clear();
+    const QModelIndex to = expected(set);
+    QVERIFY(to.isValid());
+    QVERIFY(!set.view->isRowHidden(to.row(), to.parent()));
+
+    set.press(CMenuActions::MenuAction(action));
+
+    QCOMPARE(answer.asked, edgeSignals);
+    QCOMPARE(set.currentItem(), set.model()->dataClass(to));
+}
+
+void TestCalibrationDataTreeView::stepKeysOpenAndCloseHeaders_data()
+{
+    QTest::addColumn<bool>("expandedBefore");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("expandedAfter");
+
+    QTest::newRow("increment opens")            << false << int(CMenuActions::eMenuInc) << true;
+    QTest::newRow("increment leaves it open")   << true  << int(CMenuActions::eMenuInc) << true;
+    QTest::newRow("decrement closes")           << true  << int(CMenuActions::eMenuDec) << false;
+    QTest::newRow("decrement leaves it closed") << false << int(CMenuActions::eMenuDec) << false;
+}
+
+void TestCalibrationDataTreeView::stepKeysOpenAndCloseHeaders()
+{
+    QFETCH(bool, expandedBefore);
+    QFETCH(int, action);
+    QFETCH(bool, expandedAfter);
+
+    Fixture set;
+    const QModelIndex header = set.headerRow();
+    QVERIFY(header.isValid());
+    set.view->setExpanded(header, expandedBefore);
+    set.view->setCurrentIndex(header);
+
+    set.press(CMenuActions::MenuAction(action));
+
+    QCOMPARE(set.view->isExpanded(header), expandedAfter);
+    // The model keeps the state, so that a rebuilt tree opens the same way.
+    QCOMPARE(set.model()->isExpanded(header), expandedAfter);
+}
+
+void TestCalibrationDataTreeView::stepState_data()
+{
+    QTest::addColumn<bool>("edible");
+    QTest::addColumn<bool>("grayed");
+    QTest::addColumn<bool>("forceLimits");
+
+    QTest::newRow("editable")                  << true  << false << false;
+    QTest::newRow("owner may not edit")        << false << false << true;
+    QTest::newRow("grayed item")               << true  << true  << true;
+    QTest::newRow("grayed, owner may not edit") << false << true << true;
+}
+
+void TestCalibrationDataTreeView::stepState()
+{
+    QFETCH(bool, edible);
+    QFETCH(bool, grayed);
+    QFETCH(bool, forceLimits);
+
+    Fixture set;
+    set.owner->edible = edible;
+    const QModelIndex value = set.field("maxBalancingCycles", 1);
+    QVERIFY(value.isValid());
+    bool modelAtMin = false;
+    bool modelAtMax = false;
+    QVERIFY(set.model()->crementableData(value, modelAtMin, modelAtMax));
+    QVERIFY(!(modelAtMin && modelAtMax)); // the value can be stepped at least one way
+    set.model()->dataClass(value)->setFlag(GeneralDataClass::READ_ONLY, grayed);
+    QCOMPARE(set.model()->isItemGrayed(value), grayed);
+    QSignalSpy announced(set.view, SIGNAL(crementableDataSet(bool, bool)));
+    set.view->setCurrentIndex(value);
+
+    QCOMPARE(announced.count(), 1);
+    const bool atMin = forceLimits || modelAtMin;
+    const bool atMax = forceLimits || modelAtMax;
+    QCOMPARE(announced.at(0).at(0).toBool(), atMin);
+    QCOMPARE(announced.at(0).at(1).toBool(), atMax);
+
+    // Asked through the handshake's request, the answer is the same.
+    bool isCrementable = false;
+    bool askedMin = false;
+    bool askedMax = false;
+    QVERIFY(QMetaObject::invokeMethod(set.view, "requestCrementableData", Qt::DirectConnection,
+                                      Q_ARG(bool&, isCrementable), Q_ARG(bool&, askedMin), Q_ARG(bool&, askedMax)));
+    QVERIFY(isCrementable);
+    QCOMPARE(askedMin, atMin);
+    QCOMPARE(askedMax, atMax);
+}
+
+void TestCalibrationDataTreeView::headerBits_data()
+{
+    QTest::addColumn<unsigned>("before");
+    QTest::addColumn<bool>("blocked");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<unsigned>("after");
+    QTest::addColumn<int>("headerRefreshes");
+
+    const unsigned B = GeneralDataClass::ROOT_OWNER_BLOCKED;
+    const unsigned M = GeneralDataClass::ROOT_HOLDS_MODIFIED;
+    QTest::newRow("blocked and modified set both")       << 0u << true << true << false << (B | M) << 2;
+    QTest::newRow("already set: nothing to do")          << (B | M) << true << true << false << (B | M) << 0;
+    QTest::newRow("already set, forced: kept, refreshed") << (B | M) << true << true << true << (B | M) << 2;
+    QTest::newRow("unblocked, unmodified clear both")    << (B | M) << false << false << false << 0u << 2;
+    QTest::newRow("clear already, forced: refreshed")    << 0u << false << false << true << 0u << 2;
+    QTest::newRow("only blocked")                        << M << true << false << false << B << 2;
+}
+
+void TestCalibrationDataTreeView::headerBits()
+{
+    QFETCH(unsigned, before);
+    QFETCH(bool, blocked);
+    QFETCH(bool, modified);
+    QFETCH(bool, force);
+    QFETCH(unsigned, after);
+    QFETCH(int, headerRefreshes);
+
+    Fixture set;
+    const unsigned B = GeneralDataClass::ROOT_OWNER_BLOCKED;
+    const unsigned M = GeneralDataClass::ROOT_HOLDS_MODIFIED;
+    const unsigned others = set.model()->rootFlags() & ~(B | M);
+    set.model()->setRootFlags(others | before);
+    if (modified)
+        QVERIFY(set.model()->setData(set.field("maxBalancingCycles", 1),
+                                     set.model()->data(set.field("maxBalancingCycles", 1), Qt::EditRole).toUInt() + 1));
+    set.owner->blocked = blocked;
+    qRegisterMetaType<Qt::Orientation>();
+    QSignalSpy refreshes(set.model(), &QAbstractItemModel::headerDataChanged);
+
+    emit set.owner->updateViewData(force);
+
+    QCOMPARE(set.model()->rootFlags() & (B | M), after);
+    QCOMPARE(set.model()->rootFlags() & ~(B | M), others);
+    QCOMPARE(refreshes.count(), headerRefreshes);
+}
+
+void TestCalibrationDataTreeView::treeDataChangeDuringAnotherIsDropped_data()
+{
+    QTest::addColumn<Attach>("start");
+
+    QTest::newRow("owner's access level")
+        << Attach([](Fixture& set, TreeViewOwner&) { emit set.owner->accessLevelVisibilityChanged(); });
+    QTest::newRow("dispatched, access level")
+        << Attach([](Fixture& set, TreeViewOwner&) { set.view->dispatchTreeDataChange(0, set.model(), nullptr, -1); });
+}
+
+void TestCalibrationDataTreeView::treeDataChangeDuringAnotherIsDropped()
+{
+    QFETCH(Attach, start);
+
+    Fixture set;
+    SetView second(set.owner);
+    TreeViewOwner secondOwner;
+    second.setItemViewOwner(&secondOwner);
+    ChangeCounter secondChanges;
+    QVERIFY(connect(&second, SIGNAL(accessLevelVisibilityChanged(QAbstractItemModel*, bool&)), &secondChanges,
+                    SLOT(changed(QAbstractItemModel*, bool&))));
+    // While the first view's change runs, the second view's arrives.
+    QVERIFY(connect(set.view, SIGNAL(accessLevelVisibilityChanged(QAbstractItemModel*, bool&)), &second,
+                    SLOT(changeAccessLevelVisibility())));
+
+    start(set, secondOwner);
+    QCOMPARE(secondChanges.count, 0);
+    QVERIFY(!CalibrationDataTreeView::isTreeUpdating());
+
+    // Once the first is over, the same change goes through.
+    emit secondOwner.accessLevelVisibilityChanged();
+    QCOMPARE(secondChanges.count, 1);
+
+    // An unknown kind warns and still ends its change.
+    LogCapture assertions(QStringLiteral("tovren.QtAssert"), log4cxx::Level::getWarn());
+    set.view->dispatchTreeDataChange(7, set.model(), nullptr, -1);
+    QCOMPARE(assertions.messages(QStringLiteral("WARN")).size(), 1);
+    emit secondOwner.accessLevelVisibilityChanged();
+    QCOMPARE(secondChanges.count, 2);
+}
+
+void TestCalibrationDataTreeView::rebuildResetsModelKeepingCurrentRow()
+{
+    Fixture set;
+    const QModelIndex header = set.field("unbalanceSensor");
+    QVERIFY(header.isValid());
+    set.view->expand(header);
+    const QModelIndex deep = set.model()->index(0, 1, header);
+    QVERIFY(deep.isValid());
+    set.view->setCurrentIndex(deep);
+    const QObject* object = set.currentItem()->dataObject();
+    const int property = set.currentItem()->dataIndex();
+    QPointer<GeneralDataClass> oldItem = set.currentItem();
+    QSignalSpy resets(set.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(set.model(), &QAbstractItemModel::rowsInserted);
+
+    // A new application: the source builds the tree anew.
+    set.view->changeParameter(set.device->balancing(), false);
+
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(inserts.count(), 0);
+    QVERIFY(set.view->currentIndex().isValid());
+    QCOMPARE(set.view->currentIndex().column(), 1);
+    QCOMPARE(set.currentItem()->dataObject(), object);
+    QCOMPARE(set.currentItem()->dataIndex(), property);
+    // The header is open again as the operator left it.
+    QVERIFY(set.view->isExpanded(set.field("unbalanceSensor")));
+    Q_UNUSED(oldItem);
+}
+
+void TestCalibrationDataTreeView::findValueTreeViewSendsThroughTheView_data()
+{
+    QTest::addColumn<int>("widget"); // 0 null, 1 the view, 2 owner with "valueTreeView", 3 owner without
+    QTest::addColumn<bool>("sendResult");
+    QTest::addColumn<bool>("expected");
+    QTest::addColumn<int>("sends");
+    QTest::addColumn<int>("warnings");
+
+    QTest::newRow("null")                      << 0 << true << false << 0 << 0;
+    QTest::newRow("the view itself")           << 1 << true << true << 1 << 0;
+    QTest::newRow("the view refuses")          << 1 << false << false << 1 << 0;
+    QTest::newRow("named child of the owner")  << 2 << true << true << 1 << 0;
+    QTest::newRow("no view of that name")      << 3 << true << false << 0 << 1;
+}
+
+void TestCalibrationDataTreeView::findValueTreeViewSendsThroughTheView()
+{
+    QFETCH(int, widget);
+    QFETCH(bool, sendResult);
+    QFETCH(bool, expected);
+    QFETCH(int, sends);
+    QFETCH(int, warnings);
+
+    Fixture set;
+    set.view->sendResult = sendResult;
+    set.view->setObjectName(widget == 3 ? QStringLiteral("otherTreeView") : QStringLiteral("valueTreeView"));
+    QWidget* const targets[] = {nullptr, set.view, set.owner, set.owner};
+    LogCapture assertions(QStringLiteral("tovren.QtAssert"), log4cxx::Level::getWarn());
+
+    QCOMPARE(findValueTreeView(targets[widget]), expected);
+    QCOMPARE(set.view->sends, sends);
+    QCOMPARE(assertions.messages(QStringLiteral("WARN")).size(), warnings);
 }
 
 QUORVEL_TEST_MAIN(TestCalibrationDataTreeView)
