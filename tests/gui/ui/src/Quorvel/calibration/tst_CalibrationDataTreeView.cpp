@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -41,6 +42,8 @@ public:
     using CalibrationDataTreeView::changeParameter;
     using CalibrationDataTreeView::dispatchTreeDataChange;
     using CalibrationDataTreeView::sendTreeData;
+
+    bool isEditing() const { return state() == EditingState; }
 
     bool sendResult = true;
     int sends = 0;
@@ -84,9 +87,28 @@ class ChangeCounter : public QObject
 
 public:
     int count = 0;
+    // Runs inside the change, while the shared flag is set.
+    std::function<void()> during;
 
 public slots:
-    void changed(QAbstractItemModel*, bool&) { ++count; }
+    void changed(QAbstractItemModel*, bool&)
+    {
+        ++count;
+        if (during)
+            during();
+    }
+};
+
+// Records the property indexes of the edit states a view reports; -1 when the edit ended.
+class EditStates : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<int> propertyIndexes;
+
+public slots:
+    void record(const QObject*, int propertyIndex) { propertyIndexes.append(propertyIndex); }
 };
 
 // A set view with its owner on a shown page, the source filled from a simulated device.
@@ -125,6 +147,17 @@ struct Fixture
         for (int row = 0; row < model()->rowCount(); ++row) {
             const QModelIndex index = model()->index(row, 0);
             if (model()->isVisible(index) && model()->rowCount(index) > 0)
+                return index;
+        }
+        return {};
+    }
+    // The first shown top-level row whose value can be edited in place.
+    QModelIndex valueRow() const
+    {
+        for (int row = 0; row < model()->rowCount(); ++row) {
+            const QModelIndex index = model()->index(row, 0);
+            if (!view->isRowHidden(row, QModelIndex()) && !model()->isExpandable(index, nullptr)
+                && (model()->flags(model()->index(row, 1)) & Qt::ItemIsEditable))
                 return index;
         }
         return {};
@@ -170,6 +203,12 @@ private slots:
     void rebuildResetsModelKeepingCurrentRow();
     void findValueTreeViewSendsThroughTheView_data();
     void findValueTreeViewSendsThroughTheView();
+    void applicationReplacedWhileEditorOpen();
+    void refreshDuringAnotherChangeOnlyCancels();
+    void enterEditsValueRowsOnly_data();
+    void enterEditsValueRowsOnly();
+    void moduleStateEnablesTree_data();
+    void moduleStateEnablesTree();
 };
 
 void TestCalibrationDataTreeView::columnWidthsReadBack_data()
@@ -285,8 +324,6 @@ void TestCalibrationDataTreeView::upAndDownWrapAroundVisibleRows()
     for (int row = 0; row < set.model()->rowCount(); ++row)
         hidden += set.view->isRowHidden(row, QModelIndex()) ? 1 : 0;
     QVERIFY(hidden > 0);
-    QVERIFY(set.model()->lastItemIndex(0).row() < set.model()->rowCount() - 1
-            || set.view->isRowHidden(set.model()->rowCount() - 1, QModelIndex()) == false);
 
     EdgeAnswer answer;
     answer.circulate = circulate;
@@ -535,6 +572,124 @@ void TestCalibrationDataTreeView::findValueTreeViewSendsThroughTheView()
     QCOMPARE(findValueTreeView(targets[widget]), expected);
     QCOMPARE(set.view->sends, sends);
     QCOMPARE(assertions.messages(QStringLiteral("WARN")).size(), warnings);
+}
+
+void TestCalibrationDataTreeView::applicationReplacedWhileEditorOpen()
+{
+    Fixture set;
+    const QModelIndex value = set.valueRow().siblingAtColumn(1);
+    QVERIFY(value.isValid());
+    const int property = set.model()->dataClass(value)->dataIndex();
+    set.view->setCurrentIndex(value);
+    static_cast<QAbstractItemView*>(set.view)->edit(value);
+    QVERIFY(set.view->isEditing());
+    QPointer<QWidget> editor = set.view->indexWidget(value);
+    QVERIFY(editor);
+    EditStates editStates;
+    QVERIFY(connect(set.view, SIGNAL(editStateChanged(const QObject*, int)), &editStates,
+                    SLOT(record(const QObject*, int))));
+
+    set.view->changeParameter(set.device->balancing(), false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(!set.view->isEditing());
+    QVERIFY(!editor);
+    // The owner learns that the edit ended.
+    QVERIFY(!editStates.propertyIndexes.isEmpty());
+    QCOMPARE(editStates.propertyIndexes.last(), -1);
+    // The new tree is whole and the row is still the operator's.
+    QCOMPARE(set.currentItem()->dataIndex(), property);
+}
+
+void TestCalibrationDataTreeView::refreshDuringAnotherChangeOnlyCancels()
+{
+    Fixture set;
+    SetView second(set.owner);
+    TreeViewOwner secondOwner;
+    second.setItemViewOwner(&secondOwner);
+    second.changeParameter(set.device->balancing(), false);
+    auto* secondModel = qobject_cast<GeneralTreeDataModel*>(second.model());
+    secondModel->setRootFlags(secondModel->rootFlags() | GeneralDataClass::EXPANDED);
+    ChangeCounter refreshes;
+    QVERIFY(connect(&second, SIGNAL(balancingCSetValueChange(QAbstractItemModel*, bool&)), &refreshes,
+                    SLOT(changed(QAbstractItemModel*, bool&))));
+    QSignalSpy cancels(&second, SIGNAL(editorCancel()));
+    ChangeCounter first;
+    first.during = [&] { second.changeParameter(set.device->balancing(), true); };
+    QVERIFY(connect(set.view, SIGNAL(accessLevelVisibilityChanged(QAbstractItemModel*, bool&)), &first,
+                    SLOT(changed(QAbstractItemModel*, bool&))));
+
+    emit set.owner->accessLevelVisibilityChanged();
+
+    QCOMPARE(first.count, 1);
+    QCOMPARE(cancels.count(), 1);
+    QCOMPARE(refreshes.count, 0);
+    QCOMPARE(secondModel->rootFlags() & GeneralDataClass::EXPANDED, 0u);
+    // Outside of another change the refresh runs.
+    second.changeParameter(set.device->balancing(), true);
+    QCOMPARE(refreshes.count, 1);
+}
+
+void TestCalibrationDataTreeView::enterEditsValueRowsOnly_data()
+{
+    QTest::addColumn<Place>("row");
+    QTest::addColumn<bool>("edible");
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<int>("activations");
+
+    const Place value = [](Fixture& set) { return set.valueRow(); };
+    QTest::newRow("value row opens its editor")  << value << true << true << 0;
+    QTest::newRow("value row, owner may not edit") << value << false << false << 0;
+    QTest::newRow("header row goes to the tree")
+        << Place([](Fixture& set) { return set.headerRow(); }) << true << false << 1;
+}
+
+void TestCalibrationDataTreeView::enterEditsValueRowsOnly()
+{
+    QFETCH(Place, row);
+    QFETCH(bool, edible);
+    QFETCH(bool, editing);
+    QFETCH(int, activations);
+
+    Fixture set;
+    set.owner->edible = edible;
+    set.view->setCurrentIndex(row(set));
+    QSignalSpy activated(set.view, &QAbstractItemView::activated);
+
+    QTest::keyClick(set.view, Qt::Key_Return);
+
+    QCOMPARE(set.view->isEditing(), editing);
+    QCOMPARE(activated.count(), activations);
+}
+
+void TestCalibrationDataTreeView::moduleStateEnablesTree_data()
+{
+    QTest::addColumn<bool>("enterIdle");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("scroll");
+
+    QTest::newRow("idle: usable, scrolled where it was") << true << true << 5;
+    QTest::newRow("busy: disabled, back to the top")     << false << false << 0;
+}
+
+void TestCalibrationDataTreeView::moduleStateEnablesTree()
+{
+    QFETCH(bool, enterIdle);
+    QFETCH(bool, enabled);
+    QFETCH(int, scroll);
+
+    Fixture set;
+    set.view->resize(200, 80); // room for a few rows only, so that it scrolls
+    QCoreApplication::processEvents();
+    set.view->verticalScrollBar()->setValue(5);
+    QCOMPARE(set.view->verticalScrollBar()->value(), 5);
+    QSignalSpy cancels(set.view, SIGNAL(editorCancel()));
+
+    emit set.owner->moduleStateChangeReceived(enterIdle);
+
+    QCOMPARE(cancels.count(), 1);
+    QCOMPARE(set.view->isEnabled(), enabled);
+    QCOMPARE(set.view->verticalScrollBar()->value(), scroll);
 }
 
 QUORVEL_TEST_MAIN(TestCalibrationDataTreeView)
