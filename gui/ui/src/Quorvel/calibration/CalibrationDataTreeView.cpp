@@ -350,14 +350,23 @@ void CalibrationDataTreeView::updateTreeData()
     updateTreeData(false);
 }
 
-void CalibrationDataTreeView::updateTreeData(bool force)
+general::GeneralTreeDataModel* CalibrationDataTreeView::saveEditorAndCheckModified()
 {
     auto* treeData = treeModel();
     if (!isVisible() || !treeData)
-        return;
+        return nullptr;
+    // An open editor's value counts as entered.
     bool done = false;
     emit editorSaveData(done);
     m_hasModifiedItems = treeData->checkModifiedItems(QModelIndex(), true);
+    return treeData;
+}
+
+void CalibrationDataTreeView::updateTreeData(bool force)
+{
+    auto* treeData = saveEditorAndCheckModified();
+    if (!treeData)
+        return;
     unsigned flags = treeData->rootFlags();
     if (flags == ~0u)
         return;
@@ -379,13 +388,7 @@ void CalibrationDataTreeView::updateTreeData(bool force)
 
 void CalibrationDataTreeView::commitTreeData()
 {
-    auto* treeData = treeModel();
-    if (!isVisible() || !treeData)
-        return;
-    bool done = false;
-    emit editorSaveData(done);
-    m_hasModifiedItems = treeData->checkModifiedItems(QModelIndex(), true);
-    if (m_hasModifiedItems)
+    if (saveEditorAndCheckModified() && m_hasModifiedItems)
         emit sendDataAvailable(this);
 }
 
@@ -519,37 +522,26 @@ void CalibrationDataTreeView::releaseMenuButtonKey(int, menu::CMenuActions::Menu
 
 void CalibrationDataTreeView::incrementCurrentItem()
 {
-    if (!m_pOwner || !m_pOwner->isEdible())
-        return;
-    bool handled = false;
-    bool changed = false;
-    if (state() == EditingState) {
-        emit incrementPressTriggered(handled, changed);
-        return;
-    }
-    auto* treeData = treeModel();
-    const QModelIndexList selected = selectedIndexes();
-    if (!treeData || selected.isEmpty())
-        return;
-    const QModelIndex index = selected.first();
-    if (treeData->isExpandable(index, nullptr)) {
-        if (!isExpanded(index))
-            expand(index);
-        return;
-    }
-    treeData->increment(index, handled, changed);
-    if (handled && changed)
-        treeData->childRowChange(index.row(), treeData->nodeIdOf(index.parent()));
+    stepCurrentItem(true);
 }
 
 void CalibrationDataTreeView::decrementCurrentItem()
+{
+    stepCurrentItem(false);
+}
+
+void CalibrationDataTreeView::stepCurrentItem(bool up)
 {
     if (!m_pOwner || !m_pOwner->isEdible())
         return;
     bool handled = false;
     bool changed = false;
     if (state() == EditingState) {
-        emit decrementPressTriggered(handled, changed);
+        // The open editor steps its own value.
+        if (up)
+            emit incrementPressTriggered(handled, changed);
+        else
+            emit decrementPressTriggered(handled, changed);
         return;
     }
     auto* treeData = treeModel();
@@ -558,11 +550,15 @@ void CalibrationDataTreeView::decrementCurrentItem()
         return;
     const QModelIndex index = selected.first();
     if (treeData->isExpandable(index, nullptr)) {
-        if (isExpanded(index))
-            collapse(index);
+        // On a header the keys open and close it.
+        if (isExpanded(index) != up)
+            setExpanded(index, up);
         return;
     }
-    treeData->decrement(index, handled, changed);
+    if (up)
+        treeData->increment(index, handled, changed);
+    else
+        treeData->decrement(index, handled, changed);
     if (handled && changed)
         treeData->childRowChange(index.row(), treeData->nodeIdOf(index.parent()));
 }

@@ -156,8 +156,11 @@ private:
     template <typename Action>
     void runTreeDataChange(QAbstractItemModel* model, Action action);
     void applyColumnWidths();
+    // Null, and nothing done, while hidden or without a tree model.
+    general::GeneralTreeDataModel* saveEditorAndCheckModified();
     void incrementCurrentItem();
     void decrementCurrentItem();
+    void stepCurrentItem(bool up);
     void moveToPreviousItem();
     void moveToNextItem();
     // One step up or down through the visible rows; at the edge the owner may stop the wrap.

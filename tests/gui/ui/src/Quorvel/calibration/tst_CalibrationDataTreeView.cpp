@@ -4,9 +4,13 @@
 #include "gui/ui/src/Middleware/reflectable/ReflectableCSetParameters.h"
 #include "gui/ui/src/Quorvel/OXMAWidgetContainerFrame.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationDataTreeView.h"
+#include "platform/sim/SimAnswerScript.h"
+#include "platform/sim/SimBalancingApplication.h"
+#include "platform/sim/SimDevice.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TimerProbe.h"
 #include "tests/support/TreeViewOwner.h"
 
 #include <QApplication>
@@ -45,6 +49,8 @@ public:
 
     bool isEditing() const { return state() == EditingState; }
 
+    // Otherwise the view answers sendResult without sending.
+    bool throughSource = false;
     bool sendResult = true;
     int sends = 0;
 
@@ -59,7 +65,7 @@ protected:
     bool sendTreeData() override
     {
         ++sends;
-        return sendResult;
+        return throughSource ? m_pSource->send(false) : sendResult;
     }
 };
 
@@ -204,6 +210,8 @@ private slots:
     void findValueTreeViewSendsThroughTheView_data();
     void findValueTreeViewSendsThroughTheView();
     void applicationReplacedWhileEditorOpen();
+    void commitSendsEditedRecord_data();
+    void commitSendsEditedRecord();
     void refreshDuringAnotherChangeOnlyCancels();
     void enterEditsValueRowsOnly_data();
     void enterEditsValueRowsOnly();
@@ -690,6 +698,70 @@ void TestCalibrationDataTreeView::moduleStateEnablesTree()
     QCOMPARE(cancels.count(), 1);
     QCOMPARE(set.view->isEnabled(), enabled);
     QCOMPARE(set.view->verticalScrollBar()->value(), scroll);
+}
+
+void TestCalibrationDataTreeView::commitSendsEditedRecord_data()
+{
+    using tovren::Application::sim::SimAnswerScript;
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("sentSets");
+    QTest::addColumn<bool>("modifiedAfter");
+    QTest::addColumn<bool>("notConfirmed");
+    QTest::addColumn<bool>("showsEdit");
+
+    QTest::newRow("nothing edited: nothing sent")
+        << false << int(SimAnswerScript::Accept) << 0 << false << false << false;
+    QTest::newRow("confirmed: the marks clear")
+        << true << int(SimAnswerScript::Accept) << 1 << false << false << true;
+    QTest::newRow("refused: the device's value again")
+        << true << int(SimAnswerScript::Refuse) << 1 << false << false << false;
+    QTest::newRow("silence: root left unconfirmed")
+        << true << int(SimAnswerScript::StaySilent) << 1 << true << true << true;
+}
+
+void TestCalibrationDataTreeView::commitSendsEditedRecord()
+{
+    using tovren::Application::sim::SimAnswerScript;
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(int, sentSets);
+    QFETCH(bool, modifiedAfter);
+    QFETCH(bool, notConfirmed);
+    QFETCH(bool, showsEdit);
+
+    Fixture set;
+    set.view->throughSource = true;
+    auto* balancing = set.device->balancing();
+    // The owner relays the device's change signal and answers a send announcement as its send step does.
+    QVERIFY(connect(balancing, SIGNAL(setValueChanged()), set.view, SLOT(onParameterValuesChange())));
+    SimAnswerScript* script = set.device->answerScript();
+    script->setAnswer(SimAnswerScript::Answer(answer));
+    const QModelIndex value = set.field("targetUnbalance", 1);
+    const double original = set.model()->data(value, Qt::EditRole).toDouble();
+    const double edit = original + 1.0;
+    if (edited)
+        QVERIFY(set.model()->setData(value, edit));
+
+    emit set.owner->commitViewData();
+    QCOMPARE(set.owner->sentWidgets.size(), edited ? 1 : 0);
+    for (QWidget* widget : set.owner->sentWidgets)
+        QVERIFY(findValueTreeView(widget));
+
+    QCOMPARE(set.device->simBalancing()->sentSets().size(), sentSets);
+    if (sentSets == 0)
+        return;
+    QCOMPARE(set.device->simBalancing()->sentSets().first().targetUnbalance(), edit);
+    QVERIFY(set.model()->rootFlags() & GeneralDataClass::ROOT_WAITING_FOR_CONFIRMATION);
+    QCOMPARE(tovren::test::TimerProbe::fire(script->answerTimer()), !notConfirmed);
+    auto* source = set.view->findChild<tovren::Quorvel::reflectable::ReflectableParameters*>();
+    // An answer ends the wait; silence lets it run out.
+    QCOMPARE(tovren::test::TimerProbe::fire(source->saveTimer()), notConfirmed);
+
+    QVERIFY(!(set.model()->rootFlags() & GeneralDataClass::ROOT_WAITING_FOR_CONFIRMATION));
+    QCOMPARE(bool(set.model()->rootFlags() & GeneralDataClass::ROOT_NOT_CONFIRMED), notConfirmed);
+    QCOMPARE(set.model()->checkModifiedItems(QModelIndex(), true), modifiedAfter);
+    QCOMPARE(set.model()->data(set.field("targetUnbalance", 1), Qt::EditRole).toDouble(), showsEdit ? edit : original);
 }
 
 QUORVEL_TEST_MAIN(TestCalibrationDataTreeView)
