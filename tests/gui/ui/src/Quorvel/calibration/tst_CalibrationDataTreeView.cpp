@@ -4,6 +4,7 @@
 #include "gui/ui/src/Middleware/reflectable/ReflectableCSetParameters.h"
 #include "gui/ui/src/Quorvel/OXMAWidgetContainerFrame.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationDataTreeView.h"
+#include "gui/ui/src/Quorvel/calibration/CalibrationTreeDataItemDelegate.h"
 #include "platform/sim/SimAnswerScript.h"
 #include "platform/sim/SimBalancingApplication.h"
 #include "platform/sim/SimDevice.h"
@@ -117,6 +118,17 @@ public slots:
     void record(const QObject*, int propertyIndex) { propertyIndexes.append(propertyIndex); }
 };
 
+// An owner whose widget has none of the signals a tree view follows.
+class BareOwner : public QWidget, public tovren::Quorvel::general::GeneralItemViewOwnerInterface
+{
+public:
+    const QWidget* ownerWidget() const override { return this; }
+    bool isActive() const override { return true; }
+    bool isEdible() const override { return true; }
+    bool isSwitchable() const override { return true; }
+    bool isBlocked() const override { return false; }
+};
+
 // A set view with its owner on a shown page, the source filled from a simulated device.
 struct Fixture
 {
@@ -211,6 +223,10 @@ private slots:
     void findValueTreeViewSendsThroughTheView();
     void applicationReplacedWhileEditorOpen();
     void commitSendsEditedRecord_data();
+    void attachmentWarnsForWhatIsMissing_data();
+    void attachmentWarnsForWhatIsMissing();
+    void softKeysStepTheOpenEditor_data();
+    void softKeysStepTheOpenEditor();
     void commitSendsEditedRecord();
     void refreshDuringAnotherChangeOnlyCancels();
     void enterEditsValueRowsOnly_data();
@@ -762,6 +778,77 @@ void TestCalibrationDataTreeView::commitSendsEditedRecord()
     QCOMPARE(bool(set.model()->rootFlags() & GeneralDataClass::ROOT_NOT_CONFIRMED), notConfirmed);
     QCOMPARE(set.model()->checkModifiedItems(QModelIndex(), true), modifiedAfter);
     QCOMPARE(set.model()->data(set.field("targetUnbalance", 1), Qt::EditRole).toDouble(), showsEdit ? edit : original);
+}
+
+void TestCalibrationDataTreeView::attachmentWarnsForWhatIsMissing_data()
+{
+    QTest::addColumn<bool>("bareOwner");
+    QTest::addColumn<bool>("handshake");
+    QTest::addColumn<int>("warnings");
+    QTest::addColumn<bool>("viewSideSet");
+
+    QTest::newRow("full owner with handshake") << false << true << 0 << true;
+    QTest::newRow("no handshake")              << false << false << 1 << false;
+    QTest::newRow("owner without signals")     << true << true << 1 << false;
+}
+
+void TestCalibrationDataTreeView::attachmentWarnsForWhatIsMissing()
+{
+    QFETCH(bool, bareOwner);
+    QFETCH(bool, handshake);
+    QFETCH(int, warnings);
+    QFETCH(bool, viewSideSet);
+
+    Fixture set(false);
+    if (!handshake)
+        set.view->setProperty("handshake", QVariant());
+    BareOwner bare;
+    if (bareOwner) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No such signal"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("receiver name"));
+    }
+    LogCapture assertions(QStringLiteral("tovren.QtAssert"), log4cxx::Level::getWarn());
+
+    set.view->setItemViewOwner(bareOwner ? static_cast<tovren::Quorvel::general::GeneralItemViewOwnerInterface*>(&bare)
+                                         : set.owner);
+
+    QCOMPARE(assertions.messages(QStringLiteral("WARN")).size(), warnings);
+    // Model and delegate stay in place whatever failed.
+    QVERIFY(set.model());
+    QVERIFY(qobject_cast<tovren::Quorvel::calibration::CalibrationTreeDataItemDelegate*>(set.view->itemDelegate()));
+    QCOMPARE(set.handshake->viewSide() == set.view, viewSideSet);
+}
+
+void TestCalibrationDataTreeView::softKeysStepTheOpenEditor_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<double>("step");
+
+    QTest::newRow("increment") << int(CMenuActions::eMenuInc) << 1.0;
+    QTest::newRow("decrement") << int(CMenuActions::eMenuDec) << -1.0;
+}
+
+void TestCalibrationDataTreeView::softKeysStepTheOpenEditor()
+{
+    QFETCH(int, action);
+    QFETCH(double, step);
+
+    Fixture set;
+    const QModelIndex value = set.field("targetUnbalance", 1);
+    set.model()->setData(value, 10.0);
+    set.view->setCurrentIndex(value);
+    static_cast<QAbstractItemView*>(set.view)->edit(value);
+    QWidget* editor = set.view->indexWidget(value);
+    QVERIFY(editor);
+    const double before = editor->property("userValue").toDouble();
+
+    set.press(CMenuActions::MenuAction(action));
+    emit set.owner->menuButtonKeyReleased(1, CMenuActions::MenuAction(action));
+
+    const double after = editor->property("userValue").toDouble();
+    QVERIFY2(step > 0 ? after > before : after < before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+    // The tree's value waits for the editor to be accepted.
+    QCOMPARE(set.model()->data(value, Qt::EditRole).toDouble(), 10.0);
 }
 
 QUORVEL_TEST_MAIN(TestCalibrationDataTreeView)
