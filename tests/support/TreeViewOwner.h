@@ -1,7 +1,13 @@
 #pragma once
 
+#include "core/MenuStateViewHandshake.h"
 #include "gui/ui/src/Middleware/general/GeneralItemViewOwnerInterface.h"
+#include "gui/ui/src/Middleware/general/GeneralTreeViewItemStyleWidget.h"
+#include "gui/ui/src/Quorvel/calibration/CalibrationDataTreeView.h"
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
+#include "platform/application/BalancingApplication.h"
+#include "platform/application/DataMonitoringApplication.h"
+#include "platform/application/Device.h"
 
 #include <QMutex>
 #include <QWidget>
@@ -9,14 +15,19 @@
 namespace tovren::test {
 
 // A settings view in miniature that hosts record trees: it answers the owner questions with what
-// the test sets, carries every signal a hosted view connects to, for the test to emit, and records
-// the views that announced data to send.
+// the test sets, carries every signal a hosted view connects to, for the test to emit, relays a
+// device's change signals as a settings view does, sends what a view announces through the view
+// that holds the values, and hands out a style widget per item state.
 class TreeViewOwner : public QWidget, public Quorvel::general::GeneralItemViewOwnerInterface
 {
     Q_OBJECT
 
 public:
-    explicit TreeViewOwner(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit TreeViewOwner(QWidget* parent = nullptr) : QWidget(parent)
+    {
+        for (Quorvel::general::GeneralTreeViewItemStyleWidget* widget : {&normalStyle, &grayedStyle, &markedStyle})
+            widget->hide();
+    }
 
     bool active = true;
     bool edible = true;
@@ -26,6 +37,14 @@ public:
     bool hasMutex = true;
     QMutex mutex;
     QList<QWidget*> sentWidgets;
+    // What each send answered, in the order of sentWidgets.
+    QList<bool> sendResults;
+    // The answer to the last activeSetReceived the owner asked.
+    bool lastSynchronize = false;
+
+    Quorvel::general::GeneralTreeViewItemStyleWidget normalStyle{this, 0};
+    Quorvel::general::GeneralTreeViewItemStyleWidget grayedStyle{this, 1};
+    Quorvel::general::GeneralTreeViewItemStyleWidget markedStyle{this, 2};
 
     const QWidget* ownerWidget() const override { return this; }
     QMutex* updateMutex() const override { return hasMutex ? const_cast<QMutex*>(&mutex) : nullptr; }
@@ -33,9 +52,57 @@ public:
     bool isEdible() const override { return edible; }
     bool isSwitchable() const override { return switchable; }
     bool isBlocked() const override { return blocked; }
+    const QWidget* styleWidget(QStyleOptionViewItem*, Quorvel::general::GeneralItemViewInterface::ItemViewType,
+                               Quorvel::general::GeneralItemViewInterface::ItemViewState state) const override
+    {
+        switch (state) {
+        case Quorvel::general::GeneralItemViewInterface::ITEM_STATE_GRAYED:
+            return &grayedStyle;
+        case Quorvel::general::GeneralItemViewInterface::ITEM_STATE_MARKED:
+            return &markedStyle;
+        default:
+            return &normalStyle;
+        }
+    }
+
+    // Places a view as a settings view does: a handshake in its property first, then the attachment.
+    void attach(Quorvel::calibration::CalibrationDataTreeView* view)
+    {
+        view->setProperty("handshake", QVariant::fromValue(new Quorvel::core::MenuStateViewHandshake(this)));
+        view->setItemViewOwner(this);
+    }
+
+    // Follows the device's reports as a settings view does: each record's change reaches the views
+    // that show it, and a newly active set asks them whether to take it over.
+    void relayDevice(tovren::Application::Device* device)
+    {
+        using namespace tovren::Application;
+        connect(device, &Device::identificationChanged, this, &TreeViewOwner::identificationParametersChanged);
+        if (BalancingApplication* balancing = device->balancing()) {
+            connect(balancing, &BalancingApplication::setValueChanged, this, &TreeViewOwner::balancingSetChanged);
+            connect(balancing, &BalancingApplication::moduleParametersValueChanged, this,
+                    &TreeViewOwner::balancingModuleParametersChanged);
+            connect(balancing, &BalancingApplication::currentSetChanged, this, &TreeViewOwner::askActiveSet);
+        }
+        if (DataMonitoringApplication* monitoring = device->dataMonitoring()) {
+            connect(monitoring, &DataMonitoringApplication::activeSetChanged, this,
+                    [this] { emit monitoringSetChanged(); });
+            connect(monitoring, &DataMonitoringApplication::parametersChanged, this,
+                    &TreeViewOwner::monitoringParametersChanged);
+        }
+    }
 
 public slots:
-    void sendWidgetData(QWidget* widget) { sentWidgets.append(widget); }
+    void sendWidgetData(QWidget* widget)
+    {
+        sentWidgets.append(widget);
+        sendResults.append(Quorvel::calibration::findValueTreeView(widget));
+    }
+    void askActiveSet()
+    {
+        lastSynchronize = false;
+        emit activeSetReceived(lastSynchronize);
+    }
 
 signals:
     void moduleStateChangeReceived(bool enterIdle);
@@ -46,6 +113,15 @@ signals:
     void menuButtonKeyReleased(int numberButton, tovren::Quorvel::menu::CMenuActions::MenuAction action);
     void menuSelectChanged(bool active);
     void editCanceled();
+    void parameterChanged(tovren::Application::BalancingApplication* application, bool onlyRefresh);
+    void parameterChanged(tovren::Application::DataMonitoringApplication* application, bool onlyRefresh);
+    void parameterChanged(tovren::Application::Device* device, bool onlyRefresh);
+    void balancingSetChanged();
+    void balancingModuleParametersChanged();
+    void monitoringSetChanged();
+    void monitoringParametersChanged();
+    void identificationParametersChanged();
+    void activeSetReceived(bool& synchronize);
 };
 
 } // namespace tovren::test
