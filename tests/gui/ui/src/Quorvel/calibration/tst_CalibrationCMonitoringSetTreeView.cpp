@@ -1,0 +1,141 @@
+#include "gui/ui/src/Middleware/general/GeneralDataClass.h"
+#include "gui/ui/src/Middleware/general/GeneralTreeDataModel.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableCMonitoringSetParameters.h"
+#include "gui/ui/src/Quorvel/calibration/CalibrationCMonitoringSetTreeView.h"
+#include "platform/sim/SimDataMonitoringApplication.h"
+#include "platform/sim/SimDataMonitoringModule.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TreeViewHost.h"
+#include "tests/support/TreeViewOwner.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using tovren::Application::Enums;
+using tovren::Application::sim::SimDevicePtr;
+using tovren::Quorvel::calibration::CalibrationCMonitoringSetTreeView;
+using tovren::Quorvel::general::GeneralTreeDataModel;
+using tovren::Quorvel::reflectable::ReflectableCMonitoringSetParameters;
+using tovren::test::LogCapture;
+using tovren::test::TreeViewHost;
+using tovren::test::TreeViewOwner;
+
+namespace {
+
+const QString assertLogger = QStringLiteral("tovren.QtAssert");
+
+// The monitoring set tree of the first module of a simulated KTR520 in its owner on a page, as the
+// monitoring set page places it.
+struct MonitoringSetViewFixture
+{
+    MonitoringSetViewFixture()
+    {
+        owner->relayDevice(device.get());
+        view->changeAssignedMonitoringModule(Enums::MonitoringModule1);
+        view->setGeometry(0, 0, 560, 480);
+        host.show();
+        owner->attach(view);
+        emit owner->parameterChanged(device->dataMonitoring(), false);
+    }
+
+    GeneralTreeDataModel* model() const { return qobject_cast<GeneralTreeDataModel*>(view->model()); }
+    ReflectableCMonitoringSetParameters* source() const
+    {
+        return view->findChild<ReflectableCMonitoringSetParameters*>();
+    }
+    QObject* record() const { return source()->record(); }
+    int propertyIndex(const char* property) const { return record()->metaObject()->indexOfProperty(property); }
+    QModelIndex valueCell(const char* property) const
+    {
+        return model()->indexOfData(record(), propertyIndex(property), 1);
+    }
+    tovren::Application::sim::SimDataMonitoringModule* module() const
+    {
+        return device->simDataMonitoring()->simModule(Enums::MonitoringModule1);
+    }
+
+    TreeViewHost host;
+    SimDevicePtr device = host.page.fake.addDevice(52, QStringLiteral("KTR520"));
+    TreeViewOwner* owner = host.owner;
+    CalibrationCMonitoringSetTreeView* view = new CalibrationCMonitoringSetTreeView(owner);
+};
+
+} // namespace
+
+// The monitoring set tree: a new set number and edited values are never sent together, and a limit
+// change cancels an editor whose value the record no longer accepts.
+class TestCalibrationCMonitoringSetTreeView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Enums::registerMetaTypes(); }
+    void newSetNumberSentOnlyAlone_data();
+    void newSetNumberSentOnlyAlone();
+    void limitChangeCancelsEditorOnRejectedValue_data();
+    void limitChangeCancelsEditorOnRejectedValue();
+};
+
+void TestCalibrationCMonitoringSetTreeView::newSetNumberSentOnlyAlone_data()
+{
+    QTest::addColumn<bool>("editName");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<QList<int>>("switchRequests");
+    QTest::newRow("set number alone switches") << false << true << QList<int>{2};
+    QTest::newRow("set number with a value refused") << true << false << QList<int>();
+}
+
+void TestCalibrationCMonitoringSetTreeView::newSetNumberSentOnlyAlone()
+{
+    QFETCH(bool, editName);
+    QFETCH(bool, sent);
+    QFETCH(QList<int>, switchRequests);
+    MonitoringSetViewFixture f;
+    QVERIFY(f.model()->setData(f.valueCell("setNumber"), 2));
+    if (editName)
+        QVERIFY(f.model()->setData(f.valueCell("name"), QStringLiteral("edited")));
+
+    LogCapture log(assertLogger);
+    emit f.owner->commitViewData();
+
+    QCOMPARE(f.owner->sendResults, QList<bool>{sent});
+    QCOMPARE(log.messages(QStringLiteral("WARN")).size(), sent ? 0 : 1);
+    QCOMPARE(f.module()->switchRequests(), switchRequests);
+    QVERIFY(f.module()->sentSets().isEmpty());
+    QCOMPARE(f.model()->checkModifiedItems(f.valueCell("name"), false), editName);
+}
+
+void TestCalibrationCMonitoringSetTreeView::limitChangeCancelsEditorOnRejectedValue_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("inTree");
+    QTest::addColumn<int>("cancels");
+    QTest::addColumn<int>("rebuilds");
+    QTest::newRow("value the record accepts") << "short" << true << 0 << 1;
+    QTest::newRow("value beyond the record's length") << QString(40, QLatin1Char('x')) << true << 1 << 1;
+    QTest::newRow("item not in the tree") << "short" << false << 0 << 0;
+}
+
+void TestCalibrationCMonitoringSetTreeView::limitChangeCancelsEditorOnRejectedValue()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, inTree);
+    QFETCH(int, cancels);
+    QFETCH(int, rebuilds);
+    MonitoringSetViewFixture f;
+    f.record()->setProperty("name", name);
+    QSignalSpy cancelled(f.view, &CalibrationCMonitoringSetTreeView::editorCancel);
+    int rebuildAsked = 0;
+    QObject::connect(f.view, &CalibrationCMonitoringSetTreeView::dataMonitoringLimitChanged, f.view,
+                     [&rebuildAsked] { ++rebuildAsked; });
+
+    // A property index past the record's own names no row.
+    const int index = inTree ? f.propertyIndex("name") : f.record()->metaObject()->propertyCount();
+    emit f.source()->limitConfigurationChanged(f.record(), index);
+
+    QCOMPARE(cancelled.size(), cancels);
+    QCOMPARE(rebuildAsked, rebuilds);
+}
+
+QTEST_MAIN(TestCalibrationCMonitoringSetTreeView)
+#include "tst_CalibrationCMonitoringSetTreeView.moc"
