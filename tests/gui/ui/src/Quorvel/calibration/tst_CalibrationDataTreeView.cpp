@@ -2,16 +2,15 @@
 #include "gui/ui/src/Middleware/general/GeneralDataClass.h"
 #include "gui/ui/src/Middleware/general/GeneralTreeDataModel.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableCSetParameters.h"
-#include "gui/ui/src/Quorvel/OXMAWidgetContainerFrame.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationDataTreeView.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationTreeDataItemDelegate.h"
 #include "platform/sim/SimAnswerScript.h"
 #include "platform/sim/SimBalancingApplication.h"
 #include "platform/sim/SimDevice.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/PageFixture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TimerProbe.h"
+#include "tests/support/TreeViewHost.h"
 #include "tests/support/TreeViewOwner.h"
 
 #include <QApplication>
@@ -28,7 +27,6 @@ using tovren::Quorvel::general::GeneralDataClass;
 using tovren::Quorvel::general::GeneralTreeDataModel;
 using tovren::Quorvel::menu::CMenuActions;
 using tovren::test::LogCapture;
-using tovren::test::PageFixture;
 using tovren::test::TreeViewOwner;
 
 namespace {
@@ -134,19 +132,12 @@ struct Fixture
 {
     explicit Fixture(bool attach = true)
     {
-        page.frame->setParent(&window);
-        window.resize(800, 600);
-        page.frame->setGeometry(0, 0, 800, 600);
-        page.start();
-        owner = new TreeViewOwner(page.page);
-        owner->setGeometry(0, 0, 600, 500);
-        device = page.fake.addDevice(41, QStringLiteral("KTR410"));
+        device = host.page.fake.addDevice(41, QStringLiteral("KTR410"));
         view = new SetView(owner);
         view->setGeometry(0, 0, 560, 480);
         handshake = new tovren::Quorvel::core::MenuStateViewHandshake(owner);
         view->setProperty("handshake", QVariant::fromValue(handshake));
-        window.show();
-        QApplication::setActiveWindow(&window);
+        host.show();
         if (attach) {
             view->setItemViewOwner(owner);
             view->changeParameter(device->balancing(), false);
@@ -183,9 +174,8 @@ struct Fixture
     GeneralDataClass* currentItem() const { return model()->dataClass(view->currentIndex()); }
     void press(CMenuActions::MenuAction action) { emit owner->menuButtonKeyPressed(1, action); }
 
-    QWidget window;
-    PageFixture page{tovren::Application::RightsManager::EXPERT, PageFixture::Host::InFrame};
-    TreeViewOwner* owner = nullptr;
+    tovren::test::TreeViewHost host;
+    TreeViewOwner* const owner = host.owner;
     tovren::Application::sim::SimDevicePtr device;
     SetView* view = nullptr;
     tovren::Quorvel::core::MenuStateViewHandshake* handshake = nullptr;
@@ -749,7 +739,7 @@ void TestCalibrationDataTreeView::commitSendsEditedRecord()
     Fixture set;
     set.view->throughSource = true;
     auto* balancing = set.device->balancing();
-    // The owner relays the device's change signal and answers a send announcement as its send step does.
+    // The device's change reaches the view as the record views connect it.
     QVERIFY(connect(balancing, SIGNAL(setValueChanged()), set.view, SLOT(onParameterValuesChange())));
     SimAnswerScript* script = set.device->answerScript();
     script->setAnswer(SimAnswerScript::Answer(answer));
@@ -760,9 +750,9 @@ void TestCalibrationDataTreeView::commitSendsEditedRecord()
         QVERIFY(set.model()->setData(value, edit));
 
     emit set.owner->commitViewData();
+    // The owner's send step went through the view.
     QCOMPARE(set.owner->sentWidgets.size(), edited ? 1 : 0);
-    for (QWidget* widget : set.owner->sentWidgets)
-        QVERIFY(findValueTreeView(widget));
+    QCOMPARE(set.owner->sendResults.count(true), edited ? 1 : 0);
 
     QCOMPARE(set.device->simBalancing()->sentSets().size(), sentSets);
     if (sentSets == 0)
