@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -127,6 +129,22 @@ public:
     bool isBlocked() const override { return false; }
 };
 
+// Records the item states the views ask their style widget for.
+class StyleRecordingOwner : public TreeViewOwner
+{
+public:
+    using TreeViewOwner::TreeViewOwner;
+
+    mutable QList<int> askedStates;
+
+    const QWidget* styleWidget(QStyleOptionViewItem* option, tovren::Quorvel::general::GeneralItemViewInterface::ItemViewType type,
+                               tovren::Quorvel::general::GeneralItemViewInterface::ItemViewState state) const override
+    {
+        askedStates.append(state);
+        return TreeViewOwner::styleWidget(option, type, state);
+    }
+};
+
 // A set view with its owner on a shown page, the source filled from a simulated device.
 struct Fixture
 {
@@ -183,11 +201,13 @@ struct Fixture
 
 using Attach = std::function<void(Fixture&, TreeViewOwner& other)>;
 using Place = std::function<QModelIndex(Fixture&)>;
+using Prepare = std::function<void(GeneralTreeDataModel*, const QModelIndex&)>;
 
 } // namespace
 
 Q_DECLARE_METATYPE(Attach)
 Q_DECLARE_METATYPE(Place)
+Q_DECLARE_METATYPE(Prepare)
 
 class TestCalibrationDataTreeView : public QObject
 {
@@ -216,6 +236,8 @@ private slots:
     void attachmentWarnsForWhatIsMissing_data();
     void attachmentWarnsForWhatIsMissing();
     void softKeysStepTheOpenEditor_data();
+    void itemsDrawnWithTheOwnersStyleWidget_data();
+    void itemsDrawnWithTheOwnersStyleWidget();
     void softKeysStepTheOpenEditor();
     void commitSendsEditedRecord();
     void refreshDuringAnotherChangeOnlyCancels();
@@ -839,6 +861,62 @@ void TestCalibrationDataTreeView::softKeysStepTheOpenEditor()
     QVERIFY2(step > 0 ? after > before : after < before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
     // The tree's value waits for the editor to be accepted.
     QCOMPARE(set.model()->data(value, Qt::EditRole).toDouble(), 10.0);
+}
+
+void TestCalibrationDataTreeView::itemsDrawnWithTheOwnersStyleWidget_data()
+{
+    using tovren::Quorvel::general::GeneralItemViewInterface;
+    QTest::addColumn<Prepare>("prepare");
+    QTest::addColumn<int>("state");
+
+    const auto gray = [](GeneralTreeDataModel* model, const QModelIndex& value) {
+        model->dataClass(value)->setFlag(GeneralDataClass::READ_ONLY, true);
+    };
+    const auto modify = [](GeneralTreeDataModel* model, const QModelIndex& value) {
+        QVERIFY(model->setData(value, model->data(value, Qt::EditRole).toDouble() + 1.0));
+    };
+    QTest::newRow("normal")
+        << Prepare([](GeneralTreeDataModel*, const QModelIndex&) {}) << int(GeneralItemViewInterface::ITEM_STATE_NORMAL);
+    QTest::newRow("grayed") << Prepare(gray) << int(GeneralItemViewInterface::ITEM_STATE_GRAYED);
+    QTest::newRow("modified: marked") << Prepare(modify) << int(GeneralItemViewInterface::ITEM_STATE_MARKED);
+    QTest::newRow("grayed before marked")
+        << Prepare([=](GeneralTreeDataModel* model, const QModelIndex& value) {
+               modify(model, value);
+               gray(model, value);
+           })
+        << int(GeneralItemViewInterface::ITEM_STATE_GRAYED);
+}
+
+void TestCalibrationDataTreeView::itemsDrawnWithTheOwnersStyleWidget()
+{
+    QFETCH(Prepare, prepare);
+    QFETCH(int, state);
+
+    Fixture set;
+    StyleRecordingOwner recorder(set.host.page.page);
+    SetView view(&recorder);
+    recorder.attach(&view);
+    view.changeParameter(set.device->balancing(), false);
+    auto* model = qobject_cast<GeneralTreeDataModel*>(view.model());
+    QObject* record = model->dataClass(model->index(0, 0))->dataObject();
+    const QModelIndex value
+        = model->indexOfData(record, record->metaObject()->indexOfProperty("targetUnbalance"), 1);
+    prepare(model, value);
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.rect = QRect(0, 0, 120, 22);
+    option.text = QStringLiteral("12.5");
+    QImage image(120, 22, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    recorder.askedStates.clear();
+
+    view.paint(&painter, &option, value);
+    QCOMPARE(recorder.askedStates, QList<int>{state});
+    QVERIFY(view.sizeHint(&option, value).isValid());
+    QCOMPARE(recorder.askedStates, (QList<int>{state, state}));
+    // Nothing to measure or draw for no item.
+    QCOMPARE(view.sizeHint(&option, QModelIndex()), QSize(-1, -1));
+    QCOMPARE(recorder.askedStates.size(), 2);
 }
 
 QUORVEL_TEST_MAIN(TestCalibrationDataTreeView)
