@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -237,6 +238,10 @@ private slots:
     void attachmentWarnsForWhatIsMissing();
     void softKeysStepTheOpenEditor_data();
     void itemsDrawnWithTheOwnersStyleWidget_data();
+    void clickOnCurrentBooleanToggles_data();
+    void menuSelectionMovesFocus_data();
+    void menuSelectionMovesFocus();
+    void clickOnCurrentBooleanToggles();
     void itemsDrawnWithTheOwnersStyleWidget();
     void softKeysStepTheOpenEditor();
     void commitSendsEditedRecord();
@@ -917,6 +922,77 @@ void TestCalibrationDataTreeView::itemsDrawnWithTheOwnersStyleWidget()
     // Nothing to measure or draw for no item.
     QCOMPARE(view.sizeHint(&option, QModelIndex()), QSize(-1, -1));
     QCOMPARE(recorder.askedStates.size(), 2);
+}
+
+void TestCalibrationDataTreeView::clickOnCurrentBooleanToggles_data()
+{
+    QTest::addColumn<bool>("edible");
+    QTest::addColumn<bool>("current");
+    QTest::addColumn<bool>("toggled");
+
+    QTest::newRow("current, editable")       << true  << true  << true;
+    QTest::newRow("owner may not edit")      << false << true  << false;
+    QTest::newRow("not the current cell")    << true  << false << false;
+}
+
+void TestCalibrationDataTreeView::clickOnCurrentBooleanToggles()
+{
+    QFETCH(bool, edible);
+    QFETCH(bool, current);
+    QFETCH(bool, toggled);
+
+    Fixture set;
+    set.owner->edible = edible;
+    const QModelIndex value = set.field("autoBalancingEnabled", 1);
+    QVERIFY(value.isValid());
+    const bool before = set.record()->property("autoBalancingEnabled").toBool();
+    set.view->setCurrentIndex(current ? value : set.field("name", 1));
+
+    emit set.view->clicked(value);
+
+    QCOMPARE(set.record()->property("autoBalancingEnabled").toBool(), toggled ? !before : before);
+}
+
+void TestCalibrationDataTreeView::menuSelectionMovesFocus_data()
+{
+    QTest::addColumn<bool>("focusBefore");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<bool>("takesFocus");
+    QTest::addColumn<bool>("focusAfter");
+    QTest::addColumn<int>("cancels");
+
+    QTest::newRow("selected: takes the focus")      << false << true  << true  << true  << 0;
+    QTest::newRow("selected, set page: leaves it")  << false << true  << false << false << 0;
+    QTest::newRow("deselected: gives it up")        << true  << false << true  << false << 1;
+    QTest::newRow("deselected, set page: keeps it") << true  << false << false << true  << 1;
+}
+
+void TestCalibrationDataTreeView::menuSelectionMovesFocus()
+{
+    QFETCH(bool, focusBefore);
+    QFETCH(bool, active);
+    QFETCH(bool, takesFocus);
+    QFETCH(bool, focusAfter);
+    QFETCH(int, cancels);
+
+    Fixture set;
+    QLineEdit elsewhere(set.owner);
+    elsewhere.setGeometry(0, 485, 100, 14);
+    elsewhere.show();
+    set.view->setTakesFocus(takesFocus);
+    if (focusBefore)
+        set.view->setFocus();
+    else
+        elsewhere.setFocus();
+    QCOMPARE(set.view->hasFocus(), focusBefore);
+    QSignalSpy canceled(set.view, SIGNAL(editorCancel()));
+
+    emit set.owner->menuSelectChanged(active);
+    QCOMPARE(canceled.count(), 0); // queued: nothing before the event loop runs
+    QCoreApplication::sendPostedEvents(set.view, QEvent::MetaCall);
+
+    QCOMPARE(canceled.count(), cancels);
+    QCOMPARE(set.view->hasFocus(), focusAfter);
 }
 
 QUORVEL_TEST_MAIN(TestCalibrationDataTreeView)
