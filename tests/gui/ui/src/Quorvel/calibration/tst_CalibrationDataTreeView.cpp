@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -240,6 +241,8 @@ private slots:
     void itemsDrawnWithTheOwnersStyleWidget_data();
     void clickOnCurrentBooleanToggles_data();
     void menuSelectionMovesFocus_data();
+    void toolTipOnlyForTextThatDoesNotFit_data();
+    void toolTipOnlyForTextThatDoesNotFit();
     void menuSelectionMovesFocus();
     void clickOnCurrentBooleanToggles();
     void itemsDrawnWithTheOwnersStyleWidget();
@@ -993,6 +996,36 @@ void TestCalibrationDataTreeView::menuSelectionMovesFocus()
 
     QCOMPARE(canceled.count(), cancels);
     QCOMPARE(set.view->hasFocus(), focusAfter);
+}
+
+void TestCalibrationDataTreeView::toolTipOnlyForTextThatDoesNotFit_data()
+{
+    QTest::addColumn<int>("columnWidth");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("fits: none")        << 400 << false;
+    QTest::newRow("cut off: the model's") << 12 << true;
+}
+
+void TestCalibrationDataTreeView::toolTipOnlyForTextThatDoesNotFit()
+{
+    QFETCH(int, columnWidth);
+    QFETCH(bool, shown);
+
+    Fixture set;
+    set.view->header()->setStretchLastSection(false);
+    set.view->setColumnWidth(0, columnWidth);
+    const QModelIndex name = set.field("name", 0);
+    const QString modelTip = set.model()->data(name, Qt::ToolTipRole).toString();
+    QVERIFY(!modelTip.isEmpty());
+    QToolTip::hideText();
+    const QPoint at = set.view->visualRect(name).topLeft() + QPoint(4, 4);
+    QHelpEvent help(QEvent::ToolTip, at, set.view->viewport()->mapToGlobal(at));
+
+    QApplication::sendEvent(set.view->viewport(), &help);
+
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), shown ? modelTip : QString());
+    QToolTip::hideText();
 }
 
 QUORVEL_TEST_MAIN(TestCalibrationDataTreeView)
