@@ -427,12 +427,12 @@ void CalibrationDataTreeView::currentChanged(const QModelIndex& current, const Q
 {
     QTreeView::currentChanged(current, previous);
     auto* treeData = treeModel();
-    if (!treeData || !m_pOwner || !m_pOwner->isActive() || !current.isValid())
+    if (!treeData)
         return;
     general::GeneralDataClass* item = treeData->dataClass(current);
-    if (!item)
-        return;
-    emit currentSelected(item->dataObject(), item->dataIndex());
+    // Only an active owner follows the selection; the step state is reported either way.
+    if (m_pOwner && m_pOwner->isActive() && current.isValid() && item)
+        emit currentSelected(item->dataObject(), item->dataIndex());
     emitStepState(current);
 }
 

@@ -108,7 +108,7 @@ public slots:
     }
 };
 
-// Records the property indexes of the edit states a view reports; -1 when the edit ended.
+// Records the property indexes a view reports with its edit state or selection; -1 when an edit ended.
 class EditStates : public QObject
 {
     Q_OBJECT
@@ -424,11 +424,13 @@ void TestCalibrationDataTreeView::stepState_data()
     QTest::addColumn<bool>("edible");
     QTest::addColumn<bool>("grayed");
     QTest::addColumn<bool>("forceLimits");
+    QTest::addColumn<bool>("active");
 
-    QTest::newRow("editable")                  << true  << false << false;
-    QTest::newRow("owner may not edit")        << false << false << true;
-    QTest::newRow("grayed item")               << true  << true  << true;
-    QTest::newRow("grayed, owner may not edit") << false << true << true;
+    QTest::newRow("editable")                   << true  << false << false << true;
+    QTest::newRow("owner may not edit")         << false << false << true  << true;
+    QTest::newRow("grayed item")                << true  << true  << true  << true;
+    QTest::newRow("grayed, owner may not edit") << false << true  << true  << true;
+    QTest::newRow("inactive owner: no selection, steps still") << true << false << false << false;
 }
 
 void TestCalibrationDataTreeView::stepState()
@@ -436,9 +438,11 @@ void TestCalibrationDataTreeView::stepState()
     QFETCH(bool, edible);
     QFETCH(bool, grayed);
     QFETCH(bool, forceLimits);
+    QFETCH(bool, active);
 
     Fixture set;
     set.owner->edible = edible;
+    set.owner->active = active;
     const QModelIndex value = set.field("maxBalancingCycles", 1);
     QVERIFY(value.isValid());
     bool modelAtMin = false;
@@ -448,7 +452,12 @@ void TestCalibrationDataTreeView::stepState()
     set.model()->dataClass(value)->setFlag(GeneralDataClass::READ_ONLY, grayed);
     QCOMPARE(set.model()->isItemGrayed(value), grayed);
     QSignalSpy announced(set.view, SIGNAL(crementableDataSet(bool, bool)));
+    EditStates selections;
+    QVERIFY(connect(set.view, SIGNAL(currentSelected(const QObject*, int)), &selections,
+                    SLOT(record(const QObject*, int))));
     set.view->setCurrentIndex(value);
+
+    QCOMPARE(selections.propertyIndexes.size(), active ? 1 : 0);
 
     QCOMPARE(announced.count(), 1);
     const bool atMin = forceLimits || modelAtMin;
