@@ -60,7 +60,12 @@ struct MonitoringSetViewFixture
     CalibrationCMonitoringSetTreeView* view = new CalibrationCMonitoringSetTreeView(owner);
 };
 
+// What the source asks of the view for an item of the set, named by the set's property.
+enum class Ask { Select, HideAssignedChannelLimit };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Ask)
 
 // The monitoring set tree: a new set number and edited values are never sent together, and a limit
 // change cancels an editor whose value the record no longer accepts.
@@ -74,6 +79,8 @@ private slots:
     void newSetNumberSentOnlyAlone();
     void limitChangeCancelsEditorOnRejectedValue_data();
     void limitChangeCancelsEditorOnRejectedValue();
+    void sourceMovesCurrentRow_data();
+    void sourceMovesCurrentRow();
 };
 
 void TestCalibrationCMonitoringSetTreeView::newSetNumberSentOnlyAlone_data()
@@ -135,6 +142,38 @@ void TestCalibrationCMonitoringSetTreeView::limitChangeCancelsEditorOnRejectedVa
 
     QCOMPARE(cancelled.size(), cancels);
     QCOMPARE(rebuildAsked, rebuilds);
+}
+
+void TestCalibrationCMonitoringSetTreeView::sourceMovesCurrentRow_data()
+{
+    QTest::addColumn<Ask>("ask");
+    QTest::addColumn<QByteArray>("property");
+    // The item becomes current; an item the tree does not hold (no property) leaves the current row.
+    QTest::newRow("shown item selected") << Ask::Select << QByteArray("name");
+    QTest::newRow("unknown item not selected") << Ask::Select << QByteArray();
+    // A fresh set configures no limit of the channel, so its limits show no row to go to.
+    QTest::newRow("channel whose limits show no row") << Ask::HideAssignedChannelLimit << QByteArray("aeChannel1");
+    QTest::newRow("unknown channel") << Ask::HideAssignedChannelLimit << QByteArray();
+}
+
+void TestCalibrationCMonitoringSetTreeView::sourceMovesCurrentRow()
+{
+    QFETCH(Ask, ask);
+    QFETCH(QByteArray, property);
+    MonitoringSetViewFixture f;
+    const QModelIndex before = f.model()->index(0, 0);
+    f.view->setCurrentIndex(before);
+    const int index = property.isEmpty() ? f.record()->metaObject()->propertyCount() : f.propertyIndex(property);
+    const QModelIndex item = f.model()->indexOfData(f.record(), index, 0);
+    QCOMPARE(item.isValid(), !property.isEmpty());
+    QVERIFY(item != before);
+
+    if (ask == Ask::Select)
+        emit f.source()->reflectableSelected(f.record(), index);
+    else
+        emit f.source()->assignedChannelLimitHidden(f.record(), index);
+
+    QCOMPARE(f.view->currentIndex(), item.isValid() ? item : before);
 }
 
 QTEST_MAIN(TestCalibrationCMonitoringSetTreeView)
