@@ -1,4 +1,5 @@
 #include "gui/ui/src/Middleware/general/GeneralTreeDataModel.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableCAEParametersParameters.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableParameters.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationCAEParametersTreeView.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationCIdentificationTreeView.h"
@@ -8,6 +9,7 @@
 #include "tests/support/TreeViewHost.h"
 #include "tests/support/TreeViewOwner.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <functional>
@@ -86,7 +88,8 @@ Road identificationRoad()
 Q_DECLARE_METATYPE(Road)
 
 // The record views that are no set: each follows its device's reports through the owner and sends
-// its record whole, never as a set switch.
+// its record whole, never as a set switch; a sensor change of the AE parameters cancels an editor
+// whose value the record no longer accepts.
 class TestCalibrationRecordTreeViews : public QObject
 {
     Q_OBJECT
@@ -95,6 +98,8 @@ private slots:
     void initTestCase() { Enums::registerMetaTypes(); }
     void followReportsAndSendWhole_data();
     void followReportsAndSendWhole();
+    void sensorChangeCancelsEditorOnRejectedValue_data();
+    void sensorChangeCancelsEditorOnRejectedValue();
 };
 
 void TestCalibrationRecordTreeViews::followReportsAndSendWhole_data()
@@ -140,6 +145,38 @@ void TestCalibrationRecordTreeViews::followReportsAndSendWhole()
     emit host.owner->commitViewData();
     QCOMPARE(host.owner->sendResults, QList<bool>{sent});
     QCOMPARE(road.sentCount(device), sent ? 1 : 0);
+}
+
+void TestCalibrationRecordTreeViews::sensorChangeCancelsEditorOnRejectedValue_data()
+{
+    QTest::addColumn<QString>("sensorName");
+    QTest::addColumn<int>("cancels");
+    QTest::newRow("name the record accepts") << "sensor" << 0;
+    QTest::newRow("name beyond the record's length") << QString(30, QLatin1Char('x')) << 1;
+}
+
+void TestCalibrationRecordTreeViews::sensorChangeCancelsEditorOnRejectedValue()
+{
+    QFETCH(QString, sensorName);
+    QFETCH(int, cancels);
+    TreeViewHost host;
+    const SimDevicePtr device = host.page.fake.addDevice(52, QStringLiteral("KTR520"));
+    auto* view = new CalibrationCAEParametersTreeView(host.owner);
+    host.show();
+    host.owner->attach(view);
+    emit host.owner->parameterChanged(device->dataMonitoring(), false);
+    auto* source = view->findChild<tovren::Quorvel::reflectable::ReflectableCAEParametersParameters*>();
+    QObject* record = source->record();
+    record->setProperty("sensorName", sensorName);
+    QSignalSpy cancelled(view, &CalibrationDataTreeView::editorCancel);
+    int rebuildAsked = 0;
+    QObject::connect(view, &CalibrationCAEParametersTreeView::dataMonitoringAEParametersSensorsChanged, view,
+                     [&rebuildAsked] { ++rebuildAsked; });
+
+    emit source->aEParametersSensorsChanged(record, record->metaObject()->indexOfProperty("sensorName"));
+
+    QCOMPARE(cancelled.size(), cancels);
+    QCOMPARE(rebuildAsked, 1);
 }
 
 QTEST_MAIN(TestCalibrationRecordTreeViews)
