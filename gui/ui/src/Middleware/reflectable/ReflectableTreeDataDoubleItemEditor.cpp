@@ -2,8 +2,6 @@
 
 #include "gui/ui/src/Middleware/reflectable/ReflectableDataStepSizeAccelerator.h"
 
-#include <QtGlobal>
-
 namespace tovren::Quorvel::reflectable {
 
 ReflectableTreeDataDoubleItemEditor::ReflectableTreeDataDoubleItemEditor(general::GeneralDataClass* data, QWidget* parent,
@@ -73,36 +71,26 @@ void ReflectableTreeDataDoubleItemEditor::dropGeneralDataClass()
 
 void ReflectableTreeDataDoubleItemEditor::setSpinStartValue()
 {
-    if (m_startValueSet) {
-        m_pendingValue = value();
-        m_pendingHadSelection = hasSelectedText();
-        m_pendingValid = true;
-    }
-    m_startValueSet = false;
+    m_startValue.holdShown(value(), hasSelectedText());
 }
 
 void ReflectableTreeDataDoubleItemEditor::startSpinValueSet(double loaded)
 {
-    if (m_pendingValid && !qFuzzyCompare(m_pendingValue, loaded)) {
-        setValue(m_pendingValue);
-        if (m_pendingHadSelection)
+    double typed = loaded;
+    bool typedWasSelected = false;
+    if (m_startValue.takeLoaded(loaded, typed, typedWasSelected)) {
+        setValue(typed);
+        if (typedWasSelected)
             selectAll();
-        m_currentValue = m_pendingValue;
-        m_pendingValid = false;
-        m_pendingHadSelection = false;
-    } else {
-        m_currentValue = loaded;
     }
     restoreCursor(true);
-    m_startValueSet = true;
+    m_startValue.markLoaded();
 }
 
 void ReflectableTreeDataDoubleItemEditor::selectedSpinValueActivate(double changed)
 {
-    if (!m_startValueSet || qFuzzyCompare(changed, m_currentValue))
-        return;
-    m_currentValue = changed;
-    reportChange();
+    if (m_startValue.takeChange(changed))
+        reportChange();
 }
 
 void ReflectableTreeDataDoubleItemEditor::startUserInput()
@@ -112,7 +100,7 @@ void ReflectableTreeDataDoubleItemEditor::startUserInput()
 
 void ReflectableTreeDataDoubleItemEditor::finishUserInput()
 {
-    storeCursor(m_startValueSet);
+    storeCursor(m_startValue.isLoaded());
 }
 
 void ReflectableTreeDataDoubleItemEditor::saveEditorData(bool& done)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Middleware/general/GeneralItemDelegateDoubleSpinBox.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableSpinStartValue.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataItemEditor.h"
 
 namespace tovren::Quorvel::reflectable {
@@ -47,11 +48,7 @@ private slots:
     void destroyGeneralDataClass(QObject* object);
 
 private:
-    double m_currentValue = 0.0;
-    bool m_startValueSet = false;
-    double m_pendingValue = 0.0;
-    bool m_pendingValid = false;
-    bool m_pendingHadSelection = false;
+    ReflectableSpinStartValue<double> m_startValue;
     ReflectableDataStepSizeAccelerator* m_pAccelerator = nullptr;
 };
 

@@ -82,36 +82,26 @@ void ReflectableTreeDataIntItemEditor::dropGeneralDataClass()
 
 void ReflectableTreeDataIntItemEditor::setSpinStartValue()
 {
-    if (m_startValueSet) {
-        m_pendingValue = value();
-        m_pendingHadSelection = hasSelectedText();
-        m_pendingValid = true;
-    }
-    m_startValueSet = false;
+    m_startValue.holdShown(value(), hasSelectedText());
 }
 
 void ReflectableTreeDataIntItemEditor::startSpinValueSet(int loaded)
 {
-    if (m_pendingValid && m_pendingValue != loaded) {
-        setValue(m_pendingValue);
-        if (m_pendingHadSelection)
+    int typed = loaded;
+    bool typedWasSelected = false;
+    if (m_startValue.takeLoaded(loaded, typed, typedWasSelected)) {
+        setValue(typed);
+        if (typedWasSelected)
             selectAll();
-        m_currentValue = m_pendingValue;
-        m_pendingValid = false;
-        m_pendingHadSelection = false;
-    } else {
-        m_currentValue = loaded;
     }
     restoreCursor(true);
-    m_startValueSet = true;
+    m_startValue.markLoaded();
 }
 
 void ReflectableTreeDataIntItemEditor::selectedSpinValueActivate(int changed)
 {
-    if (!m_startValueSet || changed == m_currentValue)
-        return;
-    m_currentValue = changed;
-    reportChange();
+    if (m_startValue.takeChange(changed))
+        reportChange();
 }
 
 void ReflectableTreeDataIntItemEditor::startUserInput()
@@ -121,7 +111,7 @@ void ReflectableTreeDataIntItemEditor::startUserInput()
 
 void ReflectableTreeDataIntItemEditor::finishUserInput()
 {
-    storeCursor(m_startValueSet);
+    storeCursor(m_startValue.isLoaded());
 }
 
 void ReflectableTreeDataIntItemEditor::saveEditorData(bool& done)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Middleware/general/GeneralItemDelegateSpinBox.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableSpinStartValue.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataItemEditor.h"
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
 
@@ -52,11 +53,7 @@ private slots:
     void onMenuButtonPressed(bool down, tovren::Quorvel::menu::CMenuActions::MenuAction action);
 
 private:
-    int m_currentValue = 0;
-    bool m_startValueSet = false;
-    int m_pendingValue = 0;
-    bool m_pendingValid = false;
-    bool m_pendingHadSelection = false;
+    ReflectableSpinStartValue<int> m_startValue;
     ReflectableDataStepSizeAccelerator* m_pAccelerator = nullptr;
 };
 
