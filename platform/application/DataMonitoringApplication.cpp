@@ -1,6 +1,7 @@
 #include "platform/application/DataMonitoringApplication.h"
 
 #include "platform/application/DataMonitoringModule.h"
+#include "platform/common_messages/RecordMetaTypes.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 namespace tovren::Application {
@@ -10,6 +11,8 @@ using common_messages::monitoring::ae::CAEParameters;
 DataMonitoringApplication::DataMonitoringApplication(QObject* parent)
     : QObject(parent)
 {
+    // Receivers in the GUI thread get the packets queued, which needs the types known by name.
+    common_messages::registerRecordMetaTypes();
 }
 
 DataMonitoringApplication::~DataMonitoringApplication() = default;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/application/Enums.h"
+#include "platform/common_messages/monitoring/CMeasurementData.h"
+#include "platform/common_messages/monitoring/CSetupData.h"
 #include "platform/common_messages/monitoring/ae/CAEParameters.h"
 
 #include <log4cxx/logger.h>
@@ -37,6 +39,14 @@ signals:
     void activeSetChanged(tovren::Application::Enums::MonitoringModule module);
     // The AE parameters were reported (also unchanged, when the device refused a command).
     void parametersChanged();
+    // The monitoring status or the error status was reported.
+    void statusChanged();
+    void errorStatusChanged();
+
+    // One packet per emission, from the device's receiving thread: connect directly only where the
+    // slot is thread-safe. The record is valid until the slot returns.
+    void measurementDataReceived(const common_messages::monitoring::CMeasurementData& data);
+    void setupDataReceived(const common_messages::monitoring::CSetupData& data);
 
 protected:
     // Takes the module as a child; one module per id, so a second one with a known id is refused.

@@ -24,7 +24,9 @@
 #include "platform/common_messages/general/CModuleIdentification.h"
 #include "platform/common_messages/monitoring/AssignedCSingleLimitConfiguration.h"
 #include "platform/common_messages/monitoring/CLimitConfiguration.h"
+#include "platform/common_messages/monitoring/CMeasurementData.h"
 #include "platform/common_messages/monitoring/CMonitoringSet.h"
+#include "platform/common_messages/monitoring/CSetupData.h"
 #include "platform/common_messages/monitoring/CSingleLimitConfiguration.h"
 #include "platform/common_messages/monitoring/MappedCLimitConfiguration.h"
 #include "platform/common_messages/monitoring/ae/CAEChannelSettings.h"
@@ -105,6 +107,9 @@ void registerRecordMetaTypes()
         qRegisterMetaType<common_messages::monitoring::voltage::CVoltageSettings*>();
         qRegisterMetaType<tovren::Application::types::ModuleChannelParameters>();
         qRegisterMetaType<tovren::Application::types::ModuleChannelParameters*>();
+        // The data packets travel by value only, through queued signals.
+        qRegisterMetaType<common_messages::monitoring::CMeasurementData>();
+        qRegisterMetaType<common_messages::monitoring::CSetupData>();
         return true;
     }();
     Q_UNUSED(registered);
