@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kDefaultSamplesPerPacket = 32;
 
-int samplesPerPacketOf(const CMeasurementData& packet)
+} // namespace
+
+int MeasurementBlocksCollectorThread::samplesPerPacketOf(const CMeasurementData& packet)
 {
     if (packet.getSampleCount() != 0)
         return packet.getSampleCount();
@@ -18,8 +20,6 @@ int samplesPerPacketOf(const CMeasurementData& packet)
         return packet.getLegacySampleCount();
     return kDefaultSamplesPerPacket;
 }
-
-} // namespace
 
 MeasurementBlocksCollectorThread::MeasurementBlocksCollectorThread(QObject* owner, BlockAvailableCallback blockCallback,
                                                                    ReceptionStateCallback stateCallback)

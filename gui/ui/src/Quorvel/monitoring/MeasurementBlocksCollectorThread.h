@@ -37,6 +37,10 @@ public:
     bool attachSource(QObject* source, const common_messages::monitoring::CMeasurementData& firstPacket,
                       MeasurementValuesUsage* usage, bool useQueuedData);
 
+    // The block rows a first packet makes: its count, else its legacy count, else 32. Owners set
+    // their graph up with it before they attach.
+    static int samplesPerPacketOf(const common_messages::monitoring::CMeasurementData& packet);
+
 signals:
     void processMeasurementData();
 

@@ -11,7 +11,9 @@ namespace {
 constexpr int kDefaultSamplesPerPacket = 10;
 constexpr int kDefaultSamplePeriodMs = 5;
 
-int samplesPerPacketOf(const CSetupData& packet)
+} // namespace
+
+int SetupBlocksCollectorThread::samplesPerPacketOf(const CSetupData& packet)
 {
     if (packet.getSampleCount() != 0)
         return packet.getSampleCount();
@@ -20,7 +22,10 @@ int samplesPerPacketOf(const CSetupData& packet)
     return kDefaultSamplesPerPacket;
 }
 
-} // namespace
+qint64 SetupBlocksCollectorThread::samplePeriodOf(const CSetupData& packet)
+{
+    return packet.getSamplePeriodMs() != 0 ? packet.getSamplePeriodMs() : kDefaultSamplePeriodMs;
+}
 
 SetupBlocksCollectorThread::SetupBlocksCollectorThread(QObject* owner, BlockAvailableCallback blockCallback,
                                                        ReceptionStateCallback stateCallback)
@@ -72,7 +77,7 @@ bool SetupBlocksCollectorThread::attachSource(QObject* source, const CSetupData&
     }
 
     const int samplesPerPacket = samplesPerPacketOf(firstPacket);
-    m_samplePeriod = firstPacket.getSamplePeriodMs() != 0 ? firstPacket.getSamplePeriodMs() : kDefaultSamplePeriodMs;
+    m_samplePeriod = samplePeriodOf(firstPacket);
     const auto rows = static_cast<quint32>(samplesPerPacket);
     m_pMissingBlock = std::make_unique<Fixed2DTypeArray<short, kMissingSample>>(1, rows, 1);
     m_pMissingBlock->setBlockRows(rows);

@@ -35,6 +35,11 @@ public:
     bool attachSource(QObject* source, const common_messages::monitoring::CSetupData& firstPacket,
                       SetupValuesUsage* usage, bool useQueuedData);
 
+    // The rows a first packet makes: its count, else its legacy count, else 10; and its sample
+    // period in milliseconds, else 5. Owners set their graphs up with them before they attach.
+    static int samplesPerPacketOf(const common_messages::monitoring::CSetupData& packet);
+    static qint64 samplePeriodOf(const common_messages::monitoring::CSetupData& packet);
+
     qint64 samplePeriod() const { return m_samplePeriod; }
 
 signals:
