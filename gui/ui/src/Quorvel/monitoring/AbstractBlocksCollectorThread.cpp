@@ -55,9 +55,10 @@ log4cxx::LoggerPtr AbstractBlocksCollectorThread::getLogger()
 
 bool AbstractBlocksCollectorThread::detachSource()
 {
-    if (m_pSource.isNull())
+    if (!m_attached)
         return false;
-    const bool disconnected = QObject::disconnect(m_pSource, m_sourceSignal, this, m_receiveSlot);
+    const bool disconnected
+        = !m_pSource.isNull() && QObject::disconnect(m_pSource, m_sourceSignal, this, m_receiveSlot);
     forgetSource();
     return disconnected;
 }
@@ -71,6 +72,7 @@ void AbstractBlocksCollectorThread::forgetSource()
         m_flightMutex.unlock();
     }
     m_pSource = nullptr;
+    m_attached = false;
     forgetUsage();
 }
 
@@ -111,6 +113,7 @@ void AbstractBlocksCollectorThread::beginReception(QObject* source, bool useQueu
                                                    qint64 timeUnitsPerPacket, quint32 firstSequence)
 {
     m_pSource = source;
+    m_attached = true;
     m_useQueuedData = useQueuedData;
     m_samplesPerPacket = samplesPerPacket;
     m_timeUnitsPerPacket = timeUnitsPerPacket;

@@ -40,7 +40,7 @@ public:
     static log4cxx::LoggerPtr getLogger();
 
     bool isValid() const { return m_valid; }
-    bool isAttached() const { return !m_pSource.isNull(); }
+    bool isAttached() const { return m_attached; }
     int samplesPerPacket() const { return m_samplesPerPacket; }
     bool useQueuedData() const { return m_useQueuedData; }
     qint32 packetsLost() const { return static_cast<qint32>(m_packetsLost.load(std::memory_order_relaxed)); }
@@ -134,6 +134,8 @@ private:
     const char* m_sourceSignal;
     const char* m_receiveSlot;
     QPointer<QObject> m_pSource;
+    // Apart from the source, which may die first: its packets may still be on their way.
+    bool m_attached = false;
     Clock m_clock;
 
     // A recursive mutex, so that a callback may detach from inside the packet it is handed.

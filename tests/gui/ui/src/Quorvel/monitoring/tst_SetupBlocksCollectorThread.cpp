@@ -113,6 +113,7 @@ private slots:
     void usedValuesPointIntoThePacket();
     void usageReset_data();
     void usageReset();
+    void fullRingKeepsTheColumnsHandedOut();
 };
 
 void TestSetupBlocksCollectorThread::firstPacketFormat_data()
@@ -252,6 +253,35 @@ void TestSetupBlocksCollectorThread::usageReset()
     QCOMPARE((QVector<int>{usage.firstMinimum(), usage.firstMaximum(), usage.secondMinimum(), usage.secondMaximum(),
                            usage.thirdMinimum(), usage.thirdMaximum()}),
              (QVector<int>{0, 1999, 0, 65535, -1999, 1999}));
+}
+
+void TestSetupBlocksCollectorThread::fullRingKeepsTheColumnsHandedOut()
+{
+    DataMonitoringApplication source;
+    Recorder owner;
+    SetupBlocksCollectorThread collector(&owner, &Recorder::onBlock, &Recorder::onState);
+    SetupValuesUsage usage;
+    usage.reset(0);
+    QVERIFY(collector.attachSource(&source, packet(1), &usage, true));
+
+    // While the GUI thread converts nothing, 21 to 25 find every slot taken and are dropped: the
+    // columns of the slots still waiting keep their packets.
+    QVector<quint32> burst;
+    for (quint32 sequence = 2; sequence <= 25; ++sequence)
+        burst << sequence;
+    emitFromWorker(source, burst);
+    QCoreApplication::sendPostedEvents(&collector);
+    emitFromWorker(source, {26, 27, 28, 29});
+    QCoreApplication::sendPostedEvents(&collector);
+
+    QStringList expected;
+    for (int sequence = 1; sequence <= 20; ++sequence)
+        expected << QStringLiteral("%1@%2").arg(sequence).arg(sequence - 4);
+    for (int position = 17; position <= 21; ++position)
+        expected << QStringLiteral("m@%1").arg(position);
+    expected << QStringLiteral("26@22");
+    QCOMPARE(describe(owner.blocks, 50, {0, 1, 2, 3, 4, 10}, 10), expected);
+    QCOMPARE(collector.packetsLost(), 5);
 }
 
 QTEST_MAIN(TestSetupBlocksCollectorThread)
