@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ui/src/Middleware/data/Fixed2DTypeArray.h"
+
 #include <log4cxx/logger.h>
 
 #include <QByteArray>
@@ -9,6 +11,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <memory>
 
 namespace tovren::Quorvel::monitoring {
 
@@ -85,11 +88,28 @@ protected:
     // Logs the failed checks of an attach and detaches a previous source. False without usage record.
     bool prepareAttach(QObject* source, bool haveUsage);
     void resetPositions();
-    // The state after a successful attach: times in units per packet (samples, or milliseconds).
-    void beginReception(QObject* source, bool useQueuedData, int samplesPerPacket, qint64 timeUnitsPerPacket,
-                        quint32 firstSequence);
-    // Connects the source; on failure the collector is left detached and reset.
-    bool connectSource();
+    // A block of one fill value, samples-per-packet rows of the columns, allocated once per attach.
+    template <int Fill>
+    static std::unique_ptr<Fixed2DTypeArray<short, Fill>> makeBlock(int columns, int rows)
+    {
+        auto block = std::make_unique<Fixed2DTypeArray<short, Fill>>(quint32(columns), quint32(rows), 1);
+        block->setBlockRows(quint32(rows));
+        block->resize(quint32(rows));
+        return block;
+    }
+
+    // The end of a successful attach, times in units per packet (samples, or milliseconds): the
+    // first packet is fed, then the source connected. False, with the collector detached, when
+    // the connection fails.
+    template <class Feed>
+    bool startReception(QObject* source, bool useQueuedData, int samplesPerPacket, qint64 timeUnitsPerPacket,
+                        quint32 firstSequence, Feed feedFirstPacket)
+    {
+        beginReception(source, useQueuedData, samplesPerPacket, timeUnitsPerPacket, firstSequence);
+        // Fed before the connection exists, so no packet of the source can overtake it.
+        feedFirstPacket();
+        return connectSource();
+    }
 
     // Receiving side, inside a Flight. The slot to write the next packet into; -1 when every slot
     // holds a packet not yet converted, so the packet is dropped before any bookkeeping and its
@@ -113,6 +133,21 @@ protected:
         return true;
     }
 
+    // The receiving slot's work: the packet stored, then converted at once or, with queued data,
+    // announced to the collector's own thread.
+    template <class Collector, class Packet>
+    void receivePacket(Collector* collector, Packet* ring, const Packet& packet, void (Collector::*announce)(),
+                       void (Collector::*convert)())
+    {
+        const Flight flight(*this);
+        if (!storePacket(flight, ring, packet))
+            return;
+        if (m_useQueuedData)
+            (collector->*announce)();
+        else
+            (collector->*convert)();
+    }
+
     // Converting side. The slot of the next packet to convert, or -1 while it is held back.
     int takeSlot() const;
     Gap gapBefore(quint32 sequence);
@@ -128,6 +163,9 @@ protected:
     bool m_valid = false;
 
 private:
+    void beginReception(QObject* source, bool useQueuedData, int samplesPerPacket, qint64 timeUnitsPerPacket,
+                        quint32 firstSequence);
+    bool connectSource();
     void forgetSource();
 
     ReceptionStateCallback m_stateCallback = nullptr;

@@ -68,20 +68,11 @@ bool MeasurementBlocksCollectorThread::attachSource(QObject* source, const CMeas
         return false;
 
     const int samplesPerPacket = samplesPerPacketOf(firstPacket);
-    const auto columns = static_cast<quint32>(m_usedCount);
-    const auto rows = static_cast<quint32>(samplesPerPacket);
-    m_pValueBlock = std::make_unique<Fixed2DTypeArray<short, -32768>>(columns, rows, 1);
-    m_pValueBlock->setBlockRows(rows);
-    m_pValueBlock->resize(rows);
-    m_pMissingBlock = std::make_unique<Fixed2DTypeArray<short, kMissingSample>>(columns, rows, 1);
-    m_pMissingBlock->setBlockRows(rows);
-    m_pMissingBlock->resize(rows);
+    m_pValueBlock = makeBlock<-32768>(m_usedCount, samplesPerPacket);
+    m_pMissingBlock = makeBlock<kMissingSample>(m_usedCount, samplesPerPacket);
     m_pUsage = usage;
-    beginReception(source, useQueuedData, samplesPerPacket, samplesPerPacket, firstPacket.getSequenceNumber());
-
-    // Fed before the connection exists, so no packet of the source can overtake it.
-    receiveProcessMeasurementData(firstPacket);
-    if (!connectSource()) {
+    if (!startReception(source, useQueuedData, samplesPerPacket, samplesPerPacket, firstPacket.getSequenceNumber(),
+                        [&] { receiveProcessMeasurementData(firstPacket); })) {
         reset();
         return false;
     }
@@ -90,13 +81,8 @@ bool MeasurementBlocksCollectorThread::attachSource(QObject* source, const CMeas
 
 void MeasurementBlocksCollectorThread::receiveProcessMeasurementData(const CMeasurementData& data)
 {
-    const Flight flight(*this);
-    if (!storePacket(flight, m_ring.get(), data))
-        return;
-    if (useQueuedData())
-        emit processMeasurementData();
-    else
-        onProcessMeasurementData();
+    receivePacket(this, m_ring.get(), data, &MeasurementBlocksCollectorThread::processMeasurementData,
+                  &MeasurementBlocksCollectorThread::onProcessMeasurementData);
 }
 
 void MeasurementBlocksCollectorThread::onProcessMeasurementData()

@@ -78,19 +78,12 @@ bool SetupBlocksCollectorThread::attachSource(QObject* source, const CSetupData&
 
     const int samplesPerPacket = samplesPerPacketOf(firstPacket);
     m_samplePeriod = samplePeriodOf(firstPacket);
-    const auto rows = static_cast<quint32>(samplesPerPacket);
-    m_pMissingBlock = std::make_unique<Fixed2DTypeArray<short, kMissingSample>>(1, rows, 1);
-    m_pMissingBlock->setBlockRows(rows);
-    m_pMissingBlock->resize(rows);
+    m_pMissingBlock = makeBlock<kMissingSample>(1, samplesPerPacket);
     m_missingColumns.fill(m_pMissingBlock->data(), m_usedValues.size());
     m_columns.fill(nullptr, m_usedValues.size());
     m_pUsage = usage;
-    beginReception(source, useQueuedData, samplesPerPacket, m_samplePeriod * samplesPerPacket,
-                   firstPacket.getSequenceNumber());
-
-    // Fed before the connection exists, so no packet of the source can overtake it.
-    receiveProcessSetupData(firstPacket);
-    if (!connectSource()) {
+    if (!startReception(source, useQueuedData, samplesPerPacket, m_samplePeriod * samplesPerPacket,
+                        firstPacket.getSequenceNumber(), [&] { receiveProcessSetupData(firstPacket); })) {
         reset();
         return false;
     }
@@ -99,13 +92,8 @@ bool SetupBlocksCollectorThread::attachSource(QObject* source, const CSetupData&
 
 void SetupBlocksCollectorThread::receiveProcessSetupData(const CSetupData& data)
 {
-    const Flight flight(*this);
-    if (!storePacket(flight, m_ring.get(), data))
-        return;
-    if (useQueuedData())
-        emit processSetupData();
-    else
-        onProcessSetupData();
+    receivePacket(this, m_ring.get(), data, &SetupBlocksCollectorThread::processSetupData,
+                  &SetupBlocksCollectorThread::onProcessSetupData);
 }
 
 void SetupBlocksCollectorThread::onProcessSetupData()

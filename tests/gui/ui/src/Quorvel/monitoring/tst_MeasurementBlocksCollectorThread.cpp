@@ -1,6 +1,7 @@
 #include "gui/ui/src/Quorvel/monitoring/MeasurementBlocksCollectorThread.h"
 #include "gui/ui/src/Quorvel/monitoring/MeasurementValuesUsage.h"
 #include "platform/application/DataMonitoringApplication.h"
+#include "tests/support/FullRingScenario.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MeasurementPacketBytes.h"
 
@@ -16,6 +17,7 @@ using namespace tovren::Quorvel;
 using namespace tovren::Quorvel::monitoring;
 using common_messages::monitoring::CMeasurementData;
 using tovren::Application::DataMonitoringApplication;
+using tovren::test::FullRingScenario;
 using tovren::test::LogCapture;
 using tovren::test::MeasurementPacketBytes;
 
@@ -154,6 +156,22 @@ QStringList describe(const QVector<Recorder::Block>& blocks, int spp, int column
     }
     return list;
 }
+
+// A collector of module 0 on a source of its own, with its owner.
+struct Rig
+{
+    Rig() { owner.blockSize = 32 * 8; }
+    bool attach(const CMeasurementData& first, bool queued)
+    {
+        usage.fill(first);
+        return collector.attachSource(&source, first, &usage, queued);
+    }
+
+    DataMonitoringApplication source;
+    Recorder owner;
+    MeasurementBlocksCollectorThread collector{&owner, &Recorder::onBlock, &Recorder::onState};
+    MeasurementValuesUsage usage{0};
+};
 
 std::atomic<qint64> g_now{1000000};
 qint64 testClock()
@@ -303,16 +321,13 @@ void TestMeasurementBlocksCollectorThread::sequences()
     QFETCH(int, lost);
     QFETCH(int, duplicated);
 
-    DataMonitoringApplication source;
-    Recorder owner;
-    owner.blockSize = 32 * 8;
-    MeasurementBlocksCollectorThread collector(&owner, &Recorder::onBlock, &Recorder::onState);
-    MeasurementValuesUsage usage(0);
-    usage.fill(packet(sequences[0]));
-    QVERIFY(collector.attachSource(&source, packet(sequences[0]), &usage, queued));
+    Rig rig;
+    Recorder& owner = rig.owner;
+    MeasurementBlocksCollectorThread& collector = rig.collector;
+    QVERIFY(rig.attach(packet(sequences[0]), queued));
     std::thread::id converting;
     owner.blockHook = [&](Recorder&) { converting = std::this_thread::get_id(); };
-    emitFromWorker(source, packets(sequences.mid(1)));
+    emitFromWorker(rig.source, packets(sequences.mid(1)));
     if (queued) {
         QVERIFY(owner.blocks.isEmpty());
         QCoreApplication::sendPostedEvents(&collector);
@@ -349,24 +364,19 @@ void TestMeasurementBlocksCollectorThread::receptionState()
     QFETCH(int, msPerPacket);
     QFETCH(QVector<int>, timeLoss);
 
-    DataMonitoringApplication source;
-    Recorder owner;
-    owner.blockSize = 32 * 8;
-    MeasurementBlocksCollectorThread collector(&owner, &Recorder::onBlock, &Recorder::onState);
-    collector.setClock(&testClock);
-    MeasurementValuesUsage usage(0);
-    usage.fill(packet(0));
-    QVERIFY(collector.attachSource(&source, packet(0), &usage, false));
+    Rig rig;
+    rig.collector.setClock(&testClock);
+    QVERIFY(rig.attach(packet(0), false));
     std::thread worker([&] {
         for (quint32 sequence = 1; sequence <= 5; ++sequence) {
             g_now.fetch_add(msPerPacket);
-            emit source.measurementDataReceived(packet(sequence));
+            emit rig.source.measurementDataReceived(packet(sequence));
         }
     });
     worker.join();
 
     QVector<int> losses;
-    for (const Recorder::State& state : owner.states)
+    for (const Recorder::State& state : rig.owner.states)
         losses << state.timeLoss;
     QCOMPARE(losses, timeLoss);
 }
@@ -492,55 +502,37 @@ void TestMeasurementBlocksCollectorThread::detachWaitsForPacketInFlight()
 
 void TestMeasurementBlocksCollectorThread::fullRingDropsBeforeBookkeeping()
 {
-    DataMonitoringApplication source;
-    Recorder owner;
-    owner.blockSize = 32 * 8;
-    MeasurementBlocksCollectorThread collector(&owner, &Recorder::onBlock, &Recorder::onState);
-    MeasurementValuesUsage usage(0);
-    usage.fill(packet(1));
-    QVERIFY(collector.attachSource(&source, packet(1), &usage, true));
+    Rig rig;
+    QVERIFY(rig.attach(packet(1), true));
 
-    // The GUI thread converts nothing while 2 to 25 arrive: 21 to 25 find every slot taken.
-    QVector<quint32> burst;
-    for (quint32 sequence = 2; sequence <= 25; ++sequence)
-        burst << sequence;
-    emitFromWorker(source, packets(burst));
-    QCOMPARE(collector.packetsLost(), 0);
-    QCoreApplication::sendPostedEvents(&collector);
-    emitFromWorker(source, packets({26, 27, 28, 29}));
-    QCoreApplication::sendPostedEvents(&collector);
+    emitFromWorker(rig.source, packets(FullRingScenario::burst()));
+    // Dropped before the bookkeeping: nothing counted yet.
+    QCOMPARE(rig.collector.packetsLost(), 0);
+    QCoreApplication::sendPostedEvents(&rig.collector);
+    emitFromWorker(rig.source, packets(FullRingScenario::after()));
+    QCoreApplication::sendPostedEvents(&rig.collector);
 
-    QStringList expected;
-    for (int sequence = 1; sequence <= 20; ++sequence)
-        expected << QStringLiteral("%1@%2").arg(sequence).arg(sequence - 4);
-    for (int position = 17; position <= 21; ++position)
-        expected << QStringLiteral("m@%1").arg(position);
-    expected << QStringLiteral("26@22");
-    QCOMPARE(describe(owner.blocks, 32, 8, {0, 1, 2, 3, 6, 7, 8, 9}), expected);
-    QCOMPARE(collector.packetsLost(), 5);
+    QCOMPARE(describe(rig.owner.blocks, 32, 8, {0, 1, 2, 3, 6, 7, 8, 9}), FullRingScenario::blocks());
+    QCOMPARE(rig.collector.packetsLost(), FullRingScenario::kLost);
 }
 
 void TestMeasurementBlocksCollectorThread::hugeJumpFillsOneRecording()
 {
-    DataMonitoringApplication source;
-    Recorder owner;
-    owner.blockSize = 32 * 8;
-    MeasurementBlocksCollectorThread collector(&owner, &Recorder::onBlock, &Recorder::onState);
-    MeasurementValuesUsage usage(0);
-    usage.fill(packet(1));
-    QVERIFY(collector.attachSource(&source, packet(1), &usage, false));
+    Rig rig;
+    QVERIFY(rig.attach(packet(1), false));
     LogCapture log(QStringLiteral("tovren.Quorvel.monitoring"), log4cxx::Level::getWarn());
     // After a device restart the numbers jump by billions.
     const quint32 restart = 4000000000u;
-    emitFromWorker(source, packets({2, 3, 4, restart, restart + 1, restart + 2, restart + 3, restart + 4}));
+    emitFromWorker(rig.source, packets({2, 3, 4, restart, restart + 1, restart + 2, restart + 3, restart + 4}));
 
     const qint64 recordingBlocks = 899968 / 32;
-    QCOMPARE(owner.blocks.size(), int(4 + recordingBlocks + 2));
-    for (int i = 0; i < owner.blocks.size(); ++i) {
-        QCOMPARE(owner.blocks[i].time, qint64(i - 3) * 32);
-        QCOMPARE(owner.blocks[i].isMissing(), i >= 4 && i < 4 + recordingBlocks);
+    const QVector<Recorder::Block>& blocks = rig.owner.blocks;
+    QCOMPARE(blocks.size(), int(4 + recordingBlocks + 2));
+    for (int i = 0; i < blocks.size(); ++i) {
+        QCOMPARE(blocks[i].time, qint64(i - 3) * 32);
+        QCOMPARE(blocks[i].isMissing(), i >= 4 && i < 4 + recordingBlocks);
     }
-    QCOMPARE(collector.packetsLost(), std::numeric_limits<qint32>::max());
+    QCOMPARE(rig.collector.packetsLost(), std::numeric_limits<qint32>::max());
     QCOMPARE(log.texts(QStringLiteral("WARN")).size(), 1);
 }
 

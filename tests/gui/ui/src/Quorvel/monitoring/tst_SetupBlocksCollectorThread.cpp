@@ -1,6 +1,7 @@
 #include "gui/ui/src/Quorvel/monitoring/SetupBlocksCollectorThread.h"
 #include "gui/ui/src/Quorvel/monitoring/SetupValuesUsage.h"
 #include "platform/application/DataMonitoringApplication.h"
+#include "tests/support/FullRingScenario.h"
 #include "tests/support/SetupPacketBytes.h"
 
 #include <QtTest>
@@ -11,6 +12,7 @@ using namespace tovren::Quorvel;
 using namespace tovren::Quorvel::monitoring;
 using common_messages::monitoring::CSetupData;
 using tovren::Application::DataMonitoringApplication;
+using tovren::test::FullRingScenario;
 using tovren::test::SetupPacketBytes;
 
 namespace {
@@ -264,24 +266,14 @@ void TestSetupBlocksCollectorThread::fullRingKeepsTheColumnsHandedOut()
     usage.reset(0);
     QVERIFY(collector.attachSource(&source, packet(1), &usage, true));
 
-    // While the GUI thread converts nothing, 21 to 25 find every slot taken and are dropped: the
-    // columns of the slots still waiting keep their packets.
-    QVector<quint32> burst;
-    for (quint32 sequence = 2; sequence <= 25; ++sequence)
-        burst << sequence;
-    emitFromWorker(source, burst);
+    // The columns of the slots still waiting keep their packets.
+    emitFromWorker(source, FullRingScenario::burst());
     QCoreApplication::sendPostedEvents(&collector);
-    emitFromWorker(source, {26, 27, 28, 29});
+    emitFromWorker(source, FullRingScenario::after());
     QCoreApplication::sendPostedEvents(&collector);
 
-    QStringList expected;
-    for (int sequence = 1; sequence <= 20; ++sequence)
-        expected << QStringLiteral("%1@%2").arg(sequence).arg(sequence - 4);
-    for (int position = 17; position <= 21; ++position)
-        expected << QStringLiteral("m@%1").arg(position);
-    expected << QStringLiteral("26@22");
-    QCOMPARE(describe(owner.blocks, 50, {0, 1, 2, 3, 4, 10}, 10), expected);
-    QCOMPARE(collector.packetsLost(), 5);
+    QCOMPARE(describe(owner.blocks, 50, {0, 1, 2, 3, 4, 10}, 10), FullRingScenario::blocks());
+    QCOMPARE(collector.packetsLost(), FullRingScenario::kLost);
 }
 
 QTEST_MAIN(TestSetupBlocksCollectorThread)
