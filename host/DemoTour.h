@@ -48,6 +48,8 @@ private:
     // The two unbalance bar views on the simulated KTR410, idle and in manual control.
     void addBalancingViews();
     Quorvel::BaseWidget* barView() const;
+    // The live AE graph of the simulated KTR520 on page 6.
+    void addAELive();
 
     void next();
     void add(int delayMs, std::function<bool()> action);
