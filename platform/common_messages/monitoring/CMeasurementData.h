@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/common_messages/monitoring/PacketSampleArrays.h"
+
 #include <QMetaType>
 #include <QtEndian>
 
@@ -35,10 +37,10 @@ public:
     quint16 getMaxValue() const { return m_maxValue; }
     void setMaxValue(quint16 value) { m_maxValue = value; }
 
-    qint16 getSample(int channel, int row) const;
-    void setSample(int channel, int row, qint16 value);
+    qint16 getSample(int channel, int row) const { return m_samples.get(channel, row); }
+    void setSample(int channel, int row, qint16 value) { m_samples.set(channel, row, value); }
     // The channel's 32 samples as the host reads them; null for a channel outside 0 to 9.
-    const qint16* samples(int channel) const;
+    const qint16* samples(int channel) const { return m_samples.channel(channel); }
 
     quint32 getSequenceNumber() const { return m_sequenceNumber; }
     void setSequenceNumber(quint32 number) { m_sequenceNumber = number; }
@@ -56,7 +58,7 @@ private:
     qint32_le m_assignments[SourceCount];
     quint16_le m_scaleInfo;
     quint16_le m_maxValue;
-    qint16_le m_samples[ChannelCount][MaxSamples];
+    PacketSampleArrays<ChannelCount, MaxSamples> m_samples;
     quint32_le m_sequenceNumber;
     quint16_le m_legacySampleCount;
     quint8 m_reserved674[2];
@@ -86,7 +88,7 @@ constexpr bool CMeasurementDataLayout::matches()
         && offsetof(CMeasurementData, m_scaleInfo) == ScaleInfo
         && offsetof(CMeasurementData, m_maxValue) == MaxValue
         && offsetof(CMeasurementData, m_samples) == Samples
-        && sizeof(CMeasurementData::m_samples[0]) == SamplesStride
+        && decltype(CMeasurementData::m_samples)::ChannelBytes == SamplesStride
         && offsetof(CMeasurementData, m_sequenceNumber) == SequenceNumber
         && offsetof(CMeasurementData, m_legacySampleCount) == LegacySampleCount
         && offsetof(CMeasurementData, m_sampleCount) == SampleCount;
@@ -95,8 +97,6 @@ constexpr bool CMeasurementDataLayout::matches()
 static_assert(sizeof(CMeasurementData) == CMeasurementDataLayout::Size);
 static_assert(CMeasurementDataLayout::matches());
 static_assert(std::is_trivially_copyable_v<CMeasurementData>);
-// Receivers hand out pointers into the sample arrays as plain 16-bit values.
-static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
 
 } // namespace common_messages::monitoring
 

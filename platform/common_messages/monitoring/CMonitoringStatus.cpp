@@ -6,55 +6,30 @@ namespace common_messages::monitoring {
 
 using tovren::Application::Enums;
 
-bool CMonitoringStatus::isValid(Enums::MonitoringModule module)
+// A module the device does not have reads as stopped after the warning.
+bool CMonitoringStatus::flag(const bool (&flags)[2], Enums::MonitoringModule module)
 {
-    return module == Enums::MonitoringModule1 || module == Enums::MonitoringModule2;
-}
-
-bool CMonitoringStatus::isStarted(Enums::MonitoringModule module) const
-{
-    if (!isValid(module)) {
+    if (module != Enums::MonitoringModule1 && module != Enums::MonitoringModule2) {
         QUORVEL_WARN_FAILED_CHECK();
         return false;
     }
-    return m_started[module];
+    return flags[module];
 }
 
-void CMonitoringStatus::setStarted(Enums::MonitoringModule module, bool started)
+bool CMonitoringStatus::setFlag(bool (&flags)[2], Enums::MonitoringModule module, bool set)
 {
-    if (!isValid(module)) {
+    if (module != Enums::MonitoringModule1 && module != Enums::MonitoringModule2) {
         QUORVEL_WARN_FAILED_CHECK();
-        return;
+        return false;
     }
-    m_started[module] = started;
+    flags[module] = set;
+    return true;
 }
 
 void CMonitoringStatus::setSupervisionStarted(Enums::MonitoringModule module)
 {
-    if (!isValid(module)) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    m_state = NormalState;
-    m_started[module] = true;
-}
-
-bool CMonitoringStatus::isAutoOffsetStarted(Enums::MonitoringModule module) const
-{
-    if (!isValid(module)) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return false;
-    }
-    return m_autoOffsetStarted[module];
-}
-
-void CMonitoringStatus::setAutoOffsetStarted(Enums::MonitoringModule module, bool started)
-{
-    if (!isValid(module)) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    m_autoOffsetStarted[module] = started;
+    if (setFlag(m_started, module, true))
+        m_state = NormalState;
 }
 
 bool CMonitoringStatus::operator==(const CMonitoringStatus& other) const

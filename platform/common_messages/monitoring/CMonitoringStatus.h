@@ -17,8 +17,11 @@ public:
     int getState() const { return m_state; }
     void setState(int state) { m_state = state; }
 
-    bool isStarted(tovren::Application::Enums::MonitoringModule module) const;
-    void setStarted(tovren::Application::Enums::MonitoringModule module, bool started);
+    bool isStarted(tovren::Application::Enums::MonitoringModule module) const { return flag(m_started, module); }
+    void setStarted(tovren::Application::Enums::MonitoringModule module, bool started)
+    {
+        setFlag(m_started, module, started);
+    }
     // Supervision runs in the normal state only, so this also leaves the setup state.
     void setSupervisionStarted(tovren::Application::Enums::MonitoringModule module);
     bool isAnyStarted() const { return m_started[0] || m_started[1]; }
@@ -29,14 +32,22 @@ public:
     bool isSupervisionPossible() const { return m_supervisionPossible; }
     void setSupervisionPossible(bool possible) { m_supervisionPossible = possible; }
 
-    bool isAutoOffsetStarted(tovren::Application::Enums::MonitoringModule module) const;
-    void setAutoOffsetStarted(tovren::Application::Enums::MonitoringModule module, bool started);
+    bool isAutoOffsetStarted(tovren::Application::Enums::MonitoringModule module) const
+    {
+        return flag(m_autoOffsetStarted, module);
+    }
+    void setAutoOffsetStarted(tovren::Application::Enums::MonitoringModule module, bool started)
+    {
+        setFlag(m_autoOffsetStarted, module, started);
+    }
 
     bool operator==(const CMonitoringStatus& other) const;
     bool operator!=(const CMonitoringStatus& other) const { return !(*this == other); }
 
 private:
-    static bool isValid(tovren::Application::Enums::MonitoringModule module);
+    static bool flag(const bool (&flags)[2], tovren::Application::Enums::MonitoringModule module);
+    // False, and nothing set, for a module the device does not have.
+    static bool setFlag(bool (&flags)[2], tovren::Application::Enums::MonitoringModule module, bool set);
 
     int m_state = NormalState;
     bool m_started[2] = {false, false};

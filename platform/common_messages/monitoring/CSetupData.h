@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/common_messages/monitoring/PacketSampleArrays.h"
+
 #include <QMetaType>
 #include <QtEndian>
 
@@ -24,10 +26,10 @@ public:
     // and the marker byte. The current count and the sample period stay, as on the device.
     void clear();
 
-    qint16 getSample(int channel, int row) const;
-    void setSample(int channel, int row, qint16 value);
+    qint16 getSample(int channel, int row) const { return m_samples.get(channel, row); }
+    void setSample(int channel, int row, qint16 value) { m_samples.set(channel, row, value); }
     // The channel's ten samples as the host reads them; null for a channel outside 0 to 19.
-    const qint16* samples(int channel) const;
+    const qint16* samples(int channel) const { return m_samples.channel(channel); }
 
     quint32 getSequenceNumber() const { return m_sequenceNumber; }
     void setSequenceNumber(quint32 number) { m_sequenceNumber = number; }
@@ -45,7 +47,7 @@ public:
 private:
     friend struct CSetupDataLayout;
 
-    qint16_le m_samples[ChannelCount][MaxSamples];
+    PacketSampleArrays<ChannelCount, MaxSamples> m_samples;
     quint32_le m_sequenceNumber;
     quint16_le m_legacySampleCount;
     quint8 m_reserved406[2];
@@ -74,7 +76,7 @@ struct CSetupDataLayout
 constexpr bool CSetupDataLayout::matches()
 {
     return offsetof(CSetupData, m_samples) == Samples
-        && sizeof(CSetupData::m_samples[0]) == SamplesStride
+        && decltype(CSetupData::m_samples)::ChannelBytes == SamplesStride
         && offsetof(CSetupData, m_sequenceNumber) == SequenceNumber
         && offsetof(CSetupData, m_legacySampleCount) == LegacySampleCount
         && offsetof(CSetupData, m_sampleCount) == SampleCount
@@ -85,8 +87,6 @@ constexpr bool CSetupDataLayout::matches()
 static_assert(sizeof(CSetupData) == CSetupDataLayout::Size);
 static_assert(CSetupDataLayout::matches());
 static_assert(std::is_trivially_copyable_v<CSetupData>);
-// Receivers hand out pointers into the sample arrays as plain 16-bit values.
-static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
 
 } // namespace common_messages::monitoring
 
