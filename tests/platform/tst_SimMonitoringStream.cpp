@@ -136,6 +136,7 @@ private slots:
     void commandsAnswerFromTheEventLoop_data();
     void commandsAnswerFromTheEventLoop();
     void setupPacketsOnlyInTheSetupState();
+    void runningModuleKeepsItsSet();
     void exportReadsBack();
 };
 
@@ -325,6 +326,24 @@ void TestSimMonitoringStream::setupPacketsOnlyInTheSetupState()
     bench.advance(10 * SimMonitoringStream::MeasurementPeriodMs);
     QTRY_COMPARE(bench.log.measurementCount(), 10);
     QCOMPARE(bench.log.setupCount(), 20);
+}
+
+void TestSimMonitoringStream::runningModuleKeepsItsSet()
+{
+    Bench bench;
+    QVERIFY(bench.block.isSetChangeAllowed(Enums::MonitoringModule1));
+    bench.run(CMonitoringStatus::NormalState, Enums::MonitoringModule1);
+    QVERIFY(!bench.block.isSetChangeAllowed(Enums::MonitoringModule1));
+    QVERIFY(bench.block.isSetChangeAllowed(Enums::MonitoringModule2));
+    QVERIFY(!bench.block.isSetChangeAllowed(Enums::MonitoringModule(7)));
+
+    // Input faults come by script and reach the cache at once.
+    QSignalSpy errors(&bench.block, &DataMonitoringApplication::errorStatusChanged);
+    common_messages::monitoring::CErrorStatus fault;
+    fault.setChannelSensorShorted(1, true);
+    bench.block.holdErrorStatus(fault);
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(bench.block.getCachedErrorStatus().isChannelSensorShorted(1));
 }
 
 void TestSimMonitoringStream::exportReadsBack()
