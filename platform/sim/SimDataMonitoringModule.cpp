@@ -41,9 +41,9 @@ bool SimDataMonitoringModule::switchActiveSet(unsigned char setNumber)
 bool SimDataMonitoringModule::canExport() const
 {
     const auto* block = qobject_cast<const SimDataMonitoringApplication*>(parent());
-    return block
-        && !SimSupervisionExport::channelColumns(block->stream()->history(), Enums::mapFromLocalToTypes(moduleId()))
-                .isEmpty();
+    common_messages::monitoring::CMeasurementData newest;
+    return block && block->stream()->newestPacket(newest)
+        && !SimSupervisionExport::channelColumns(newest, Enums::mapFromLocalToTypes(moduleId())).isEmpty();
 }
 
 bool SimDataMonitoringModule::exportSupervisionData(const QString& path)

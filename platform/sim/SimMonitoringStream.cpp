@@ -139,6 +139,15 @@ QVector<CMeasurementData> SimMonitoringStream::history() const
     return QVector<CMeasurementData>(m_history.begin(), m_history.end());
 }
 
+bool SimMonitoringStream::newestPacket(CMeasurementData& packet) const
+{
+    std::lock_guard<std::mutex> lock(m_historyMutex);
+    if (m_history.empty())
+        return false;
+    packet = m_history.back();
+    return true;
+}
+
 void SimMonitoringStream::ensureThread(std::unique_lock<std::mutex>&)
 {
     if (!m_thread.joinable() && !m_stopping)

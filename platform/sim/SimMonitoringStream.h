@@ -76,6 +76,8 @@ public:
     qint64 lostSetupCount() const { return m_lostSetups; }
     // The measurement packets emitted during the last minutes, oldest first.
     QVector<common_messages::monitoring::CMeasurementData> history() const;
+    // False while the history is empty.
+    bool newestPacket(common_messages::monitoring::CMeasurementData& packet) const;
 
 private:
     // One stream's progress, under the lock; what it holds back belongs to the thread alone.

@@ -32,12 +32,10 @@ QVector<int> SimSupervisionExport::channels(const CMeasurementData& newest, qint
     return result;
 }
 
-QStringList SimSupervisionExport::channelColumns(const QVector<CMeasurementData>& packets, qint32 moduleAssignment)
+QStringList SimSupervisionExport::channelColumns(const CMeasurementData& newest, qint32 moduleAssignment)
 {
     QStringList names;
-    if (packets.isEmpty())
-        return names;
-    for (const int channel : channels(packets.last(), moduleAssignment))
+    for (const int channel : channels(newest, moduleAssignment))
         names << QString::fromLatin1(ChannelNames[channel]);
     return names;
 }
@@ -57,7 +55,7 @@ bool SimSupervisionExport::write(const QString& path, const QVector<CMeasurement
         return false;
     QTextStream out(&file);
     out << "time_ms;sequence";
-    for (const QString& name : channelColumns(packets, moduleAssignment))
+    for (const QString& name : channelColumns(packets.last(), moduleAssignment))
         out << ';' << name;
     out << '\n';
     qint64 timeMs = 0;

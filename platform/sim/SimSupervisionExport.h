@@ -16,8 +16,9 @@ class SimSupervisionExport
 public:
     SimSupervisionExport() = delete;
 
-    // The column names after time and sequence; empty when no source belongs to the module.
-    static QStringList channelColumns(const QVector<common_messages::monitoring::CMeasurementData>& packets,
+    // The column names after time and sequence for the newest packet's assignments; empty when no
+    // source belongs to the module.
+    static QStringList channelColumns(const common_messages::monitoring::CMeasurementData& newest,
                                       qint32 moduleAssignment);
     // False when the file cannot be written or there is nothing of the module to write.
     static bool write(const QString& path, const QVector<common_messages::monitoring::CMeasurementData>& packets,

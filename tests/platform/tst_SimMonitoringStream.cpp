@@ -89,6 +89,8 @@ struct Bench
         for (const Enums::MonitoringModule id : Enums::validMonitoringModuleEnumValues())
             block.simModule(id)->holdSet(CMonitoringSet(), true);
     }
+    // The log goes first; the thread must not be inside it then.
+    ~Bench() { block.stream()->stop(); }
 
     void run(int state, Enums::MonitoringModule module)
     {
