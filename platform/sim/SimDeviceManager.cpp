@@ -3,11 +3,9 @@
 #include "platform/devicefinder/DeviceInfo.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "platform/sim/SimBalancingApplication.h"
-#include "platform/sim/SimDataMonitoringApplication.h"
 
 namespace tovren::Application::sim {
 
-using common_messages::monitoring::CMonitoringStatus;
 using tovren::DeviceFinder::DeviceInfo;
 
 SimDeviceManager::SimDeviceManager(QObject* parent)
@@ -128,14 +126,6 @@ void SimDeviceManager::onSearchFinished()
             balancing->rotor()->setNoise(3.0, 12.0);
             balancing->rotor()->setTargetRotationSpeed(2400);
             balancing->startReports();
-        }
-        if (SimDataMonitoringApplication* monitoring = created->simDataMonitoring()) {
-            // Both modules supervise, so AE views see live packets without a start of their own.
-            CMonitoringStatus status;
-            status.setSupervisionPossible(true);
-            for (const Enums::MonitoringModule module : Enums::validMonitoringModuleEnumValues())
-                status.setSupervisionStarted(module);
-            monitoring->holdStatus(status);
         }
         addDevice(created);
     }

@@ -1,8 +1,6 @@
 #include "platform/application/DeviceFilter.h"
 #include "platform/sim/SimBalancingApplication.h"
-#include "platform/sim/SimDataMonitoringApplication.h"
 #include "platform/sim/SimDeviceManager.h"
-#include "platform/sim/SimMonitoringStream.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TimerProbe.h"
 
@@ -316,12 +314,6 @@ private slots:
         QVERIFY(ktr410->simBalancing()->rotor()->unbalanceMagnitude(tovren::Application::Plane::Plane1) > 0.0);
         QVERIFY(ktr410->simBalancing()->rotor()->unbalanceMagnitude(tovren::Application::Plane::Plane2) > 0.0);
         QVERIFY(ktr410->simBalancing()->rotor()->targetRotationSpeed() > 0);
-        // The demo's KTR520 supervises with both modules, so AE views get packets without a start.
-        const auto* monitoring = ktr520->simDataMonitoring();
-        for (const auto module : tovren::Application::Enums::validMonitoringModuleEnumValues())
-            QVERIFY(monitoring->getCachedStatus().isStarted(module));
-        QVERIFY(monitoring->getCachedStatus().isSupervisionForAnyModuleStarted());
-        QVERIFY(monitoring->stream()->snapshot().supervising);
 
         QVERIFY(ktr520->connectDevice());
         QVERIFY(ktr520->isConnecting());
