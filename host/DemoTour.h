@@ -50,6 +50,7 @@ private:
     Quorvel::BaseWidget* barView() const;
     // The live AE graph of the simulated KTR520 on page 6.
     void addAELive();
+    void addSetPages();
 
     void next();
     void add(int delayMs, std::function<bool()> action);
