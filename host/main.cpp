@@ -7,6 +7,7 @@
 #include "host/MainWindow.h"
 #include "platform/fonts/SystemFonts.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
+#include "platform/translations/RecordCatalogue.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -41,6 +42,9 @@ int main(int argc, char* argv[])
     // lie in the folder the build puts beside the program; the library leaves the path to its host.
     QDir::setSearchPaths(QStringLiteral("images"),
                          {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("images"))});
+    // The parameter trees name the records' fields through the translator; without it they show
+    // the property names.
+    tovren::platform::RecordCatalogue::install(&app);
 
     // A version request is answered before anything else starts, and before the parser, which would
     // take "-v" for an unknown option.
