@@ -108,7 +108,8 @@ QString stepStates(const QSignalSpy& spy)
 {
     QString states;
     for (const QList<QVariant>& arguments : spy)
-        states += QLatin1String(arguments[0].toBool() ? "t" : "f") + QLatin1String(arguments[1].toBool() ? "t" : "f");
+        states += QLatin1String(arguments[0].toBool() ? "t" : "f")
+                  + QLatin1String(arguments[1].toBool() ? "t" : "f");
     return states;
 }
 
