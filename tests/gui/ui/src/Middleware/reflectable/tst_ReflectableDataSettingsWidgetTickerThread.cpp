@@ -6,7 +6,7 @@
 #include <QSemaphore>
 #include <QtTest>
 
-#include <functional>
+#include <algorithm>
 
 using tovren::Quorvel::reflectable::ReflectableDataSettingsWidgetTickerThread;
 using tovren::test::LogCapture;
@@ -48,6 +48,8 @@ public:
         : ReflectableDataSettingsWidgetTickerThread(receiver, slot, initialDelay), m_parkAt(parkAt)
     {
     }
+    // Before the wait below goes with this object.
+    ~SteppedTicker() override { stop(); }
 
     QList<unsigned long> waits;
     QSemaphore parked;
@@ -80,6 +82,7 @@ private slots:
     void beatAndOrderOfIds();
     void stopEndsTheThreadAtOnce_data();
     void stopEndsTheThreadAtOnce();
+    void deletingARunningTickerDoesNotBlock();
     void stopRightAfterStartNeverWaitsOut();
     void failedConnectionNeverTicks_data();
     void failedConnectionNeverTicks();
@@ -122,48 +125,52 @@ void TestReflectableDataSettingsWidgetTickerThread::beatAndOrderOfIds()
     QVERIFY(log.messages().isEmpty());
 }
 
-using EndTicker = std::function<void(SteppedTicker*)>;
-Q_DECLARE_METATYPE(EndTicker)
-
 void TestReflectableDataSettingsWidgetTickerThread::stopEndsTheThreadAtOnce_data()
 {
     QTest::addColumn<int>("parkAt");
     QTest::addColumn<bool>("holdBeforeWait");
-    QTest::addColumn<EndTicker>("end");
     QTest::addColumn<QString>("ids");
-    const EndTicker stop = [](SteppedTicker* ticker) {
-        ticker->stop();
-        QVERIFY(ticker->isFinished());
-        delete ticker;
-    };
-    const EndTicker destroy = [](SteppedTicker* ticker) { delete ticker; };
-    QTest::newRow("stop during the initial delay") << 0 << false << stop << "";
-    QTest::newRow("owner deleting it during the initial delay") << 0 << false << destroy << "";
-    QTest::newRow("stop before the initial delay's wait") << 0 << true << stop << "";
-    QTest::newRow("stop during the fourth step") << 4 << false << stop << "0";
-    QTest::newRow("owner deleting it during the fourth step") << 4 << false << destroy << "0";
-    QTest::newRow("stop before the fourth step's wait") << 4 << true << stop << "0";
+    QTest::newRow("during the initial delay") << 0 << false << "";
+    QTest::newRow("before the initial delay's wait") << 0 << true << "";
+    QTest::newRow("during the fourth step") << 4 << false << "0";
+    QTest::newRow("before the fourth step's wait") << 4 << true << "0";
 }
 
 void TestReflectableDataSettingsWidgetTickerThread::stopEndsTheThreadAtOnce()
 {
     QFETCH(int, parkAt);
     QFETCH(bool, holdBeforeWait);
-    QFETCH(EndTicker, end);
     QFETCH(QString, ids);
     TickReceiver receiver;
     // The initial delay is real here: should the stop be lost, the thread sleeps it out.
-    auto* ticker = new SteppedTicker(&receiver, SLOT(onThreadTick(int)), hourMs, parkAt);
-    ticker->holdBeforeWait = holdBeforeWait;
-    ticker->start();
-    QVERIFY(ticker->parked.tryAcquire(1, promptMs));
+    SteppedTicker ticker(&receiver, SLOT(onThreadTick(int)), hourMs, parkAt);
+    ticker.holdBeforeWait = holdBeforeWait;
+    ticker.start();
+    QVERIFY(ticker.parked.tryAcquire(1, promptMs));
 
     QElapsedTimer clock;
     clock.start();
-    end(ticker);
+    ticker.stop();
     QVERIFY2(clock.elapsed() < promptMs, qPrintable(QStringLiteral("blocked %1 ms").arg(clock.elapsed())));
+    QVERIFY(ticker.isFinished());
     QCoreApplication::sendPostedEvents(&receiver);
     QCOMPARE(receiver.ids, ids);
+}
+
+void TestReflectableDataSettingsWidgetTickerThread::deletingARunningTickerDoesNotBlock()
+{
+    // An owner that deletes its ticker without stopping it first neither waits for the initial
+    // delay nor takes the process down with a thread still running.
+    TickReceiver receiver;
+    auto* ticker = new ReflectableDataSettingsWidgetTickerThread(&receiver, SLOT(onThreadTick(int)), hourMs);
+    ticker->start();
+    QTRY_VERIFY(ticker->isRunning());
+    QElapsedTimer clock;
+    clock.start();
+    delete ticker;
+    QVERIFY2(clock.elapsed() < promptMs, qPrintable(QStringLiteral("blocked %1 ms").arg(clock.elapsed())));
+    QCoreApplication::sendPostedEvents(&receiver);
+    QCOMPARE(receiver.ids, QString());
 }
 
 void TestReflectableDataSettingsWidgetTickerThread::stopRightAfterStartNeverWaitsOut()
