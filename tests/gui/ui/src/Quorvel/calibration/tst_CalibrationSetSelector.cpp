@@ -144,6 +144,10 @@ void TestCalibrationSetSelector::readSetNumber_data()
     QTest::newRow("the record's number") << Arrange([](SelectorFixture& f) {
         QVERIFY(f.model()->setData(f.setNumberCell(), 7));
     }) << "7" << 0;
+    QTest::newRow("a blanked box shows the number again") << Arrange([](SelectorFixture& f) {
+        f.selector->clearText();
+        QCOMPARE(f.boxText(), QString());
+    }) << "1" << 0;
     QTest::newRow("no model blanks and warns") << Arrange([](SelectorFixture& f) {
         f.selector->setTreeDataModel(nullptr);
     }) << "" << 1;
