@@ -258,6 +258,9 @@ void DemoSettingsPanel::onButtonMenuReleased(int index, MenuAction action)
         emit commitViewData();
         break;
     case TabKey:
+        // An open editor ends while its tab is still shown; closed by the hiding, it would report its
+        // menu state from a hidden tree.
+        emit editCanceled();
         m_pTabs->setCurrentIndex((m_pTabs->currentIndex() + 1) % m_pTabs->count());
         break;
     default:
