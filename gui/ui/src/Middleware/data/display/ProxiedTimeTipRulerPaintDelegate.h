@@ -14,7 +14,8 @@ class ProxiedTimeTipRulerPaintDelegate : public controls::WidgetPaintDelegate
 
 public:
     // The proxy painter is the parent; the ruler is not owned.
-    ProxiedTimeTipRulerPaintDelegate(int paintHint, QWidget* ruler, StandardDataDisplayGraphProxyTimeTipPainter* painter);
+    ProxiedTimeTipRulerPaintDelegate(int paintHint, QWidget* ruler,
+                                     StandardDataDisplayGraphProxyTimeTipPainter* painter);
     ~ProxiedTimeTipRulerPaintDelegate() override;
 
     StandardDataDisplayGraphProxyTimeTipPainter* proxyPainter() const { return m_pPainter; }

@@ -107,8 +107,8 @@ void TestStandardDataDisplayGraphPainters::madeByName_data()
     const QBrush ownBrush(Qt::darkCyan, Qt::Dense4Pattern);
     const QMetaObject* grid = &StandardDataDisplayGraphGridPainter::staticMetaObject;
     const QMetaObject* scale = &StandardDataDisplayGraphScaleInXPainter::staticMetaObject;
-    const QByteArray gridSignature = "StandardDataDisplayGraphGridPainter(tovren::Quorvel::data::DataDisplayGraphWidget*,"
-                                     "QPen*,QBrush*)";
+    const QByteArray gridSignature = "StandardDataDisplayGraphGridPainter(tovren::Quorvel::data::"
+                                     "DataDisplayGraphWidget*,QPen*,QBrush*)";
     const QByteArray scaleSignature = "StandardDataDisplayGraphScaleInXPainter(tovren::Quorvel::data::"
                                       "DataDisplayGraphWidget*,QPen*,QBrush*)";
 
