@@ -1,5 +1,6 @@
 #include "gui/ui/src/Quorvel/monitoring/AEDataDisplayGraphWidget.h"
 
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphTimeTipPainter.h"
 #include "gui/ui/src/Quorvel/monitoring/MonitoringGraphSteps.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
@@ -64,8 +65,8 @@ quint32 AEDataDisplayGraphWidget::samplesPerPoint(Enlargement32 enlargement)
 
 bool AEDataDisplayGraphWidget::showQuickInfo(const QPoint& position)
 {
-    return MonitoringGraphSteps::showQuickInfo(this, position, MonitoringGraphSteps::aeMinuteFormat(),
-                                               MonitoringGraphSteps::aeHourFormat());
+    using Tips = data::StandardDataDisplayGraphTimeTipPainter;
+    return MonitoringGraphSteps::showQuickInfo(this, position, Tips::minuteFormat(), Tips::hourFormat());
 }
 
 void AEDataDisplayGraphWidget::setViewTimeSpan(qreal span)

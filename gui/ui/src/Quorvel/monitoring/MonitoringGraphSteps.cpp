@@ -2,10 +2,10 @@
 
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphTimeTipPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
-#include <QDateTime>
 #include <QFontMetrics>
 #include <QPoint>
 #include <QSize>
@@ -90,9 +90,9 @@ bool MonitoringGraphSteps::showQuickInfo(data::DataDisplayGraphWidget* graph, co
 
 QString MonitoringGraphSteps::timeText(double milliseconds, const QString& minuteFormat, const QString& hourFormat)
 {
-    const qint64 whole = qint64(std::round(milliseconds));
-    const QTime time = QDateTime::fromMSecsSinceEpoch(whole, Qt::UTC).time();
-    return time.toString(time.hour() == 0 ? minuteFormat : hourFormat);
+    const bool representable = std::isfinite(milliseconds) && std::abs(milliseconds) < 1.0e15;
+    const qint64 whole = representable ? qint64(std::round(milliseconds)) : 0;
+    return data::StandardDataDisplayGraphTimeTipPainter::timeOfDayText(whole, minuteFormat, hourFormat);
 }
 
 QString MonitoringGraphSteps::valueText(int value, int maxValue)

@@ -37,8 +37,6 @@ public:
     // The first candidate corner whose box lies properly inside the widget, else the centred one.
     static QRect quickInfoBox(const QRect& widgetRect, const QPoint& position, const QSize& size);
 
-    static QString aeMinuteFormat() { return QStringLiteral(" m:ss.zzz "); }
-    static QString aeHourFormat() { return QStringLiteral(" h:mm:ss.zzz "); }
     static QString setupMinuteFormat() { return QStringLiteral(" m:ss.z "); }
     static QString setupHourFormat() { return QStringLiteral(" h:mm:ss.z "); }
 

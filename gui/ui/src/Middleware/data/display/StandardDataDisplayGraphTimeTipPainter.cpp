@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -65,7 +66,12 @@ QString StandardDataDisplayGraphTimeTipPainter::timeOfDayText(qint64 millisecond
                                                               const QString& hourFormat)
 {
     const QTime time = QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC).time();
-    return time.toString(time.hour() == 0 ? minuteFormat : hourFormat);
+    QString format = time.hour() == 0 ? minuteFormat : hourFormat;
+    // A lone z means the milliseconds without leading zeros (1 005 ms shows as 1.5). Qt 5.15 reads it
+    // as the second's fraction instead (1.005), so it is written in as quoted text here.
+    static const QRegularExpression loneZ(QStringLiteral("(?<!z)z(?!z)"));
+    format.replace(loneZ, QLatin1Char('\'') + QString::number(time.msec()) + QLatin1Char('\''));
+    return time.toString(format);
 }
 
 QString StandardDataDisplayGraphTimeTipPainter::timeText(double milliseconds)

@@ -30,7 +30,8 @@ public:
     QString rightTimeText(double milliseconds) const;
 
     // The time of day of a time after the epoch in UTC, whatever the local zone, wrapping after a day;
-    // the minute format below the first hour, the hour format from it on.
+    // the minute format below the first hour, the hour format from it on. A lone z in a format gives
+    // the milliseconds without leading zeros.
     static QString timeOfDayText(qint64 milliseconds, const QString& minuteFormat, const QString& hourFormat);
     // The tips' own: truncated to whole milliseconds, " m:ss.zzz " or " h:mm:ss.zzz ".
     static QString timeText(double milliseconds);
