@@ -2,7 +2,6 @@
 
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphTimeTipPainter.h"
 #include "gui/ui/src/Quorvel/monitoring/MonitoringGraphSteps.h"
-#include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QContextMenuEvent>
 #include <QPixmap>
@@ -15,10 +14,8 @@ namespace tovren::Quorvel::monitoring {
 AEDataDisplayGraphWidget::AEDataDisplayGraphWidget(QWidget* parent)
     : DataDisplayGraphWidget(parent, data::DataDisplayGraphProcessor::SHORT_VALUE)
 {
-    setObjectName(QStringLiteral("AEDataDisplayGraphWidget"));
-    setWindowTitle(QStringLiteral("AE Data Display Graph Widget"));
-    resize(400, 300);
-    setFont(QFont(QStringLiteral("Segoe UI"), 9, 75));
+    MonitoringGraphSteps::setUpLook(this, QStringLiteral("AEDataDisplayGraphWidget"),
+                                    QStringLiteral("AE Data Display Graph Widget"));
     setGraphCursor(QCursor(QPixmap(QStringLiteral(":/monitoring/cursor/cursor_crosslines.png")), 15, 14));
 }
 
@@ -46,19 +43,15 @@ AEDataDisplayGraphWidget::Enlargement32 AEDataDisplayGraphWidget::previousEnlarg
 
 double AEDataDisplayGraphWidget::zoomFactor(Enlargement32 enlargement)
 {
-    if (!MonitoringGraphSteps::isKey(enlargement)) {
-        QUORVEL_WARN_FAILED_CHECK();
+    if (!MonitoringGraphSteps::checkKey(enlargement))
         return 0.0;
-    }
     return std::ldexp(1.0, int(enlargement));
 }
 
 quint32 AEDataDisplayGraphWidget::samplesPerPoint(Enlargement32 enlargement)
 {
-    if (!MonitoringGraphSteps::isKey(enlargement)) {
-        QUORVEL_WARN_FAILED_CHECK();
+    if (!MonitoringGraphSteps::checkKey(enlargement))
         return 0;
-    }
     // 32 / 2^e.
     return 1024u >> (int(enlargement) + 5);
 }
@@ -71,29 +64,13 @@ bool AEDataDisplayGraphWidget::showQuickInfo(const QPoint& position)
 
 void AEDataDisplayGraphWidget::setViewTimeSpan(qreal span)
 {
-    if (!storeViewTimeSpan(span))
-        return;
-    updateScale();
-    MonitoringGraphSteps::restartPainting(this);
-    emit recordingSizeChanged();
-    emit enlargementInXChanged();
-    emit displaySizeChanged();
+    if (MonitoringGraphSteps::rescaleToViewTimeSpan(this, span))
+        MonitoringGraphSteps::emitRescaled(this);
 }
 
 void AEDataDisplayGraphWidget::setEnlargementInX(Enlargement32 enlargement)
 {
-    if (enlargement == m_enlargementInX)
-        return;
-    m_enlargementInX = enlargement;
-    MonitoringGraphSteps::checkBlockSize(this, RequiredBlockSize);
-    // A value outside the enum stays stored but rescales nothing.
-    const quint32 samples = samplesPerPoint(enlargement);
-    if (samples == 0)
-        return;
-    MonitoringGraphSteps::applyEnlargement(this, samples, zoomFactor(enlargement));
-    emit recordingSizeChanged();
-    emit enlargementInXChanged();
-    emit displaySizeChanged();
+    MonitoringGraphSteps::setEnlargementInX(this, m_enlargementInX, enlargement);
 }
 
 void AEDataDisplayGraphWidget::startDataLooping()

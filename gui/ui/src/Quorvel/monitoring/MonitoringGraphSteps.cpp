@@ -6,6 +6,7 @@
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QPoint>
 #include <QSize>
@@ -13,6 +14,23 @@
 #include <cmath>
 
 namespace tovren::Quorvel::monitoring {
+
+void MonitoringGraphSteps::setUpLook(data::DataDisplayGraphWidget* graph, const QString& name, const QString& title)
+{
+    graph->setObjectName(name);
+    graph->setWindowTitle(title);
+    graph->resize(400, 300);
+    graph->setFont(QFont(QStringLiteral("Segoe UI"), 9, 75));
+}
+
+bool MonitoringGraphSteps::rescaleToViewTimeSpan(data::DataDisplayGraphWidget* graph, double span)
+{
+    if (!graph->storeViewTimeSpan(span))
+        return false;
+    graph->updateScale();
+    restartPainting(graph);
+    return true;
+}
 
 void MonitoringGraphSteps::restartPainting(data::DataDisplayGraphWidget* graph)
 {

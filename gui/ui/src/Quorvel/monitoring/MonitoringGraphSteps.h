@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/log/Log4CxxPrintWrapper.h"
+
 #include <QMetaEnum>
 #include <QRect>
 #include <QString>
 
-class QFont;
 class QPoint;
 class QSize;
 
@@ -19,6 +20,36 @@ namespace tovren::Quorvel::monitoring {
 class MonitoringGraphSteps
 {
 public:
+    // Name, title, size and font, the same for both graphs.
+    static void setUpLook(data::DataDisplayGraphWidget* graph, const QString& name, const QString& title);
+
+    // Stores the span and rescales; false when it equals the stored one and nothing happened.
+    static bool rescaleToViewTimeSpan(data::DataDisplayGraphWidget* graph, double span);
+
+    // Stores the enlargement and rescales to it; the graph's class gives the block size its data come
+    // in and the enlargement tables. A value outside the enum stays stored but rescales nothing.
+    template<typename Graph, typename Enum>
+    static void setEnlargementInX(Graph* graph, Enum& stored, Enum value)
+    {
+        if (value == stored)
+            return;
+        stored = value;
+        checkBlockSize(graph, Graph::RequiredBlockSize);
+        const quint32 samples = Graph::samplesPerPoint(value);
+        if (samples == 0)
+            return;
+        applyEnlargement(graph, samples, Graph::zoomFactor(value));
+        emitRescaled(graph);
+    }
+
+    template<typename Graph>
+    static void emitRescaled(Graph* graph)
+    {
+        emit graph->recordingSizeChanged();
+        emit graph->enlargementInXChanged();
+        emit graph->displaySizeChanged();
+    }
+
     // Rings prepared for the new scale and the drawing restarted at the first block, under the lock;
     // nothing while the graph has no recording.
     static void restartPainting(data::DataDisplayGraphWidget* graph);
@@ -40,10 +71,14 @@ public:
     static QString setupMinuteFormat() { return QStringLiteral(" m:ss.z "); }
     static QString setupHourFormat() { return QStringLiteral(" h:mm:ss.z "); }
 
+    // A failed check for a value outside the enum.
     template<typename Enum>
-    static bool isKey(Enum value)
+    static bool checkKey(Enum value)
     {
-        return QMetaEnum::fromType<Enum>().valueToKey(int(value)) != nullptr;
+        if (QMetaEnum::fromType<Enum>().valueToKey(int(value)))
+            return true;
+        QUORVEL_WARN_FAILED_CHECK();
+        return false;
     }
 
     template<typename Enum>

@@ -1,9 +1,8 @@
 #include "gui/ui/src/Quorvel/monitoring/SetupDataDisplayGraphWidget.h"
 
-#include "gui/ui/src/Quorvel/monitoring/MonitoringGraphSteps.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
-#include "platform/log/Log4CxxPrintWrapper.h"
+#include "gui/ui/src/Quorvel/monitoring/MonitoringGraphSteps.h"
 
 #include <QContextMenuEvent>
 #include <QResizeEvent>
@@ -15,10 +14,8 @@ namespace tovren::Quorvel::monitoring {
 SetupDataDisplayGraphWidget::SetupDataDisplayGraphWidget(QWidget* parent)
     : DataDisplayGraphWidget(parent, data::DataDisplayGraphProcessor::WORD_VALUE)
 {
-    setObjectName(QStringLiteral("SetupDataDisplayGraphWidget"));
-    setWindowTitle(QStringLiteral("Setup Data Display Graph Widget"));
-    resize(400, 300);
-    setFont(QFont(QStringLiteral("Segoe UI"), 9, 75));
+    MonitoringGraphSteps::setUpLook(this, QStringLiteral("SetupDataDisplayGraphWidget"),
+                                    QStringLiteral("Setup Data Display Graph Widget"));
     setProgressiveStep(60);
     paintProcessor()->valueProcessor()->setSamplePeriod(5.0);
 }
@@ -47,19 +44,15 @@ SetupDataDisplayGraphWidget::Enlargement10 SetupDataDisplayGraphWidget::previous
 
 double SetupDataDisplayGraphWidget::zoomFactor(Enlargement10 enlargement)
 {
-    if (!MonitoringGraphSteps::isKey(enlargement)) {
-        QUORVEL_WARN_FAILED_CHECK();
+    if (!MonitoringGraphSteps::checkKey(enlargement))
         return 0.0;
-    }
     return std::ldexp(1.0, int(enlargement));
 }
 
 quint32 SetupDataDisplayGraphWidget::samplesPerPoint(Enlargement10 enlargement)
 {
-    if (!MonitoringGraphSteps::isKey(enlargement)) {
-        QUORVEL_WARN_FAILED_CHECK();
+    if (!MonitoringGraphSteps::checkKey(enlargement))
         return 0;
-    }
     // 10 / 2^e.
     return 20u >> (int(enlargement) + 1);
 }
@@ -72,29 +65,13 @@ bool SetupDataDisplayGraphWidget::showQuickInfo(const QPoint& position)
 
 void SetupDataDisplayGraphWidget::setViewTimeSpan(qreal span)
 {
-    if (!storeViewTimeSpan(span))
-        return;
-    updateScale();
-    MonitoringGraphSteps::restartPainting(this);
-    emit recordingSizeChanged();
-    emit enlargementInXChanged();
-    emit displaySizeChanged();
+    if (MonitoringGraphSteps::rescaleToViewTimeSpan(this, span))
+        MonitoringGraphSteps::emitRescaled(this);
 }
 
 void SetupDataDisplayGraphWidget::setEnlargementInX(Enlargement10 enlargement)
 {
-    if (enlargement == m_enlargementInX)
-        return;
-    m_enlargementInX = enlargement;
-    MonitoringGraphSteps::checkBlockSize(this, RequiredBlockSize);
-    // A value outside the enum stays stored but rescales nothing.
-    const quint32 samples = samplesPerPoint(enlargement);
-    if (samples == 0)
-        return;
-    MonitoringGraphSteps::applyEnlargement(this, samples, zoomFactor(enlargement));
-    emit recordingSizeChanged();
-    emit enlargementInXChanged();
-    emit displaySizeChanged();
+    MonitoringGraphSteps::setEnlargementInX(this, m_enlargementInX, enlargement);
 }
 
 void SetupDataDisplayGraphWidget::startDataLooping()
