@@ -2,6 +2,7 @@
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphGridPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphLimitsPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphScaleInXPainter.h"
+#include "tests/support/ImageProbe.h"
 
 #include <QMetaMethod>
 #include <QPainter>
@@ -11,6 +12,7 @@
 
 using namespace tovren::Quorvel::data;
 using Graph = DataDisplayGraphWidget;
+using tovren::test::ImageProbe;
 
 namespace {
 
@@ -18,18 +20,12 @@ const QColor kBlack(Qt::black);
 
 int countInRow(const QImage& image, int y, const QColor& colour)
 {
-    int count = 0;
-    for (int x = 0; x < image.width(); ++x)
-        count += QColor(image.pixel(x, y)) == colour;
-    return count;
+    return ImageProbe::count(image, colour, QRect(0, y, image.width(), 1));
 }
 
 int countInColumn(const QImage& image, int x, int fromY, int toY, const QColor& colour)
 {
-    int count = 0;
-    for (int y = fromY; y <= toY; ++y)
-        count += QColor(image.pixel(x, y)) == colour;
-    return count;
+    return ImageProbe::count(image, colour, QRect(x, fromY, 1, toY - fromY + 1));
 }
 
 // A shown graph of the given size, so its plot geometry is the widget's.
@@ -295,10 +291,7 @@ void TestStandardDataDisplayGraphPainters::limits()
         QCOMPARE(QColor(image.pixel(left, top + 12)), blue);
         QCOMPARE(QColor(image.pixel(left + 12, top + 12)), blue);
         QCOMPARE(QColor(image.pixel(left - 1, top + 12)), kBlack);
-        int text = 0;
-        for (int y = top; y < top + 13; ++y)
-            for (int x = left; x < left + 13; ++x)
-                text += QColor(image.pixel(x, y)) != blue;
+        const int text = 13 * 13 - ImageProbe::count(image, blue, QRect(left, top, 13, 13));
         QVERIFY2(text > 0, qPrintable(QStringLiteral("slot %1 holds no text").arg(slot)));
     }
 }

@@ -4,6 +4,7 @@
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphProxyTimeTipPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphTimeTipPainter.h"
 #include "tests/support/EventTypeCounter.h"
+#include "tests/support/ImageProbe.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,6 +19,7 @@ using namespace tovren::Quorvel;
 using namespace tovren::Quorvel::data;
 using Graph = DataDisplayGraphWidget;
 using Ruler = controls::SimpleRuler;
+using tovren::test::ImageProbe;
 
 namespace {
 
@@ -47,17 +49,6 @@ private:
     QByteArray m_previous;
     bool m_hadZone = false;
 };
-
-// The rectangle of every pixel that is not the background colour.
-QRect inkOf(const QImage& image, const QColor& background)
-{
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (QColor(image.pixel(x, y)) != background)
-                ink |= QRect(x, y, 1, 1);
-    return ink;
-}
 
 // A proxy that records which ruler its delegates asked it to paint.
 class RoutingProxy : public StandardDataDisplayGraphProxyTimeTipPainter
@@ -223,7 +214,7 @@ void TestStandardDataDisplayGraphTimeTipPainters::paintedTips()
             }
         }
         const bool shown = side == 0 ? leftOutput : rightOutput;
-        const QRect ink = inkOf(image, Qt::black);
+        const QRect ink = ImageProbe::inkOf(image, Qt::black);
         QCOMPARE(ink.isValid(), shown);
         if (!shown)
             continue;
@@ -308,13 +299,9 @@ void TestStandardDataDisplayGraphTimeTipPainters::proxyRuler()
     const QImage image = rulers.left->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor grey(0x86, 0x86, 0x86);
     QCOMPARE(QColor(image.pixel(0, 0)), grey);
-    QCOMPARE(inkOf(image, grey).isValid(), text);
+    QCOMPARE(ImageProbe::inkOf(image, grey).isValid(), text);
     if (text) {
-        int white = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                white += QColor(image.pixel(x, y)) == QColor(Qt::white);
-        QVERIFY(white > 0);
+        QVERIFY(ImageProbe::count(image, Qt::white) > 0);
     }
 }
 

@@ -1,11 +1,13 @@
 #include "gui/ui/src/Middleware/controls/SimpleRuler.h"
 #include "gui/ui/src/Middleware/data/display/StandardTextRulerPaintDelegate.h"
+#include "tests/support/ImageProbe.h"
 
 #include <QtTest>
 
 using namespace tovren::Quorvel;
 using namespace tovren::Quorvel::data;
 using Ruler = controls::SimpleRuler;
+using tovren::test::ImageProbe;
 
 namespace {
 
@@ -33,25 +35,6 @@ void prepare(Ruler& ruler, Ruler::AtSide side, const QSize& size)
     ruler.setFixedSize(size);
     ruler.setText(QStringLiteral("MMMMMM"));
     ruler.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-QRect inkOf(const QImage& image, const QColor& background)
-{
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (QColor(image.pixel(x, y)) != background)
-                ink |= QRect(x, y, 1, 1);
-    return ink;
-}
-
-int count(const QImage& image, const QColor& colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += QColor(image.pixel(x, y)) == colour;
-    return n;
 }
 
 } // namespace
@@ -100,9 +83,9 @@ void TestStandardTextRulerPaintDelegate::colours()
 
     const QImage image = ruler.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(QColor(image.pixel(image.width() - 1, image.height() - 1)), brush);
-    const int ink = image.width() * image.height() - count(image, brush);
+    const int ink = image.width() * image.height() - ImageProbe::count(image, brush);
     QVERIFY(ink > 0);
-    QCOMPARE(count(image, pen), ink);
+    QCOMPARE(ImageProbe::count(image, pen), ink);
 }
 
 void TestStandardTextRulerPaintDelegate::orientation_data()
@@ -131,7 +114,7 @@ void TestStandardTextRulerPaintDelegate::orientation()
     ruler.setPaintDelegate(&delegate);
 
     const QImage image = ruler.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect ink = inkOf(image, kNormalBase);
+    const QRect ink = ImageProbe::inkOf(image, kNormalBase);
     QVERIFY(ink.isValid());
     QCOMPARE(ink.height() > ink.width(), upright);
     const bool left = corner == Qt::TopLeftCorner || corner == Qt::BottomLeftCorner;
