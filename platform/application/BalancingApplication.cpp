@@ -133,4 +133,9 @@ void BalancingApplication::announce(const DeviceSetCache<CSet>::Change& change)
         emit setValueChanged();
 }
 
+bool BalancingApplication::requestAdditionalIdentificationData()
+{
+    return false;
+}
+
 } // namespace tovren::Application

@@ -53,6 +53,11 @@ public:
     // command at once; whether it follows shows only through moduleStateChanged().
     virtual bool switchModuleState(const common_messages::balancing::CModuleState& state);
 
+    // Asks for the identification data only the balancing block knows (its heads); the answer
+    // arrives as the device's identificationReceived() with the additional data filled in. False
+    // when nothing was sent: a bare block has no transport.
+    virtual bool requestAdditionalIdentificationData();
+
 signals:
     // The active set's values were reported (also unchanged, when the device refused a command).
     void setValueChanged();

@@ -2,6 +2,7 @@
 
 #include "platform/application/Device.h"
 #include "platform/sim/SimAnswerScript.h"
+#include "platform/sim/SimDevice.h"
 
 #include <QPointer>
 
@@ -91,6 +92,30 @@ bool SimBalancingApplication::isReporting() const
 {
     const Device* owner = device();
     return !owner || owner->isConnected();
+}
+
+bool SimBalancingApplication::requestAdditionalIdentificationData()
+{
+    ++m_additionalIdentificationRequests;
+    const QPointer<SimDevice> owner(qobject_cast<SimDevice*>(parent()));
+    if (!owner)
+        return false;
+    m_pScript->post(
+        [owner] {
+            if (!owner)
+                return true;
+            common_messages::general::CIdentification identification = owner->describedIdentification();
+            identification.setBalAdditionalIdentificationPresent(true);
+            common_messages::balancing::CBalAdditionalIdentification* heads = identification.balAdditionalIdentification();
+            heads->setBalancingHeadSerialNumber(QStringLiteral("SIM-%1").arg(owner->deviceId()));
+            identification.setAdditionalInfo(QStringLiteral("%1 balancing head(s), serial %2")
+                                                 .arg(heads->balancingHeadCount())
+                                                 .arg(heads->balancingHeadSerialNumber()));
+            owner->reportIdentification(identification);
+            return true;
+        },
+        [] {});
+    return true;
 }
 
 } // namespace tovren::Application::sim

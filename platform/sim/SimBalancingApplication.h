@@ -62,6 +62,11 @@ public:
     // Also the ones refused at once.
     QList<common_messages::balancing::CModuleState> sentModuleStates() const { return m_sentModuleStates; }
 
+    // Answered through the script as the device's identification, with the balancing heads filled in;
+    // a refused request reports nothing.
+    bool requestAdditionalIdentificationData() override;
+    int additionalIdentificationRequestCount() const { return m_additionalIdentificationRequests; }
+
 private:
     bool isReporting() const;
 
@@ -73,6 +78,8 @@ private:
     SimRotor m_rotor;
     SimModuleStateMachine m_machine;
     QTimer m_reportTimer;
+
+    int m_additionalIdentificationRequests = 0;
 };
 
 } // namespace tovren::Application::sim

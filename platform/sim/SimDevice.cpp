@@ -5,6 +5,8 @@
 #include "platform/sim/SimDataMonitoringApplication.h"
 #include "platform/sim/SimDataMonitoringModule.h"
 
+#include <QPointer>
+
 namespace tovren::Application::sim {
 
 SimDevice::SimDevice(const tovren::DeviceFinder::DeviceInfoPtr& info, QObject* parent)
@@ -53,6 +55,10 @@ void SimDevice::activateDeviceConnection()
 bool SimDevice::requestIdentification()
 {
     ++m_identificationRequests;
+    // A refused request is never answered, like a lost one: the device reports no record.
+    const QPointer<SimDevice> self(this);
+    m_answerScript.post([self] { if (self) self->reportIdentification(self->describedIdentification()); return true; },
+                        [] {});
     return true;
 }
 
@@ -159,6 +165,13 @@ void SimDevice::createFunctionBlocks()
         m_pDataMonitoring->holdParameters(common_messages::monitoring::ae::CAEParameters());
     }
     setIdentification(common_messages::general::CIdentification());
+}
+
+common_messages::general::CIdentification SimDevice::describedIdentification() const
+{
+    common_messages::general::CIdentification identification = getCachedIdentification();
+    identification.setDeviceName(deviceName());
+    return identification;
 }
 
 } // namespace tovren::Application::sim

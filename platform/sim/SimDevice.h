@@ -72,6 +72,10 @@ public:
     int activateRequestCount() const { return m_activateRequests; }
     int identificationRequestCount() const { return m_identificationRequests; }
 
+    // What the device answers to an identification request: the cached record with its name. The
+    // answer comes through the answer script; StaySilent makes the device ignore the request.
+    common_messages::general::CIdentification describedIdentification() const;
+
 private:
     void onConnectTimerElapsed();
     void createFunctionBlocks();

@@ -1102,6 +1102,10 @@
         <translation>Device identification</translation>
     </message>
     <message>
+        <source>additionalInfo</source>
+        <translation>Additional information</translation>
+    </message>
+    <message>
         <source>moduleIdentification</source>
         <translation>Module</translation>
     </message>

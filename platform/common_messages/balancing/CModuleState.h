@@ -61,6 +61,9 @@ public:
     // The motor command of a manual-control or diagnosis record; null for every other state.
     SenderParameters* senderParameters() const;
 
+    // Any state but idle, including one this library does not know.
+    bool isNotIdle() const { return m_moduleState != STATE_IDLE; }
+
     // For a device that reports its state without the parameters belonging to it.
     void setManualControlParametersPresent(bool present) { m_manualControlParameters.setPresent(present); }
     void setSenderDiagnosisParametersPresent(bool present) { m_senderDiagnosisParameters.setPresent(present); }

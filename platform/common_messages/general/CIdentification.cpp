@@ -21,6 +21,7 @@ CIdentification& CIdentification::operator=(const CIdentification& other)
     m_balIdentification.assign(other.m_balIdentification);
     m_balAdditionalIdentification.assign(other.m_balAdditionalIdentification);
     m_aeIdentification.assign(other.m_aeIdentification);
+    m_additionalInfo = other.m_additionalInfo;
     return *this;
 }
 

@@ -23,6 +23,7 @@ class CIdentification : public Reflectable
     Q_PROPERTY(common_messages::balancing::CBalIdentification* balIdentification READ balIdentification)
     Q_PROPERTY(common_messages::balancing::CBalAdditionalIdentification* balAdditionalIdentification READ balAdditionalIdentification)
     Q_PROPERTY(common_messages::monitoring::ae::CAEIdentification* aeIdentification READ aeIdentification)
+    Q_PROPERTY(QString additionalInfo READ additionalInfo WRITE setAdditionalInfo)
 
 public:
     explicit CIdentification(QObject* parent = nullptr);
@@ -41,10 +42,15 @@ public:
     void setBalAdditionalIdentificationPresent(bool present) { m_balAdditionalIdentification.setPresent(present); }
     common_messages::monitoring::ae::CAEIdentification* aeIdentification() const { return m_aeIdentification.get(); }
     void setAeIdentificationPresent(bool present) { m_aeIdentification.setPresent(present); }
+    // What the balancing block tells of itself only when asked for it, as one text; empty until then.
+    QString additionalInfo() const { return m_additionalInfo; }
+    void setAdditionalInfo(const QString& additionalInfo) { m_additionalInfo = additionalInfo; }
 
     // Limits, lengths and availability of the fields, found by name.
     Q_INVOKABLE int getMinLengthInBytesDeviceName() const { return 0; }
     Q_INVOKABLE int getMaxLengthInBytesDeviceName() const { return 32; }
+    Q_INVOKABLE int getMinLengthInBytesAdditionalInfo() const { return 0; }
+    Q_INVOKABLE int getMaxLengthInBytesAdditionalInfo() const { return 64; }
 
 private:
     QString m_deviceName;
@@ -53,6 +59,7 @@ private:
     NestedRecord<common_messages::balancing::CBalIdentification> m_balIdentification{this};
     NestedRecord<common_messages::balancing::CBalAdditionalIdentification> m_balAdditionalIdentification{this};
     NestedRecord<common_messages::monitoring::ae::CAEIdentification> m_aeIdentification{this};
+    QString m_additionalInfo;
 };
 
 } // namespace common_messages::general
