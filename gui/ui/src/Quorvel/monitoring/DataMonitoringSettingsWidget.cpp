@@ -342,11 +342,17 @@ void DataMonitoringSettingsWidget::onMonitoringSetChanged(Enums::MonitoringModul
         emit monitoringSetChanged();
 }
 
-void DataMonitoringSettingsWidget::onActiveSetReceived(common_messages::monitoring::CMonitoringSet,
+void DataMonitoringSettingsWidget::onActiveSetReceived(common_messages::monitoring::CMonitoringSet set,
                                                        Enums::MonitoringModule moduleId)
 {
     if (moduleId != m_assignedModule)
         return;
+    if (m_sending) {
+        // A device that answers inside the send: the pages take the mutex the send holds.
+        QMetaObject::invokeMethod(
+            this, [this, set, moduleId] { onActiveSetReceived(set, moduleId); }, Qt::QueuedConnection);
+        return;
+    }
     bool synchronize = false;
     emit activeSetReceived(synchronize);
     if (synchronize)
@@ -357,6 +363,12 @@ void DataMonitoringSettingsWidget::onModuleStateChanged(bool refreshIfActive)
 {
     if (!isBound())
         return;
+    if (m_sending) {
+        // A device that answers inside the send: the report needs the mutex the send holds.
+        QMetaObject::invokeMethod(
+            this, [this, refreshIfActive] { onModuleStateChanged(refreshIfActive); }, Qt::QueuedConnection);
+        return;
+    }
     // Without a module no automatic offset can run for it.
     const bool enterIdle = m_assignedModule == noModule
                         || !m_pApplication->getCachedStatus().isAutoOffsetStarted(m_assignedModule);
@@ -524,7 +536,9 @@ void DataMonitoringSettingsWidget::customEvent(QEvent* event)
     bool sent = false;
     {
         QMutexLocker lock(&m_updateMutex);
+        m_sending = true;
         sent = sendDataToDevice(static_cast<TabIndex>(index));
+        m_sending = false;
     }
     // Without this the operator's edit would vanish without a trace.
     if (!sent)

@@ -175,6 +175,8 @@ private:
     int m_selectedTab = -1;
     QAction* m_pSwitchTabAction = nullptr;
     mutable QMutex m_updateMutex;
+    // While the send holds the mutex; reports of a device that answers at once wait for its end.
+    bool m_sending = false;
     general::GeneralTreeViewItemStyleWidget* m_pStyleWidgets[3] = {};
     int m_crementMode = TreeOwnerViewBehaviour::CREMENT_STEPS;
     QVector<core::MenuStateViewHandshake*> m_handshakes;

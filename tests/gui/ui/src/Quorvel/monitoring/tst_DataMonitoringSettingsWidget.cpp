@@ -138,6 +138,37 @@ private:
     CustomValue m_custom;
 };
 
+// A device whose AE block reports its status inside the command that sends it parameters, as a
+// device answering at once would: the report reaches the view while its send holds the mutex.
+class EagerMonitoring : public tovren::Application::sim::SimDataMonitoringApplication
+{
+public:
+    using SimDataMonitoringApplication::SimDataMonitoringApplication;
+    int eagerAnswers = 0;
+    bool sendParameters(const common_messages::monitoring::ae::CAEParameters& parameters) override
+    {
+        const bool queued = SimDataMonitoringApplication::sendParameters(parameters);
+        ++eagerAnswers;
+        holdStatus(getCachedStatus());
+        return queued;
+    }
+};
+
+class EagerDevice : public tovren::Application::sim::SimDevice
+{
+public:
+    explicit EagerDevice(const tovren::DeviceFinder::DeviceInfoPtr& info)
+        : SimDevice(info)
+        , m_pEager(new EagerMonitoring(answerScript(), this))
+    {
+    }
+    tovren::Application::DataMonitoringApplication* dataMonitoring() const override { return m_pEager; }
+    EagerMonitoring* eager() const { return m_pEager; }
+
+private:
+    EagerMonitoring* m_pEager;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
@@ -166,6 +197,7 @@ private slots:
     void receivedSetAsksForQueuedRefresh();
     void sendEvent_data();
     void sendEvent();
+    void deviceAnsweringAtOnceDoesNotDeadlock();
     void ticksArriveAndAreDroppedWhileBusy_data();
     void ticksArriveAndAreDroppedWhileBusy();
     void crementModeByPropertyType_data();
@@ -407,6 +439,33 @@ void TestDataMonitoringSettingsWidget::sendEvent()
         QVERIFY2(log.texts(QStringLiteral("WARN")).contains(warning), qPrintable(log.texts().join('\n')));
     // A send that reached nothing says so.
     QCOMPARE(log.texts(QStringLiteral("WARN")).filter(QStringLiteral("were not sent")).size(), notSent);
+}
+
+void TestDataMonitoringSettingsWidget::deviceAnsweringAtOnceDoesNotDeadlock()
+{
+    // Bound to the eager device in place of the rig's own.
+    Rig rig({}, false);
+    QVERIFY(rig.ae());
+    const tovren::Application::sim::SimDevicePtr model = rig.device;
+    QSharedPointer<EagerDevice> eager(new EagerDevice(model->deviceInfo()));
+    eager->setProtocols(model->supportedProtocols());
+    rig.f.fake.deviceManager()->removeDevice(model->deviceId());
+    QVERIFY(rig.f.fake.deviceManager()->addDevice(eager));
+    eager->connectDevice();
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.ae()->monitoringApplication(), static_cast<tovren::Application::DataMonitoringApplication*>(eager->eager()));
+    rig.ae()->assignMonitoringModule(Enums::MonitoringModule1);
+    QSignalSpy states(rig.ae(), &DataMonitoringSettingsWidget::moduleStateChangeReceived);
+
+    rig.ae()->sendWidgetData(rig.tabs()->currentWidget());
+    QCoreApplication::sendPostedEvents(rig.ae(), DataMonitoringSettingsWidget::sendEventType());
+
+    QCOMPARE(eager->eager()->eagerAnswers, 1);
+    // The report waits for the send to let go of the mutex, then follows.
+    QCOMPARE(states.count(), 0);
+    QTRY_COMPARE(states.count(), 1);
+    QVERIFY(rig.ae()->updateMutex()->tryLock());
+    rig.ae()->updateMutex()->unlock();
 }
 
 void TestDataMonitoringSettingsWidget::ticksArriveAndAreDroppedWhileBusy_data()
