@@ -49,10 +49,7 @@ void DemoSettingsPanel::registerInFactory()
         viewType(BalancingSettings), [](QWidget* parent, Quorvel::GuiController* controller) -> Quorvel::BaseWidget* {
             return new DemoSettingsPanel(BalancingSettings, controller, parent);
         });
-    Quorvel::ViewHelpers::baseWidgetFactory().registerCreator(
-        viewType(MonitoringSettings), [](QWidget* parent, Quorvel::GuiController* controller) -> Quorvel::BaseWidget* {
-            return new DemoSettingsPanel(MonitoringSettings, controller, parent);
-        });
+    // The AE settings view is the library's own now.
 }
 
 DemoSettingsPanel::DemoSettingsPanel(Kind kind, Quorvel::GuiController* controller, QWidget* parent)

@@ -51,6 +51,7 @@ private:
     // The live AE graph of the simulated KTR520 on page 6.
     void addAELive();
     void addSetPages();
+    void addIdentification();
 
     void next();
     void add(int delayMs, std::function<bool()> action);

@@ -5,6 +5,7 @@
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "platform/application/RightsManager.h"
 #include "core/DeviceConnectionManager.h"
+#include "platform/application/Enums.h"
 #include "platform/sim/SimAnswerScript.h"
 #include "platform/sim/SimDevice.h"
 #include "platform/sim/SimDeviceManager.h"
@@ -25,6 +26,17 @@ DemoSettingsPanel* settingsPanel(Quorvel::OXMAWidget* page, DemoSettingsPanel::K
                                                         ? Quorvel::ViewHelpers::VIEW_BALANCING_SETTINGS
                                                         : Quorvel::ViewHelpers::VIEW_DATA_MONITORING_SETTINGS))
             return panel;
+    }
+    return nullptr;
+}
+
+Quorvel::BaseWidget* settingsView(Quorvel::OXMAWidget* page, Quorvel::ViewHelpers::Views id)
+{
+    if (!page)
+        return nullptr;
+    for (Quorvel::BaseWidget* view : page->pageWidgets()) {
+        if (view->getTovrenViewType() == id)
+            return view;
     }
     return nullptr;
 }
@@ -59,6 +71,10 @@ void DemoTour::addSetPages()
                 return false;
             view->setGeometry(entry.geometry);
             view->setTovrenCommunication(entry.device);
+            // The AE settings view shows the first monitoring module, as the operator chose it.
+            if (entry.id == Quorvel::ViewHelpers::VIEW_DATA_MONITORING_SETTINGS)
+                view->setProperty("tovrenPropertyMonitoringModule",
+                                  QVariant::fromValue(tovren::Application::Enums::MonitoringModule1));
             view->finalizeLoad(Quorvel::BaseWidget::FINALIZE_DROPPED, nullptr);
         }
         return true;
@@ -111,23 +127,23 @@ void DemoTour::addSetPages()
     add(300, [this] { return pressKey(Qt::Key_F1); });
     add(300, [this] { return pressKey(Qt::Key_F3); });
     add(600, [this] { return shoot(QStringLiteral("setpages-module")); });
-    // The KTR520: its set page gives the focus back to the tree, the child that had it last, and up
-    // from the first item reaches the selector. Down to the first channel's gain, which "+" steps;
-    // "Next tab" shows the AE parameters, where "+" steps the gain of the sensors.
+    // The KTR520's AE settings view, which starts on its AE parameters: F5 shows the set
+    // configuration with its selector; F1 walks down into the tree to the first channel's gain,
+    // which F4 steps; F5 back to the AE parameters, where F4 steps the gain of the sensors.
     add(0, [this] {
-        DemoSettingsPanel* panel = settingsPanel(page(), DemoSettingsPanel::MonitoringSettings);
-        return panel && (page()->selectPageWidget(panel), true);
+        Quorvel::BaseWidget* view = settingsView(page(), Quorvel::ViewHelpers::VIEW_DATA_MONITORING_SETTINGS);
+        return view && (page()->selectPageWidget(view), true);
     });
-    add(600, [this] { return pressKey(Qt::Key_F1); });
-    add(300, [this] { return shoot(QStringLiteral("setpages-monitoring-selector")); });
+    add(600, [this] { return pressKey(Qt::Key_F5); });
+    add(600, [this] { return shoot(QStringLiteral("setpages-monitoring-selector")); });
     for (int step = 0; step < 5; ++step)
-        add(300, [this] { return pressKey(Qt::Key_F2); });
-    add(300, [this] { return pressKey(Qt::Key_F3); });
+        add(300, [this] { return pressKey(Qt::Key_F1); });
+    add(300, [this] { return pressKey(Qt::Key_F4); });
     add(600, [this] { return shoot(QStringLiteral("setpages-monitoring")); });
-    add(0, [this] { return pressKey(Qt::Key_F6); });
-    add(300, [this] { return pressKey(Qt::Key_F2); });
-    add(300, [this] { return pressKey(Qt::Key_F2); });
-    add(300, [this] { return pressKey(Qt::Key_F3); });
+    add(0, [this] { return pressKey(Qt::Key_F5); });
+    add(300, [this] { return pressKey(Qt::Key_F1); });
+    add(300, [this] { return pressKey(Qt::Key_F1); });
+    add(300, [this] { return pressKey(Qt::Key_F4); });
     add(600, [this] { return shoot(QStringLiteral("setpages-ae")); });
     // Back on page 1 at the Operator level, where the walk found them.
     add(0, [this] {
