@@ -1,8 +1,15 @@
 #include "gui/ui/src/Quorvel/TreeOwnerViewBehaviour.h"
 
+#include "core/BaseWidgetDeviceConnectionFilter.h"
+#include "core/DeviceConnectionManager.h"
+#include "core/GuiController.h"
+#include "core/MenuStateViewHandshake.h"
+#include "gui/ui/src/Middleware/general/GeneralItemViewInterface.h"
+#include "gui/ui/src/Middleware/general/GeneralItemViewOwnerInterface.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableDataSettingsWidgetTickerThread.h"
 #include "gui/ui/src/Quorvel/ClickMenuSelectableBaseWidget.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
+#include "platform/application/DeviceInterface.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QAction>
@@ -52,6 +59,30 @@ TreeOwnerViewBehaviour::TreeOwnerViewBehaviour(ClickMenuSelectableBaseWidget* vi
 TreeOwnerViewBehaviour::~TreeOwnerViewBehaviour()
 {
     stopTicker();
+}
+
+DeviceConnectionManager* TreeOwnerViewBehaviour::createConnectionManager(GuiController* controller) const
+{
+    auto* filter = new BaseWidgetDeviceConnectionFilter(m_pView);
+    Application::DeviceManager* deviceManager = nullptr;
+    if (controller && controller->deviceInterface())
+        deviceManager = controller->deviceInterface()->deviceManager();
+    return new DeviceConnectionManager(m_pView, deviceManager, filter);
+}
+
+core::MenuStateViewHandshake* TreeOwnerViewBehaviour::attachPage(general::GeneralItemViewOwnerInterface* owner,
+                                                                 QWidget* page,
+                                                                 general::GeneralItemViewInterface* itemView) const
+{
+    auto* handshake = new core::MenuStateViewHandshake(m_pView);
+    handshake->setMenuSide(owner, SLOT(changeMenuEditState(const QObject*, int)),
+                           SLOT(changeMenuCurrentSelected(const QObject*, int)),
+                           SLOT(changeMenuCrementableDataSet(bool, bool)),
+                           SIGNAL(crementableDataRequested(bool&, bool&, bool&)), SIGNAL(currentMenuStateReport()),
+                           nullptr);
+    page->setProperty("handshake", QVariant::fromValue(handshake));
+    itemView->setItemViewOwner(owner);
+    return handshake;
 }
 
 void TreeOwnerViewBehaviour::setTickerFactory(TickerFactory factory)

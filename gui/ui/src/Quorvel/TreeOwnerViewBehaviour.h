@@ -15,6 +15,17 @@ class QStyleOptionViewItem;
 namespace tovren::Quorvel {
 
 class ClickMenuSelectableBaseWidget;
+class DeviceConnectionManager;
+class GuiController;
+
+namespace core {
+class MenuStateViewHandshake;
+}
+
+namespace general {
+class GeneralItemViewInterface;
+class GeneralItemViewOwnerInterface;
+} // namespace general
 
 namespace menu {
 class IButtonBar;
@@ -61,6 +72,14 @@ public:
     TreeOwnerViewBehaviour& operator=(const TreeOwnerViewBehaviour&) = delete;
 
     void setSelectionLayout(QLayout* layout) { m_pLayout = layout; }
+
+    // The view's device filter and its connection manager over the controller's device manager, both
+    // children of the view, which hands the manager to its base and wires its signals.
+    DeviceConnectionManager* createConnectionManager(GuiController* controller) const;
+    // A page the view hosts: a handshake whose menu side is the owner (the view) goes into the
+    // page's property first, then the owner attaches. The handshake is the view's child, unconnected.
+    core::MenuStateViewHandshake* attachPage(general::GeneralItemViewOwnerInterface* owner, QWidget* page,
+                                             general::GeneralItemViewInterface* itemView) const;
 
     // The ticker a view starts once its page has loaded or dropped it: after this delay the ticks
     // reach the view's slot "onThreadTick(int)".

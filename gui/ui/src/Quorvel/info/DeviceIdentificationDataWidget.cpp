@@ -57,20 +57,9 @@ DeviceIdentificationDataWidget::DeviceIdentificationDataWidget(GuiController* co
     connect(m_pRefreshAction, &QAction::triggered, this, &DeviceIdentificationDataWidget::refreshIdentificationTriggered);
     addAction(m_pRefreshAction);
 
-    m_pHandshake = new core::MenuStateViewHandshake(this);
-    m_pHandshake->setMenuSide(this, SLOT(changeMenuEditState(const QObject*, int)),
-                              SLOT(changeMenuCurrentSelected(const QObject*, int)),
-                              SLOT(changeMenuCrementableDataSet(bool, bool)),
-                              SIGNAL(crementableDataRequested(bool&, bool&, bool&)), SIGNAL(currentMenuStateReport()),
-                              nullptr);
-    m_pUi->tab1->setProperty("handshake", QVariant::fromValue(m_pHandshake));
-    m_pUi->tab1->setItemViewOwner(this);
+    m_pHandshake = m_behaviour.attachPage(this, m_pUi->tab1, m_pUi->tab1);
 
-    auto* filter = new BaseWidgetDeviceConnectionFilter(this);
-    Application::DeviceManager* deviceManager = nullptr;
-    if (controller && controller->deviceInterface())
-        deviceManager = controller->deviceInterface()->deviceManager();
-    auto* manager = new DeviceConnectionManager(this, deviceManager, filter);
+    auto* manager = m_behaviour.createConnectionManager(controller);
     setConnectionManager(manager);
     setStatusOverlay(new WidgetStatusOverlay(this, manager));
     connect(manager, &DeviceConnectionManager::deviceConnected, this, &DeviceIdentificationDataWidget::connectDevice);

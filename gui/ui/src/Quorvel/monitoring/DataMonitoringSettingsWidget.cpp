@@ -69,25 +69,10 @@ DataMonitoringSettingsWidget::DataMonitoringSettingsWidget(GuiController* contro
     connect(m_pSwitchTabAction, &QAction::triggered, this, &DataMonitoringSettingsWidget::switchTab);
     addAction(m_pSwitchTabAction);
 
-    const QVector<std::pair<QWidget*, general::GeneralItemViewInterface*>> pages = {
-        {m_pUi->tab1, m_pUi->tab1}, {m_pUi->tab2, m_pUi->tab2}};
-    for (const auto& page : pages) {
-        auto* handshake = new core::MenuStateViewHandshake(this);
-        handshake->setMenuSide(this, SLOT(changeMenuEditState(const QObject*, int)),
-                               SLOT(changeMenuCurrentSelected(const QObject*, int)),
-                               SLOT(changeMenuCrementableDataSet(bool, bool)),
-                               SIGNAL(crementableDataRequested(bool&, bool&, bool&)), SIGNAL(currentMenuStateReport()),
-                               nullptr);
-        page.first->setProperty("handshake", QVariant::fromValue(handshake));
-        page.second->setItemViewOwner(this);
-        m_handshakes.append(handshake);
-    }
+    m_handshakes = {m_behaviour.attachPage(this, m_pUi->tab1, m_pUi->tab1),
+                    m_behaviour.attachPage(this, m_pUi->tab2, m_pUi->tab2)};
 
-    auto* filter = new BaseWidgetDeviceConnectionFilter(this);
-    Application::DeviceManager* deviceManager = nullptr;
-    if (controller && controller->deviceInterface())
-        deviceManager = controller->deviceInterface()->deviceManager();
-    auto* manager = new DeviceConnectionManager(this, deviceManager, filter);
+    auto* manager = m_behaviour.createConnectionManager(controller);
     setConnectionManager(manager);
     setStatusOverlay(new WidgetStatusOverlay(this, manager));
     connect(manager, &DeviceConnectionManager::deviceConnected, this, &DataMonitoringSettingsWidget::connectDevice);
