@@ -232,8 +232,8 @@ void DeviceIdentificationDataWidget::disconnectDevice(Application::DevicePtr)
 {
     if (m_pDevice) {
         for (int index = 0; index < m_deviceConnections.size(); ++index) {
-            // The lock connection, fourth, is not checked.
-            if (!disconnect(m_deviceConnections.at(index)) && index != 3)
+            // The balancing block's connection, fifth, is not checked.
+            if (!disconnect(m_deviceConnections.at(index)) && index < 4)
                 QUORVEL_WARN(getLogger(), "disconnect failed!");
         }
         m_deviceConnections.clear();

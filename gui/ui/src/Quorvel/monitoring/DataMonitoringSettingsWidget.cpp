@@ -186,7 +186,9 @@ bool DataMonitoringSettingsWidget::isEdible() const
 
 bool DataMonitoringSettingsWidget::isSwitchable() const
 {
-    return isBound() && !isDeviceHMILocked() && m_pApplication->isSetChangeAllowed(m_assignedModule);
+    // Without a module there is no set to switch.
+    return isBound() && !isDeviceHMILocked() && m_assignedModule != noModule
+        && m_pApplication->isSetChangeAllowed(m_assignedModule);
 }
 
 bool DataMonitoringSettingsWidget::isBlocked() const
