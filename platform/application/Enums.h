@@ -18,7 +18,8 @@ class Enums
 
 public:
     // The two AE monitoring modules of a device.
-    enum MonitoringModule { MonitoringModule1 = 0, MonitoringModule2 = 1 };
+    // -1 stands for no module where a view has none assigned.
+    enum MonitoringModule : int { MonitoringModule1 = 0, MonitoringModule2 = 1 };
     Q_ENUM(MonitoringModule)
 
     // Direction of a balancing-head motor movement.

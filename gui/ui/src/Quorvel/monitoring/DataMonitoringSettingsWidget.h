@@ -51,7 +51,8 @@ class DataMonitoringSettingsWidget : public ClickMenuSelectableBaseWidget,
                    WRITE assignMonitoringModule)
 
 public:
-    enum TabIndex { TAB_SET_CONFIGURATION = 0, TAB_AE_PARAMETER = 1 };
+    // Other values stand for no valid tab.
+    enum TabIndex : int { TAB_SET_CONFIGURATION = 0, TAB_AE_PARAMETER = 1 };
     Q_ENUM(TabIndex)
 
     DataMonitoringSettingsWidget(GuiController* controller, QWidget* parent, TabIndex tab);
