@@ -1,9 +1,11 @@
 #include "platform/application/BalancingApplication.h"
 
 #include "platform/application/Device.h"
+#include "platform/common_messages/RecordMetaTypes.h"
 
 namespace tovren::Application {
 
+using common_messages::balancing::CDiagnosisValues;
 using common_messages::balancing::CModuleParameters;
 using common_messages::balancing::CModuleState;
 using common_messages::balancing::CRotationSpeed;
@@ -13,6 +15,8 @@ using common_messages::balancing::CUnbalance;
 BalancingApplication::BalancingApplication(QObject* parent)
     : QObject(parent)
 {
+    // The diagnosis record travels by value through queued connections.
+    common_messages::registerRecordMetaTypes();
 }
 
 BalancingApplication::~BalancingApplication() = default;
@@ -91,6 +95,8 @@ bool BalancingApplication::switchModuleState(const CModuleState&)
 void BalancingApplication::reportSet(const CSet& set, bool active)
 {
     announce(m_sets.store(set, active));
+    if (active)
+        emit setValueReceived(set);
 }
 
 bool BalancingApplication::reportActiveSetNumber(int setNumber)
@@ -131,6 +137,35 @@ void BalancingApplication::announce(const DeviceSetCache<CSet>::Change& change)
         emit currentSetChanged();
     if (change.activeValues)
         emit setValueChanged();
+}
+
+// Diagnosis stream and requests.
+
+CDiagnosisValues BalancingApplication::getCachedDiagnosisValues() const
+{
+    return m_diagnosisValues;
+}
+
+bool BalancingApplication::requestModuleState()
+{
+    return false;
+}
+
+bool BalancingApplication::requestModuleParameters()
+{
+    return false;
+}
+
+bool BalancingApplication::requestActiveSet()
+{
+    return false;
+}
+
+void BalancingApplication::reportDiagnosisValues(const CDiagnosisValues& values)
+{
+    m_diagnosisValues = values;
+    emit diagnosisValueChanged();
+    emit diagnosisValueReceived(values);
 }
 
 } // namespace tovren::Application

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/application/DeviceSetCache.h"
+#include "platform/common_messages/balancing/CDiagnosisValues.h"
 #include "platform/common_messages/balancing/CModuleParameters.h"
 #include "platform/common_messages/balancing/CModuleState.h"
 #include "platform/common_messages/balancing/CRotationSpeed.h"
@@ -39,6 +40,14 @@ public:
     virtual common_messages::balancing::CUnbalance getCachedUnbalanceValues() const;
     virtual common_messages::balancing::CRotationSpeed getCachedRotationSpeedValues() const;
 
+    // Diagnosis stream and requests.
+    virtual common_messages::balancing::CDiagnosisValues getCachedDiagnosisValues() const;
+    // Ask the device to report the record again; true when the request was queued. The answer comes
+    // through the record's change signal; a bare block queues nothing.
+    virtual bool requestModuleState();
+    virtual bool requestModuleParameters();
+    virtual bool requestActiveSet();
+
     // The device the block belongs to (its Qt parent); null for a block without one.
     virtual Device* device() const;
     // The device's pre-balancing calculation; null while the device offers none.
@@ -64,6 +73,13 @@ signals:
     void unbalanceValueChanged();
     void rotationSpeedValueChanged();
 
+    // Diagnosis stream and requests.
+    // Once per diagnosis record, after the cache holds it; the record also travels by value.
+    void diagnosisValueChanged();
+    void diagnosisValueReceived(const common_messages::balancing::CDiagnosisValues& values);
+    // The active set's record as it arrived, after setValueChanged().
+    void setValueReceived(const common_messages::balancing::CSet& set);
+
 protected:
     // What the device reports; each emits the signals above.
     void reportSet(const common_messages::balancing::CSet& set, bool active);
@@ -74,6 +90,9 @@ protected:
     void reportUnbalance(const common_messages::balancing::CUnbalance& unbalance);
     void reportRotationSpeed(const common_messages::balancing::CRotationSpeed& rotationSpeed);
 
+    // Diagnosis stream and requests.
+    void reportDiagnosisValues(const common_messages::balancing::CDiagnosisValues& values);
+
 private:
     void announce(const DeviceSetCache<common_messages::balancing::CSet>::Change& change);
 
@@ -82,6 +101,9 @@ private:
     common_messages::balancing::CModuleState m_moduleState;
     common_messages::balancing::CUnbalance m_unbalance;
     common_messages::balancing::CRotationSpeed m_rotationSpeed;
+
+    // Diagnosis stream and requests.
+    common_messages::balancing::CDiagnosisValues m_diagnosisValues;
 };
 
 } // namespace tovren::Application

@@ -4,6 +4,7 @@
 #include "platform/common_messages/balancing/CAutomaticBalancingParameters.h"
 #include "platform/common_messages/balancing/CBalAdditionalIdentification.h"
 #include "platform/common_messages/balancing/CBalIdentification.h"
+#include "platform/common_messages/balancing/CDiagnosisValues.h"
 #include "platform/common_messages/balancing/CModuleParameters.h"
 #include "platform/common_messages/balancing/CModuleState.h"
 #include "platform/common_messages/balancing/CRotationSpeed.h"
@@ -114,6 +115,7 @@ void registerRecordMetaTypes()
         qRegisterMetaType<common_messages::monitoring::CSetupData>();
         qRegisterMetaType<common_messages::monitoring::CMonitoringStatus>();
         qRegisterMetaType<common_messages::monitoring::CErrorStatus>();
+        qRegisterMetaType<common_messages::balancing::CDiagnosisValues>();
         return true;
     }();
     Q_UNUSED(registered);

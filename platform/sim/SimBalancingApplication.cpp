@@ -7,6 +7,7 @@
 
 namespace tovren::Application::sim {
 
+using common_messages::balancing::CDiagnosisValues;
 using common_messages::balancing::CModuleParameters;
 using common_messages::balancing::CModuleState;
 using common_messages::balancing::CSet;
@@ -85,12 +86,56 @@ void SimBalancingApplication::advance(int ms)
         reportModuleState(state);
     reportUnbalance(m_rotor.measureUnbalance());
     reportRotationSpeed(m_rotor.measureRotationSpeed());
+    for (const CDiagnosisValues& values : m_diagnosisStream.advance(ms, getCachedModuleParameters(), m_rotor))
+        reportDiagnosisValues(values);
 }
 
 bool SimBalancingApplication::isReporting() const
 {
     const Device* owner = device();
     return !owner || owner->isConnected();
+}
+
+// Diagnosis stream and requests.
+
+bool SimBalancingApplication::requestModuleState()
+{
+    if (!isReporting())
+        return false;
+    const QPointer<SimBalancingApplication> self(this);
+    const auto answer = [self] { if (self) self->reportModuleState(self->m_machine.state()); };
+    m_pScript->post([answer] { answer(); return true; }, answer);
+    return true;
+}
+
+bool SimBalancingApplication::requestModuleParameters()
+{
+    if (!isReporting())
+        return false;
+    const QPointer<SimBalancingApplication> self(this);
+    const auto answer = [self] { if (self) self->reportModuleParameters(self->getCachedModuleParameters()); };
+    m_pScript->post([answer] { answer(); return true; }, answer);
+    return true;
+}
+
+bool SimBalancingApplication::requestActiveSet()
+{
+    if (!isReporting())
+        return false;
+    const QPointer<SimBalancingApplication> self(this);
+    // A device that runs no set has nothing to send; it answers as to a refused command.
+    m_pScript->post(
+        [self] {
+            if (!self)
+                return false;
+            const CSet active = self->getCachedActiveSet();
+            if (!self->cachedSetNumbers().contains(active.setNumber()))
+                return false;
+            self->reportSet(active, true);
+            return true;
+        },
+        [self] { if (self) emit self->setValueChanged(); });
+    return true;
 }
 
 } // namespace tovren::Application::sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/application/BalancingApplication.h"
+#include "platform/sim/SimDiagnosisStream.h"
 #include "platform/sim/SimModuleStateMachine.h"
 #include "platform/sim/SimRotor.h"
 
@@ -62,6 +63,20 @@ public:
     // Also the ones refused at once.
     QList<common_messages::balancing::CModuleState> sentModuleStates() const { return m_sentModuleStates; }
 
+    // Diagnosis stream and requests.
+    // Each answers with the record the device holds, as the script says; false, and no answer to
+    // come, while the device is not connected.
+    bool requestModuleState() override;
+    bool requestModuleParameters() override;
+    bool requestActiveSet() override;
+    // Runs while the reported module parameters select a signal; advance() reports its records.
+    SimDiagnosisStream* diagnosisStream() { return &m_diagnosisStream; }
+    // Script: the device reports a diagnosis record by itself, at once.
+    void holdDiagnosisValues(const common_messages::balancing::CDiagnosisValues& values)
+    {
+        reportDiagnosisValues(values);
+    }
+
 private:
     bool isReporting() const;
 
@@ -73,6 +88,9 @@ private:
     SimRotor m_rotor;
     SimModuleStateMachine m_machine;
     QTimer m_reportTimer;
+
+    // Diagnosis stream and requests.
+    SimDiagnosisStream m_diagnosisStream;
 };
 
 } // namespace tovren::Application::sim
