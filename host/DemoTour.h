@@ -51,6 +51,9 @@ private:
     // The live AE graph of the simulated KTR520 on page 6.
     void addAELive();
     void addSetPages();
+    // The spectrum view streaming from the simulated KTR410 on page 7.
+    void addSpectrum();
+    Quorvel::BaseWidget* spectrumView() const;
 
     void next();
     void add(int delayMs, std::function<bool()> action);
