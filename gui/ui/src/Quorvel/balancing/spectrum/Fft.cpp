@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tovren::Quorvel::spectrum {
 
 namespace {
@@ -35,6 +39,47 @@ std::uint32_t reverse32(std::uint32_t value)
            | std::uint32_t(reversedBytes.of[(value >> 16) & 0xff]) << 8 | reversedBytes.of[value >> 24];
 }
 
+// One butterfly: x[a] + x[b] into a, (x[a] - x[b]) turned by (turnRe, turnIm) into b. Both values
+// are read and written whole: writing the halves of a value that the next stage reads whole would
+// stall every load on the stores before it.
+inline void butterfly(double* a, double* b, double turnRe, double turnIm)
+{
+#if defined(__SSE2__)
+    const __m128d p = _mm_loadu_pd(a);
+    const __m128d q = _mm_loadu_pd(b);
+    const __m128d diff = _mm_sub_pd(p, q);
+    _mm_storeu_pd(a, _mm_add_pd(p, q));
+    // (re * tr + im * -ti, im * tr + re * ti): the product term by term as written below.
+    const __m128d swapped = _mm_shuffle_pd(diff, diff, 1);
+    _mm_storeu_pd(b, _mm_add_pd(_mm_mul_pd(diff, _mm_set1_pd(turnRe)), _mm_mul_pd(swapped, _mm_set_pd(turnIm, -turnIm))));
+#else
+    const double diffRe = a[0] - b[0];
+    const double diffIm = a[1] - b[1];
+    a[0] += b[0];
+    a[1] += b[1];
+    b[0] = diffRe * turnRe - diffIm * turnIm;
+    b[1] = diffRe * turnIm + diffIm * turnRe;
+#endif
+}
+
+// The butterfly of a turn by (1, 0), which needs no product.
+inline void butterfly(double* a, double* b)
+{
+#if defined(__SSE2__)
+    const __m128d p = _mm_loadu_pd(a);
+    const __m128d q = _mm_loadu_pd(b);
+    _mm_storeu_pd(a, _mm_add_pd(p, q));
+    _mm_storeu_pd(b, _mm_sub_pd(p, q));
+#else
+    const double diffRe = a[0] - b[0];
+    const double diffIm = a[1] - b[1];
+    a[0] += b[0];
+    a[1] += b[1];
+    b[0] = diffRe;
+    b[1] = diffIm;
+#endif
+}
+
 } // namespace
 
 void fft(ComplexArray& values, int exponent)
@@ -57,29 +102,13 @@ void fft(ComplexArray& values, int exponent)
         stepIm = squaredIm;
         const std::uint32_t half = span >> 1;
         // The first offset turns by (1, 0): its butterflies need no product.
-        for (std::uint32_t a = 0; a < n; a += span) {
-            double* p = x + 2 * a;
-            double* q = x + 2 * (a + half);
-            const double diffRe = p[0] - q[0];
-            const double diffIm = p[1] - q[1];
-            p[0] += q[0];
-            p[1] += q[1];
-            q[0] = diffRe;
-            q[1] = diffIm;
-        }
+        for (std::uint32_t a = 0; a < n; a += span)
+            butterfly(x + 2 * a, x + 2 * (a + half));
         double turnRe = stepRe;
         double turnIm = stepIm;
         for (std::uint32_t offset = 1; offset < half; ++offset) {
-            for (std::uint32_t a = offset; a < n; a += span) {
-                double* p = x + 2 * a;
-                double* q = x + 2 * (a + half);
-                const double diffRe = p[0] - q[0];
-                const double diffIm = p[1] - q[1];
-                p[0] += q[0];
-                p[1] += q[1];
-                q[0] = diffRe * turnRe - diffIm * turnIm;
-                q[1] = diffRe * turnIm + diffIm * turnRe;
-            }
+            for (std::uint32_t a = offset; a < n; a += span)
+                butterfly(x + 2 * a, x + 2 * (a + half), turnRe, turnIm);
             const double nextRe = turnRe * stepRe - turnIm * stepIm;
             const double nextIm = turnRe * stepIm + turnIm * stepRe;
             turnRe = nextRe;
