@@ -48,12 +48,13 @@ private:
     // The two unbalance bar views on the simulated KTR410, idle and in manual control.
     void addBalancingViews();
     Quorvel::BaseWidget* barView() const;
+    // The first view of that type on the current page; null when there is none.
+    Quorvel::BaseWidget* viewOfType(int viewType) const;
     // The live AE graph of the simulated KTR520 on page 6.
     void addAELive();
     void addSetPages();
     // The spectrum view streaming from the simulated KTR410 on page 7.
     void addSpectrum();
-    Quorvel::BaseWidget* spectrumView() const;
 
     void next();
     void add(int delayMs, std::function<bool()> action);

@@ -38,7 +38,7 @@ void DemoTour::addSpectrum()
         return true;
     });
     add(600, [this] {
-        Quorvel::BaseWidget* view = spectrumView();
+        Quorvel::BaseWidget* view = viewOfType(Quorvel::ViewHelpers::VIEW_BALANCING_SPECTRUM);
         return view && (page()->selectPageWidget(view), true);
     });
     // "Start"; the device answers with its module parameters and streams about 1000 pairs a second.
@@ -55,18 +55,6 @@ void DemoTour::addSpectrum()
         page()->switchPage(*previousPage);
         return true;
     });
-}
-
-Quorvel::BaseWidget* DemoTour::spectrumView() const
-{
-    Quorvel::OXMAWidget* current = page();
-    if (!current)
-        return nullptr;
-    for (Quorvel::BaseWidget* view : current->pageWidgets()) {
-        if (view->getTovrenViewType() == Quorvel::ViewHelpers::VIEW_BALANCING_SPECTRUM)
-            return view;
-    }
-    return nullptr;
 }
 
 } // namespace tovren::Oxma

@@ -171,20 +171,21 @@ void BalancingSpectrumWidget::resetXScaleRangesToDefault()
 {
     // Half the sampling rate, the last frequency a block can show.
     const int maximum = m_xAxisUnit == spectrum::FrequencySpectrum::FREQUENCY ? 500 : 30000;
-    m_pForm->xAxisMinValueSpinBox->setValue(0);
-    m_pForm->xAxisMaxValueSpinBox->setMaximum(maximum);
-    m_pForm->xAxisMaxValueSpinBox->setValue(maximum);
-    m_pPlot->setAxisScale(QwtPlot::xBottom, 0, maximum);
-    m_pPlot->replot();
+    resetScaleRange(QwtPlot::xBottom, m_pForm->xAxisMinValueSpinBox, m_pForm->xAxisMaxValueSpinBox, maximum);
 }
 
 void BalancingSpectrumWidget::resetYScaleRangesToDefault()
 {
-    const int maximum = getFFTYMaxScaleValue();
-    m_pForm->yAxisMinValueSpinBox->setValue(0);
-    m_pForm->yAxisMaxValueSpinBox->setMaximum(maximum);
-    m_pForm->yAxisMaxValueSpinBox->setValue(maximum);
-    m_pPlot->setAxisScale(QwtPlot::yLeft, 0, maximum);
+    resetScaleRange(QwtPlot::yLeft, m_pForm->yAxisMinValueSpinBox, m_pForm->yAxisMaxValueSpinBox,
+                    getFFTYMaxScaleValue());
+}
+
+void BalancingSpectrumWidget::resetScaleRange(int axis, QSpinBox* minimumBox, QSpinBox* maximumBox, int maximum)
+{
+    minimumBox->setValue(0);
+    maximumBox->setMaximum(maximum);
+    maximumBox->setValue(maximum);
+    m_pPlot->setAxisScale(axis, 0, maximum);
     m_pPlot->replot();
 }
 

@@ -5,6 +5,7 @@
 #include "gui/ui/src/Quorvel/balancing/spectrum/SpectrumAnalyzer.h"
 #include "platform/common_messages/balancing/CDiagnosisValues.h"
 
+class QSpinBox;
 class QwtPlot;
 class QwtPlotCurve;
 
@@ -84,6 +85,8 @@ private:
     int getFFTYMaxScaleValue() const;
     void resetXScaleRangesToDefault();
     void resetYScaleRangesToDefault();
+    // The panel's boxes to 0 and the maximum, which also bounds the maximum's box; the axis to match.
+    void resetScaleRange(int axis, QSpinBox* minimumBox, QSpinBox* maximumBox, int maximum);
     void updateAxisTitles();
     void drawFFT(spectrum::FrequencySpectrum spectrum, QwtPlotCurve* curve);
     void initPlot();

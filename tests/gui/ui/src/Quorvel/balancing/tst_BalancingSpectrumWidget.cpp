@@ -26,21 +26,8 @@ using tovren::Quorvel::ViewHelpers;
 using tovren::Quorvel::balancing::BalancingSpectrumWidget;
 using tovren::test::BalancingPage;
 using tovren::test::LogCapture;
-using tovren::test::RecordingButtonBar;
 
 namespace {
-
-// Buttons 0 to 5 as "text|on" or "text|off", "" for a cleared button.
-QStringList keysOf(const RecordingButtonBar& bar)
-{
-    QStringList keys;
-    for (int i = 0; i <= 5; ++i) {
-        const RecordingButtonBar::Button& button = bar.button(i);
-        keys << (button.text.isEmpty() ? QString()
-                                       : button.text + (button.disabled ? QStringLiteral("|off") : QStringLiteral("|on")));
-    }
-    return keys;
-}
 
 // A spectrum page with its view, the device streaming or not as the module parameters say.
 struct SpectrumPage : BalancingPage
@@ -145,18 +132,19 @@ void TestBalancingSpectrumWidget::softKeysPerStartedReadyAndLock_data()
     QTest::addColumn<QStringList>("keys");
     // The command key once a module-state report says ready again.
     QTest::addColumn<QString>("readyAgain");
-    const QStringList idle = {"Start|on", "", "", "", "", "Settings|on"};
-    const QStringList idleOff = {"Start|off", "", "", "", "", "Settings|on"};
-    const QStringList running = {"Stop|on", "Hide Channel 1|on", "Hide Channel 2|on", "rpm -> f|on", "", "Settings|on"};
+    // The keys bind slots, so each carries the empty action 0.
+    const QStringList idle = {"Start|0|on", "", "", "", "", "Settings|0|on"};
+    const QStringList idleOff = {"Start|0|off", "", "", "", "", "Settings|0|on"};
+    const QStringList running = {"Stop|0|on", "Hide Channel 1|0|on", "Hide Channel 2|0|on", "rpm -> f|0|on", "", "Settings|0|on"};
     QStringList runningOff = running;
-    runningOff[0] = "Stop|off";
-    QTest::newRow("not started, ready") << false << 0 << QList<bool>{} << idle << "Start|on";
-    QTest::newRow("not started, balancing") << false << 1 << QList<bool>{} << idleOff << "Start|on";
-    QTest::newRow("not started, locked") << false << 0 << QList<bool>{true} << idleOff << "Start|off";
-    QTest::newRow("not started, unlocked again") << false << 0 << QList<bool>{true, false} << idle << "Start|on";
-    QTest::newRow("started, ready") << true << 0 << QList<bool>{} << running << "Stop|on";
-    QTest::newRow("started, neutral position") << true << 3 << QList<bool>{} << runningOff << "Stop|on";
-    QTest::newRow("started, locked") << true << 0 << QList<bool>{true} << runningOff << "Stop|off";
+    runningOff[0] = "Stop|0|off";
+    QTest::newRow("not started, ready") << false << 0 << QList<bool>{} << idle << "Start|0|on";
+    QTest::newRow("not started, balancing") << false << 1 << QList<bool>{} << idleOff << "Start|0|on";
+    QTest::newRow("not started, locked") << false << 0 << QList<bool>{true} << idleOff << "Start|0|off";
+    QTest::newRow("not started, unlocked again") << false << 0 << QList<bool>{true, false} << idle << "Start|0|on";
+    QTest::newRow("started, ready") << true << 0 << QList<bool>{} << running << "Stop|0|on";
+    QTest::newRow("started, neutral position") << true << 3 << QList<bool>{} << runningOff << "Stop|0|on";
+    QTest::newRow("started, locked") << true << 0 << QList<bool>{true} << runningOff << "Stop|0|off";
 }
 
 void TestBalancingSpectrumWidget::softKeysPerStartedReadyAndLock()
@@ -171,17 +159,17 @@ void TestBalancingSpectrumWidget::softKeysPerStartedReadyAndLock()
     page.holdState(state);
     for (bool locked : locks)
         page.device->lockHMI(locked);
-    QCOMPARE(keysOf(page.f.bar), keys);
+    QCOMPARE(page.f.bar.commandKeys(), keys);
     QVERIFY(page.f.bar.button(7).clickedAction);
     page.holdState(0);
-    QCOMPARE(keysOf(page.f.bar).first(), readyAgain);
+    QCOMPARE(page.f.bar.commandKeys().first(), readyAgain);
 }
 
 void TestBalancingSpectrumWidget::unboundViewOffersOnlyTheExit()
 {
     SpectrumPage page;
     page.device->dropConnection();
-    QCOMPARE(keysOf(page.f.bar), (QStringList{"", "", "", "", "", ""}));
+    QCOMPARE(page.f.bar.commandKeys(), (QStringList{"", "", "", "", "", ""}));
     QVERIFY(page.f.bar.button(7).clickedAction);
     // Unbound, the y range falls back to its default without a set.
     QCOMPARE(page.scale(QwtPlot::yLeft), qMakePair(0.0, 2000.0));
@@ -212,7 +200,7 @@ void TestBalancingSpectrumWidget::startAndStopRecords()
     SpectrumPage page(started);
     CModuleParameters before = page.balancing()->getCachedModuleParameters();
     page.device->lockHMI(locked);
-    const QStringList keysBefore = keysOf(page.f.bar);
+    const QStringList keysBefore = page.f.bar.commandKeys();
     LogCapture assertions(QStringLiteral("tovren.QtAssert"), log4cxx::Level::getWarn());
     QVERIFY(QMetaObject::invokeMethod(page.view, slot.constData()));
     QCOMPARE(assertions.texts(QStringLiteral("WARN")).size(), warnings);
@@ -227,7 +215,7 @@ void TestBalancingSpectrumWidget::startAndStopRecords()
         QVERIFY(records.first() == before);
     }
     // The keys change only when the device answers.
-    QCOMPARE(keysOf(page.f.bar), keysBefore);
+    QCOMPARE(page.f.bar.commandKeys(), keysBefore);
 }
 
 void TestBalancingSpectrumWidget::oneReplotPerCompletedPair_data()
