@@ -51,6 +51,8 @@ private:
     // The live AE graph of the simulated KTR520 on page 6.
     void addAELive();
     void addSetPages();
+    // The diagnosis view streaming the raw XY signal of the simulated KTR410 on page 7.
+    void addDiagnosis();
 
     void next();
     void add(int delayMs, std::function<bool()> action);
