@@ -9,6 +9,7 @@
 #include "gui/ui/src/Middleware/general/GeneralTreeViewItemStyleWidget.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableDataSettingsWidgetTickerThread.h"
 #include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
+#include "gui/ui/src/Quorvel/balancing/BalancingBaseWidget.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationDataTreeView.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "platform/application/BalancingApplication.h"
@@ -191,10 +192,8 @@ bool BalancingSettingsWidget::canMenuSelect() const
 
 bool BalancingSettingsWidget::checkConnection(bool connected, const char* text, const char* file, int line) const
 {
-    if (!connected)
-        delete log4cxx::Log4CxxPrintWrapper::print(getLogger(), log4cxx::Level::getWarn(), file, line,
-                                                   format::FormattedString::fromFormatting("%s", text));
-    return connected;
+    // Reported as every balancing view reports its connections.
+    return balancing::BalancingBaseWidget::reportConnectionResult(getLogger(), connected, text, file, line);
 }
 
 #define QUORVEL_SETTINGS_CONNECT(...)                                                                   \
