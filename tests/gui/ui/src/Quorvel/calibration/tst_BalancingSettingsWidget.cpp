@@ -263,16 +263,18 @@ private slots:
         };
         const char* setPageOnly[] = {SIGNAL(balancingSetChanged()), SIGNAL(activeSetReceived(bool&)),
                                      SIGNAL(setChangeAllowedUpdated())};
-        struct Probe : BalancingSettingsWidget
+        // QObject::receivers is protected; its member pointer, named through a subclass, is QObject's own
+        // and applies to the view without a cast.
+        struct Probe : QObject
         {
             using QObject::receivers;
         };
-        const auto* probe = static_cast<const Probe*>(static_cast<const QObject*>(view));
+        const auto receivers = [view](const char* signal) { return (view->*(&Probe::receivers))(signal); };
         for (const char* signal : bothPages)
-            QVERIFY2(probe->receivers(signal) >= 2, signal);
+            QVERIFY2(receivers(signal) >= 2, signal);
         for (const char* signal : setPageOnly)
-            QVERIFY2(probe->receivers(signal) >= 1, signal);
-        QVERIFY(probe->receivers(SIGNAL(balancingModuleParametersChanged())) >= 1);
+            QVERIFY2(receivers(signal) >= 1, signal);
+        QVERIFY(receivers(SIGNAL(balancingModuleParametersChanged())) >= 1);
     }
 
     void sameBlockBoundAgainOnlyRefreshes()
