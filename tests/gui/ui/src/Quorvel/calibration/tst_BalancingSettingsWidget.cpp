@@ -313,19 +313,26 @@ private slots:
     {
         QTest::addColumn<bool>("locked");
         QTest::addColumn<bool>("fromCurrentTab");
+        QTest::addColumn<int>("announcements");
         QTest::addColumn<int>("forcedUpdates");
-        QTest::addColumn<int>("warnings");
-        QTest::newRow("current tab") << false << true << 1 << 0;
-        QTest::newRow("another tab posts nothing") << false << false << 0 << 0;
-        QTest::newRow("locked: refused") << true << true << 1 << 1;
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<int>("refusals");   // on the assertion logger
+        QTest::addColumn<int>("failures");   // on the view's logger
+        QTest::newRow("current tab") << false << true << 1 << 1 << 1 << 0 << 0;
+        QTest::newRow("another tab posts nothing") << false << false << 1 << 0 << 0 << 0 << 0;
+        QTest::newRow("locked: refused") << true << true << 1 << 1 << 0 << 1 << 0;
+        QTest::newRow("again before the device answered: failed") << false << true << 2 << 2 << 1 << 0 << 1;
     }
 
     void sendIsDeferredAndRefusedWhileLocked()
     {
         QFETCH(bool, locked);
         QFETCH(bool, fromCurrentTab);
+        QFETCH(int, announcements);
         QFETCH(int, forcedUpdates);
-        QFETCH(int, warnings);
+        QFETCH(int, sent);
+        QFETCH(int, refusals);
+        QFETCH(int, failures);
         BalancingPage page(ViewHelpers::VIEW_BALANCING_SETTINGS, RightsManager::OPERATOR, nullptr,
                            {{QStringLiteral("tovrenProperty_selectedTab"), 1}});
         select(page);
@@ -333,18 +340,22 @@ private slots:
         BalancingSettingsWidget* view = settingsView(page);
         QSignalSpy updates(view, &BalancingSettingsWidget::updateViewData);
         LogCapture asserts(QString::fromStdString(log4cxx::getQtAssertLogger()->getName()));
+        LogCapture viewLog(QString::fromStdString(BalancingSettingsWidget::getLogger()->getName()));
         QWidget* from = tabs(page)->widget(fromCurrentTab ? 1 : 0);
-        view->sendWidgetData(from);
-        // Nothing runs inside the page's own emission.
-        QCOMPARE(updates.count(), 0);
-        QCoreApplication::processEvents();
+        for (int i = 0; i < announcements; ++i) {
+            view->sendWidgetData(from);
+            // Nothing runs inside the page's own emission.
+            QCOMPARE(updates.count(), i);
+            QCoreApplication::processEvents();
+        }
         int forced = 0;
         for (const QList<QVariant>& arguments : updates)
             forced += arguments.value(0).toBool() ? 1 : 0;
         QCOMPARE(forced, forcedUpdates);
-        QCOMPARE(asserts.messages(QStringLiteral("WARN")).size(), warnings);
+        QCOMPARE(asserts.messages(QStringLiteral("WARN")).size(), refusals);
+        QCOMPARE(viewLog.messages(QStringLiteral("WARN")).size(), failures);
         // The module-parameter tree sends its record only when the send was taken.
-        QCOMPARE(page.balancing()->sentModuleParameters().size(), !locked && fromCurrentTab ? 1 : 0);
+        QCOMPARE(page.balancing()->sentModuleParameters().size(), sent);
     }
 
     void ticksAreSkippedWhileTheMutexIsHeld_data()
