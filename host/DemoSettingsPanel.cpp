@@ -46,10 +46,6 @@ void DemoSettingsPanel::registerInFactory()
 {
     // The factory takes plain functions, one per id.
     Quorvel::ViewHelpers::baseWidgetFactory().registerCreator(
-        viewType(BalancingSettings), [](QWidget* parent, Quorvel::GuiController* controller) -> Quorvel::BaseWidget* {
-            return new DemoSettingsPanel(BalancingSettings, controller, parent);
-        });
-    Quorvel::ViewHelpers::baseWidgetFactory().registerCreator(
         viewType(MonitoringSettings), [](QWidget* parent, Quorvel::GuiController* controller) -> Quorvel::BaseWidget* {
             return new DemoSettingsPanel(MonitoringSettings, controller, parent);
         });

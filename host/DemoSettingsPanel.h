@@ -46,7 +46,8 @@ public:
     // The soft keys of the panel, by button.
     enum Key { UpKey = 0, DownKey = 1, IncrementKey = 2, DecrementKey = 3, SendKey = 4, TabKey = 5 };
 
-    // Registers both kinds under the settings views' ids unless the library has views of them.
+    // Registers the monitoring kind under its settings view's id unless the library has a view of it;
+    // the balancing settings view is the library's own.
     static void registerInFactory();
 
     DemoSettingsPanel(Kind kind, Quorvel::GuiController* controller, QWidget* parent = nullptr);

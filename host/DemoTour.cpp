@@ -56,6 +56,7 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
     addBalancingViews();
     addAELive();
     addSetPages();
+    addDiagnosis();
     addSpectrum();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }

@@ -53,6 +53,8 @@ private:
     // The live AE graph of the simulated KTR520 on page 6.
     void addAELive();
     void addSetPages();
+    // The diagnosis view streaming the raw XY signal of the simulated KTR410 on page 7.
+    void addDiagnosis();
     // The spectrum view streaming from the simulated KTR410 on page 7.
     void addSpectrum();
 

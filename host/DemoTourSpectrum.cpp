@@ -7,6 +7,8 @@
 #include "platform/application/RightsManager.h"
 #include "platform/sim/SimDeviceManager.h"
 
+#include <QRect>
+
 #include <memory>
 
 namespace tovren::Oxma {
@@ -16,7 +18,8 @@ void DemoTour::addSpectrum()
     // Page 7: the spectrum view on the simulated KTR410, whose rotor runs at 2400 1/min. It takes
     // the soft keys, starts the raw XY stream, shows both channels' peak at the rotation speed, then
     // in Hz, and stops the stream again before the tour returns to the page and level it came from.
-    // The view is shown from the Service level on, which takes the demo's password.
+    // The view is shown from the Service level on, the diagnosis view beside it from the Developer
+    // level on; the walk logs in with the demo's password, which opens the Developer level.
     if (m_password.isEmpty())
         return;
     auto previousPage = std::make_shared<int>(0);
@@ -32,7 +35,8 @@ void DemoTour::addSpectrum()
         Quorvel::BaseWidget* view = current->addBaseWidget(Quorvel::ViewHelpers::VIEW_BALANCING_SPECTRUM);
         if (!view)
             return false;
-        view->setGeometry(20, 20, 980, 420);
+        // The left half: the diagnosis view holds the right one and shows the same stream.
+        view->setGeometry(QRect(10, 10, 500, 450));
         view->setTovrenCommunication(tovren::Application::sim::SimDeviceManager::LiveKtr410Id);
         view->finalizeLoad(Quorvel::BaseWidget::FINALIZE_DROPPED, nullptr);
         return true;

@@ -98,24 +98,26 @@ bool SimBalancingApplication::isReporting() const
 
 // Diagnosis stream and requests.
 
-bool SimBalancingApplication::requestModuleState()
+bool SimBalancingApplication::postReportAgain(void (*report)(SimBalancingApplication&))
 {
     if (!isReporting())
         return false;
+    // Taken or refused, the device answers with what it holds.
     const QPointer<SimBalancingApplication> self(this);
-    const auto answer = [self] { if (self) self->reportModuleState(self->m_machine.state()); };
+    const auto answer = [self, report] { if (self) report(*self); };
     m_pScript->post([answer] { answer(); return true; }, answer);
     return true;
 }
 
+bool SimBalancingApplication::requestModuleState()
+{
+    return postReportAgain([](SimBalancingApplication& block) { block.reportModuleState(block.m_machine.state()); });
+}
+
 bool SimBalancingApplication::requestModuleParameters()
 {
-    if (!isReporting())
-        return false;
-    const QPointer<SimBalancingApplication> self(this);
-    const auto answer = [self] { if (self) self->reportModuleParameters(self->getCachedModuleParameters()); };
-    m_pScript->post([answer] { answer(); return true; }, answer);
-    return true;
+    return postReportAgain(
+        [](SimBalancingApplication& block) { block.reportModuleParameters(block.getCachedModuleParameters()); });
 }
 
 bool SimBalancingApplication::requestActiveSet()

@@ -90,6 +90,7 @@ private:
     QTimer m_reportTimer;
 
     // Diagnosis stream and requests.
+    bool postReportAgain(void (*report)(SimBalancingApplication&));
     SimDiagnosisStream m_diagnosisStream;
 };
 
