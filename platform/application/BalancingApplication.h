@@ -6,6 +6,11 @@
 #include "platform/common_messages/balancing/CRotationSpeed.h"
 #include "platform/common_messages/balancing/CSet.h"
 #include "platform/common_messages/balancing/CUnbalance.h"
+#include "platform/common_messages/balancing/CBalancingHeadPositions.h"
+#include "platform/common_messages/balancing/CSenderState.h"
+#include "platform/common_messages/balancing/CStrategyStat.h"
+#include "platform/common_messages/balancing/CXYValues.h"
+#include "platform/application/Plane.h"
 
 #include <log4cxx/logger.h>
 
@@ -39,6 +44,13 @@ public:
     virtual common_messages::balancing::CUnbalance getCachedUnbalanceValues() const;
     virtual common_messages::balancing::CRotationSpeed getCachedRotationSpeedValues() const;
 
+    virtual common_messages::balancing::CXYValues getCachedXYValues() const;
+    // Invalid time stamp while no automatic balancing has reported its statistics.
+    virtual common_messages::balancing::CStrategyStat getCachedStrategyStat() const;
+    // Plane1 or Plane2; a default record for any other plane.
+    virtual common_messages::balancing::CSenderState getCachedSenderState(Plane plane) const;
+    virtual common_messages::balancing::CBalancingHeadPositions getCachedBalancingHeadPositions(Plane plane) const;
+
     // The device the block belongs to (its Qt parent); null for a block without one.
     virtual Device* device() const;
     // The device's pre-balancing calculation; null while the device offers none.
@@ -53,6 +65,11 @@ public:
     // command at once; whether it follows shows only through moduleStateChanged().
     virtual bool switchModuleState(const common_messages::balancing::CModuleState& state);
 
+    // Asks where the weights of the plane stand (Unknown: both planes); the answer arrives through
+    // balancingHeadPositionsChanged() per plane. False when no request may be sent now.
+    virtual bool requestBalancingHeadPositions(Plane plane);
+    virtual bool canRequestWeightPositions() const;
+
 signals:
     // The active set's values were reported (also unchanged, when the device refused a command).
     void setValueChanged();
@@ -64,6 +81,13 @@ signals:
     void unbalanceValueChanged();
     void rotationSpeedValueChanged();
 
+    void XYValueChanged();
+    // Once per plane the device reported; Plane1 or Plane2.
+    void senderStateValueChanged(tovren::Application::Plane plane);
+    void balancingHeadPositionsChanged(tovren::Application::Plane plane);
+    // The cache holds the record already when this is emitted.
+    void strategyStatReceived(common_messages::balancing::CStrategyStat stat);
+
 protected:
     // What the device reports; each emits the signals above.
     void reportSet(const common_messages::balancing::CSet& set, bool active);
@@ -74,6 +98,12 @@ protected:
     void reportUnbalance(const common_messages::balancing::CUnbalance& unbalance);
     void reportRotationSpeed(const common_messages::balancing::CRotationSpeed& rotationSpeed);
 
+    void reportXYValues(const common_messages::balancing::CXYValues& values);
+    void reportStrategyStat(const common_messages::balancing::CStrategyStat& stat);
+    // False, and nothing emitted, for a plane other than Plane1 and Plane2.
+    bool reportSenderState(Plane plane, const common_messages::balancing::CSenderState& state);
+    bool reportBalancingHeadPositions(Plane plane, const common_messages::balancing::CBalancingHeadPositions& positions);
+
 private:
     void announce(const DeviceSetCache<common_messages::balancing::CSet>::Change& change);
 
@@ -82,6 +112,11 @@ private:
     common_messages::balancing::CModuleState m_moduleState;
     common_messages::balancing::CUnbalance m_unbalance;
     common_messages::balancing::CRotationSpeed m_rotationSpeed;
+
+    common_messages::balancing::CXYValues m_xyValues;
+    common_messages::balancing::CStrategyStat m_strategyStat;
+    common_messages::balancing::CSenderState m_senderStates[2];
+    common_messages::balancing::CBalancingHeadPositions m_headPositions[2];
 };
 
 } // namespace tovren::Application
