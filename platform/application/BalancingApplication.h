@@ -5,6 +5,7 @@
 #include "platform/common_messages/balancing/CModuleState.h"
 #include "platform/common_messages/balancing/CRotationSpeed.h"
 #include "platform/common_messages/balancing/CSet.h"
+#include "platform/common_messages/balancing/CStatus.h"
 #include "platform/common_messages/balancing/CUnbalance.h"
 
 #include <log4cxx/logger.h>
@@ -39,6 +40,9 @@ public:
     virtual common_messages::balancing::CUnbalance getCachedUnbalanceValues() const;
     virtual common_messages::balancing::CRotationSpeed getCachedRotationSpeedValues() const;
 
+    // Status of the balancing module (errors and warnings per plane).
+    virtual common_messages::balancing::CStatus getCachedStatus() const;
+
     // The device the block belongs to (its Qt parent); null for a block without one.
     virtual Device* device() const;
     // The device's pre-balancing calculation; null while the device offers none.
@@ -64,6 +68,9 @@ signals:
     void unbalanceValueChanged();
     void rotationSpeedValueChanged();
 
+    // Once per status report, also when the flags did not change.
+    void statusValueChanged();
+
 protected:
     // What the device reports; each emits the signals above.
     void reportSet(const common_messages::balancing::CSet& set, bool active);
@@ -74,6 +81,8 @@ protected:
     void reportUnbalance(const common_messages::balancing::CUnbalance& unbalance);
     void reportRotationSpeed(const common_messages::balancing::CRotationSpeed& rotationSpeed);
 
+    void reportStatus(const common_messages::balancing::CStatus& status);
+
 private:
     void announce(const DeviceSetCache<common_messages::balancing::CSet>::Change& change);
 
@@ -82,6 +91,8 @@ private:
     common_messages::balancing::CModuleState m_moduleState;
     common_messages::balancing::CUnbalance m_unbalance;
     common_messages::balancing::CRotationSpeed m_rotationSpeed;
+
+    common_messages::balancing::CStatus m_status;
 };
 
 } // namespace tovren::Application

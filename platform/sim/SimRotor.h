@@ -48,6 +48,9 @@ public:
     // Both planes sit on the one rotor; the speed is rounded to whole rpm.
     common_messages::balancing::CRotationSpeed measureRotationSpeed() const;
 
+    // The speed has not reached its target yet: the speed sensor cannot hold its lock.
+    bool isRamping() const { return m_speed != double(m_targetSpeed) && m_rampRate > 0.0; }
+
 private:
     struct PlaneUnbalance
     {
