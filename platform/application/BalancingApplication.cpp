@@ -8,6 +8,7 @@ using common_messages::balancing::CModuleParameters;
 using common_messages::balancing::CModuleState;
 using common_messages::balancing::CRotationSpeed;
 using common_messages::balancing::CSet;
+using common_messages::balancing::CStatus;
 using common_messages::balancing::CUnbalance;
 using common_messages::balancing::CBalancingHeadPositions;
 using common_messages::balancing::CSenderState;
@@ -69,6 +70,11 @@ CUnbalance BalancingApplication::getCachedUnbalanceValues() const
 CRotationSpeed BalancingApplication::getCachedRotationSpeedValues() const
 {
     return m_rotationSpeed;
+}
+
+CStatus BalancingApplication::getCachedStatus() const
+{
+    return m_status;
 }
 
 CXYValues BalancingApplication::getCachedXYValues() const
@@ -166,6 +172,12 @@ void BalancingApplication::reportRotationSpeed(const CRotationSpeed& rotationSpe
 {
     m_rotationSpeed = rotationSpeed;
     emit rotationSpeedValueChanged();
+}
+
+void BalancingApplication::reportStatus(const CStatus& status)
+{
+    m_status = status;
+    emit statusValueChanged();
 }
 
 void BalancingApplication::reportXYValues(const CXYValues& values)

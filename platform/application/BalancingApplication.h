@@ -5,6 +5,7 @@
 #include "platform/common_messages/balancing/CModuleState.h"
 #include "platform/common_messages/balancing/CRotationSpeed.h"
 #include "platform/common_messages/balancing/CSet.h"
+#include "platform/common_messages/balancing/CStatus.h"
 #include "platform/common_messages/balancing/CUnbalance.h"
 #include "platform/common_messages/balancing/CBalancingHeadPositions.h"
 #include "platform/common_messages/balancing/CSenderState.h"
@@ -44,6 +45,9 @@ public:
     virtual common_messages::balancing::CUnbalance getCachedUnbalanceValues() const;
     virtual common_messages::balancing::CRotationSpeed getCachedRotationSpeedValues() const;
 
+    // Status of the balancing module (errors and warnings per plane).
+    virtual common_messages::balancing::CStatus getCachedStatus() const;
+
     virtual common_messages::balancing::CXYValues getCachedXYValues() const;
     // Invalid time stamp while no automatic balancing has reported its statistics.
     virtual common_messages::balancing::CStrategyStat getCachedStrategyStat() const;
@@ -81,6 +85,9 @@ signals:
     void unbalanceValueChanged();
     void rotationSpeedValueChanged();
 
+    // Once per status report, also when the flags did not change.
+    void statusValueChanged();
+
     void XYValueChanged();
     // Once per plane the device reported; Plane1 or Plane2.
     void senderStateValueChanged(tovren::Application::Plane plane);
@@ -98,6 +105,8 @@ protected:
     void reportUnbalance(const common_messages::balancing::CUnbalance& unbalance);
     void reportRotationSpeed(const common_messages::balancing::CRotationSpeed& rotationSpeed);
 
+    void reportStatus(const common_messages::balancing::CStatus& status);
+
     void reportXYValues(const common_messages::balancing::CXYValues& values);
     void reportStrategyStat(const common_messages::balancing::CStrategyStat& stat);
     // False, and nothing emitted, for a plane other than Plane1 and Plane2.
@@ -112,6 +121,8 @@ private:
     common_messages::balancing::CModuleState m_moduleState;
     common_messages::balancing::CUnbalance m_unbalance;
     common_messages::balancing::CRotationSpeed m_rotationSpeed;
+
+    common_messages::balancing::CStatus m_status;
 
     common_messages::balancing::CXYValues m_xyValues;
     common_messages::balancing::CStrategyStat m_strategyStat;

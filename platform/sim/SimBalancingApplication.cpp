@@ -1,6 +1,7 @@
 #include "platform/sim/SimBalancingApplication.h"
 
 #include "platform/application/Device.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
 #include "platform/sim/SimAnswerScript.h"
 
 #include <QPointer>
@@ -13,6 +14,9 @@ namespace tovren::Application::sim {
 using common_messages::balancing::CModuleParameters;
 using common_messages::balancing::CModuleState;
 using common_messages::balancing::CSet;
+using common_messages::balancing::CStatus;
+using common_messages::balancing::CUnbalanceSensor;
+
 using common_messages::balancing::CBalancingHeadPositions;
 using common_messages::balancing::CCompensatoryWeightStat;
 using common_messages::balancing::CSenderState;
@@ -94,6 +98,8 @@ void SimBalancingApplication::advance(int ms)
         reportModuleState(state);
     reportUnbalance(m_rotor.measureUnbalance());
     reportRotationSpeed(m_rotor.measureRotationSpeed());
+    reportStatus(currentStatus());
+
     advanceHead(ms);
 }
 
@@ -101,6 +107,47 @@ bool SimBalancingApplication::isReporting() const
 {
     const Device* owner = device();
     return !owner || owner->isConnected();
+}
+
+void SimBalancingApplication::setStatusFlag(Plane plane, int flag, bool set)
+{
+    if (plane != Plane::Plane1 && plane != Plane::Plane2) {
+        QUORVEL_WARN_FAILED_CHECK();
+        return;
+    }
+    CStatus::Status status = m_scriptedStatus.planeFilteredData(plane);
+    status.setFlag(flag, set);
+    m_scriptedStatus.setPlaneData(plane, status);
+}
+
+CStatus SimBalancingApplication::currentStatus() const
+{
+    using Flag = CStatus::Status::Flag;
+    const CSet active = getCachedActiveSet();
+    CStatus result;
+    for (const Plane plane : {Plane(Plane::Plane1), Plane(Plane::Plane2)}) {
+        CStatus::Status status = m_scriptedStatus.planeFilteredData(plane);
+        if (m_rotor.isRamping())
+            status.setFlag(Flag::RotationSpeedOutOfLockShortTime);
+        const CUnbalanceSensor* sensor =
+            plane == Plane::Plane1 ? active.getUnbalanceSensor1() : active.getUnbalanceSensor2();
+        if (sensor && m_rotor.unbalanceMagnitude(plane) > sensor->getLimit2())
+            status.setFlag(Flag::UnbalanceLimit2Exceeded);
+        // The sync marker is news, not a fault; the other flags of a group are its errors.
+        const bool speedError = status.anyFlag(Flag::RotationSpeedSensorFailure, Flag::RotationSpeedReserved6);
+        const bool unbalanceError = status.anyFlag(Flag::UnbalanceSensorFailure, Flag::UnbalanceLimit2Exceeded);
+        const bool headError = status.anyFlag(Flag::TransmitterShortCircuit, Flag::TestUnbalanceNull);
+        status.setFlag(Flag::RotationSpeedGroupError, speedError || status.flag(Flag::RotationSpeedGroupError));
+        status.setFlag(Flag::UnbalanceGroupError, unbalanceError || status.flag(Flag::UnbalanceGroupError));
+        status.setFlag(Flag::BalancingHeadGroupError, headError || status.flag(Flag::BalancingHeadGroupError));
+        // The balancing-time warning alone is no error.
+        const bool ungroupedError = status.flag(Flag::StrategyNotSupported)
+            || status.anyFlag(Flag::UnbalanceIncreases, Flag::UnbalanceNotReducible);
+        status.setFlag(Flag::OverallError, status.flag(Flag::OverallError) || ungroupedError
+                           || status.anyFlag(Flag::RotationSpeedGroupError, Flag::BalancingHeadGroupError));
+        result.setPlaneData(plane, status);
+    }
+    return result;
 }
 
 bool SimBalancingApplication::requestBalancingHeadPositions(Plane plane)

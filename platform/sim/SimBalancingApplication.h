@@ -68,6 +68,16 @@ public:
     // Also the ones refused at once.
     QList<common_messages::balancing::CModuleState> sentModuleStates() const { return m_sentModuleStates; }
 
+    // Script: status flags the device raises by itself (sensor faults and the like) on a plane,
+    // until cleared. advance() reports them together with what the rotor's state gives: out of
+    // lock while the speed ramps, limit 2 exceeded above the active set's limit of the plane, and
+    // the group and overall error flags over all of these.
+    void setStatusFlag(Plane plane, int flag, bool set = true);
+    // The status the next advance() reports.
+    common_messages::balancing::CStatus currentStatus() const;
+    // Until the next advance(), which reports currentStatus() again.
+    void holdStatus(const common_messages::balancing::CStatus& status) { reportStatus(status); }
+
     // Script: the XY diagram, the balancing head and the strategy. Each advance() reports the rotor's
     // XY values and, when they changed, the motors' states; an automatic balancing that ends reports
     // its statistics.
@@ -98,6 +108,8 @@ private:
     SimRotor m_rotor;
     SimModuleStateMachine m_machine;
     QTimer m_reportTimer;
+
+    common_messages::balancing::CStatus m_scriptedStatus;
 
     void advanceHead(int ms);
     common_messages::balancing::CStrategyStat strategyStatOfRun() const;

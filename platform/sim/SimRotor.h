@@ -49,6 +49,9 @@ public:
     // Both planes sit on the one rotor; the speed is rounded to whole rpm.
     common_messages::balancing::CRotationSpeed measureRotationSpeed() const;
 
+    // The speed has not reached its target yet: the speed sensor cannot hold its lock.
+    bool isRamping() const { return m_speed != double(m_targetSpeed) && m_rampRate > 0.0; }
+
     // The unbalance vector of each plane with the filtered noise, as X and Y components rounded and
     // held within 16 signed bits. Its noise has a source of its own, so that drawing XY values does not
     // change the unbalance a seed gives.
