@@ -87,6 +87,7 @@ void SimBalancingApplication::holdModuleState(const CModuleState& state)
 
 void SimBalancingApplication::advance(int ms)
 {
+    rememberUnbalanceAtStart();
     m_rotor.advance(ms);
     m_machine.advance(ms, m_rotor);
     if (!isReporting())
@@ -174,6 +175,16 @@ void SimBalancingApplication::setWeightPositions(Plane plane, double weight1Degr
     positions.setWeight2Position(weight2Degrees);
 }
 
+// Before the machine moves on: the unbalance the run found when it began.
+void SimBalancingApplication::rememberUnbalanceAtStart()
+{
+    if (m_balancingRan || m_machine.state().getModuleState() != CModuleState::STATE_AUTOMATIC_BALANCING)
+        return;
+    m_balancingRan = true;
+    m_magnitudesAtStart[0] = m_rotor.unbalanceMagnitude(Plane::Plane1);
+    m_magnitudesAtStart[1] = m_rotor.unbalanceMagnitude(Plane::Plane2);
+}
+
 // Runs after the regular reports of advance(), while the device reports.
 void SimBalancingApplication::advanceHead(int ms)
 {
@@ -190,14 +201,10 @@ void SimBalancingApplication::advanceHead(int ms)
             reportSenderState(plane, state);
     }
 
-    const bool balancing = m_machine.state().getModuleState() == CModuleState::STATE_AUTOMATIC_BALANCING;
-    if (balancing && !m_balancingRan) {
-        m_magnitudesAtStart[0] = m_rotor.unbalanceMagnitude(Plane::Plane1);
-        m_magnitudesAtStart[1] = m_rotor.unbalanceMagnitude(Plane::Plane2);
-    } else if (!balancing && m_balancingRan) {
+    if (m_balancingRan && m_machine.state().getModuleState() != CModuleState::STATE_AUTOMATIC_BALANCING) {
+        m_balancingRan = false;
         reportStrategyStat(strategyStatOfRun());
     }
-    m_balancingRan = balancing;
 
     QList<QPair<Plane, int>> stillPending;
     for (QPair<Plane, int> request : qAsConst(m_pendingHeadRequests)) {

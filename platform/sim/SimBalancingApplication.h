@@ -111,6 +111,7 @@ private:
 
     common_messages::balancing::CStatus m_scriptedStatus;
 
+    void rememberUnbalanceAtStart();
     void advanceHead(int ms);
     common_messages::balancing::CStrategyStat strategyStatOfRun() const;
     QList<Plane> m_headPositionRequests;
