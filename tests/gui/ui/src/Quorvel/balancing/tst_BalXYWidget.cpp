@@ -378,6 +378,7 @@ private slots:
         page.holdState(state);
         QCOMPARE(view->valuesShown(), shown);
         QCOMPARE(view->optionsButton()->isVisibleTo(view), optionsButton);
+        QCOMPARE(view->optionsButton()->icon().pixmap(16, 16).size(), QSize(16, 16));
         // The level changes under the view: the button follows.
         page.f.fake.setAccessLevel(optionsButton ? RightsManager::OPERATOR : RightsManager::DEVELOPER);
         QCOMPARE(view->optionsButton()->isVisibleTo(view), !optionsButton);
