@@ -7,6 +7,11 @@
 #include "platform/common_messages/balancing/CSet.h"
 #include "platform/common_messages/balancing/CStatus.h"
 #include "platform/common_messages/balancing/CUnbalance.h"
+#include "platform/common_messages/balancing/CBalancingHeadPositions.h"
+#include "platform/common_messages/balancing/CSenderState.h"
+#include "platform/common_messages/balancing/CStrategyStat.h"
+#include "platform/common_messages/balancing/CXYValues.h"
+#include "platform/application/Plane.h"
 
 #include <log4cxx/logger.h>
 
@@ -43,6 +48,13 @@ public:
     // Status of the balancing module (errors and warnings per plane).
     virtual common_messages::balancing::CStatus getCachedStatus() const;
 
+    virtual common_messages::balancing::CXYValues getCachedXYValues() const;
+    // Invalid time stamp while no automatic balancing has reported its statistics.
+    virtual common_messages::balancing::CStrategyStat getCachedStrategyStat() const;
+    // Plane1 or Plane2; a default record for any other plane.
+    virtual common_messages::balancing::CSenderState getCachedSenderState(Plane plane) const;
+    virtual common_messages::balancing::CBalancingHeadPositions getCachedBalancingHeadPositions(Plane plane) const;
+
     // The device the block belongs to (its Qt parent); null for a block without one.
     virtual Device* device() const;
     // The device's pre-balancing calculation; null while the device offers none.
@@ -56,6 +68,11 @@ public:
     // move the motors as the record's sender parameters say. False when the device refuses the
     // command at once; whether it follows shows only through moduleStateChanged().
     virtual bool switchModuleState(const common_messages::balancing::CModuleState& state);
+
+    // Asks where the weights of the plane stand (Unknown: both planes); the answer arrives through
+    // balancingHeadPositionsChanged() per plane. False when no request may be sent now.
+    virtual bool requestBalancingHeadPositions(Plane plane);
+    virtual bool canRequestWeightPositions() const;
 
 signals:
     // The active set's values were reported (also unchanged, when the device refused a command).
@@ -71,6 +88,13 @@ signals:
     // Once per status report, also when the flags did not change.
     void statusValueChanged();
 
+    void XYValueChanged();
+    // Once per plane the device reported; Plane1 or Plane2.
+    void senderStateValueChanged(tovren::Application::Plane plane);
+    void balancingHeadPositionsChanged(tovren::Application::Plane plane);
+    // The cache holds the record already when this is emitted.
+    void strategyStatReceived(common_messages::balancing::CStrategyStat stat);
+
 protected:
     // What the device reports; each emits the signals above.
     void reportSet(const common_messages::balancing::CSet& set, bool active);
@@ -83,6 +107,12 @@ protected:
 
     void reportStatus(const common_messages::balancing::CStatus& status);
 
+    void reportXYValues(const common_messages::balancing::CXYValues& values);
+    void reportStrategyStat(const common_messages::balancing::CStrategyStat& stat);
+    // False, and nothing emitted, for a plane other than Plane1 and Plane2.
+    bool reportSenderState(Plane plane, const common_messages::balancing::CSenderState& state);
+    bool reportBalancingHeadPositions(Plane plane, const common_messages::balancing::CBalancingHeadPositions& positions);
+
 private:
     void announce(const DeviceSetCache<common_messages::balancing::CSet>::Change& change);
 
@@ -93,6 +123,11 @@ private:
     common_messages::balancing::CRotationSpeed m_rotationSpeed;
 
     common_messages::balancing::CStatus m_status;
+
+    common_messages::balancing::CXYValues m_xyValues;
+    common_messages::balancing::CStrategyStat m_strategyStat;
+    common_messages::balancing::CSenderState m_senderStates[2];
+    common_messages::balancing::CBalancingHeadPositions m_headPositions[2];
 };
 
 } // namespace tovren::Application

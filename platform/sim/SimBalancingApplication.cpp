@@ -6,6 +6,9 @@
 
 #include <QPointer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tovren::Application::sim {
 
 using common_messages::balancing::CModuleParameters;
@@ -14,11 +17,18 @@ using common_messages::balancing::CSet;
 using common_messages::balancing::CStatus;
 using common_messages::balancing::CUnbalanceSensor;
 
+using common_messages::balancing::CBalancingHeadPositions;
+using common_messages::balancing::CCompensatoryWeightStat;
+using common_messages::balancing::CSenderState;
+using common_messages::balancing::CStrategyStat;
+
 SimBalancingApplication::SimBalancingApplication(SimAnswerScript* script, QObject* parent)
     : BalancingApplication(parent)
     , m_pScript(script)
 {
     connect(&m_reportTimer, &QTimer::timeout, this, [this] { advance(m_reportTimer.interval()); });
+    setWeightPositions(Plane::Plane1, 30.0, 150.0);
+    setWeightPositions(Plane::Plane2, 200.0, 340.0);
 }
 
 SimBalancingApplication::~SimBalancingApplication() = default;
@@ -89,6 +99,8 @@ void SimBalancingApplication::advance(int ms)
     reportUnbalance(m_rotor.measureUnbalance());
     reportRotationSpeed(m_rotor.measureRotationSpeed());
     reportStatus(currentStatus());
+
+    advanceHead(ms);
 }
 
 bool SimBalancingApplication::isReporting() const
@@ -136,6 +148,91 @@ CStatus SimBalancingApplication::currentStatus() const
         result.setPlaneData(plane, status);
     }
     return result;
+}
+
+bool SimBalancingApplication::requestBalancingHeadPositions(Plane plane)
+{
+    m_headPositionRequests.append(plane);
+    if (!canRequestWeightPositions())
+        return false;
+    m_pendingHeadRequests.append({plane, HeadPositionsDelayMs});
+    return true;
+}
+
+bool SimBalancingApplication::canRequestWeightPositions() const
+{
+    return isReporting() && m_machine.state().getModuleState() != CModuleState::STATE_AUTOMATIC_BALANCING;
+}
+
+void SimBalancingApplication::setWeightPositions(Plane plane, double weight1Degrees, double weight2Degrees)
+{
+    if (plane != Plane::Plane1 && plane != Plane::Plane2)
+        return;
+    CBalancingHeadPositions& positions = m_weightPositions[plane.toTypes()];
+    positions.setValid(true);
+    positions.setWeight1Position(weight1Degrees);
+    positions.setWeight2Position(weight2Degrees);
+}
+
+// Runs after the regular reports of advance(), while the device reports.
+void SimBalancingApplication::advanceHead(int ms)
+{
+    reportXYValues(m_rotor.measureXYValues());
+
+    for (const Plane plane : {Plane(Plane::Plane1), Plane(Plane::Plane2)}) {
+        const SimModuleStateMachine::Movement movement = m_machine.movement(plane);
+        CSenderState state;
+        if (movement.isMoving()) {
+            state.setMotorDirection(0, movement.firstDirection);
+            state.setMotorDirection(1, movement.secondDirection);
+        }
+        if (state != getCachedSenderState(plane))
+            reportSenderState(plane, state);
+    }
+
+    const bool balancing = m_machine.state().getModuleState() == CModuleState::STATE_AUTOMATIC_BALANCING;
+    if (balancing && !m_balancingRan) {
+        m_magnitudesAtStart[0] = m_rotor.unbalanceMagnitude(Plane::Plane1);
+        m_magnitudesAtStart[1] = m_rotor.unbalanceMagnitude(Plane::Plane2);
+    } else if (!balancing && m_balancingRan) {
+        reportStrategyStat(strategyStatOfRun());
+    }
+    m_balancingRan = balancing;
+
+    QList<QPair<Plane, int>> stillPending;
+    for (QPair<Plane, int> request : qAsConst(m_pendingHeadRequests)) {
+        request.second -= std::max(0, ms);
+        if (request.second > 0) {
+            stillPending.append(request);
+            continue;
+        }
+        for (const Plane plane : {Plane(Plane::Plane1), Plane(Plane::Plane2)}) {
+            if (request.first == plane || request.first == Plane::Unknown)
+                reportBalancingHeadPositions(plane, m_weightPositions[plane.toTypes()]);
+        }
+    }
+    m_pendingHeadRequests = stillPending;
+}
+
+// The weight the run placed opposite each plane's unbalance at its start: 200 for none, every 2
+// above it one percent of a head that compensates 1000 µm/s.
+CStrategyStat SimBalancingApplication::strategyStatOfRun() const
+{
+    CStrategyStat stat;
+    stat.setCreationTimestamp(QDateTime::currentDateTime());
+    for (const Plane plane : {Plane(Plane::Plane1), Plane(Plane::Plane2)}) {
+        CCompensatoryWeightStat weight;
+        weight.setValidData(true);
+        const double percent = std::min(100.0, m_magnitudesAtStart[plane.toTypes()] / 10.0);
+        weight.setNormedAbsoluteValue(200 + int(std::lround(percent * 2.0)));
+        const double opposite = std::fmod(m_rotor.unbalanceAngle(plane) + 180.0, 360.0);
+        weight.setCentralAngle(int(std::lround((opposite < 0.0 ? opposite + 360.0 : opposite) * 100.0)) % 36000);
+        if (plane == Plane::Plane1)
+            stat.setCompensatoryWeightPlane1(weight);
+        else
+            stat.setCompensatoryWeightPlane2(weight);
+    }
+    return stat;
 }
 
 } // namespace tovren::Application::sim

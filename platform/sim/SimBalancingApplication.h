@@ -5,6 +5,7 @@
 #include "platform/sim/SimRotor.h"
 
 #include <QList>
+#include <QPair>
 #include <QTimer>
 
 namespace tovren::Application::sim {
@@ -31,6 +32,11 @@ public:
     // False, and no answer to come, while the device is not connected or when the script refuses.
     // A command the state machine cannot follow is answered with the unchanged state.
     bool switchModuleState(const common_messages::balancing::CModuleState& state) override;
+
+    // Answered after HeadPositionsDelayMs of advance(), with the positions the script set, while the
+    // device stays connected; not while automatic balancing moves the head.
+    bool requestBalancingHeadPositions(Plane plane) override;
+    bool canRequestWeightPositions() const override;
 
     // Script: the machine behind the block.
     SimRotor* rotor() { return &m_rotor; }
@@ -72,6 +78,25 @@ public:
     // Until the next advance(), which reports currentStatus() again.
     void holdStatus(const common_messages::balancing::CStatus& status) { reportStatus(status); }
 
+    // Script: the XY diagram, the balancing head and the strategy. Each advance() reports the rotor's
+    // XY values and, when they changed, the motors' states; an automatic balancing that ends reports
+    // its statistics.
+    static constexpr int HeadPositionsDelayMs = 300;
+    void holdXYValues(const common_messages::balancing::CXYValues& values) { reportXYValues(values); }
+    void holdSenderState(Plane plane, const common_messages::balancing::CSenderState& state)
+    {
+        reportSenderState(plane, state);
+    }
+    void holdStrategyStat(const common_messages::balancing::CStrategyStat& stat) { reportStrategyStat(stat); }
+    void holdBalancingHeadPositions(Plane plane, const common_messages::balancing::CBalancingHeadPositions& positions)
+    {
+        reportBalancingHeadPositions(plane, positions);
+    }
+    // Where the weights stand when the next request is answered.
+    void setWeightPositions(Plane plane, double weight1Degrees, double weight2Degrees);
+    // The planes asked for, oldest first (Unknown for both).
+    QList<Plane> headPositionRequests() const { return m_headPositionRequests; }
+
 private:
     bool isReporting() const;
 
@@ -85,6 +110,15 @@ private:
     QTimer m_reportTimer;
 
     common_messages::balancing::CStatus m_scriptedStatus;
+
+    void advanceHead(int ms);
+    common_messages::balancing::CStrategyStat strategyStatOfRun() const;
+    QList<Plane> m_headPositionRequests;
+    // Requests still to be answered: the plane asked for and the time left.
+    QList<QPair<Plane, int>> m_pendingHeadRequests;
+    common_messages::balancing::CBalancingHeadPositions m_weightPositions[2];
+    bool m_balancingRan = false;
+    double m_magnitudesAtStart[2] = {0.0, 0.0};
 };
 
 } // namespace tovren::Application::sim
