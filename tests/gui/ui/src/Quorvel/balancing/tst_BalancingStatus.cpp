@@ -5,6 +5,7 @@
 #include "gui/ui/src/Quorvel/balancing/UngroupedStatusIndicator.h"
 #include "tests/support/BalancingPage.h"
 #include "tests/support/HostImages.h"
+#include "tests/support/StatusFlags.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QHBoxLayout>
@@ -18,16 +19,9 @@ using tovren::Application::RightsManager;
 using tovren::Quorvel::ViewHelpers;
 using tovren::Quorvel::balancing::BalancingStatus;
 using tovren::test::BalancingPage;
+using tovren::test::statusWithFlags;
 
 namespace {
-
-CStatus::Status withFlags(const QList<int>& flags)
-{
-    CStatus::Status status;
-    for (int flag : flags)
-        status.setFlag(flag);
-    return status;
-}
 
 struct StatusPage : BalancingPage
 {
@@ -36,8 +30,8 @@ struct StatusPage : BalancingPage
     void hold(const QList<int>& plane1, const QList<int>& plane2 = {})
     {
         CStatus record;
-        record.setPlaneData(Plane::Plane1, withFlags(plane1));
-        record.setPlaneData(Plane::Plane2, withFlags(plane2));
+        record.setPlaneData(Plane::Plane1, statusWithFlags(plane1));
+        record.setPlaneData(Plane::Plane2, statusWithFlags(plane2));
         balancing()->holdStatus(record);
     }
 };
@@ -148,7 +142,7 @@ private slots:
     {
         StatusPage page;
         page.hold({7}, {14});
-        QCOMPARE(page.status()->shownStatus(), withFlags({7}));
+        QCOMPARE(page.status()->shownStatus(), statusWithFlags({7}));
         page.status()->setStyleSheet(QStringLiteral("/* untouched */"));
 
         // The other plane's part changed; this plane's did not.
@@ -157,7 +151,7 @@ private slots:
         QCOMPARE(page.status()->styleSheet(), QStringLiteral("/* untouched */"));
 
         page.hold({7, 38});
-        QCOMPARE(page.status()->shownStatus(), withFlags({7, 38}));
+        QCOMPARE(page.status()->shownStatus(), statusWithFlags({7, 38}));
         QVERIFY(page.status()->styleSheet().contains(QLatin1String("#850101")));
     }
 
@@ -172,7 +166,7 @@ private slots:
         QSignalSpy planeChanges(page.status(), &BalancingStatus::tovrenPropertyPlaneChanged);
         page.status()->setPlane(Plane::Plane2);
         QCOMPARE(planeChanges.count(), 1);
-        QCOMPARE(page.status()->shownStatus(), withFlags({14}));
+        QCOMPARE(page.status()->shownStatus(), statusWithFlags({14}));
         QCoreApplication::processEvents();
         QCOMPARE(page.status()->balancingHeadIndicator()->iconLabel()->toolTip(),
                  QStringLiteral("- communication to sender PIC failed"));
@@ -189,7 +183,7 @@ private slots:
         page.balancing()->rotor()->setUnbalance(Plane::Plane1, 400, 0);
         page.balancing()->advance(100);
         QCoreApplication::processEvents();
-        QCOMPARE(page.status()->shownStatus(), withFlags({2, 12, 38, 39, 40}));
+        QCOMPARE(page.status()->shownStatus(), statusWithFlags({2, 12, 38, 39, 40}));
         QCOMPARE(page.status()->rotationSpeedIndicator()->iconLabel()->toolTip(), QStringLiteral("- out of lock"));
         QCOMPARE(page.status()->ungroupedIndicator()->visibleLabels(),
                  QList<QLabel*>{page.status()->ungroupedIndicator()->slotLabel(7)});
@@ -201,7 +195,7 @@ private slots:
         page.hold({1, 39, 38});
         page.device->dropConnection();
         QCoreApplication::processEvents();
-        QCOMPARE(page.status()->shownStatus(), withFlags({1, 39, 38}));
+        QCOMPARE(page.status()->shownStatus(), statusWithFlags({1, 39, 38}));
         QCOMPARE(page.status()->rotationSpeedIndicator()->styleSheet(), red);
     }
 

@@ -5,6 +5,7 @@
 #include "tests/support/CapitalsTranslator.h"
 #include "tests/support/HostImages.h"
 #include "tests/support/PictureSearch.h"
+#include "tests/support/StatusFlags.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TimerProbe.h"
 
@@ -21,20 +22,13 @@ using tovren::Quorvel::balancing::RotationSpeedStatusIndicator;
 using tovren::Quorvel::balancing::UnbalanceStatusIndicator;
 using tovren::Quorvel::balancing::UngroupedStatusIndicator;
 using tovren::test::CapitalsTranslator;
+using tovren::test::statusWithFlags;
 using tovren::test::TimerProbe;
 
 using MakeGroup = std::function<GroupStatusIndicator*()>;
 Q_DECLARE_METATYPE(MakeGroup)
 
 namespace {
-
-CStatus::Status withFlags(const QList<int>& flags)
-{
-    CStatus::Status status;
-    for (int flag : flags)
-        status.setFlag(flag);
-    return status;
-}
 
 QString file(const char* name)
 {
@@ -157,10 +151,10 @@ private slots:
         QFETCH(QString, toolTip);
         const std::unique_ptr<GroupStatusIndicator> indicator(make());
         // A first record of the group's own flags, so that the one under test is a change.
-        indicator->setStatus(withFlags({1, 7, 13}));
+        indicator->setStatus(statusWithFlags({1, 7, 13}));
         QCoreApplication::processEvents();
 
-        indicator->setStatus(withFlags(flags));
+        indicator->setStatus(statusWithFlags(flags));
         QCoreApplication::processEvents();
 
         const QImage icon = shownIcon(*indicator);
@@ -179,14 +173,14 @@ private slots:
     {
         RotationSpeedStatusIndicator indicator;
         QCOMPARE(indicator.iconLabel()->toolTip(), QString());
-        indicator.setStatus(withFlags({1}));
+        indicator.setStatus(statusWithFlags({1}));
         QCOMPARE(indicator.iconLabel()->toolTip(), QString());
         QCoreApplication::processEvents();
         QCOMPARE(indicator.iconLabel()->toolTip(), QStringLiteral("- failure"));
 
         // A second change before the pass is drawn at once.
-        indicator.setStatus(withFlags({2}));
-        indicator.setStatus(withFlags({4}));
+        indicator.setStatus(statusWithFlags({2}));
+        indicator.setStatus(statusWithFlags({4}));
         QCOMPARE(indicator.iconLabel()->toolTip(), QStringLiteral("- unstable rotation speed"));
     }
 
@@ -209,11 +203,11 @@ private slots:
         indicator->iconLabel()->setToolTip(QStringLiteral("untouched"));
         ungrouped.slotLabel(0)->setToolTip(QStringLiteral("untouched"));
 
-        indicator->setStatus(withFlags(outside));
-        ungrouped.setStatus(withFlags({26}));
+        indicator->setStatus(statusWithFlags(outside));
+        ungrouped.setStatus(statusWithFlags({26}));
         QCoreApplication::processEvents();
 
-        QCOMPARE(indicator->status(), withFlags(outside));
+        QCOMPARE(indicator->status(), statusWithFlags(outside));
         QCOMPARE(indicator->iconLabel()->toolTip(), QStringLiteral("untouched"));
         QCOMPARE(visibleSlots(ungrouped), QList<int>{0});
     }
@@ -240,7 +234,7 @@ private slots:
         UngroupedStatusIndicator indicator;
         indicator.resize(300, 30);
         for (const QList<int>& flags : records) {
-            indicator.setStatus(withFlags(flags));
+            indicator.setStatus(statusWithFlags(flags));
             QCoreApplication::processEvents();
         }
         QCOMPARE(visibleSlots(indicator), shown);
@@ -280,7 +274,7 @@ private slots:
         QFETCH(QList<QRect>, geometries);
         UngroupedStatusIndicator indicator;
         indicator.show();
-        indicator.setStatus(withFlags(flags));
+        indicator.setStatus(statusWithFlags(flags));
         QCoreApplication::processEvents();
 
         // Resizes of a shown frame reach it at once.
@@ -299,7 +293,7 @@ private slots:
     {
         UngroupedStatusIndicator ungrouped;
         UnbalanceStatusIndicator unbalanceIndicator;
-        unbalanceIndicator.setStatus(withFlags({7}));
+        unbalanceIndicator.setStatus(statusWithFlags({7}));
         QCoreApplication::processEvents();
         CapitalsTranslator ungroupedLanguage("tovren::Quorvel::balancing::UngroupedStatusIndicator");
         CapitalsTranslator unbalanceLanguage("tovren::Quorvel::balancing::UnbalanceStatusIndicator");
