@@ -5,7 +5,9 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TimerProbe.h"
 
+#include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using common_messages::balancing::CModuleState;
@@ -46,6 +48,8 @@ class TestBalancingState : public QObject
 
 private slots:
     void initTestCase() { QUORVEL_USE_HOST_IMAGES(); }
+    // Also after a test that points the search path elsewhere and fails before it points it back.
+    void cleanup() { QUORVEL_USE_HOST_IMAGES(); }
 
     void everyPictureOfTheInstallationLoads_data()
     {
@@ -190,6 +194,28 @@ private slots:
                                     .scaled(page.state()->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QCOMPARE(drawn.pixel(60, 60), expected.pixel(60, 60));
         QCOMPARE(drawn.pixel(60, 100), expected.pixel(60, 100));
+    }
+
+    void missingPictureShowsAPlaceholder()
+    {
+        StatePage page;
+        page.state()->resize(100, 100);
+        QImage drawn(page.state()->size(), QImage::Format_ARGB32);
+        // The first render delivers the pending resize, which reloads the pictures too.
+        page.state()->render(&drawn);
+        QTemporaryDir empty;
+        QDir::setSearchPaths(QStringLiteral("images"), {empty.path()});
+        page.state()->applicationPathChanged();
+        drawn.fill(Qt::black);
+        page.state()->render(&drawn);
+        QUORVEL_USE_HOST_IMAGES();
+        QCOMPARE(QColor(drawn.pixel(50, 50)), QColor(Qt::white));
+        QCOMPARE(QColor(drawn.pixel(0, 50)), QColor(Qt::gray));
+        QCOMPARE(QColor(drawn.pixel(98, 50)), QColor(Qt::gray));
+        // Back in the installation's folder, the next reload finds the picture again.
+        page.state()->applicationPathChanged();
+        page.state()->render(&drawn);
+        QVERIFY(QColor(drawn.pixel(50, 50)) != QColor(Qt::white));
     }
 };
 
