@@ -54,6 +54,7 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
         addPageCommands();
     }
     addBalancingViews();
+    addBalancingStatus();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }
 

@@ -48,6 +48,7 @@ private:
     // The two unbalance bar views on the simulated KTR410, idle and in manual control.
     void addBalancingViews();
     Quorvel::BaseWidget* barView() const;
+    void addBalancingStatus();   // page 4: state, status and matrices in automatic balancing
 
     void next();
     void add(int delayMs, std::function<bool()> action);

@@ -36,6 +36,10 @@ int main(int argc, char* argv[])
     if (styleSheet.open(QIODevice::ReadOnly))
         app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
     log4cxx::Log4CxxPrintWrapper::ensureConfigured();
+    // Pictures that style sheets name with "images:" (the parameter trees' branch lines among them)
+    // lie in the folder the build puts beside the program; the library leaves the path to its host.
+    QDir::setSearchPaths(QStringLiteral("images"),
+                         {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("images"))});
 
     // A version request is answered before anything else starts, and before the parser, which would
     // take "-v" for an unknown option.

@@ -2,6 +2,7 @@
 #include "platform/sim/SimBalancingApplication.h"
 #include "platform/sim/SimDeviceManager.h"
 #include "platform/sim/SimModuleStateMachine.h"
+#include "tests/support/StatusFlags.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TimerProbe.h"
 
@@ -18,6 +19,7 @@ using tovren::Application::sim::SimBalancingApplication;
 using tovren::Application::sim::SimDeviceManager;
 using tovren::Application::sim::SimDevicePtr;
 using tovren::test::TimerProbe;
+using tovren::test::flagsOf;
 
 using Script = std::function<void(SimBalancingApplication&)>;
 Q_DECLARE_METATYPE(Script)
@@ -30,16 +32,6 @@ SimDevicePtr connectedDevice()
                                                                SimDeviceManager::protocolsOfFamily("KTR410"));
     device->connectDevice();
     return device;
-}
-
-QList<int> setFlags(const CStatus::Status& status)
-{
-    QList<int> positions;
-    for (int position = 0; position < CStatus::Status::FlagCount; ++position) {
-        if (status.flag(position))
-            positions << position;
-    }
-    return positions;
 }
 
 } // namespace
@@ -95,15 +87,15 @@ private slots:
 
         QCOMPARE(spy.count(), 1);
         const CStatus status = balancing->getCachedStatus();
-        QCOMPARE(setFlags(status.planeFilteredData(Plane::Plane1)), plane1);
-        QCOMPARE(setFlags(status.planeFilteredData(Plane::Plane2)), plane2);
+        QCOMPARE(flagsOf(status.planeFilteredData(Plane::Plane1)), plane1);
+        QCOMPARE(flagsOf(status.planeFilteredData(Plane::Plane2)), plane2);
         QList<int> both = plane1;
         for (int position : plane2) {
             if (!both.contains(position))
                 both << position;
         }
         std::sort(both.begin(), both.end());
-        QCOMPARE(setFlags(status.planeFilteredData(Plane::Unknown)), both);
+        QCOMPARE(flagsOf(status.planeFilteredData(Plane::Unknown)), both);
     }
 
     void unconnectedDeviceReportsNoStatus()
