@@ -52,6 +52,9 @@ CompensatoryWeightInfoWidget::CompensatoryWeightInfoWidget(GuiController* contro
     m_pDirectionGroup->addButton(m_pUi->scalingDirectionClockwiseOption, 0);
     m_pDirectionGroup->addButton(m_pUi->scalingDirectionCounterClockwiseOption, 1);
     connect(m_pDirectionGroup, &QButtonGroup::idClicked, this, &CompensatoryWeightInfoWidget::setScalingDirection);
+    // The four options share one parent: until the groups existed they excluded each other.
+    m_pUi->referenceMarkerPlusPlusOption->setChecked(true);
+    m_pUi->scalingDirectionClockwiseOption->setChecked(true);
     setAutoFillBackground(true);
     m_ageTimer.setInterval(AgeRefreshMs);
     connect(&m_ageTimer, &QTimer::timeout, this, &CompensatoryWeightInfoWidget::updateDisplayOfCreationTime);

@@ -82,6 +82,10 @@ private slots:
         QVERIFY(view);
         QVERIFY(view->groupBox()->isVisibleTo(view));
         QCOMPARE(view->capacityLabel(0)->text(), QStringLiteral("-/-"));
+        QList<bool> checked;
+        for (QWidget* button : view->optionButtons())
+            checked << qobject_cast<QAbstractButton*>(button)->isChecked();
+        QCOMPARE(checked, QList<bool>({true, false, true, false}));
         page.balancing()->holdStrategyStat(stats(valid, normed, angle));
         // The operator's choice, by the radio buttons.
         qobject_cast<QAbstractButton*>(view->optionButtons().at(marker))->click();
