@@ -55,6 +55,7 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
     }
     addBalancingViews();
     addBalancingStatus();
+    addBalancingXY();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }
 

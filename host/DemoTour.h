@@ -49,6 +49,7 @@ private:
     void addBalancingViews();
     Quorvel::BaseWidget* barView() const;
     void addBalancingStatus();   // page 4: state, status and matrices in automatic balancing
+    void addBalancingXY();       // page 4: XY diagram, compensatory weights and weight positions
 
     void next();
     void add(int delayMs, std::function<bool()> action);
