@@ -48,11 +48,6 @@ public:
     static log4cxx::LoggerPtr getLogger();
 
     QSize sizeHint() const override;
-    bool getTovrenMenuAvailable() const override { return false; }
-    void setButtonBarMenu(menu::IButtonBar*) override {}
-    void onButtonMenuPressed(int, menu::CMenuActions::MenuAction) override {}
-    void onButtonMenuReleased(int, menu::CMenuActions::MenuAction) override {}
-    void onPressButtonMenuReleased(int, menu::CMenuActions::MenuAction) override {}
 
     QColor getPenColorPlane1() const { return m_penColorPlane1; }
     void setPenColorPlane1(const QColor& colour) { m_penColorPlane1 = colour; }

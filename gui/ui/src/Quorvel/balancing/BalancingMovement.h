@@ -28,11 +28,6 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     void applicationPathChanged() override;
-    void setButtonBarMenu(menu::IButtonBar*) override {}
-    void onButtonMenuPressed(int, menu::CMenuActions::MenuAction) override {}
-    void onButtonMenuReleased(int, menu::CMenuActions::MenuAction) override {}
-    void onPressButtonMenuReleased(int, menu::CMenuActions::MenuAction) override {}
-    bool nextButtonBarCallbackAboutToInstall() override { return true; }
 
     // The picture files the two motors show now.
     QStringList shownPictures() const { return {m_motorPictures[0], m_motorPictures[1]}; }

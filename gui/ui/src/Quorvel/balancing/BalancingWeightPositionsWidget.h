@@ -20,9 +20,6 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     void setButtonBarMenu(menu::IButtonBar* bar) override;
-    void onButtonMenuPressed(int, menu::CMenuActions::MenuAction) override {}
-    void onButtonMenuReleased(int, menu::CMenuActions::MenuAction) override {}
-    void onPressButtonMenuReleased(int, menu::CMenuActions::MenuAction) override {}
 
     // A device angle (clockwise from the top of the ring) as the painter counts it (counter-clockwise
     // from the right), in 0 .. 360.

@@ -36,11 +36,6 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool getTovrenMenuAvailable() const override { return false; }
-    void setButtonBarMenu(menu::IButtonBar*) override {}
-    void onButtonMenuPressed(int, menu::CMenuActions::MenuAction) override {}
-    void onButtonMenuReleased(int, menu::CMenuActions::MenuAction) override {}
-    void onPressButtonMenuReleased(int, menu::CMenuActions::MenuAction) override {}
 
     // 0 for the marker "++", 1 for "--".
     int referenceMarker() const { return m_referenceMarker; }
