@@ -3,6 +3,7 @@
 # "external" ones go into VisualDataFactory.rcc (cmake/VisualDataFactory.cmake), whose
 # qrc template takes them through @VISUAL_DATA_FACTORY_ARTWORK@.
 find_package(Qt5 5.15 REQUIRED COMPONENTS Svg)
+include(${CMAKE_CURRENT_LIST_DIR}/GeneratedResources.cmake)
 
 set(ARTWORK_LIST ${CMAKE_SOURCE_DIR}/resources/icons.txt)
 set(ARTWORK_SOURCE_DIR ${CMAKE_SOURCE_DIR}/resources/artwork)
@@ -34,16 +35,7 @@ foreach(line IN LISTS artwork_lines)
         message(FATAL_ERROR "resources/icons.txt: :/${picture} has no source resources/artwork/${name}.svg")
     endif()
     set(output ${ARTWORK_BINARY_DIR}/${bundle}/${picture})
-    get_filename_component(output_dir ${output} DIRECTORY)
-    # Leak reports of a sanitized build would fail the render for memory the toolkit keeps on purpose.
-    add_custom_command(
-        OUTPUT ${output}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
-        COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-                $<TARGET_FILE:quorvel_render_artwork> ${source} ${output} ${size}
-        DEPENDS ${source} quorvel_render_artwork
-        COMMENT "Rendering :/${picture}"
-        VERBATIM)
+    quorvel_render_picture(${source} ${output} ${size} "Rendering :/${picture}")
     if(bundle STREQUAL "library")
         list(APPEND QUORVEL_LIBRARY_ARTWORK ${output})
         string(APPEND library_qrc_files "        <file>${picture}</file>\n")
@@ -61,12 +53,5 @@ file(GENERATE OUTPUT ${library_qrc} CONTENT
 ${library_qrc_files}    </qresource>
 </RCC>
 ")
-set(library_qrc_source ${ARTWORK_BINARY_DIR}/qrc_artwork.cpp)
-add_custom_command(
-    OUTPUT ${library_qrc_source}
-    COMMAND Qt5::rcc --name quorvel_artwork ${library_qrc} -o ${library_qrc_source}
-    DEPENDS ${library_qrc} ${QUORVEL_LIBRARY_ARTWORK}
-    COMMENT "Compiling the library's pictures"
-    VERBATIM)
-set_source_files_properties(${library_qrc_source} PROPERTIES GENERATED ON SKIP_AUTOGEN ON)
-target_sources(Quorvel PRIVATE ${library_qrc_source})
+quorvel_add_generated_resources(Quorvel quorvel_artwork ${library_qrc} "Compiling the library's pictures"
+                                ${QUORVEL_LIBRARY_ARTWORK})

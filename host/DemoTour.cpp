@@ -56,6 +56,8 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
     addBalancingViews();
     addBalancingStatus();
     addBalancingXY();
+    addAELive();
+    addSetPages();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }
 

@@ -51,6 +51,11 @@ private:
     void addBalancingStatus();   // page 4: state, status and matrices in automatic balancing
     void addBalancingXY();       // page 4: XY diagram, compensatory weights and weight positions
 
+    // The live AE graph of the simulated KTR520 on page 6.
+    void addAELive();
+    // The parameter trees of both simulated devices in their settings panels on page 3.
+    void addSetPages();
+
     void next();
     void add(int delayMs, std::function<bool()> action);
     bool shoot(const QString& name);

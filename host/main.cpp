@@ -2,10 +2,12 @@
 #include "gui/ui/src/Middleware/Version/OXMAVersionManager.h"
 #include "gui/ui/src/Quorvel/GuiConsoleOutputDialog.h"
 #include "host/DemoDeviceView.h"
+#include "host/DemoSettingsPanel.h"
 #include "host/DemoTour.h"
 #include "host/MainWindow.h"
 #include "platform/fonts/SystemFonts.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
+#include "platform/translations/RecordCatalogue.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -40,6 +42,9 @@ int main(int argc, char* argv[])
     // lie in the folder the build puts beside the program; the library leaves the path to its host.
     QDir::setSearchPaths(QStringLiteral("images"),
                          {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("images"))});
+    // The parameter trees name the records' fields through the translator; without it they show
+    // the property names.
+    tovren::platform::RecordCatalogue::install(&app);
 
     // A version request is answered before anything else starts, and before the parser, which would
     // take "-v" for an unknown option.
@@ -67,6 +72,7 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     tovren::Oxma::DemoDeviceView::registerInFactory();
+    tovren::Oxma::DemoSettingsPanel::registerInFactory();
     tovren::Oxma::MainWindow window(parser.value(settingsFile));
     if (!window.isReady())
         return 1;

@@ -43,6 +43,16 @@ bool DataMonitoringModule::switchActiveSet(unsigned char)
     return false;
 }
 
+bool DataMonitoringModule::canExport() const
+{
+    return false;
+}
+
+bool DataMonitoringModule::exportSupervisionData(const QString&)
+{
+    return false;
+}
+
 void DataMonitoringModule::reportSet(const CMonitoringSet& set, bool active)
 {
     announce(m_sets.store(set, active));

@@ -33,6 +33,11 @@ public:
     virtual bool sendActiveSet(const common_messages::monitoring::CMonitoringSet& set);
     virtual bool switchActiveSet(unsigned char setNumber);
 
+    // Whether the module holds AE data to export, and the export itself as a CSV file: true when the
+    // file was written. A bare module holds none.
+    virtual bool canExport() const;
+    virtual bool exportSupervisionData(const QString& path);
+
 signals:
     // The active set was reported (also unchanged, when the device refused a command), or the
     // module runs another set.

@@ -1,5 +1,7 @@
 #include "platform/application/Enums.h"
 
+#include "platform/log/Log4CxxPrintWrapper.h"
+
 #include <QDataStream>
 #include <QMetaEnum>
 
@@ -13,6 +15,23 @@ QString Enums::toString(Direction direction)
 QString Enums::toString(MonitoringModule module)
 {
     return QString::fromLatin1(QMetaEnum::fromType<MonitoringModule>().valueToKey(module));
+}
+
+QList<Enums::MonitoringModule> Enums::validMonitoringModuleEnumValues()
+{
+    return {MonitoringModule1, MonitoringModule2};
+}
+
+common_types::monitoring::TModuleAssignment Enums::mapFromLocalToTypes(MonitoringModule module)
+{
+    switch (module) {
+    case MonitoringModule1:
+        return common_types::monitoring::MODULE_ASSIGNMENT_1;
+    case MonitoringModule2:
+        return common_types::monitoring::MODULE_ASSIGNMENT_2;
+    }
+    QUORVEL_WARN_FAILED_CHECK();
+    return common_types::monitoring::MODULE_NOT_ASSIGNED;
 }
 
 void Enums::registerMetaTypes()

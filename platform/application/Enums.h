@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/common_types/monitoring/TModuleAssignment.h"
+
+#include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -27,6 +30,11 @@ public:
     static unsigned toNumber(Direction direction) { return static_cast<unsigned>(direction); }
     static QString toString(Direction direction);
     static QString toString(MonitoringModule module);
+
+    // The modules a device may have, in the order views look for one.
+    static QList<MonitoringModule> validMonitoringModuleEnumValues();
+    // The assignment value a measurement packet carries for the module's sources.
+    static common_types::monitoring::TModuleAssignment mapFromLocalToTypes(MonitoringModule module);
 
     // Registers both enums as meta-types with stream operators so they can be stored.
     static void registerMetaTypes();

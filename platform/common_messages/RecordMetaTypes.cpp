@@ -23,8 +23,12 @@
 #include "platform/common_messages/general/CIdentification.h"
 #include "platform/common_messages/general/CModuleIdentification.h"
 #include "platform/common_messages/monitoring/AssignedCSingleLimitConfiguration.h"
+#include "platform/common_messages/monitoring/CErrorStatus.h"
 #include "platform/common_messages/monitoring/CLimitConfiguration.h"
+#include "platform/common_messages/monitoring/CMeasurementData.h"
 #include "platform/common_messages/monitoring/CMonitoringSet.h"
+#include "platform/common_messages/monitoring/CMonitoringStatus.h"
+#include "platform/common_messages/monitoring/CSetupData.h"
 #include "platform/common_messages/monitoring/CSingleLimitConfiguration.h"
 #include "platform/common_messages/monitoring/MappedCLimitConfiguration.h"
 #include "platform/common_messages/monitoring/ae/CAEChannelSettings.h"
@@ -120,6 +124,11 @@ void registerRecordMetaTypes()
         qRegisterMetaType<common_messages::balancing::CStrategyStat*>();
         qRegisterMetaType<common_messages::balancing::CXYValues>();
         qRegisterMetaType<common_messages::balancing::CXYValues*>();
+        // The data packets travel by value only, through queued signals.
+        qRegisterMetaType<common_messages::monitoring::CMeasurementData>();
+        qRegisterMetaType<common_messages::monitoring::CSetupData>();
+        qRegisterMetaType<common_messages::monitoring::CMonitoringStatus>();
+        qRegisterMetaType<common_messages::monitoring::CErrorStatus>();
         return true;
     }();
     Q_UNUSED(registered);

@@ -1,6 +1,9 @@
 #include "platform/sim/SimDataMonitoringModule.h"
 
 #include "platform/sim/SimAnswerScript.h"
+#include "platform/sim/SimDataMonitoringApplication.h"
+#include "platform/sim/SimMonitoringStream.h"
+#include "platform/sim/SimSupervisionExport.h"
 
 #include <QPointer>
 
@@ -33,6 +36,21 @@ bool SimDataMonitoringModule::switchActiveSet(unsigned char setNumber)
     m_pScript->post([self, setNumber] { return self && self->reportActiveSetNumber(setNumber); },
                     [self] { if (self) emit self->activeSetChanged(self->moduleId()); });
     return true;
+}
+
+bool SimDataMonitoringModule::canExport() const
+{
+    const auto* block = qobject_cast<const SimDataMonitoringApplication*>(parent());
+    common_messages::monitoring::CMeasurementData newest;
+    return block && block->stream()->newestPacket(newest)
+        && !SimSupervisionExport::channelColumns(newest, Enums::mapFromLocalToTypes(moduleId())).isEmpty();
+}
+
+bool SimDataMonitoringModule::exportSupervisionData(const QString& path)
+{
+    const auto* block = qobject_cast<const SimDataMonitoringApplication*>(parent());
+    return block
+        && SimSupervisionExport::write(path, block->stream()->history(), Enums::mapFromLocalToTypes(moduleId()));
 }
 
 void SimDataMonitoringModule::reportOwnSet(CMonitoringSet set, bool active)

@@ -21,6 +21,9 @@ public:
     // DataMonitoringModule
     bool sendActiveSet(const common_messages::monitoring::CMonitoringSet& set) override;
     bool switchActiveSet(unsigned char setNumber) override;
+    // The AE data of the module's sources from the last minutes the block streamed.
+    bool canExport() const override;
+    bool exportSupervisionData(const QString& path) override;
 
     // Script: the module reports a set by itself, at once.
     void holdSet(const common_messages::monitoring::CMonitoringSet& set, bool active) { reportOwnSet(set, active); }

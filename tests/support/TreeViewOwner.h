@@ -7,6 +7,7 @@
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
 #include "platform/application/BalancingApplication.h"
 #include "platform/application/DataMonitoringApplication.h"
+#include "platform/application/Enums.h"
 #include "platform/application/Device.h"
 
 #include <QMutex>
@@ -92,7 +93,47 @@ public:
         }
     }
 
+    // The menu state that reached the owner through a handshake filled by attachWithMenu.
+    struct MenuState
+    {
+        const QObject* selectedObject = nullptr;
+        int selectedIndex = -1;
+        int selectedCount = 0;
+        int crementableCount = 0;
+        bool atMin = false;
+        bool atMax = false;
+    };
+    MenuState menuState;
+
+    // Places a view or page as a settings view does, with the handshake's menu side filled by the
+    // owner's menu-state members; the test connects it as the settings view does for its current tab.
+    Quorvel::core::MenuStateViewHandshake* attachWithMenu(Quorvel::general::GeneralItemViewInterface* view)
+    {
+        auto* handshake = new Quorvel::core::MenuStateViewHandshake(this);
+        handshake->setMenuSide(this, SLOT(changeMenuEditState(const QObject*, int)),
+                               SLOT(changeMenuCurrentSelected(const QObject*, int)),
+                               SLOT(changeMenuCrementableDataSet(bool, bool)),
+                               SIGNAL(crementableDataRequested(bool&, bool&, bool&)), SIGNAL(currentMenuStateReport()),
+                               nullptr);
+        view->itemViewWidget()->setProperty("handshake", QVariant::fromValue(handshake));
+        view->setItemViewOwner(this);
+        return handshake;
+    }
+
 public slots:
+    void changeMenuEditState(const QObject*, int) {}
+    void changeMenuCurrentSelected(const QObject* object, int propertyIndex)
+    {
+        menuState.selectedObject = object;
+        menuState.selectedIndex = propertyIndex;
+        ++menuState.selectedCount;
+    }
+    void changeMenuCrementableDataSet(bool atMin, bool atMax)
+    {
+        menuState.atMin = atMin;
+        menuState.atMax = atMax;
+        ++menuState.crementableCount;
+    }
     void sendWidgetData(QWidget* widget)
     {
         sentWidgets.append(widget);
@@ -122,6 +163,11 @@ signals:
     void monitoringParametersChanged();
     void identificationParametersChanged();
     void activeSetReceived(bool& synchronize);
+    // What a settings view tells the set page it places.
+    void setChangeAllowedUpdated();
+    void assignedMonitoringModuleChanged(Application::Enums::MonitoringModule module);
+    void crementableDataRequested(bool& isCrementable, bool& atMin, bool& atMax);
+    void currentMenuStateReport();
 };
 
 } // namespace tovren::test

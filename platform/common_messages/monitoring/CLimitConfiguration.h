@@ -27,6 +27,12 @@ public:
     CSingleLimitConfiguration* warningLimit() const { return m_warningLimit.get(); }
     CSingleLimitConfiguration* alarmLimit() const { return m_alarmLimit.get(); }
 
+    // How the device supervises the limits: 0 compares each sample with its single limits.
+    int getSupervisionType() const { return m_supervisionType; }
+    void setSupervisionType(int type) { m_supervisionType = type; }
+    // Limits 0 to 9 as the AE views walk them: 0 the warning, 1 the alarm, the others absent (null).
+    CSingleLimitConfiguration* internalGetLimitConfiguration(int index) const;
+
     // Limits, lengths and availability of the fields, found by name.
     Q_INVOKABLE int getMinValueHysteresis() const { return 0; }
     Q_INVOKABLE int getMaxValueHysteresis() const { return 100; }
@@ -34,6 +40,7 @@ public:
 
 private:
     uint m_hysteresis = 1;
+    int m_supervisionType = 0;
     NestedRecord<CSingleLimitConfiguration> m_warningLimit{this};
     NestedRecord<CSingleLimitConfiguration> m_alarmLimit{this};
 };

@@ -16,6 +16,7 @@ CMonitoringSet& CMonitoringSet::operator=(const CMonitoringSet& other)
     if (this == &other)
         return *this;
     m_activeModule = other.m_activeModule;
+    m_viewTimeSpanInSeconds = other.m_viewTimeSpanInSeconds;
     m_setNumber = other.m_setNumber;
     m_name = other.m_name;
     m_assignedAEChannelCount = other.m_assignedAEChannelCount;
@@ -28,5 +29,27 @@ CMonitoringSet& CMonitoringSet::operator=(const CMonitoringSet& other)
 }
 
 CMonitoringSet::~CMonitoringSet() = default;
+
+bool CMonitoringSet::internalIsAEChannelAvaiable(int channel) const
+{
+    return channel >= 0 && channel < 2 && uint(channel) < m_assignedAEChannelCount;
+}
+
+bool CMonitoringSet::internalIsVoltageChannelAvaiable(int channel) const
+{
+    return channel >= 0 && channel < 4 && uint(channel) < m_assignedVoltageChannelCount && m_voltageChannel.get();
+}
+
+ae::CAEChannelSettings* CMonitoringSet::internalGetAEChannel(int channel) const
+{
+    if (!internalIsAEChannelAvaiable(channel))
+        return nullptr;
+    return channel == 0 ? m_aeChannel1.get() : m_aeChannel2.get();
+}
+
+CLimitConfiguration* CMonitoringSet::internalGetLimits() const
+{
+    return m_voltageChannel.get() ? m_voltageChannel.get()->limitConfiguration() : nullptr;
+}
 
 } // namespace common_messages::monitoring

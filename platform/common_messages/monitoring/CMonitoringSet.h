@@ -50,6 +50,23 @@ public:
     int getActiveModule() const { return m_activeModule; }
     void setActiveModule(tovren::Application::Enums::MonitoringModule module) { m_activeModule = module; }
 
+    // What the AE views read of a set. Below 1 the number means "no set".
+    int getSetNumber() const { return m_setNumber; }
+    QString getSetName() const { return m_name; }
+    // The time a graph shows at once; a view preference the device keeps with the set, not one of
+    // the fields an operator edits in the set's tree.
+    double getViewTimeSpanInSeconds() const { return m_viewTimeSpanInSeconds; }
+    void setViewTimeSpanInSeconds(double seconds) { m_viewTimeSpanInSeconds = seconds; }
+    double getViewTimeSpanInSecondsMinValue() const { return 1.0; }
+    double getViewTimeSpanInSecondsMaxValue() const { return 120.0; }
+    // AE channel 0 or 1, voltage channel 0 to 3: whether the set assigns it.
+    bool internalIsAEChannelAvaiable(int channel) const;
+    bool internalIsVoltageChannelAvaiable(int channel) const;
+    // Null for a channel the set does not assign.
+    common_messages::monitoring::ae::CAEChannelSettings* internalGetAEChannel(int channel) const;
+    // The set's limits, carried by its voltage channel; null when the set has none.
+    common_messages::monitoring::CLimitConfiguration* internalGetLimits() const;
+
     // Limits, lengths and availability of the fields, found by name.
     Q_INVOKABLE int getMinValueSetNumber() const { return 0; }
     Q_INVOKABLE int getMaxValueSetNumber() const { return 15; }
@@ -69,6 +86,7 @@ signals:
 
 private:
     int m_activeModule = -1;
+    double m_viewTimeSpanInSeconds = 10.0;
     int m_setNumber = 1;
     QString m_name;
     uint m_assignedAEChannelCount = 2;

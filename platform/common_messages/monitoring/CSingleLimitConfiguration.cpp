@@ -19,6 +19,8 @@ CSingleLimitConfiguration& CSingleLimitConfiguration::operator=(const CSingleLim
     m_signalSource = other.m_signalSource;
     m_isConfigured = other.m_isConfigured;
     m_limitValue = other.m_limitValue;
+    m_graphChannel = other.m_graphChannel;
+    m_index = other.m_index;
     return *this;
 }
 

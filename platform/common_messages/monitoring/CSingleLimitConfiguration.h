@@ -41,6 +41,16 @@ public:
     void setIsConfigured(bool isConfigured) { m_isConfigured = isConfigured; }
     double limitValue() const { return m_limitValue; }
     void setLimitValue(double limitValue) { m_limitValue = limitValue; }
+
+    // Where an AE graph draws the limit: its channel (0 AE 1, 1 AE 2, 2 and 3 Kelto, 4 to 7 the
+    // voltages) or NoGraphChannel. Not the measured signal, which is signalSource().
+    static constexpr int NoGraphChannel = 10;
+    int getSignalSource() const { return m_graphChannel; }
+    void setGraphChannel(int channel) { m_graphChannel = channel; }
+    // The limit's number on the device (1 warning, 2 alarm) and its value in hundredths.
+    int getIndex() const { return m_index; }
+    void setIndex(int index) { m_index = index; }
+    int getThreshold() const { return qRound(m_limitValue * 100.0); }
     bool enumFillerFunction(const QString& propertyName, ReflectableEnumSequence& sequence, QStringList& invalidKeys,
                             QVariantList& restrictedValues, bool& filled) override;
 
@@ -57,6 +67,8 @@ private:
     ESignalSource m_signalSource = SIGNAL_SOURCE_VOLTAGE;
     bool m_isConfigured = false;
     double m_limitValue = 10.0;
+    int m_graphChannel = NoGraphChannel;
+    int m_index = 0;
 };
 
 } // namespace common_messages::monitoring

@@ -21,6 +21,10 @@ CAEChannelSettings& CAEChannelSettings::operator=(const CAEChannelSettings& othe
     m_analogOutputFrequencyRange = other.m_analogOutputFrequencyRange;
     m_aeOffsetRange = other.m_aeOffsetRange;
     m_gain = other.m_gain;
+    m_crashLimitThreshold = other.m_crashLimitThreshold;
+    m_sensorSelection = other.m_sensorSelection;
+    m_aeBandPass = other.m_aeBandPass;
+    m_aeOffset = other.m_aeOffset;
     m_mappedLimits.assign(other.m_mappedLimits);
     return *this;
 }

@@ -65,6 +65,22 @@ public:
     void setGain(double gain) { m_gain = gain; }
     common_messages::monitoring::MappedCLimitConfiguration* mappedLimits() const { return m_mappedLimits.get(); }
 
+    // What the AE views and the device's setup state read; set by the device, not in the tree.
+    // Crash limit in hundredths of a sample unit.
+    int getCrashLimitThreshold() const { return m_crashLimitThreshold; }
+    void setCrashLimitThreshold(int threshold) { m_crashLimitThreshold = threshold; }
+    // The sensor input of the channel's pair (0 or 1); 2 and above name none.
+    int getSensorSelection() const { return m_sensorSelection; }
+    void setSensorSelection(int selection) { m_sensorSelection = selection; }
+    int getChannelAssignment() const { return m_channelAssignment; }
+    // The band (0 to 4) the channel supervises.
+    int getAEBandPass() const { return m_aeBandPass; }
+    void setAEBandPass(int band) { m_aeBandPass = band; }
+    // Offset in sample units, and the range code (0 to 6) of the amplification.
+    int getAEOffset() const { return m_aeOffset; }
+    void setAEOffset(int offset) { m_aeOffset = offset; }
+    int getAEOffsetRange() const { return m_aeOffsetRange; }
+
     // Limits, lengths and availability of the fields, found by name.
     Q_INVOKABLE int getMinValueChannelAssignment() const { return 0; }
     Q_INVOKABLE int getMaxValueChannelAssignment() const { return 3; }
@@ -81,6 +97,10 @@ private:
     EAnalogOutputFrequencyRange m_analogOutputFrequencyRange = OUTPUT_RANGE_100_KHZ;
     EAeOffsetRange m_aeOffsetRange = AE_OFFSET_10_DB;
     double m_gain = 20.0;
+    int m_crashLimitThreshold = 150000;
+    int m_sensorSelection = 0;
+    int m_aeBandPass = 2;
+    int m_aeOffset = 0;
     NestedRecord<common_messages::monitoring::MappedCLimitConfiguration> m_mappedLimits{this};
 };
 

@@ -36,7 +36,8 @@ protected:
     void run() override;
 
     // Sleeps up to ms or until stop() wakes the condition; the mutex is held on entry and on return.
-    // The seam through which tests step the beat without the wall clock.
+    // The seam through which tests step the beat without the wall clock. A class that replaces it
+    // stops the ticker in its own destructor, before the replacement goes.
     virtual void waitOnCondition(QWaitCondition& condition, QMutex& mutex, unsigned long ms);
 
 private:

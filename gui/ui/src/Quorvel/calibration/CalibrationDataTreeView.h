@@ -50,6 +50,10 @@ public:
     bool hasModifiedItems(const QString& name) const;
     QModelIndex firstItemIndex(int column) const;
     QModelIndex lastItemIndex(int column) const;
+    // Makes the item current and opens its editor when its value can be edited; a set page moves
+    // the soft keys into the tree with it.
+    void selectAndEditItem(const QModelIndex& index);
+    bool isEditing() const { return state() == EditingState; }
 
     void restoreExpansion(QAbstractItemModel* model, const QModelIndex& parent);
     void restoreExpansionFromRoot();
@@ -165,7 +169,6 @@ private:
     void moveToNextItem();
     // One step up or down through the visible rows; at the edge the owner may stop the wrap.
     void moveThrough(CursorAction direction, void (CalibrationDataTreeView::*edgeReached)(bool&), bool forward);
-    void selectAndEditItem(const QModelIndex& index);
     bool editOnEnter();
     void emitStepState(const QModelIndex& index);
 

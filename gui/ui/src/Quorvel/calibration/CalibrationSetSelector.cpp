@@ -177,10 +177,22 @@ QModelIndex CalibrationSetSelector::setNumberIndex() const
     return m_pModel ? m_pModel->index(0, 1, QModelIndex()) : QModelIndex();
 }
 
-void CalibrationSetSelector::applyCrementableRule(const QModelIndex& index, bool& atMin, bool& atMax) const
+QModelIndex CalibrationSetSelector::menuStateIndex() const
 {
+    if (!isVisible()) {
+        QUORVEL_WARN_FAILED_CHECK();
+        return QModelIndex();
+    }
+    return setNumberIndex();
+}
+
+bool CalibrationSetSelector::stepState(const QModelIndex& index, bool& atMin, bool& atMax) const
+{
+    if (!m_pModel->crementableData(index, atMin, atMax))
+        return false;
     if ((m_pOwner && !m_pOwner->isSwitchable()) || m_pModel->isItemGrayed(index))
         atMin = atMax = true;
+    return true;
 }
 
 void CalibrationSetSelector::readSetNumber()
@@ -215,10 +227,8 @@ void CalibrationSetSelector::writeSetNumber(int newNumber)
     m_pModel->setData(index, QVariant(newNumber), Qt::EditRole);
     bool atMin = false;
     bool atMax = false;
-    if (!m_pModel->crementableData(index, atMin, atMax))
-        return;
-    applyCrementableRule(index, atMin, atMax);
-    emit crementableDataSet(atMin, atMax);
+    if (stepState(index, atMin, atMax))
+        emit crementableDataSet(atMin, atMax);
 }
 
 void CalibrationSetSelector::prepareModuleStateChange(bool enterIdle)
@@ -230,39 +240,22 @@ void CalibrationSetSelector::prepareModuleStateChange(bool enterIdle)
 void CalibrationSetSelector::requestCrementableData(bool& isCrementable, bool& atMin, bool& atMax)
 {
     isCrementable = atMin = atMax = true;
-    if (!isVisible()) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    const QModelIndex index = setNumberIndex();
-    if (!index.isValid())
-        return;
-    isCrementable = false;
-    if (m_pModel->crementableData(index, atMin, atMax)) {
-        isCrementable = true;
-        applyCrementableRule(index, atMin, atMax);
-    }
+    const QModelIndex index = menuStateIndex();
+    if (index.isValid())
+        isCrementable = stepState(index, atMin, atMax);
 }
 
 void CalibrationSetSelector::reportCurrentMenuState()
 {
-    if (!isVisible()) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    const QModelIndex index = setNumberIndex();
-    if (!index.isValid())
-        return;
-    const general::GeneralDataClass* item = m_pModel->dataClass(index);
+    const QModelIndex index = menuStateIndex();
+    const general::GeneralDataClass* item = index.isValid() ? m_pModel->dataClass(index) : nullptr;
     if (!item)
         return;
     emit currentSelected(item->dataObject(), item->dataIndex());
     bool atMin = false;
     bool atMax = false;
-    if (m_pModel->crementableData(index, atMin, atMax)) {
-        applyCrementableRule(index, atMin, atMax);
+    if (stepState(index, atMin, atMax))
         emit crementableDataSet(atMin, atMax);
-    }
 }
 
 void CalibrationSetSelector::focusInEvent(QFocusEvent* event)

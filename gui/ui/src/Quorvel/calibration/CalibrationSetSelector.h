@@ -88,8 +88,11 @@ private:
     void buildForm();
     // The value cell of the first top-level item; invalid without a model or such an item.
     QModelIndex setNumberIndex() const;
-    // Neither soft key may step the number when the owner may not switch sets or the item is grayed.
-    void applyCrementableRule(const QModelIndex& index, bool& atMin, bool& atMax) const;
+    // The set-number index for the soft-key bar's questions, which only a shown selector answers.
+    QModelIndex menuStateIndex() const;
+    // The model's step state of the number; neither soft key may step it when the owner may not
+    // switch sets or the number is grayed. False when the model cannot step it.
+    bool stepState(const QModelIndex& index, bool& atMin, bool& atMax) const;
 
     QLabel* m_pLabel = nullptr;
     general::GeneralItemDelegateSpinBox* m_pSpinBox = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gui/ui/src/Middleware/data/Fixed1DBuffer.h"
 #include "gui/ui/src/Middleware/data/Fixed2DBlockBuffer.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphProcessor.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphTimeBuffer.h"
 
 namespace tovren::Quorvel::data {
 
@@ -23,8 +23,8 @@ public:
     Fixed2DBlockBuffer<short>* sampleBuffer() const { return m_pSampleBuffer; }
     void setSampleBuffer(Fixed2DBlockBuffer<short>* buffer) { m_pSampleBuffer = buffer; }
     // One row per received block: its time relative to the first block.
-    Fixed1DBuffer<double, 0>& timeBuffer() { return m_timeBuffer; }
-    const Fixed1DBuffer<double, 0>& timeBuffer() const { return m_timeBuffer; }
+    DataDisplayGraphTimeBuffer& timeBuffer() { return m_timeBuffer; }
+    const DataDisplayGraphTimeBuffer& timeBuffer() const { return m_timeBuffer; }
 
     virtual quint32 blockSize() const = 0;
     virtual void setBlockSize(quint32 samples) = 0;
@@ -55,7 +55,7 @@ public:
 
 protected:
     Fixed2DBlockBuffer<short>* m_pSampleBuffer = nullptr;
-    Fixed1DBuffer<double, 0> m_timeBuffer{4096};
+    DataDisplayGraphTimeBuffer m_timeBuffer{4096};
 };
 
 } // namespace tovren::Quorvel::data

@@ -9,6 +9,9 @@ struct DataDisplayGraphValueAxis
 {
     static DataDisplayGraphValueAxis of(const DataDisplayGraphWidget& widget);
 
+    // The pixel row a value lies on; the maximum Y value gives the plot's top line.
+    double row(double value) const { return base - value / valuesPerPixel; }
+
     double base = 0.0;
     double valuesPerPixel = 1.0;
 };

@@ -7,20 +7,6 @@
 
 namespace tovren::Quorvel::data {
 
-namespace {
-
-// The meta-object makes the painter from the type names alone, so they must be known before the
-// first painter is made by name.
-const int registeredArgumentTypes = [] {
-    qRegisterMetaType<tovren::Quorvel::data::DataDisplayGraphWidget*>(
-        "tovren::Quorvel::data::DataDisplayGraphWidget*");
-    qRegisterMetaType<QPen*>("QPen*");
-    qRegisterMetaType<QBrush*>("QBrush*");
-    return 0;
-}();
-
-} // namespace
-
 StandardDataDisplayGraphBackgroundPainter::StandardDataDisplayGraphBackgroundPainter(DataDisplayGraphWidget* parent,
                                                                                      QPen* textPen,
                                                                                      QBrush* backgroundBrush)
@@ -34,7 +20,7 @@ StandardDataDisplayGraphBackgroundPainter::StandardDataDisplayGraphBackgroundPai
                                                                                      const QPen& pen)
     : DataDisplayGraphAbstractBackgroundPainter(parent, brush, pen)
 {
-    Q_UNUSED(registeredArgumentTypes);
+    registerPainterArgumentTypes();
 }
 
 StandardDataDisplayGraphBackgroundPainter::~StandardDataDisplayGraphBackgroundPainter() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractBackgroundPainter.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphPainterArgumentTypes.h"
 
 namespace tovren::Quorvel::data {
 
@@ -33,6 +34,3 @@ private:
 };
 
 } // namespace tovren::Quorvel::data
-
-Q_DECLARE_METATYPE(QPen*)
-Q_DECLARE_METATYPE(QBrush*)

@@ -244,6 +244,22 @@ qint32 StandardDataDisplayGraphValueProcessor::findBlock(double time) const
         start = 0;
     // The times lie contiguously from the window's first row, also in ring mode.
     const double* times = m_timeBuffer.data();
+    if (m_timeBuffer.isNonDecreasing()) {
+        // Ordered times make "at or after" hold from one row of the stride on: the first such row
+        // is the one the scan would meet first. Repeated times change nothing, since the scan
+        // starts at the same row.
+        quint64 low = 0;
+        quint64 high = (quint64(blocks) - start + stride - 1) / stride;
+        while (low < high) {
+            const quint64 middle = low + (high - low) / 2;
+            if (times[start + middle * stride] >= time)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        const quint64 row = start + low * stride;
+        return row < blocks ? qint32(row) : -1;
+    }
     for (quint64 row = start; row < blocks; row += stride) {
         if (times[row] >= time)
             return qint32(row);

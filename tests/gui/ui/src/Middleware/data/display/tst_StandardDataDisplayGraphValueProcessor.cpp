@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -115,8 +116,78 @@ ExpectedPoints minMax(std::initializer_list<quint32> offsets, Expect low = Expec
     return list;
 }
 
+// How the blocks of a recording arrived.
+enum class Arrival { InOrder, Lost, EveryTenthTwice, OutOfOrder, LoopingEveryTenthTwice, LoopingOutOfOrder };
+
+// Block times of 120 packets of blockSize samples as the collector enters them: a lost packet's
+// block still comes (as missing samples) with its own time, a repeated packet repeats its time, a
+// late packet comes after its successor.
+QVector<double> arrivalTimes(Arrival arrival, quint32 blockSize)
+{
+    QVector<double> times;
+    for (int packet = 0; packet < 120; ++packet) {
+        const double time = double(packet) * blockSize;
+        switch (arrival) {
+        case Arrival::InOrder:
+            times << time;
+            break;
+        case Arrival::Lost:
+            // Whole runs of packets never came; the gap shows as a jump.
+            if (packet % 17 < 3 && packet > 0)
+                continue;
+            times << time;
+            break;
+        case Arrival::EveryTenthTwice:
+        case Arrival::LoopingEveryTenthTwice:
+            times << time;
+            if (packet % 10 == 9)
+                times << time;
+            break;
+        case Arrival::OutOfOrder:
+        case Arrival::LoopingOutOfOrder:
+            if (packet % 23 == 11 && !times.isEmpty())
+                times.insert(times.size() - 1, time);
+            else
+                times << time;
+            break;
+        }
+    }
+    return times;
+}
+
+bool loops(Arrival arrival)
+{
+    return arrival == Arrival::LoopingEveryTenthTwice || arrival == Arrival::LoopingOutOfOrder;
+}
+
+// The lookup as the graph has always done it: a guess from the first time, then a scan by the
+// stride from the guessed row (or from row 0 when the guess is too late).
+qint32 scanForBlock(const QVector<double>& times, quint32 blockSize, quint32 samplesPerPoint, double time)
+{
+    const qint64 n = times.size();
+    if (n == 0)
+        return -1;
+    const qint64 first = qint64(times.first());
+    const qint64 t = qint64(time);
+    const qint64 divisor = samplesPerPoint <= blockSize ? blockSize : samplesPerPoint;
+    qint64 start = std::max<qint64>((t - first) / divisor - 2, 0);
+    qint64 stride = 1;
+    if (samplesPerPoint > blockSize) {
+        stride = std::max<qint64>(samplesPerPoint / blockSize, 1);
+        start -= start % stride;
+    }
+    if (start >= n || time < times.at(int(start)))
+        start = 0;
+    for (qint64 row = start; row < n; row += stride) {
+        if (times.at(int(row)) >= time)
+            return qint32(row);
+    }
+    return -1;
+}
+
 } // namespace
 
+Q_DECLARE_METATYPE(Arrival)
 Q_DECLARE_METATYPE(Display)
 Q_DECLARE_METATYPE(ExpectedPoints)
 
@@ -134,6 +205,8 @@ private slots:
     void nothingToWalk();
     void findBlock_data();
     void findBlock();
+    void findBlockOverRecordings_data();
+    void findBlockOverRecordings();
     void refusedSamplePeriods_data();
     void refusedSamplePeriods();
     void dataProcessorReplacement();
@@ -338,6 +411,63 @@ void TestStandardDataDisplayGraphValueProcessor::findBlock()
     for (double t : times)
         graph.appendTime(t);
     QCOMPARE(graph.values.findBlock(time), expected);
+}
+
+void TestStandardDataDisplayGraphValueProcessor::findBlockOverRecordings_data()
+{
+    QTest::addColumn<Arrival>("arrival");
+    QTest::addColumn<quint32>("blockSize");
+    QTest::addColumn<quint32>("samplesPerPoint");
+    QTest::addColumn<bool>("ordered");
+
+    QTest::newRow("in order")                          << Arrival::InOrder << 32u << 32u << true;
+    QTest::newRow("in order, stride of 32")            << Arrival::InOrder << 32u << 1024u << true;
+    QTest::newRow("lost blocks")                       << Arrival::Lost << 32u << 32u << true;
+    QTest::newRow("lost blocks, stride of 4")          << Arrival::Lost << 32u << 128u << true;
+    QTest::newRow("every tenth twice")                 << Arrival::EveryTenthTwice << 32u << 32u << true;
+    QTest::newRow("every tenth twice, stride of 2")    << Arrival::EveryTenthTwice << 32u << 64u << true;
+    QTest::newRow("every tenth twice, window of 1")    << Arrival::EveryTenthTwice << 32u << 1u << true;
+    QTest::newRow("out of order")                      << Arrival::OutOfOrder << 32u << 32u << false;
+    QTest::newRow("out of order, stride of 8")         << Arrival::OutOfOrder << 32u << 256u << false;
+    QTest::newRow("setup blocks, every tenth twice")   << Arrival::EveryTenthTwice << 10u << 20u << true;
+    QTest::newRow("looping, every tenth twice")        << Arrival::LoopingEveryTenthTwice << 32u << 64u << true;
+    QTest::newRow("looping, out of order")             << Arrival::LoopingOutOfOrder << 32u << 32u << false;
+}
+
+void TestStandardDataDisplayGraphValueProcessor::findBlockOverRecordings()
+{
+    QFETCH(Arrival, arrival);
+    QFETCH(quint32, blockSize);
+    QFETCH(quint32, samplesPerPoint);
+    QFETCH(bool, ordered);
+
+    const QVector<double> arrived = arrivalTimes(arrival, blockSize);
+    Graph graph(0, blockSize, samplesPerPoint);
+    QVector<double> window;
+    for (int i = 0; i < arrived.size(); ++i) {
+        // A looping graph keeps the last 50 blocks once its ring has started.
+        if (loops(arrival) && i == 50)
+            graph.values.timeBuffer().startRing();
+        graph.appendTime(arrived.at(i));
+        window << arrived.at(i);
+        if (graph.values.timeBuffer().isRing())
+            window.removeFirst();
+    }
+    QCOMPARE(int(graph.values.timeBuffer().rowCount()), window.size());
+    QCOMPARE(graph.values.timeBuffer().isNonDecreasing(), ordered);
+
+    // Every block time, a third of a block either side of each, and times before and after all.
+    const double last = arrived.last() + 3.0 * blockSize;
+    for (double time = -2.0 * blockSize; time <= last; time += blockSize / 3.0) {
+        for (double t : {time, std::round(time)})
+            QCOMPARE(graph.values.findBlock(t), scanForBlock(window, blockSize, samplesPerPoint, t));
+    }
+
+    // Emptied for the next recording, the graph trusts the order again.
+    graph.values.timeBuffer().release();
+    graph.appendTime(0.0);
+    graph.appendTime(32.0);
+    QVERIFY(graph.values.timeBuffer().isNonDecreasing());
 }
 
 void TestStandardDataDisplayGraphValueProcessor::refusedSamplePeriods_data()

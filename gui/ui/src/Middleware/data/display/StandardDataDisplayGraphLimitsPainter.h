@@ -1,0 +1,35 @@
+#pragma once
+
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractLimitsPainter.h"
+
+#include <QChar>
+
+namespace tovren::Quorvel::data {
+
+// Limit lines across the plot with small numbered labels stacked leftwards from its right edge; the
+// single and the crash limits each have one, and their labels continue one numbering.
+class StandardDataDisplayGraphLimitsPainter : public DataDisplayGraphAbstractLimitsPainter
+{
+    Q_OBJECT
+
+public:
+    // A null label character labels with the plain number.
+    StandardDataDisplayGraphLimitsPainter(DataDisplayGraphWidget* parent, const QBrush& brush, QChar labelCharacter,
+                                          const QPen& pen);
+    ~StandardDataDisplayGraphLimitsPainter() override;
+
+    bool isDrawEnabled() const override { return m_drawEnabled; }
+    void setDrawEnabled(bool enabled) override { m_drawEnabled = enabled; }
+    int paint(QPainter* painter, int nextLabel, const QVector<QHash<int, double>>& limits,
+              const QVector<bool>* channelShown) override;
+
+    QChar labelCharacter() const { return m_labelCharacter; }
+    // Empty for a limit number outside 1 to 10: such a limit gets its line but no label.
+    QString labelText(int number) const;
+
+private:
+    bool m_drawEnabled = true;
+    QChar m_labelCharacter;
+};
+
+} // namespace tovren::Quorvel::data

@@ -1,0 +1,361 @@
+#include "gui/ui/src/Middleware/controls/SimpleRuler.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
+#include "gui/ui/src/Middleware/data/display/ProxiedTimeTipRulerPaintDelegate.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphProxyTimeTipPainter.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphTimeTipPainter.h"
+#include "tests/support/EventTypeCounter.h"
+#include "tests/support/ImageProbe.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <cmath>
+#include <ctime>
+#include <limits>
+
+using namespace tovren::Quorvel;
+using namespace tovren::Quorvel::data;
+using Graph = DataDisplayGraphWidget;
+using Ruler = controls::SimpleRuler;
+using tovren::test::ImageProbe;
+
+namespace {
+
+const QString kLeftLabel = QStringLiteral("T\u2080 =");
+const QString kRightLabel = QStringLiteral("T\u2081\u2080 =");
+const QString kMarker = QStringLiteral("\u2666 ");
+
+// The process's time zone for one test, restored after it.
+class ZoneScope
+{
+public:
+    explicit ZoneScope(const QByteArray& zone) : m_previous(qgetenv("TZ")), m_hadZone(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ZoneScope()
+    {
+        if (m_hadZone)
+            qputenv("TZ", m_previous);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_previous;
+    bool m_hadZone = false;
+};
+
+// A proxy that records which ruler its delegates asked it to paint.
+class RoutingProxy : public StandardDataDisplayGraphProxyTimeTipPainter
+{
+public:
+    RoutingProxy(Graph* graph, QWidget* left, QWidget* right)
+        : StandardDataDisplayGraphProxyTimeTipPainter(graph, left, right, true, nullptr, nullptr)
+    {
+    }
+    void paintLeftRuler() override { ++leftCalls; }
+    void paintRightRuler() override { ++rightCalls; }
+
+    int leftCalls = 0;
+    int rightCalls = 0;
+};
+
+// Two rulers in a shown window, so that repaints reach them at once.
+struct RulerPair
+{
+    RulerPair()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        left = new Ruler(&window);
+        right = new Ruler(&window);
+        left->setSide(Ruler::AT_FOOTER_LEFT_SIDE);
+        right->setSide(Ruler::AT_FOOTER_RIGHT_SIDE);
+        for (Ruler* ruler : {left, right}) {
+            ruler->setFixedSize(160, 24);
+            ruler->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            layout->addWidget(ruler);
+        }
+    }
+
+    bool show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    QWidget window;
+    Ruler* left = nullptr;
+    Ruler* right = nullptr;
+};
+
+constexpr double kNoTime = std::numeric_limits<double>::quiet_NaN();
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ruler::AtSide)
+
+class TestStandardDataDisplayGraphTimeTipPainters : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void timeText_data();
+    void timeText();
+    void tipTexts_data();
+    void tipTexts();
+    void paintedTips_data();
+    void paintedTips();
+    void proxyRefreshesOnChange_data();
+    void proxyRefreshesOnChange();
+    void proxyRuler_data();
+    void proxyRuler();
+    void rulerRouting_data();
+    void rulerRouting();
+};
+
+void TestStandardDataDisplayGraphTimeTipPainters::timeText_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<double>("milliseconds");
+    QTest::addColumn<QString>("expected");
+
+    // India's zone is half an hour off the hour, so a local time would change minutes and hours.
+    for (const QByteArray& zone : {QByteArray("UTC0"), QByteArray("IST-5:30")}) {
+        const char* z = zone.constData();
+        QTest::addRow("%s start", z)            << zone << 0.0 << QStringLiteral(" 0:00.000 ");
+        QTest::addRow("%s truncated", z)        << zone << 1.9 << QStringLiteral(" 0:00.001 ");
+        QTest::addRow("%s before the hour", z)  << zone << 3599999.0 << QStringLiteral(" 59:59.999 ");
+        QTest::addRow("%s on the hour", z)      << zone << 3600000.0 << QStringLiteral(" 1:00:00.000 ");
+        QTest::addRow("%s afternoon", z)        << zone << 50412345.0 << QStringLiteral(" 14:00:12.345 ");
+        QTest::addRow("%s next day wraps", z)   << zone << 86461001.0 << QStringLiteral(" 1:01.001 ");
+    }
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::timeText()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(double, milliseconds);
+    QFETCH(QString, expected);
+
+    const ZoneScope scope(zone);
+    // The zone took: a local clock would show another time than UTC.
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(0).time().hour() == 0, zone == "UTC0");
+    QCOMPARE(StandardDataDisplayGraphTimeTipPainter::timeText(milliseconds), expected);
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::tipTexts_data()
+{
+    QTest::addColumn<bool>("marker");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+
+    QTest::newRow("plain")   << false << kLeftLabel + " 0:59.999 " << kRightLabel + " 0:59.999 ";
+    QTest::newRow("looping") << true << kLeftLabel + " 0:59.999 " + kMarker << kRightLabel + " 0:59.999 " + kMarker;
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::tipTexts()
+{
+    QFETCH(bool, marker);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+
+    Graph graph(nullptr, DataDisplayGraphProcessor::SHORT_VALUE);
+    StandardDataDisplayGraphTimeTipPainter tips(&graph, QBrush(), QPen());
+    QVERIFY(!tips.hasLoopMarker());
+    tips.setLoopMarker(marker);
+    QCOMPARE(tips.leftTimeText(59999.0), left);
+    QCOMPARE(tips.rightTimeText(59999.0), right);
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::paintedTips_data()
+{
+    QTest::addColumn<bool>("leftOutput");
+    QTest::addColumn<bool>("rightOutput");
+
+    QTest::newRow("both")       << true << true;
+    QTest::newRow("left only")  << true << false;
+    QTest::newRow("right only") << false << true;
+    QTest::newRow("none")       << false << false;
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::paintedTips()
+{
+    QFETCH(bool, leftOutput);
+    QFETCH(bool, rightOutput);
+
+    Graph graph(nullptr, DataDisplayGraphProcessor::SHORT_VALUE);
+    graph.show();
+    graph.resize(400, 100);
+    const QColor blue(Qt::blue);
+    StandardDataDisplayGraphTimeTipPainter tips(&graph, QBrush(blue), QPen(Qt::white));
+    QVERIFY(tips.leftTimeOutput() && tips.rightTimeOutput());
+    tips.setLeftTimeOutput(leftOutput);
+    tips.setRightTimeOutput(rightOutput);
+
+    // Each half painted alone, so each tip's extent is measured without the other.
+    for (int side = 0; side < 2; ++side) {
+        QImage image(graph.size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        int advance = 0;
+        {
+            QPainter painter(&image);
+            painter.setFont(graph.font());
+            if (side == 0) {
+                tips.paintLeftTime(&painter, 1000.0);
+                advance = painter.fontMetrics().horizontalAdvance(tips.leftTimeText(1000.0));
+            } else {
+                tips.paintRightTime(&painter, 1000.0);
+                advance = painter.fontMetrics().horizontalAdvance(tips.rightTimeText(1000.0));
+            }
+        }
+        const bool shown = side == 0 ? leftOutput : rightOutput;
+        const QRect ink = ImageProbe::inkOf(image, Qt::black);
+        QCOMPARE(ink.isValid(), shown);
+        if (!shown)
+            continue;
+        // The opaque background runs under the text from its start to its advance (the toolkit's
+        // background may take one pixel more on either side); the descent stays inside the plot.
+        QVERIFY2(ink.bottom() <= 99 && ink.bottom() >= 90, qPrintable(QString::number(ink.bottom())));
+        const int start = side == 0 ? 2 : 400 - 4 - advance;
+        QVERIFY2(qAbs(ink.left() - start) <= 1, qPrintable(QStringLiteral("%1 %2").arg(ink.left()).arg(start)));
+        QVERIFY2(qAbs(ink.right() - (start + advance - 1)) <= 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(ink.right()).arg(start + advance - 1)));
+        QCOMPARE(QColor(image.pixel(ink.left() + 1, ink.bottom())), blue);
+    }
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::proxyRefreshesOnChange_data()
+{
+    QTest::addColumn<QVector<double>>("times");
+    QTest::addColumn<int>("leftPaints");
+    QTest::addColumn<double>("stored");
+
+    QTest::newRow("no time is no change") << QVector<double>{-1.0} << 0 << -1.0;
+    QTest::newRow("one new time")         << QVector<double>{1000.0} << 1 << 1000.0;
+    QTest::newRow("same time again")      << QVector<double>{1000.0, 1000.0, 1000.0} << 1 << 1000.0;
+    QTest::newRow("each new time")        << QVector<double>{1000.0, 1025.0, 950.0} << 3 << 950.0;
+    QTest::newRow("unordered")            << QVector<double>{1000.0, kNoTime} << 1 << 1000.0;
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::proxyRefreshesOnChange()
+{
+    QFETCH(QVector<double>, times);
+    QFETCH(int, leftPaints);
+    QFETCH(double, stored);
+
+    RulerPair rulers;
+    Graph graph(nullptr, DataDisplayGraphProcessor::SHORT_VALUE);
+    StandardDataDisplayGraphProxyTimeTipPainter proxy(&graph, rulers.left, rulers.right, true, nullptr, nullptr);
+    rulers.left->setPaintDelegate(proxy.leftRulerDelegate());
+    rulers.right->setPaintDelegate(proxy.rightRulerDelegate());
+    QVERIFY(rulers.show());
+    QCoreApplication::processEvents();
+
+    tovren::test::EventTypeCounter left(rulers.left, QEvent::Paint);
+    tovren::test::EventTypeCounter right(rulers.right, QEvent::Paint);
+    for (double time : times)
+        proxy.paintLeftTime(nullptr, time);
+    QCOMPARE(left.count, leftPaints);
+    QCOMPARE(right.count, 0);
+    QCOMPARE(proxy.leftTime(), stored);
+    QCOMPARE(proxy.rightTime(), -1.0);
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::proxyRuler_data()
+{
+    QTest::addColumn<double>("time");
+    QTest::addColumn<bool>("output");
+    QTest::addColumn<bool>("clear");
+    QTest::addColumn<bool>("text");
+
+    QTest::newRow("time shown")    << 1000.0 << true << false << true;
+    QTest::newRow("output off")    << 1000.0 << false << false << false;
+    QTest::newRow("times cleared") << 1000.0 << true << true << false;
+    QTest::newRow("before a time") << -1.0 << true << false << false;
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::proxyRuler()
+{
+    QFETCH(double, time);
+    QFETCH(bool, output);
+    QFETCH(bool, clear);
+    QFETCH(bool, text);
+
+    RulerPair rulers;
+    Graph graph(nullptr, DataDisplayGraphProcessor::SHORT_VALUE);
+    StandardDataDisplayGraphProxyTimeTipPainter proxy(&graph, rulers.left, rulers.right, false, nullptr, nullptr);
+    rulers.left->setPaintDelegate(proxy.leftRulerDelegate());
+    proxy.setLeftTimeOutput(output);
+    proxy.paintLeftTime(nullptr, time);
+    if (clear)
+        proxy.clearTimes();
+
+    // The defaults: grey ground, white text.
+    const QImage image = rulers.left->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor grey(0x86, 0x86, 0x86);
+    QCOMPARE(QColor(image.pixel(0, 0)), grey);
+    QCOMPARE(ImageProbe::inkOf(image, grey).isValid(), text);
+    if (text) {
+        QVERIFY(ImageProbe::count(image, Qt::white) > 0);
+    }
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::rulerRouting_data()
+{
+    QTest::addColumn<Ruler::AtSide>("side");
+    QTest::addColumn<int>("leftCalls");
+    QTest::addColumn<int>("rightCalls");
+
+    QTest::newRow("right")               << Ruler::AT_RIGHT_SIDE << 0 << 1;
+    QTest::newRow("bottom")              << Ruler::AT_BOTTOM_SIDE << 0 << 0;
+    QTest::newRow("left")                << Ruler::AT_LEFT_SIDE << 1 << 0;
+    QTest::newRow("top")                 << Ruler::AT_TOP_SIDE << 0 << 0;
+    QTest::newRow("header")              << Ruler::AT_HEADER_SIDE << 0 << 0;
+    QTest::newRow("header left")         << Ruler::AT_HEADER_LEFT_SIDE << 1 << 0;
+    QTest::newRow("header left middle")  << Ruler::AT_HEADER_LEFT_MIDDLE_SIDE << 1 << 0;
+    QTest::newRow("header middle")       << Ruler::AT_HEADER_MIDDLE_SIDE << 0 << 0;
+    QTest::newRow("header middle right") << Ruler::AT_HEADER_MIDDLE_RIGHT_SIDE << 0 << 1;
+    QTest::newRow("header right")        << Ruler::AT_HEADER_RIGHT_SIDE << 0 << 1;
+    QTest::newRow("footer")              << Ruler::AT_FOOTER_SIDE << 0 << 0;
+    QTest::newRow("footer left")         << Ruler::AT_FOOTER_LEFT_SIDE << 1 << 0;
+    QTest::newRow("footer left middle")  << Ruler::AT_FOOTER_LEFT_MIDDLE_SIDE << 1 << 0;
+    QTest::newRow("footer middle")       << Ruler::AT_FOOTER_MIDDLE_SIDE << 0 << 0;
+    QTest::newRow("footer middle right") << Ruler::AT_FOOTER_MIDDLE_RIGHT_SIDE << 0 << 1;
+    QTest::newRow("footer right")        << Ruler::AT_FOOTER_RIGHT_SIDE << 0 << 1;
+    QTest::newRow("don't paint")         << Ruler::DONT_PAINT << 0 << 0;
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::rulerRouting()
+{
+    QFETCH(Ruler::AtSide, side);
+    QFETCH(int, leftCalls);
+    QFETCH(int, rightCalls);
+
+    // The side at construction decides, whichever of the two rulers the delegate belongs to.
+    Graph graph(nullptr, DataDisplayGraphProcessor::SHORT_VALUE);
+    Ruler left;
+    Ruler right;
+    left.setSide(side);
+    right.setSide(Ruler::AT_HEADER_MIDDLE_SIDE);
+    RoutingProxy proxy(&graph, &left, &right);
+    ProxiedTimeTipRulerPaintDelegate* delegate = proxy.leftRulerDelegate();
+    QCOMPARE(delegate->paintHint(), int(side));
+    QCOMPARE(delegate->widget(), &left);
+    QCOMPARE(delegate->parent(), &proxy);
+    QVERIFY(delegate->toolTipText().isEmpty());
+
+    QPaintEvent event(QRect(0, 0, 10, 10));
+    delegate->paint(&event);
+    QCOMPARE(proxy.leftCalls, leftCalls);
+    QCOMPARE(proxy.rightCalls, rightCalls);
+    proxy.rightRulerDelegate()->paint(&event);
+    QCOMPARE(proxy.leftCalls + proxy.rightCalls, leftCalls + rightCalls);
+}
+
+QTEST_MAIN(TestStandardDataDisplayGraphTimeTipPainters)
+#include "tst_StandardDataDisplayGraphTimeTipPainters.moc"

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+namespace tovren::test {
+
+// Pixel probes over a rendered picture: where something was painted and how much of one colour.
+class ImageProbe
+{
+public:
+    // The bounding rectangle of every pixel that is not the background; invalid when there is none.
+    static QRect inkOf(const QImage& image, const QColor& background);
+    // The pixels of exactly that colour within area (the whole image when area is null).
+    static int count(const QImage& image, const QColor& colour, const QRect& area = QRect());
+};
+
+} // namespace tovren::test
