@@ -57,7 +57,8 @@ MakeGroup head()
 
 QImage shownIcon(const GroupStatusIndicator& indicator)
 {
-    return indicator.iconLabel()->pixmap() ? indicator.iconLabel()->pixmap()->toImage() : QImage();
+    // A label without a picture gives a null pixmap, and so a null image.
+    return indicator.iconLabel()->pixmap(Qt::ReturnByValue).toImage();
 }
 
 QList<int> visibleSlots(const UngroupedStatusIndicator& indicator)
