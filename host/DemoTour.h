@@ -48,8 +48,12 @@ private:
     // The two unbalance bar views on the simulated KTR410, idle and in manual control.
     void addBalancingViews();
     Quorvel::BaseWidget* barView() const;
-    void addBalancingStatus();   // page 4: state, status and matrices in automatic balancing
-    void addBalancingXY();       // page 4: XY diagram, compensatory weights and weight positions
+    // Page 4 in service mode: state, status and matrices with the XY diagram, compensatory
+    // weights and weight positions (placed by addBalancingXYViews) in automatic balancing; then the
+    // XY diagram in manual control.
+    void addBalancingStatus();
+    void addBalancingXYViews();
+    void addBalancingXY();
 
     // The live AE graph of the simulated KTR520 on page 6.
     void addAELive();

@@ -1,10 +1,12 @@
 #include "host/DemoTour.h"
 
 #include "core/BaseWidget.h"
+#include "core/GuiController.h"
 #include "core/ViewHelpers.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/balancing/BalancingBaseWidget.h"
 #include "platform/application/Plane.h"
+#include "platform/application/RightsManager.h"
 #include "platform/common_messages/balancing/CModuleState.h"
 #include "platform/sim/SimBalancingApplication.h"
 #include "platform/sim/SimDeviceManager.h"
@@ -38,11 +40,15 @@ tovren::Application::sim::SimBalancingApplication* liveBalancing(Quorvel::OXMAWi
 void DemoTour::addBalancingStatus()
 {
     // Page 4: the state, the status of plane I and the matrix command of the live KTR410, placed as
-    // the page editor places views. Views of other balancing topics may already lie on the page.
+    // the page editor places views, in service mode, where the XY diagram also shows the
+    // unbalance while automatic balancing runs.
     add(300, [this] {
         Quorvel::OXMAWidget* current = page();
         if (!current)
             return false;
+        tovren::Application::RightsManager* rights = Quorvel::GuiController::rightsManagerFromObject(current);
+        if (rights && !m_password.isEmpty())
+            rights->loginAsServiceOrDeveloper(m_password);
         current->switchPage(BalancingPage);
         const struct
         {
@@ -62,6 +68,7 @@ void DemoTour::addBalancingStatus()
         }
         return true;
     });
+    addBalancingXYViews();
     // The rotor gets a heavy unbalance on plane I and is slowed down, then automatic balancing
     // starts: the status shows limit 2 exceeded and the speed out of lock while it ramps down, the
     // state picture blinks.
@@ -77,8 +84,6 @@ void DemoTour::addBalancingStatus()
     add(1500, [this] { return shoot(QStringLiteral("balancing-status-auto")); });
     // The run ends when both planes are below the target; the state shows its outcome.
     add(6000, [this] { return shoot(QStringLiteral("balancing-status-done")); });
-    // Back to the first page, where the walk ends.
-    add(0, [this] { return page() && (page()->switchPage(1), true); });
 }
 
 } // namespace tovren::Oxma

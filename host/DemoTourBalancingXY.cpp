@@ -1,10 +1,12 @@
 #include "host/DemoTour.h"
 
 #include "core/BaseWidget.h"
+#include "core/GuiController.h"
 #include "core/ViewHelpers.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/balancing/BalancingBaseWidget.h"
 #include "platform/application/Plane.h"
+#include "platform/application/RightsManager.h"
 #include "platform/common_messages/balancing/CModuleState.h"
 #include "platform/sim/SimBalancingApplication.h"
 #include "platform/sim/SimDeviceManager.h"
@@ -12,14 +14,9 @@
 #include <QRect>
 #include <QVariant>
 
-#include <memory>
-
 namespace tovren::Oxma {
 
 namespace {
-
-// The page the balancing displays of the walk share.
-constexpr int BalancingPage = 4;
 
 tovren::Application::sim::SimBalancingApplication* boundBalancing(Quorvel::BaseWidget* view)
 {
@@ -28,18 +25,28 @@ tovren::Application::sim::SimBalancingApplication* boundBalancing(Quorvel::BaseW
                          : nullptr;
 }
 
+// The page's XY diagram; null before it is placed.
+Quorvel::BaseWidget* xyView(Quorvel::OXMAWidget* page)
+{
+    if (!page)
+        return nullptr;
+    for (Quorvel::BaseWidget* view : page->pageWidgets()) {
+        if (view->getTovrenViewType() == Quorvel::ViewHelpers::VIEW_BAL_XY)
+            return view;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-void DemoTour::addBalancingXY()
+void DemoTour::addBalancingXYViews()
 {
-    // Page 4 after the automatic balancing: the XY diagram, the compensatory weights the run found
-    // and the weight positions of plane I, below the state and status views.
-    auto xyView = std::make_shared<Quorvel::BaseWidget*>(nullptr);
-    add(300, [this, xyView] {
+    // The XY diagram, the compensatory weights and the weight positions of plane I, below the state
+    // and status views, placed before the automatic balancing so that the diagram draws its trace.
+    add(300, [this] {
         Quorvel::OXMAWidget* current = page();
         if (!current)
             return false;
-        current->switchPage(BalancingPage);
         const struct
         {
             Quorvel::ViewHelpers::Views id;
@@ -48,22 +55,25 @@ void DemoTour::addBalancingXY()
                      {Quorvel::ViewHelpers::VIEW_COMPENSATORY_WEIGHT_INFO, QRect(290, 200, 260, 220)},
                      {Quorvel::ViewHelpers::VIEW_BALANCING_WEIGHT_POSITIONS, QRect(570, 200, 220, 97)}};
         for (const auto& entry : views) {
-            Quorvel::BaseWidget* view = page()->addBaseWidget(entry.id);
+            Quorvel::BaseWidget* view = current->addBaseWidget(entry.id);
             if (!view)
                 return false;
             view->setGeometry(entry.geometry);
             view->setProperty("tovrenPropertyPlane", QVariant::fromValue(tovren::Application::Plane(tovren::Application::Plane::Plane1)));
             view->setTovrenCommunication(tovren::Application::sim::SimDeviceManager::LiveKtr410Id);
             view->finalizeLoad(Quorvel::BaseWidget::FINALIZE_DROPPED, nullptr);
-            if (entry.id == Quorvel::ViewHelpers::VIEW_BAL_XY)
-                *xyView = view;
         }
         return true;
     });
-    // The operator takes manual control: the diagram shows the unbalance as it moves, and the head
-    // tells where its weights stand.
-    add(800, [xyView] {
-        tovren::Application::sim::SimBalancingApplication* balancing = boundBalancing(*xyView);
+}
+
+void DemoTour::addBalancingXY()
+{
+    // After the automatic balancing the operator takes manual control: the diagram shows the
+    // unbalance as it moves, the weights the run found stay listed, and the head tells where its
+    // weights stand.
+    add(800, [this] {
+        tovren::Application::sim::SimBalancingApplication* balancing = boundBalancing(xyView(page()));
         if (!balancing)
             return false;
         balancing->rotor()->setNoise(25.0, 40.0);
@@ -73,13 +83,18 @@ void DemoTour::addBalancingXY()
             common_messages::balancing::CModuleState(common_messages::balancing::CModuleState::STATE_MANUAL_CONTROL));
     });
     add(3000, [this] { return shoot(QStringLiteral("balancing-xy-manual")); });
-    add(0, [xyView] {
-        tovren::Application::sim::SimBalancingApplication* balancing = boundBalancing(*xyView);
-        return balancing
-            && balancing->switchModuleState(
-                common_messages::balancing::CModuleState(common_messages::balancing::CModuleState::STATE_IDLE));
+    // Back to idle, out of service mode and to the first page, where the walk found them.
+    add(0, [this] {
+        tovren::Application::sim::SimBalancingApplication* balancing = boundBalancing(xyView(page()));
+        if (!balancing
+            || !balancing->switchModuleState(
+                common_messages::balancing::CModuleState(common_messages::balancing::CModuleState::STATE_IDLE)))
+            return false;
+        if (tovren::Application::RightsManager* rights = Quorvel::GuiController::rightsManagerFromObject(page()))
+            rights->resetToLastUserAccessLevel();
+        page()->switchPage(1);
+        return true;
     });
-    add(0, [this] { return page() && (page()->switchPage(1), true); });
 }
 
 } // namespace tovren::Oxma
