@@ -54,6 +54,8 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
         addPageCommands();
     }
     addBalancingViews();
+    addBalancingStatus();
+    addBalancingXY();
     addAELive();
     addSetPages();
     addDiagnosis();

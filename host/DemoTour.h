@@ -50,8 +50,16 @@ private:
     Quorvel::BaseWidget* barView() const;
     // The first view of that type on the current page; null when there is none.
     Quorvel::BaseWidget* viewOfType(int viewType) const;
+    // Page 4 in service or developer mode: state, status and matrices with the XY diagram, compensatory
+    // weights and weight positions (placed by addBalancingXYViews) in automatic balancing; then the
+    // XY diagram in manual control.
+    void addBalancingStatus();
+    void addBalancingXYViews();
+    void addBalancingXY();
+
     // The live AE graph of the simulated KTR520 on page 6.
     void addAELive();
+    // The parameter trees of both simulated devices in their settings panels on page 3.
     void addSetPages();
     // The diagnosis view streaming the raw XY signal of the simulated KTR410 on page 7.
     void addDiagnosis();

@@ -37,6 +37,11 @@
 #include "platform/common_messages/monitoring/ae/CAEParameters.h"
 #include "platform/common_messages/monitoring/voltage/CVoltageSettings.h"
 #include "platform/common_messages/Word.h"
+#include "platform/common_messages/balancing/CBalancingHeadPositions.h"
+#include "platform/common_messages/balancing/CCompensatoryWeightStat.h"
+#include "platform/common_messages/balancing/CSenderState.h"
+#include "platform/common_messages/balancing/CStrategyStat.h"
+#include "platform/common_messages/balancing/CXYValues.h"
 
 #include <QMetaType>
 
@@ -110,6 +115,16 @@ void registerRecordMetaTypes()
         qRegisterMetaType<common_messages::monitoring::voltage::CVoltageSettings*>();
         qRegisterMetaType<tovren::Application::types::ModuleChannelParameters>();
         qRegisterMetaType<tovren::Application::types::ModuleChannelParameters*>();
+        qRegisterMetaType<common_messages::balancing::CBalancingHeadPositions>();
+        qRegisterMetaType<common_messages::balancing::CBalancingHeadPositions*>();
+        qRegisterMetaType<common_messages::balancing::CCompensatoryWeightStat>();
+        qRegisterMetaType<common_messages::balancing::CCompensatoryWeightStat*>();
+        qRegisterMetaType<common_messages::balancing::CSenderState>();
+        qRegisterMetaType<common_messages::balancing::CSenderState*>();
+        qRegisterMetaType<common_messages::balancing::CStrategyStat>();
+        qRegisterMetaType<common_messages::balancing::CStrategyStat*>();
+        qRegisterMetaType<common_messages::balancing::CXYValues>();
+        qRegisterMetaType<common_messages::balancing::CXYValues*>();
         // The data packets travel by value only, through queued signals.
         qRegisterMetaType<common_messages::monitoring::CMeasurementData>();
         qRegisterMetaType<common_messages::monitoring::CSetupData>();
