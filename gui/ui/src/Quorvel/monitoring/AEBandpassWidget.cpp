@@ -5,6 +5,7 @@
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractGridPainter.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractScalePainter.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphPainterArgumentTypes.h"
+#include "gui/ui/src/Quorvel/monitoring/AEDataRulerPaintDelegate.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QBoxLayout>
@@ -86,6 +87,12 @@ void AEBandpassWidget::setupForm()
     m_pRightRuler->setMinimumSize(16, 0);
     m_pRightRuler->setMaximumSize(16, QWIDGETSIZE_MAX);
     m_pHorizontalLayout->addWidget(m_pRightRuler);
+
+    // The delegates take their side from the style sheets, which apply only once a ruler is polished.
+    for (controls::SimpleRuler* ruler : {m_pLeftRuler, m_pRightRuler}) {
+        ruler->ensurePolished();
+        ruler->setPaintDelegate(new AEDataRulerPaintDelegate(m_pGraph, ruler));
+    }
 }
 
 void AEBandpassWidget::setViewTimeSpan(qreal span)

@@ -5,6 +5,7 @@
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphScaleInXPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
 #include "gui/ui/src/Quorvel/monitoring/AEBandpassWidget.h"
+#include "gui/ui/src/Quorvel/monitoring/AEDataRulerPaintDelegate.h"
 #include "gui/ui/src/Quorvel/monitoring/AEBandpassWidgetGroup.h"
 #include "gui/ui/src/Quorvel/monitoring/SetupDataDisplayGraphBackgroundPainter.h"
 #include "tests/support/LogCapture.h"
@@ -22,6 +23,7 @@ using tovren::Quorvel::data::DataDisplayGraphPaintDelegate;
 using tovren::Quorvel::data::DataDisplayGraphWidget;
 using tovren::Quorvel::monitoring::AEBandpassWidget;
 using tovren::Quorvel::monitoring::AEBandpassWidgetGroup;
+using tovren::Quorvel::monitoring::AEDataRulerPaintDelegate;
 using tovren::Quorvel::monitoring::SetupDataDisplayGraphBackgroundPainter;
 using tovren::Quorvel::monitoring::SetupDataDisplayGraphWidget;
 using tovren::test::LogCapture;
@@ -145,8 +147,15 @@ void TestAEBandpassWidgetGroup::viewsInBandOrder()
         QCOMPARE(view->headerRuler()->side(), SimpleRuler::AT_TOP_SIDE);
         QCOMPARE(view->leftRuler()->side(), SimpleRuler::AT_LEFT_SIDE);
         QCOMPARE(view->rightRuler()->side(), SimpleRuler::AT_RIGHT_SIDE);
-        // The header's delegate comes with the setup page.
+        // The header's delegate comes with the setup page; the side rulers paint the graph's scale.
         QVERIFY(!view->headerRuler()->paintDelegate());
+        for (SimpleRuler* ruler : {view->leftRuler(), view->rightRuler()}) {
+            auto* delegate = qobject_cast<AEDataRulerPaintDelegate*>(ruler->paintDelegate());
+            QVERIFY(delegate);
+            QCOMPARE(delegate->paintHint(), int(ruler->side()));
+            QCOMPARE(delegate->widget(), ruler);
+            QCOMPARE(delegate->parent(), view->graphWidget());
+        }
     }
     // Nothing is placed before the first orientation.
     QCOMPARE(gridOf(group)->objectName(), QStringLiteral("groupLayout"));
