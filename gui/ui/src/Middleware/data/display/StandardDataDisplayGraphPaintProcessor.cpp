@@ -28,6 +28,15 @@ const QPen& blackPen()
     return pen;
 }
 
+// A single point is drawn as one; more as one polyline.
+void drawCurve(QPainter* painter, const QPointF* points, int count)
+{
+    if (count == 1)
+        painter->drawPoints(points, 1);
+    else
+        painter->drawPolyline(points, count);
+}
+
 int boundedCapacity(qint64 capacity)
 {
     return int(std::clamp<qint64>(capacity, 0, maximumRingCapacity));
@@ -229,10 +238,7 @@ void StandardDataDisplayGraphPaintProcessor::paintChannel(QPainter* painter, int
     if (ring.isEmpty())
         return;
     setChannelPen(painter, channel);
-    if (ring.count() == 1)
-        painter->drawPoints(ring.points(), 1);
-    else
-        painter->drawPolyline(ring.points(), ring.count());
+    drawCurve(painter, ring.points(), ring.count());
 }
 
 void StandardDataDisplayGraphPaintProcessor::scrollFor(int step)
@@ -369,10 +375,7 @@ void StandardDataDisplayGraphPaintProcessor::paintWholePicture(QPainter* painter
         if (line.isEmpty())
             continue;
         setChannelPen(painter, channel);
-        if (line.size() == 1)
-            painter->drawPoints(line.constData(), 1);
-        else
-            painter->drawPolyline(line.constData(), line.size());
+        drawCurve(painter, line.constData(), line.size());
     }
     if (m_pValueProcessor->valueDisplay() == ORIGINAL)
         paintSampleGaps(painter);
