@@ -190,10 +190,19 @@ void BenchDataDisplayGraph::qwtCurve()
 void BenchDataDisplayGraph::liveFrame_data()
 {
     QTest::addColumn<int>("enlargement");
+    QTest::addColumn<Display>("display");
     QTest::addColumn<bool>("keep");
+    const struct {
+        const char* name;
+        Display display;
+    } displays[] = {{"ORIGINAL", DataDisplayGraphProcessor::ORIGINAL},
+                    {"MEDIAN", DataDisplayGraphProcessor::MEDIAN},
+                    {"MIN_MAX", DataDisplayGraphProcessor::MIN_MAX}};
     for (int e : {0, -5}) {
-        QTest::addRow("1:%d, scrolled picture", 1 << -e) << e << true;
-        QTest::addRow("1:%d, whole repaint", 1 << -e) << e << false;
+        for (const auto& display : displays) {
+            QTest::addRow("1:%d, %s, scrolled picture", 1 << -e, display.name) << e << display.display << true;
+            QTest::addRow("1:%d, %s, whole repaint", 1 << -e, display.name) << e << display.display << false;
+        }
     }
 }
 
@@ -204,8 +213,9 @@ void BenchDataDisplayGraph::liveFrame_data()
 void BenchDataDisplayGraph::liveFrame()
 {
     QFETCH(int, enlargement);
+    QFETCH(Display, display);
     QFETCH(bool, keep);
-    Recording recording(0, DataDisplayGraphProcessor::ORIGINAL, false);
+    Recording recording(0, display, false);
     recording.keepSamples(false);
     recording.graph.paintProcessor()->setKeepingPicture(keep);
     recording.graph.paintProcessor()->valueProcessor()->setSamplesPerPoint(quint32(std::ldexp(32.0, -enlargement)));
