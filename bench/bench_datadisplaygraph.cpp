@@ -190,18 +190,34 @@ void BenchDataDisplayGraph::qwtCurve()
 void BenchDataDisplayGraph::liveFrame_data()
 {
     QTest::addColumn<int>("enlargement");
-    for (int e : {0, -5})
-        QTest::addRow("1:%d", 1 << -e) << e;
+    QTest::addColumn<Display>("display");
+    QTest::addColumn<bool>("keep");
+    const struct {
+        const char* name;
+        Display display;
+    } displays[] = {{"ORIGINAL", DataDisplayGraphProcessor::ORIGINAL},
+                    {"MEDIAN", DataDisplayGraphProcessor::MEDIAN},
+                    {"MIN_MAX", DataDisplayGraphProcessor::MIN_MAX}};
+    for (int e : {0, -5}) {
+        for (const auto& display : displays) {
+            QTest::addRow("1:%d, %s, scrolled picture", 1 << -e, display.name) << e << display.display << true;
+            QTest::addRow("1:%d, %s, whole repaint", 1 << -e, display.name) << e << display.display << false;
+        }
+    }
 }
 
 // A live frame as the AE view paints it every 25 ms: the newest data arrived, the graph scrolls by
 // what they add and repaints. 25 ms of data are 25 samples; blocks are 32, so three frames in four
-// bring one block.
+// bring one block. The scrolled picture moves the last frame's curves and draws the changed
+// columns; the whole repaint draws every frame afresh.
 void BenchDataDisplayGraph::liveFrame()
 {
     QFETCH(int, enlargement);
-    Recording recording(0, DataDisplayGraphProcessor::ORIGINAL, false);
+    QFETCH(Display, display);
+    QFETCH(bool, keep);
+    Recording recording(0, display, false);
     recording.keepSamples(false);
+    recording.graph.paintProcessor()->setKeepingPicture(keep);
     recording.graph.paintProcessor()->valueProcessor()->setSamplesPerPoint(quint32(std::ldexp(32.0, -enlargement)));
     recording.graph.storeZoomInX(std::ldexp(1.0, enlargement));
     recording.graph.storeViewTimeSpan(10.0);
@@ -211,6 +227,8 @@ void BenchDataDisplayGraph::liveFrame()
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     recording.graph.render(&image);
     int samplesDue = 0;
+    int keptFrames = 0;
+    int frames = 0;
     QBENCHMARK {
         samplesDue += 25;
         if (samplesDue >= kBlockRows) {
@@ -218,8 +236,12 @@ void BenchDataDisplayGraph::liveFrame()
             samplesDue -= kBlockRows;
         }
         recording.graph.render(&image);
+        keptFrames += recording.graph.paintProcessor()->keptColumns() > 0;
+        ++frames;
     }
     QVERIFY(litPixels(image) > kWidth);
+    if (keep)
+        qInfo("%d of %d frames kept part of the picture", keptFrames, frames);
 }
 
 void BenchDataDisplayGraph::findBlock_data()

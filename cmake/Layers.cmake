@@ -50,5 +50,6 @@ quorvel_layer(core USES translation
 # Controls, parameter-tree models and the other shared parts the views are made of.
 quorvel_layer(middleware USES core FOLDERS gui/ui/src/Middleware)
 
-# The page and its frame, menus, dialogs and views.
-quorvel_layer(quorvel USES middleware FOLDERS gui/ui/src/Quorvel)
+# The page and its frame, menus, dialogs and views; the views draw angles with the engine's angle
+# systems, so that a view and the engine never disagree on where an angle lies.
+quorvel_layer(quorvel USES middleware engine FOLDERS gui/ui/src/Quorvel)

@@ -54,8 +54,12 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
         addPageCommands();
     }
     addBalancingViews();
+    addBalancingStatus();
+    addBalancingXY();
     addAELive();
     addSetPages();
+    addDiagnosis();
+    addSpectrum();
     addIdentification();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }
@@ -242,11 +246,16 @@ void DemoTour::addBalancingViews()
 
 Quorvel::BaseWidget* DemoTour::barView() const
 {
+    return viewOfType(Quorvel::ViewHelpers::VIEW_LINEAR_BAR_GRAPH_BALANCING);
+}
+
+Quorvel::BaseWidget* DemoTour::viewOfType(int viewType) const
+{
     Quorvel::OXMAWidget* current = page();
     if (!current)
         return nullptr;
     for (Quorvel::BaseWidget* view : current->pageWidgets()) {
-        if (view->getTovrenViewType() == Quorvel::ViewHelpers::VIEW_LINEAR_BAR_GRAPH_BALANCING)
+        if (view->getTovrenViewType() == viewType)
             return view;
     }
     return nullptr;

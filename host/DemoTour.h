@@ -48,9 +48,24 @@ private:
     // The two unbalance bar views on the simulated KTR410, idle and in manual control.
     void addBalancingViews();
     Quorvel::BaseWidget* barView() const;
+    // The first view of that type on the current page; null when there is none.
+    Quorvel::BaseWidget* viewOfType(int viewType) const;
+    // Page 4 in service or developer mode: state, status and matrices with the XY diagram, compensatory
+    // weights and weight positions (placed by addBalancingXYViews) in automatic balancing; then the
+    // XY diagram in manual control.
+    void addBalancingStatus();
+    void addBalancingXYViews();
+    void addBalancingXY();
+
     // The live AE graph of the simulated KTR520 on page 6.
     void addAELive();
+    // The balancing and AE settings views of both simulated devices on page 3.
     void addSetPages();
+    // The diagnosis view streaming the raw XY signal of the simulated KTR410 on page 7.
+    void addDiagnosis();
+    // The spectrum view streaming from the simulated KTR410 on page 7.
+    void addSpectrum();
+    // An identification view per simulated device on page 8, refreshed with F5.
     void addIdentification();
 
     void next();

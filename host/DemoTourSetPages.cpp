@@ -1,11 +1,11 @@
-#include "host/DemoSettingsPanel.h"
 #include "host/DemoTour.h"
 
+#include "core/DeviceConnectionManager.h"
 #include "core/GuiController.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
-#include "platform/application/RightsManager.h"
-#include "core/DeviceConnectionManager.h"
+#include "gui/ui/src/Quorvel/calibration/BalancingSettingsWidget.h"
 #include "platform/application/Enums.h"
+#include "platform/application/RightsManager.h"
 #include "platform/sim/SimAnswerScript.h"
 #include "platform/sim/SimDevice.h"
 #include "platform/sim/SimDeviceManager.h"
@@ -13,35 +13,6 @@
 #include <QTabWidget>
 
 namespace tovren::Oxma {
-
-namespace {
-
-DemoSettingsPanel* settingsPanel(Quorvel::OXMAWidget* page, DemoSettingsPanel::Kind kind)
-{
-    if (!page)
-        return nullptr;
-    for (Quorvel::BaseWidget* view : page->pageWidgets()) {
-        auto* panel = qobject_cast<DemoSettingsPanel*>(view);
-        if (panel && panel->getTovrenViewType() == (kind == DemoSettingsPanel::BalancingSettings
-                                                        ? Quorvel::ViewHelpers::VIEW_BALANCING_SETTINGS
-                                                        : Quorvel::ViewHelpers::VIEW_DATA_MONITORING_SETTINGS))
-            return panel;
-    }
-    return nullptr;
-}
-
-Quorvel::BaseWidget* settingsView(Quorvel::OXMAWidget* page, Quorvel::ViewHelpers::Views id)
-{
-    if (!page)
-        return nullptr;
-    for (Quorvel::BaseWidget* view : page->pageWidgets()) {
-        if (view->getTovrenViewType() == id)
-            return view;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void DemoTour::addSetPages()
 {
@@ -79,59 +50,62 @@ void DemoTour::addSetPages()
         }
         return true;
     });
-    // The soft keys go to the balancing panel; its set page gives the set selector the focus.
+    // The soft keys go to the balancing settings view; its set page gives the set selector the
+    // focus. Its keys: down, up, minus, plus, the other tab.
     add(1500, [this] {
-        DemoSettingsPanel* panel = settingsPanel(page(), DemoSettingsPanel::BalancingSettings);
-        return panel && (page()->selectPageWidget(panel), true);
+        Quorvel::calibration::BalancingSettingsWidget* settings = qobject_cast<Quorvel::calibration::BalancingSettingsWidget*>(
+            viewOfType(Quorvel::ViewHelpers::VIEW_BALANCING_SETTINGS));
+        return settings && (page()->selectPageWidget(settings), true);
     });
     add(600, [this] { return shoot(QStringLiteral("setpages-selector")); });
     // Down from the selector into the tree, where each item's editor opens as the keys reach it.
-    add(0, [this] { return pressKey(Qt::Key_F2); });
-    add(300, [this] { return pressKey(Qt::Key_F2); });
+    add(0, [this] { return pressKey(Qt::Key_F1); });
+    add(300, [this] { return pressKey(Qt::Key_F1); });
     add(300, [this] { return shoot(QStringLiteral("setpages-walk")); });
-    // "+" on a choice opens its list over the page, which then takes the soft keys; "Cancel" closes it.
-    add(0, [this] { return pressKey(Qt::Key_F3); });
+    // The list key on a choice opens its list over the page, which then takes the soft keys;
+    // "Cancel" closes it.
+    add(0, [this] { return pressKey(Qt::Key_F4); });
     add(600, [this] { return shoot(QStringLiteral("setpages-picker")); });
     add(0, [this] { return pressKey(Qt::Key_F3); });
     // Down to the target unbalance, which "+" steps in its editor; moving on enters the value, which
     // then shows red as modified.
     for (int step = 0; step < 3; ++step)
-        add(300, [this] { return pressKey(Qt::Key_F2); });
-    add(300, [this] { return pressKey(Qt::Key_F3); });
-    add(300, [this] { return pressKey(Qt::Key_F2); });
-    add(600, [this] { return shoot(QStringLiteral("setpages-modified")); });
-    // "Send": the header waits for the device, whose confirmation follows after its delay, made long
-    // enough here for the wait to be seen.
+        add(300, [this] { return pressKey(Qt::Key_F1); });
+    add(300, [this] { return pressKey(Qt::Key_F4); });
+    add(300, [this] { return pressKey(Qt::Key_F1); });
     add(0, [this] {
-        DemoSettingsPanel* panel = settingsPanel(page(), DemoSettingsPanel::BalancingSettings);
-        const tovren::Application::DevicePtr device = panel ? panel->connectionManager()->device() : nullptr;
+        // The device's confirmation comes after a delay made long enough for the wait to be seen.
+        Quorvel::calibration::BalancingSettingsWidget* settings = qobject_cast<Quorvel::calibration::BalancingSettingsWidget*>(
+            viewOfType(Quorvel::ViewHelpers::VIEW_BALANCING_SETTINGS));
+        const tovren::Application::DevicePtr device = settings ? settings->connectionManager()->device() : nullptr;
         auto* simulated = dynamic_cast<tovren::Application::sim::SimDevice*>(device.data());
         if (!simulated)
             return false;
         simulated->answerScript()->setDelay(1500);
-        return pressKey(Qt::Key_F5);
+        return true;
     });
-    add(400, [this] { return shoot(QStringLiteral("setpages-waiting")); });
+    add(300, [this] { return shoot(QStringLiteral("setpages-modified")); });
+    // The view's commit beat sends the modified set by itself; the header waits for the device.
+    add(1200, [this] { return shoot(QStringLiteral("setpages-waiting")); });
     add(2500, [this] { return shoot(QStringLiteral("setpages-sent")); });
-    // Up past the first item back to the selector, "+" to set 2 and "Send": the device switches sets.
+    // Up past the first item back to the selector and "+" to set 2: the device switches sets.
     for (int step = 0; step < 6; ++step)
-        add(300, [this] { return pressKey(Qt::Key_F1); });
-    add(300, [this] { return pressKey(Qt::Key_F3); });
+        add(300, [this] { return pressKey(Qt::Key_F2); });
+    add(300, [this] { return pressKey(Qt::Key_F4); });
     add(300, [this] { return shoot(QStringLiteral("setpages-set-typed")); });
-    add(0, [this] { return pressKey(Qt::Key_F5); });
-    add(2500, [this] { return shoot(QStringLiteral("setpages-set-switched")); });
-    // "Next tab": the module parameters, where "+" steps the first value (down and up again opens
+    add(3000, [this] { return shoot(QStringLiteral("setpages-set-switched")); });
+    // The other tab: the module parameters, where "+" steps the first value (down and up again opens
     // its editor).
-    add(0, [this] { return pressKey(Qt::Key_F6); });
-    add(300, [this] { return pressKey(Qt::Key_F2); });
+    add(0, [this] { return pressKey(Qt::Key_F5); });
     add(300, [this] { return pressKey(Qt::Key_F1); });
-    add(300, [this] { return pressKey(Qt::Key_F3); });
+    add(300, [this] { return pressKey(Qt::Key_F2); });
+    add(300, [this] { return pressKey(Qt::Key_F4); });
     add(600, [this] { return shoot(QStringLiteral("setpages-module")); });
     // The KTR520's AE settings view, which starts on its AE parameters: F5 shows the set
     // configuration with its selector; F1 walks down into the tree to the first channel's gain,
     // which F4 steps; F5 back to the AE parameters, where F4 steps the gain of the sensors.
     add(0, [this] {
-        Quorvel::BaseWidget* view = settingsView(page(), Quorvel::ViewHelpers::VIEW_DATA_MONITORING_SETTINGS);
+        Quorvel::BaseWidget* view = viewOfType(Quorvel::ViewHelpers::VIEW_DATA_MONITORING_SETTINGS);
         return view && (page()->selectPageWidget(view), true);
     });
     add(600, [this] { return pressKey(Qt::Key_F5); });

@@ -2,7 +2,6 @@
 #include "gui/ui/src/Middleware/Version/OXMAVersionManager.h"
 #include "gui/ui/src/Quorvel/GuiConsoleOutputDialog.h"
 #include "host/DemoDeviceView.h"
-#include "host/DemoSettingsPanel.h"
 #include "host/DemoTour.h"
 #include "host/MainWindow.h"
 #include "platform/fonts/SystemFonts.h"
@@ -72,7 +71,6 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     tovren::Oxma::DemoDeviceView::registerInFactory();
-    tovren::Oxma::DemoSettingsPanel::registerInFactory();
     tovren::Oxma::MainWindow window(parser.value(settingsFile));
     if (!window.isReady())
         return 1;

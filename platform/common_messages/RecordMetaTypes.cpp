@@ -4,6 +4,7 @@
 #include "platform/common_messages/balancing/CAutomaticBalancingParameters.h"
 #include "platform/common_messages/balancing/CBalAdditionalIdentification.h"
 #include "platform/common_messages/balancing/CBalIdentification.h"
+#include "platform/common_messages/balancing/CDiagnosisValues.h"
 #include "platform/common_messages/balancing/CModuleParameters.h"
 #include "platform/common_messages/balancing/CModuleState.h"
 #include "platform/common_messages/balancing/CRotationSpeed.h"
@@ -36,6 +37,11 @@
 #include "platform/common_messages/monitoring/ae/CAEParameters.h"
 #include "platform/common_messages/monitoring/voltage/CVoltageSettings.h"
 #include "platform/common_messages/Word.h"
+#include "platform/common_messages/balancing/CBalancingHeadPositions.h"
+#include "platform/common_messages/balancing/CCompensatoryWeightStat.h"
+#include "platform/common_messages/balancing/CSenderState.h"
+#include "platform/common_messages/balancing/CStrategyStat.h"
+#include "platform/common_messages/balancing/CXYValues.h"
 
 #include <QMetaType>
 
@@ -109,11 +115,22 @@ void registerRecordMetaTypes()
         qRegisterMetaType<common_messages::monitoring::voltage::CVoltageSettings*>();
         qRegisterMetaType<tovren::Application::types::ModuleChannelParameters>();
         qRegisterMetaType<tovren::Application::types::ModuleChannelParameters*>();
+        qRegisterMetaType<common_messages::balancing::CBalancingHeadPositions>();
+        qRegisterMetaType<common_messages::balancing::CBalancingHeadPositions*>();
+        qRegisterMetaType<common_messages::balancing::CCompensatoryWeightStat>();
+        qRegisterMetaType<common_messages::balancing::CCompensatoryWeightStat*>();
+        qRegisterMetaType<common_messages::balancing::CSenderState>();
+        qRegisterMetaType<common_messages::balancing::CSenderState*>();
+        qRegisterMetaType<common_messages::balancing::CStrategyStat>();
+        qRegisterMetaType<common_messages::balancing::CStrategyStat*>();
+        qRegisterMetaType<common_messages::balancing::CXYValues>();
+        qRegisterMetaType<common_messages::balancing::CXYValues*>();
         // The data packets travel by value only, through queued signals.
         qRegisterMetaType<common_messages::monitoring::CMeasurementData>();
         qRegisterMetaType<common_messages::monitoring::CSetupData>();
         qRegisterMetaType<common_messages::monitoring::CMonitoringStatus>();
         qRegisterMetaType<common_messages::monitoring::CErrorStatus>();
+        qRegisterMetaType<common_messages::balancing::CDiagnosisValues>();
         return true;
     }();
     Q_UNUSED(registered);

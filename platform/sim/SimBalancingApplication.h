@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/application/BalancingApplication.h"
+#include "platform/sim/SimDiagnosisStream.h"
 #include "platform/sim/SimModuleStateMachine.h"
 #include "platform/sim/SimRotor.h"
 
 #include <QList>
+#include <QPair>
 #include <QTimer>
 
 namespace tovren::Application::sim {
@@ -31,6 +33,11 @@ public:
     // False, and no answer to come, while the device is not connected or when the script refuses.
     // A command the state machine cannot follow is answered with the unchanged state.
     bool switchModuleState(const common_messages::balancing::CModuleState& state) override;
+
+    // Answered after HeadPositionsDelayMs of advance(), with the positions the script set, while the
+    // device stays connected; not while automatic balancing moves the head.
+    bool requestBalancingHeadPositions(Plane plane) override;
+    bool canRequestWeightPositions() const override;
 
     // Script: the machine behind the block.
     SimRotor* rotor() { return &m_rotor; }
@@ -62,6 +69,49 @@ public:
     // Also the ones refused at once.
     QList<common_messages::balancing::CModuleState> sentModuleStates() const { return m_sentModuleStates; }
 
+    // Script: status flags the device raises by itself (sensor faults and the like) on a plane,
+    // until cleared. advance() reports them together with what the rotor's state gives: out of
+    // lock while the speed ramps, limit 2 exceeded above the active set's limit of the plane, and
+    // the group and overall error flags over all of these.
+    void setStatusFlag(Plane plane, int flag, bool set = true);
+    // The status the next advance() reports.
+    common_messages::balancing::CStatus currentStatus() const;
+    // Until the next advance(), which reports currentStatus() again.
+    void holdStatus(const common_messages::balancing::CStatus& status) { reportStatus(status); }
+
+    // Script: the XY diagram, the balancing head and the strategy. Each advance() reports the rotor's
+    // XY values and, when they changed, the motors' states; an automatic balancing that ends reports
+    // its statistics.
+    static constexpr int HeadPositionsDelayMs = 300;
+    void holdXYValues(const common_messages::balancing::CXYValues& values) { reportXYValues(values); }
+    void holdSenderState(Plane plane, const common_messages::balancing::CSenderState& state)
+    {
+        reportSenderState(plane, state);
+    }
+    void holdStrategyStat(const common_messages::balancing::CStrategyStat& stat) { reportStrategyStat(stat); }
+    void holdBalancingHeadPositions(Plane plane, const common_messages::balancing::CBalancingHeadPositions& positions)
+    {
+        reportBalancingHeadPositions(plane, positions);
+    }
+    // Where the weights stand when the next request is answered.
+    void setWeightPositions(Plane plane, double weight1Degrees, double weight2Degrees);
+    // The planes asked for, oldest first (Unknown for both).
+    QList<Plane> headPositionRequests() const { return m_headPositionRequests; }
+
+    // Diagnosis stream and requests.
+    // Each answers with the record the device holds, as the script says; false, and no answer to
+    // come, while the device is not connected.
+    bool requestModuleState() override;
+    bool requestModuleParameters() override;
+    bool requestActiveSet() override;
+    // Runs while the reported module parameters select a signal; advance() reports its records.
+    SimDiagnosisStream* diagnosisStream() { return &m_diagnosisStream; }
+    // Script: the device reports a diagnosis record by itself, at once.
+    void holdDiagnosisValues(const common_messages::balancing::CDiagnosisValues& values)
+    {
+        reportDiagnosisValues(values);
+    }
+
     // Answered through the script as the device's identification, with the balancing heads filled in;
     // a refused request reports nothing.
     bool requestAdditionalIdentificationData() override;
@@ -78,6 +128,22 @@ private:
     SimRotor m_rotor;
     SimModuleStateMachine m_machine;
     QTimer m_reportTimer;
+
+    common_messages::balancing::CStatus m_scriptedStatus;
+
+    void rememberUnbalanceAtStart();
+    void advanceHead(int ms);
+    common_messages::balancing::CStrategyStat strategyStatOfRun() const;
+    QList<Plane> m_headPositionRequests;
+    // Requests still to be answered: the plane asked for and the time left.
+    QList<QPair<Plane, int>> m_pendingHeadRequests;
+    common_messages::balancing::CBalancingHeadPositions m_weightPositions[2];
+    bool m_balancingRan = false;
+    double m_magnitudesAtStart[2] = {0.0, 0.0};
+
+    // Diagnosis stream and requests.
+    bool postReportAgain(void (*report)(SimBalancingApplication&));
+    SimDiagnosisStream m_diagnosisStream;
 
     int m_additionalIdentificationRequests = 0;
 };

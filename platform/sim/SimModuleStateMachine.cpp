@@ -36,6 +36,12 @@ bool SimModuleStateMachine::command(const CModuleState& command)
         return takeMovement(command.senderParameters());
     if (m_state != CModuleState::STATE_IDLE)
         return false;
+    const CAutomaticBalancingParameters* automatic = command.getAutomaticBalancingParameters();
+    if (wanted == CModuleState::STATE_AUTOMATIC_BALANCING && automatic && !automatic->start()) {
+        if (automatic->clearMatrixCache())
+            ++m_matrixCacheClears;
+        return true;
+    }
     switch (wanted) {
     case CModuleState::STATE_AUTOMATIC_BALANCING:
     case CModuleState::STATE_MANUAL_CONTROL:

@@ -50,6 +50,10 @@ public:
 
     Movement movement(Plane plane) const;
 
+    // Automatic-balancing commands without the start flag but with the clear-matrix-cache flag
+    // that the idle module took; such a command leaves the module idle.
+    int matrixCacheClears() const { return m_matrixCacheClears; }
+
 private:
     bool takeMovement(const common_messages::balancing::SenderParameters* parameters);
     void enter(const common_messages::balancing::CModuleState& state);
@@ -64,6 +68,8 @@ private:
     uint m_targetUnbalance = 0;
     uint m_timeoutMs = 0;
     Movement m_movements[2];
+
+    int m_matrixCacheClears = 0;
 };
 
 } // namespace tovren::Application::sim

@@ -12,6 +12,7 @@ namespace tovren::Application::sim {
 using common_messages::WORD;
 using common_messages::balancing::CRotationSpeed;
 using common_messages::balancing::CUnbalance;
+using common_messages::balancing::CXYValues;
 
 SimRotor::SimRotor() = default;
 
@@ -86,6 +87,31 @@ WORD SimRotor::measure(const PlaneUnbalance& plane, double amplitude)
     const double x = plane.magnitude * std::cos(angle) + noiseLength * std::cos(noiseAngle);
     const double y = plane.magnitude * std::sin(angle) + noiseLength * std::sin(noiseAngle);
     return static_cast<WORD>(std::min(65535.0, std::round(std::hypot(x, y))));
+}
+
+CXYValues SimRotor::measureXYValues()
+{
+    const auto component = [](double value) {
+        return static_cast<qint16>(std::clamp(std::round(value), -32767.0, 32767.0));
+    };
+    CXYValues values;
+    for (int index = 0; index < 2; ++index) {
+        const double noiseLength = m_filteredNoise * m_xyNoise.generateDouble();
+        const double noiseAngle = 2.0 * M_PI * m_xyNoise.generateDouble();
+        const double angle = qDegreesToRadians(m_planes[index].angle);
+        const qint16 x = component(m_planes[index].magnitude * std::cos(angle) + noiseLength * std::cos(noiseAngle));
+        const qint16 y = component(m_planes[index].magnitude * std::sin(angle) + noiseLength * std::sin(noiseAngle));
+        if (index == 0) {
+            values.setPlane1XValue(x);
+            values.setPlane1YValue(y);
+            values.setPlane1Valid(true);
+        } else {
+            values.setPlane2XValue(x);
+            values.setPlane2YValue(y);
+            values.setPlane2Valid(true);
+        }
+    }
+    return values;
 }
 
 } // namespace tovren::Application::sim

@@ -3,6 +3,7 @@
 #include "platform/application/Plane.h"
 #include "platform/common_messages/balancing/CRotationSpeed.h"
 #include "platform/common_messages/balancing/CUnbalance.h"
+#include "platform/common_messages/balancing/CXYValues.h"
 
 #include <QRandomGenerator>
 
@@ -32,7 +33,7 @@ public:
     void setNoise(double filteredAmplitude, double rawAmplitude);
     double filteredNoise() const { return m_filteredNoise; }
     double rawNoise() const { return m_rawNoise; }
-    void setNoiseSeed(quint32 seed) { m_noise.seed(seed); }
+    void setNoiseSeed(quint32 seed) { m_noise.seed(seed); m_xyNoise.seed(seed); }
 
     void setTargetRotationSpeed(uint rpm) { m_targetSpeed = rpm; }
     uint targetRotationSpeed() const { return m_targetSpeed; }
@@ -47,6 +48,14 @@ public:
     common_messages::balancing::CUnbalance measureUnbalance();
     // Both planes sit on the one rotor; the speed is rounded to whole rpm.
     common_messages::balancing::CRotationSpeed measureRotationSpeed() const;
+
+    // The speed has not reached its target yet: the speed sensor cannot hold its lock.
+    bool isRamping() const { return m_speed != double(m_targetSpeed) && m_rampRate > 0.0; }
+
+    // The unbalance vector of each plane with the filtered noise, as X and Y components rounded and
+    // held within 16 signed bits. Its noise has a source of its own, so that drawing XY values does not
+    // change the unbalance a seed gives.
+    common_messages::balancing::CXYValues measureXYValues();
 
 private:
     struct PlaneUnbalance
@@ -66,6 +75,8 @@ private:
     uint m_targetSpeed = 0;
     double m_rampRate = DefaultRampRate;
     double m_speed = 0.0;
+
+    QRandomGenerator m_xyNoise{DefaultNoiseSeed};
 };
 
 } // namespace tovren::Application::sim

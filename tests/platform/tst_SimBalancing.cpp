@@ -2,6 +2,7 @@
 #include "platform/sim/SimDeviceManager.h"
 #include "platform/sim/SimModuleStateMachine.h"
 #include "platform/sim/SimRotor.h"
+#include "tests/support/SimDeviceSteps.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TimerProbe.h"
 
@@ -21,22 +22,13 @@ using tovren::Application::sim::SimDevicePtr;
 using tovren::Application::sim::SimModuleStateMachine;
 using tovren::Application::sim::SimRotor;
 using tovren::test::TimerProbe;
+using tovren::test::answerAll;
 
 namespace {
 
 SimDevicePtr connectedDevice()
 {
-    const SimDevicePtr device = SimDeviceManager::createDevice(7, QStringLiteral("KTR410"),
-                                                               SimDeviceManager::protocolsOfFamily("KTR410"));
-    device->connectDevice();
-    return device;
-}
-
-// Runs every answer the device still owes.
-void answerAll(const SimDevicePtr& device)
-{
-    while (TimerProbe::fire(device->answerScript()->answerTimer())) {
-    }
+    return tovren::test::connectedSimDevice();
 }
 
 CModuleState motorCommand(int state, Plane plane, bool timed, int first, int second, int ms)

@@ -54,6 +54,21 @@ const RecordingButtonBar::Button& RecordingButtonBar::button(int index) const
     return isButton(index) ? m_buttons[index] : none;
 }
 
+QStringList RecordingButtonBar::commandKeys() const
+{
+    QStringList keys;
+    for (int i = 0; i <= 5; ++i) {
+        const Button& state = m_buttons[i];
+        keys << (state.text.isEmpty() && state.action == eNoAction
+                     ? QString()
+                     : QStringLiteral("%1|%2|%3")
+                           .arg(state.text)
+                           .arg(int(state.action))
+                           .arg(state.disabled ? QStringLiteral("off") : QStringLiteral("on")));
+    }
+    return keys;
+}
+
 QList<RecordingButtonBar::Call> RecordingButtonBar::callsOf(const QString& operation, bool includeIgnored) const
 {
     QList<Call> result;

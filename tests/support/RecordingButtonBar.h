@@ -89,6 +89,9 @@ public:
     const QList<Call>& calls() const { return m_calls; }
     // The calls of one operation (all when empty), optionally without the ignored ones.
     QList<Call> callsOf(const QString& operation, bool includeIgnored = true) const;
+    // Buttons 0 to 5 as "text|action|on" or "text|action|off", "" for a cleared button: the soft
+    // keys of a view in one comparable value.
+    QStringList commandKeys() const;
 
     // Operates a button as the operator would: the pressed action, then the owner's press; the
     // release reaches the owner. Nothing for a button outside the visible range.

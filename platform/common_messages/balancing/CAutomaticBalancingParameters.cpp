@@ -18,6 +18,8 @@ CAutomaticBalancingParameters& CAutomaticBalancingParameters::operator=(const CA
         return *this;
     m_targetUnbalance = other.m_targetUnbalance;
     m_timeout = other.m_timeout;
+    m_start = other.m_start;
+    m_clearMatrixCache = other.m_clearMatrixCache;
     return *this;
 }
 

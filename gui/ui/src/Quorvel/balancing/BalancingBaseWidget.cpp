@@ -171,9 +171,15 @@ bool BalancingBaseWidget::checkDisconnection(bool disconnected, const char* file
 
 bool BalancingBaseWidget::reportUnless(bool ok, const char* text, const char* file, int line) const
 {
+    return reportConnectionResult(viewLogger(), ok, text, file, line);
+}
+
+bool BalancingBaseWidget::reportConnectionResult(const log4cxx::LoggerPtr& logger, bool ok, const char* text,
+                                                 const char* file, int line)
+{
     // The caller's place, not this one, tells which connection failed.
     if (!ok)
-        delete log4cxx::Log4CxxPrintWrapper::print(viewLogger(), log4cxx::Level::getWarn(), file, line,
+        delete log4cxx::Log4CxxPrintWrapper::print(logger, log4cxx::Level::getWarn(), file, line,
                                                    tovren::format::FormattedString::fromFormatting("%s", text));
     return ok;
 }

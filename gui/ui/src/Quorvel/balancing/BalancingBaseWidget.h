@@ -75,6 +75,11 @@ public:
     void setTovrenCommunication(quint64 deviceId) override;
     bool getTovrenMenuAvailable() const override;
 
+    // A connect or disconnect result of a balancing view: false is logged at WARN on the logger with
+    // the caller's place and the text ("connect failed!", "disconnect failed!").
+    static bool reportConnectionResult(const log4cxx::LoggerPtr& logger, bool ok, const char* text, const char* file,
+                                       int line);
+
     // The bound device's balancing block; null while no device is bound or when it has none.
     tovren::Application::BalancingApplication* balancing() const { return m_pBalancing; }
 

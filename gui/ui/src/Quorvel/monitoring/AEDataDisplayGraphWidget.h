@@ -14,8 +14,9 @@ class AEDataDisplayGraphWidget : public data::DataDisplayGraphWidget
     Q_OBJECT
 
 public:
-    // Walked by the views in declaration order; the value is the power of two of the X zoom.
-    enum Enlargement32 {
+    // Walked by the views in declaration order; the value is the power of two of the X zoom. The
+    // underlying type is fixed so that a number outside the keys (a stored setting) can be held and refused.
+    enum Enlargement32 : int {
         REDUCE_1_TO_32 = -5,
         REDUCE_1_TO_16 = -4,
         REDUCE_1_TO_8 = -3,

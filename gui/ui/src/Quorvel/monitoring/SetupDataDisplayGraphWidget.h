@@ -15,7 +15,7 @@ class SetupDataDisplayGraphWidget : public data::DataDisplayGraphWidget
 
 public:
     // Walked by the setup page in declaration order.
-    enum Enlargement10 { REDUCE_1_TO_2 = -1, EQUAL_1_TO_1 = 0, ENLARGE_2_TO_1 = 1 };
+    enum Enlargement10 : int { REDUCE_1_TO_2 = -1, EQUAL_1_TO_1 = 0, ENLARGE_2_TO_1 = 1 };
     Q_ENUM(Enlargement10)
 
     // Values the data arrive in, per block.

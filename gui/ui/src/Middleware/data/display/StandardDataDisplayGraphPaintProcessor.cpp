@@ -1,6 +1,7 @@
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
 
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphPaintResources.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphScrollPlan.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphBackgroundPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tovren::Quorvel::data {
 
@@ -24,6 +26,15 @@ const QPen& blackPen()
 {
     static const QPen pen(Qt::black);
     return pen;
+}
+
+// A single point is drawn as one; more as one polyline.
+void drawCurve(QPainter* painter, const QPointF* points, int count)
+{
+    if (count == 1)
+        painter->drawPoints(points, 1);
+    else
+        painter->drawPolyline(points, count);
 }
 
 int boundedCapacity(qint64 capacity)
@@ -163,6 +174,15 @@ double StandardDataDisplayGraphPaintProcessor::scrollAmount(double px, double wi
 
 void StandardDataDisplayGraphPaintProcessor::paintScrolling(QPaintEvent* event, int step)
 {
+    // The dotted style's dash pattern runs on from the first point drawn, which moves with every
+    // scroll, so its dots never line up with a moved picture; a scaled device has no picture of
+    // its own pixels.
+    if (m_keepPicture && m_paintStyle != 1 && widget()->devicePixelRatioF() == 1.0) {
+        paintKeptPicture(event, widget()->isLooping() ? -1 : step);
+        return;
+    }
+    m_pictureValid = false;
+    m_keptColumns = 0;
     QPainter painter(widget());
     painter.setClipRegion(DataDisplayGraphPaintResources::emptyRegion(), Qt::NoClip);
     fillBackground(&painter, event);
@@ -172,6 +192,7 @@ void StandardDataDisplayGraphPaintProcessor::paintScrolling(QPaintEvent* event, 
 
 void StandardDataDisplayGraphPaintProcessor::paintStill(QPaintEvent* event)
 {
+    m_pictureValid = false;
     QPainter painter(widget());
     fillBackground(&painter, event);
     paintChannels(&painter, 0, false);
@@ -208,20 +229,31 @@ void StandardDataDisplayGraphPaintProcessor::paintChannels(QPainter* painter, in
 
 void StandardDataDisplayGraphPaintProcessor::paintChannel(QPainter* painter, int step, int channel, bool first)
 {
-    const int blocks = int(m_pValueProcessor->timeBuffer().rowCount());
-    if (first && blocks > 0) {
-        if (step > 0)
-            scrollToNewest(step, widget()->plotWidth(), blocks);
-        else if (step < 0)
-            alignToRingStart();
-    }
+    if (first)
+        scrollFor(step);
     if (channel < 0 || channel >= channelShown().size() || !channelShown().at(channel))
         return;
     m_pValueProcessor->buildValuePoints(channel);
     const DataDisplayGraphPointRing& ring = valueRing();
     if (ring.isEmpty())
         return;
+    setChannelPen(painter, channel);
+    drawCurve(painter, ring.points(), ring.count());
+}
 
+void StandardDataDisplayGraphPaintProcessor::scrollFor(int step)
+{
+    const int blocks = int(m_pValueProcessor->timeBuffer().rowCount());
+    if (blocks > 0) {
+        if (step > 0)
+            scrollToNewest(step, widget()->plotWidth(), blocks);
+        else if (step < 0)
+            alignToRingStart();
+    }
+}
+
+void StandardDataDisplayGraphPaintProcessor::setChannelPen(QPainter* painter, int channel)
+{
     // A colour list shorter than the channels repeats its colours; without one the curves are black.
     const QVector<DataDisplayColorAdvice>& list = colours();
     const DataDisplayColorAdvice* advice = list.isEmpty() ? nullptr : &list.at(channel % list.size());
@@ -239,10 +271,170 @@ void StandardDataDisplayGraphPaintProcessor::paintChannel(QPainter* painter, int
         painter->setPen(blackPen());
         painter->setBrush(DataDisplayGraphPaintResources::blackBrush());
     }
-    if (ring.count() == 1)
-        painter->drawPoints(ring.points(), 1);
+}
+
+void StandardDataDisplayGraphPaintProcessor::setKeepingPicture(bool keep)
+{
+    m_keepPicture = keep;
+    m_pictureValid = false;
+}
+
+bool StandardDataDisplayGraphPaintProcessor::PictureSettings::operator==(const PictureSettings& other) const
+{
+    return size == other.size && display == other.display && samplesPerPoint == other.samplesPerPoint
+           && blockSize == other.blockSize && xScale == other.xScale && alignmentPeriod == other.alignmentPeriod
+           && paintStyle == other.paintStyle && step == other.step && looping == other.looping
+           && background == other.background && processor == other.processor && samples == other.samples
+           && brush == other.brush && shown == other.shown && colours == other.colours;
+}
+
+StandardDataDisplayGraphPaintProcessor::PictureSettings StandardDataDisplayGraphPaintProcessor::pictureSettings(
+    int step) const
+{
+    PictureSettings settings;
+    settings.size = widget()->size();
+    settings.display = m_pValueProcessor->valueDisplay();
+    settings.samplesPerPoint = m_pValueProcessor->samplesPerPoint();
+    settings.blockSize = m_pValueProcessor->blockSize();
+    settings.xScale = m_pValueProcessor->xScale();
+    settings.alignmentPeriod = m_pValueProcessor->alignmentPeriod();
+    settings.paintStyle = m_paintStyle;
+    settings.step = step;
+    settings.looping = widget()->isLooping();
+    settings.background = m_pBackgroundPainter;
+    settings.processor = m_pValueProcessor;
+    settings.samples = m_pValueProcessor->sampleBuffer();
+    settings.shown = channelShown();
+    settings.brush = m_pBackgroundPainter->brush();
+    for (const DataDisplayColorAdvice& advice : colours())
+        settings.colours << advice.pen().color().rgba();
+    return settings;
+}
+
+void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event, int step)
+{
+    const QSize size = widget()->size();
+    if (m_picture.size() != size) {
+        m_picture = QImage(size, QImage::Format_RGB32);
+        m_pictureValid = false;
+    }
+    scrollFor(step);
+    const int display = m_pValueProcessor->valueDisplay();
+    const int capacity = ringCapacity(display);
+    const auto* buffer = m_pValueProcessor->sampleBuffer();
+    const int channels = buffer ? int(buffer->columnCount()) : 0;
+    m_lines.resize(channels);
+    for (int channel = 0; channel < channels; ++channel) {
+        QVector<QPointF>& line = m_lines[channel];
+        line.clear();
+        if (channel >= channelShown().size() || !channelShown().at(channel))
+            continue;
+        valueRing().setCapacity(capacity, false);
+        m_pValueProcessor->buildValuePoints(channel);
+        const DataDisplayGraphPointRing& ring = valueRing();
+        if (!ring.isEmpty()) {
+            line.resize(ring.count());
+            std::copy(ring.points(), ring.points() + ring.count(), line.begin());
+        }
+    }
+    // Gap areas are erased over the curves of every channel; a picture holding one is drawn whole.
+    DataDisplayGraphPointRing& gaps = gapRing();
+    gaps.setCapacity(ringCapacity(display), false);
+    m_pValueProcessor->buildGapPoints(display);
+    bool hasGaps = false;
+    for (int i = 0; i < gaps.count() && !hasGaps; ++i)
+        hasGaps = gaps.at(i).y() <= 0.0;
+
+    const PictureSettings settings = pictureSettings(step);
+    const double origin = m_pValueProcessor->alignedStartTime();
+    QPainter painter(&m_picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    m_keptColumns = 0;
+    const bool moved = m_pictureValid && !m_fullRepaint && settings == m_pictureSettings && !hasGaps
+                       && !m_pictureGaps && paintMovedPicture(&painter, origin);
+    if (!moved)
+        paintWholePicture(&painter);
+    painter.end();
+    m_fullRepaint = false;
+    m_pictureValid = true;
+    m_pictureSettings = settings;
+    m_pictureOrigin = origin;
+    m_pictureGaps = hasGaps;
+    m_pictureLines.swap(m_lines);
+
+    QPainter onWidget(widget());
+    onWidget.drawImage(event->rect(), m_picture, event->rect());
+}
+
+void StandardDataDisplayGraphPaintProcessor::paintWholePicture(QPainter* painter)
+{
+    painter->setBrush(DataDisplayGraphPaintResources::transparentBrush());
+    m_pBackgroundPainter->fillBackground(painter, QRectF(0.0, 0.0, m_picture.width(), m_picture.height()));
+    for (int channel = 0; channel < m_lines.size(); ++channel) {
+        const QVector<QPointF>& line = m_lines.at(channel);
+        if (line.isEmpty())
+            continue;
+        setChannelPen(painter, channel);
+        drawCurve(painter, line.constData(), line.size());
+    }
+    if (m_pValueProcessor->valueDisplay() == ORIGINAL)
+        paintSampleGaps(painter);
     else
-        painter->drawPolyline(ring.points(), ring.count());
+        paintGapAreas(painter);
+}
+
+bool StandardDataDisplayGraphPaintProcessor::paintMovedPicture(QPainter* painter, double origin)
+{
+    // The drawing origin moves in whole pixels: the kept picture moves with it.
+    const double moved = (origin - m_pictureOrigin) * m_pValueProcessor->xScale()
+                         * m_pValueProcessor->samplePeriod() / 1000.0;
+    const int shift = int(std::lround(moved));
+    const QSize size = m_picture.size();
+    if (!(std::abs(moved - shift) < 1e-6) || shift < 0 || shift >= size.width())
+        return false;
+    if (m_pictureLines.size() != m_lines.size())
+        return false;
+    DataDisplayGraphScrollPlan plan;
+    plan.reset(size);
+    for (int channel = 0; channel < m_lines.size(); ++channel) {
+        const QVector<QPointF>& before = m_pictureLines.at(channel);
+        const QVector<QPointF>& now = m_lines.at(channel);
+        if (before.isEmpty() && now.isEmpty())
+            continue;
+        if (!plan.addChannel(before, now, shift, size)) {
+                    return false;
+        }
+    }
+    if (shift > 0) {
+        const size_t kept = size_t(size.width() - shift) * sizeof(QRgb);
+        for (int y = 0; y < size.height(); ++y) {
+            uchar* line = m_picture.scanLine(y);
+            std::memmove(line, line + shift * int(sizeof(QRgb)), kept);
+        }
+    }
+    const QRect regions[2] = {QRect(0, 0, plan.left(), size.height()),
+                              QRect(plan.right(), 0, size.width() - plan.right(), size.height())};
+    for (int side = 0; side < 2; ++side) {
+        const QRect& region = regions[side];
+        if (region.isEmpty())
+            continue;
+        painter->setClipRect(region);
+        painter->setBrush(DataDisplayGraphPaintResources::transparentBrush());
+        m_pBackgroundPainter->fillBackground(painter, region);
+        for (int channel = 0; channel < m_lines.size(); ++channel) {
+            const QVector<QPointF>& line = m_lines.at(channel);
+            if (line.isEmpty())
+                continue;
+            setChannelPen(painter, channel);
+            // Clipping leaves the engine's segments as they are; it only drops their pixels.
+            const int first = side == 0 ? 0 : plan.tailStart(line);
+            const int end = side == 0 ? plan.headEnd(line) + 1 : line.size();
+            painter->drawPolyline(line.constData() + first, end - first);
+        }
+    }
+    painter->setClipping(false);
+    m_keptColumns = plan.right() - plan.left();
+    return true;
 }
 
 void StandardDataDisplayGraphPaintProcessor::scrollToNewest(int step, double width, int blocks)

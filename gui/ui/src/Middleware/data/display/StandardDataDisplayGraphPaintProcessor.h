@@ -2,6 +2,12 @@
 
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractPaintProcessor.h"
 
+#include <QBrush>
+#include <QImage>
+#include <QRgb>
+#include <QSize>
+#include <QVector>
+
 class QMutex;
 class QPainter;
 
@@ -47,7 +53,43 @@ public:
     // faster paths are measured against it.
     void paintChannel(QPainter* painter, int step, int channel, bool first);
 
+    // Live frames keep their curve picture and redraw only the columns that changed; false paints
+    // every live frame whole.
+    void setKeepingPicture(bool keep);
+    bool isKeepingPicture() const { return m_keepPicture; }
+    // How the last live frame was drawn: the columns kept from the frame before (0 when whole).
+    int keptColumns() const { return m_keptColumns; }
+
 private:
+    // What the kept picture was drawn with; any difference draws the next live frame whole.
+    struct PictureSettings
+    {
+        QSize size;
+        int display = -1;
+        quint32 samplesPerPoint = 0;
+        quint32 blockSize = 0;
+        double xScale = 0.0;
+        double alignmentPeriod = 0.0;
+        int paintStyle = 0;
+        int step = 0;
+        bool looping = false;
+        const void* background = nullptr;
+        const void* processor = nullptr;
+        const void* samples = nullptr;
+        QBrush brush;
+        QVector<bool> shown;
+        QVector<QRgb> colours;
+        bool operator==(const PictureSettings& other) const;
+    };
+    PictureSettings pictureSettings(int step) const;
+    // Sets the curve pen and brush of the paint style; false when the channel is not drawn.
+    void setChannelPen(QPainter* painter, int channel);
+    void scrollFor(int step);
+    void paintKeptPicture(QPaintEvent* event, int step);
+    // Moves the kept picture left and redraws its changed columns; false when it cannot.
+    bool paintMovedPicture(QPainter* painter, double origin);
+    void paintWholePicture(QPainter* painter);
+
     void scrollToNewest(int step, double width, int blocks);
     void alignToRingStart();
     // Fills the gap ring for the mode and readies the black pen and brush; false when no marker.
@@ -65,6 +107,17 @@ private:
     int m_visiblePointCount = 0;
     double m_scrollPosition = 0.0;
     QMutex* m_pMutex = nullptr;
+
+    bool m_keepPicture = true;
+    QImage m_picture;
+    bool m_pictureValid = false;
+    PictureSettings m_pictureSettings;
+    double m_pictureOrigin = 0.0;
+    bool m_pictureGaps = false;
+    int m_keptColumns = 0;
+    // Each channel's points of the kept picture and of the frame being drawn.
+    QVector<QVector<QPointF>> m_pictureLines;
+    QVector<QVector<QPointF>> m_lines;
 };
 
 } // namespace tovren::Quorvel::data

@@ -21,22 +21,6 @@ using tovren::test::RecordingButtonBar;
 
 namespace {
 
-// Buttons 0 to 5 as "text|action|on" or "text|action|off", "" for a cleared button.
-QStringList keysOf(const RecordingButtonBar& bar)
-{
-    QStringList keys;
-    for (int i = 0; i <= 5; ++i) {
-        const RecordingButtonBar::Button& button = bar.button(i);
-        keys << (button.text.isEmpty() && button.action == CMenuActions::eNoAction
-                     ? QString()
-                     : QStringLiteral("%1|%2|%3")
-                           .arg(button.text)
-                           .arg(int(button.action))
-                           .arg(button.disabled ? QStringLiteral("off") : QStringLiteral("on")));
-    }
-    return keys;
-}
-
 UnbalanceBarWidget* barView(const BalancingPage& page)
 {
     return qobject_cast<UnbalanceBarWidget*>(page.view);
@@ -118,7 +102,7 @@ void TestBalancingMenuController::barPerModuleState()
     QVERIFY(barView(page));
     page.device->lockHMI(locked);
     page.holdState(state);
-    QCOMPARE(keysOf(page.f.bar), keys);
+    QCOMPARE(page.f.bar.commandKeys(), keys);
     QVERIFY(page.f.bar.button(7).clickedAction);
 }
 
@@ -126,7 +110,7 @@ void TestBalancingMenuController::unboundViewOffersOnlyTheExit()
 {
     BalancingPage page(ViewHelpers::VIEW_LINEAR_BAR_GRAPH_BALANCING, RightsManager::DEVELOPER);
     page.device->dropConnection();
-    QCOMPARE(keysOf(page.f.bar), (QStringList() << "" << "" << "" << "" << "" << ""));
+    QCOMPARE(page.f.bar.commandKeys(), (QStringList() << "" << "" << "" << "" << "" << ""));
     QVERIFY(page.f.bar.button(7).clickedAction);
 }
 
@@ -255,15 +239,15 @@ void TestBalancingMenuController::barFollowsLockLevelAndLanguage()
 {
     BalancingPage page(ViewHelpers::VIEW_LINEAR_BAR_GRAPH_BALANCING, RightsManager::OPERATOR);
     page.holdState(0);
-    QCOMPARE(keysOf(page.f.bar), idleOperator);
+    QCOMPARE(page.f.bar.commandKeys(), idleOperator);
     page.device->lockHMI(true);
-    QCOMPARE(keysOf(page.f.bar), idleOff);
+    QCOMPARE(page.f.bar.commandKeys(), idleOff);
     page.device->lockHMI(false);
-    QCOMPARE(keysOf(page.f.bar), idleOperator);
+    QCOMPARE(page.f.bar.commandKeys(), idleOperator);
     page.f.fake.setAccessLevel(RightsManager::OBSERVER);
-    QCOMPARE(keysOf(page.f.bar), idleOff);
+    QCOMPARE(page.f.bar.commandKeys(), idleOff);
     page.f.fake.setAccessLevel(RightsManager::OPERATOR);
-    QCOMPARE(keysOf(page.f.bar), idleOperator);
+    QCOMPARE(page.f.bar.commandKeys(), idleOperator);
 
     tovren::test::CapitalsTranslator capitals("tovren::Quorvel::balancing::BalancingMenuController");
     capitals.switchTo(true);
@@ -296,7 +280,7 @@ void TestBalancingMenuController::newBarResetsTheLastState()
     QCOMPARE(changes.last().from, -1);
     QCOMPARE(changes.last().to, 1);
     QCOMPARE(changes.last().bar, static_cast<tovren::Quorvel::menu::IButtonBar*>(&other));
-    QCOMPARE(keysOf(other).value(0), QStringLiteral("Stop Balancing|12|on"));
+    QCOMPARE(other.commandKeys().value(0), QStringLiteral("Stop Balancing|12|on"));
     page.view->setButtonBarMenu(nullptr);
 }
 

@@ -1,0 +1,80 @@
+#include "gui/ui/src/Quorvel/balancing/BalXYTraceLayer.h"
+
+#include <QPainter>
+
+namespace tovren::Quorvel::balancing {
+
+using tovren::Application::CBalXY;
+using tovren::Application::CXY;
+
+QPoint BalXYTraceLayer::viewPoint(const CXY& point, const QSize& size, double scale)
+{
+    const int x = static_cast<int>(point.x() * scale);
+    const int y = static_cast<int>(point.y() * scale);
+    return QPoint(size.width() / 2 + x, size.height() / 2 - y);
+}
+
+QColor BalXYTraceLayer::gradientColour(const QColor& colour, int index, int count, int capacity)
+{
+    const int factor = static_cast<int>(double(count - index) / capacity * 200.0 + 100.0);
+    return colour.darker(factor);
+}
+
+void BalXYTraceLayer::pointAppended(const CXY& previous, const CXY& point, bool oldestDropped)
+{
+    if (!m_valid)
+        return;
+    if (oldestDropped || m_style.gradient) {
+        m_valid = false;
+        return;
+    }
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(m_style.colour);
+    const QPoint to = viewPoint(point, m_style.size, m_style.scale);
+    // The first point of a history is drawn as a line of zero length, as the full drawing does.
+    const QPoint from = previous.isNull() ? to : viewPoint(previous, m_style.size, m_style.scale);
+    drawSegment(&painter, from, to);
+}
+
+void BalXYTraceLayer::paint(QPainter* painter, const CBalXY& history, const Style& style)
+{
+    if (!painter || history.size() == 0)
+        return;
+    if (!m_valid || style != m_style)
+        redraw(history, style);
+    painter->drawImage(0, 0, m_image);
+}
+
+void BalXYTraceLayer::redraw(const CBalXY& history, const Style& style)
+{
+    if (m_image.size() != style.size)
+        m_image = QImage(style.size, QImage::Format_ARGB32_Premultiplied);
+    m_image.fill(Qt::transparent);
+    m_style = style;
+    m_valid = true;
+
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(style.colour);
+    const QVector<CXY> points = history.getAllValues();
+    const int count = points.size();
+    QPoint previous;
+    for (int i = 0; i < count; ++i) {
+        const QPoint current = viewPoint(points.at(i), style.size, style.scale);
+        if (style.gradient)
+            painter.setPen(gradientColour(style.colour, i, count, history.capacity()));
+        drawSegment(&painter, i == 0 ? current : previous, current);
+        previous = current;
+    }
+}
+
+void BalXYTraceLayer::drawSegment(QPainter* painter, const QPoint& from, const QPoint& to) const
+{
+    if (m_style.points)
+        painter->drawPoint(to);
+    else
+        painter->drawLine(from, to);
+}
+
+} // namespace tovren::Quorvel::balancing

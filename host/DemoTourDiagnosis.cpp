@@ -1,0 +1,62 @@
+#include "host/DemoTour.h"
+
+#include "gui/ui/src/Quorvel/OXMAWidget.h"
+#include "gui/ui/src/Quorvel/balancing/DiagnosisWidget.h"
+#include "platform/sim/SimDeviceManager.h"
+
+#include <QPushButton>
+
+namespace tovren::Oxma {
+
+namespace {
+
+Quorvel::balancing::DiagnosisWidget* diagnosisView(Quorvel::OXMAWidget* page)
+{
+    if (!page)
+        return nullptr;
+    for (Quorvel::BaseWidget* view : page->pageWidgets()) {
+        if (auto* diagnosis = qobject_cast<Quorvel::balancing::DiagnosisWidget*>(view))
+            return diagnosis;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void DemoTour::addDiagnosis()
+{
+    // Page 7: the diagnosis view on the right half, bound to the simulated KTR410, whose rotor turns
+    // at 2400 rpm: the raw XY signal shows both planes' unbalance as sines of 40 Hz.
+    add(300, [this] {
+        Quorvel::OXMAWidget* current = page();
+        if (!current)
+            return false;
+        current->switchPage(7);
+        Quorvel::BaseWidget* view = current->addBaseWidget(Quorvel::ViewHelpers::VIEW_DIAGNOSIS);
+        if (!view)
+            return false;
+        view->setGeometry(QRect(520, 10, 500, 450));
+        view->setTovrenCommunication(tovren::Application::sim::SimDeviceManager::LiveKtr410Id);
+        view->finalizeLoad(Quorvel::BaseWidget::FINALIZE_DROPPED, nullptr);
+        return true;
+    });
+    add(1000, [this] {
+        Quorvel::balancing::DiagnosisWidget* view = diagnosisView(page());
+        auto* start = view ? view->findChild<QPushButton*>(QStringLiteral("pushButton_Start")) : nullptr;
+        return start && start->isEnabled() && (start->click(), true);
+    });
+    // The device's answer starts the stream; the plot then fills its first display second.
+    add(2500, [this] { return shoot(QStringLiteral("diagnosis-stream")); });
+    // Stopped again, so the later pages meet the device as they found it.
+    add(0, [this] {
+        Quorvel::balancing::DiagnosisWidget* view = diagnosisView(page());
+        auto* stop = view ? view->findChild<QPushButton*>(QStringLiteral("pushButton_Start")) : nullptr;
+        return stop && view->isElaborating() && (stop->click(), true);
+    });
+    add(600, [this] {
+        Quorvel::OXMAWidget* current = page();
+        return current && (current->switchPage(1), true);
+    });
+}
+
+} // namespace tovren::Oxma

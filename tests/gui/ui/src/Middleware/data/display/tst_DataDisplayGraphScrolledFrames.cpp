@@ -1,0 +1,269 @@
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphBackgroundPainter.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace tovren::Quorvel;
+using namespace tovren::Quorvel::data;
+using Graph = DataDisplayGraphWidget;
+using Display = DataDisplayGraphProcessor::ValueDisplay;
+
+namespace {
+
+// The AE graph's layout: blocks of 32 samples of 1 ms, 5 s across 400 pixels at 1:1.
+constexpr int kWidth = 400;
+constexpr int kHeight = 200;
+constexpr int kChannels = 3;
+constexpr int kBlockRows = 32;
+constexpr double kViewSeconds = 5.0;
+// The graph repaints every 25 ms while it records.
+constexpr int kFrameSamples = 25;
+constexpr int kFrames = 24;
+constexpr short kMissing = short(0xCCCC);
+const QColor kBackground(20, 30, 120);
+
+// What changes halfway through a sequence, in both graphs alike.
+enum class Change { Nothing, HideChannel, BlackStyle, Background, Size, ZoomInY };
+
+enum class Signal {
+    Noise,      // at random across a band of the plot
+    Steps,      // long flat runs with jumps between them
+    FullScale,  // swings between the extremes of the 16-bit range, far beyond the plot
+    Gaps,       // noise with whole blocks of missing samples
+};
+
+quint32 nextRandom(quint32& state)
+{
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+}
+
+short sampleOf(Signal signal, int channel, qint64 sample, quint32& random)
+{
+    switch (signal) {
+    case Signal::Noise:
+    case Signal::Gaps:
+        return short(int(nextRandom(random) % 200) + 50 + 220 * channel);
+    case Signal::Steps:
+        return short(((sample / (70 + 9 * channel)) % 5) * 150 + 20);
+    case Signal::FullScale:
+        return (sample / (3 + channel)) % 2 ? short(32767) : short(-32768);
+    }
+    return 0;
+}
+
+// A recording graph fed frame by frame; the same data go to a graph that keeps its picture and to
+// one that paints every frame whole.
+class Fixture
+{
+public:
+    Fixture(Signal signal, Display display, int style, int enlargement, Graph::PaintMode mode, bool keep)
+        : m_signal(signal)
+    {
+        QVector<DataDisplayColorAdvice> list(kChannels);
+        const QColor colours[kChannels] = {QColor(255, 40, 40), QColor(40, 255, 40), QColor(90, 90, 255)};
+        for (int c = 0; c < kChannels; ++c)
+            list[c].setColor(colours[c]);
+        // A shown widget takes its size at once, and keeps it.
+        graph.show();
+        graph.resize(kWidth, kHeight);
+        graph.setupChannels(kChannels, kBlockRows, list, 0xFFFFFFFFu);
+        graph.setZoomInY(4.0);
+        graph.setBackgroundPainter(
+            new StandardDataDisplayGraphBackgroundPainter(&graph, QBrush(kBackground), QPen(Qt::transparent)));
+        graph.paintProcessor()->setKeepingPicture(keep);
+        graph.paintProcessor()->setPaintStyle(style);
+        graph.paintProcessor()->valueProcessor()->setSamplesPerPoint(quint32(std::ldexp(32.0, -enlargement)));
+        graph.storeZoomInX(std::ldexp(1.0, enlargement));
+        graph.storeViewTimeSpan(kViewSeconds);
+        graph.updateScale();
+        graph.setValueDisplay(display);
+        graph.setPaintMode(mode);
+        graph.setRecordingMode(Graph::RECORDING);
+    }
+
+    void startLooping()
+    {
+        StandardDataDisplayGraphPaintProcessor* paint = graph.paintProcessor();
+        paint->lock();
+        paint->valueProcessor()->timeBuffer().startRing();
+        paint->valueProcessor()->sampleBuffer()->startRing();
+        graph.startLooping();
+        paint->unlock();
+    }
+
+    void feedSamples(int samples)
+    {
+        m_due += samples;
+        QVector<short> rows(kChannels * kBlockRows);
+        for (; m_due >= kBlockRows; m_due -= kBlockRows, ++m_block) {
+            const bool lost = m_signal == Signal::Gaps && m_block % 23 >= 21;
+            for (int r = 0; r < kBlockRows; ++r)
+                for (int c = 0; c < kChannels; ++c)
+                    rows[r * kChannels + c] =
+                        lost ? kMissing : sampleOf(m_signal, c, qint64(m_block) * kBlockRows + r, m_random);
+            graph.receiveDataBlock(Fixed2DConstantShortColumnsPointer{rows.data()}, quint64(m_block) * kBlockRows);
+        }
+    }
+
+    void apply(Change change)
+    {
+        switch (change) {
+        case Change::Nothing:
+            break;
+        case Change::HideChannel:
+            graph.setShowChannel(1, false);
+            break;
+        case Change::BlackStyle:
+            graph.paintProcessor()->setPaintStyle(2);
+            break;
+        case Change::Background:
+            graph.setBackgroundPainter(
+                new StandardDataDisplayGraphBackgroundPainter(&graph, QBrush(Qt::darkGreen), QPen(Qt::transparent)));
+            break;
+        case Change::Size:
+            graph.resize(kWidth - 37, kHeight + 11);
+            break;
+        case Change::ZoomInY:
+            graph.setZoomInY(5.0);
+            break;
+        }
+    }
+
+    QImage render() { return graph.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    Graph graph{nullptr, DataDisplayGraphProcessor::SHORT_VALUE};
+
+private:
+    Signal m_signal;
+    int m_block = 0;
+    int m_due = 0;
+    quint32 m_random = 12345u;
+};
+
+QString firstDifference(const QImage& a, const QImage& b)
+{
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("(%1, %2): %3 against %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y), 8, 16)
+                    .arg(b.pixel(x, y), 8, 16);
+    return QString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Signal)
+Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(Display)
+Q_DECLARE_METATYPE(Graph::PaintMode)
+
+class TestDataDisplayGraphScrolledFrames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameAsWholeFrames_data();
+    void sameAsWholeFrames();
+};
+
+void TestDataDisplayGraphScrolledFrames::sameAsWholeFrames_data()
+{
+    QTest::addColumn<Signal>("signal");
+    QTest::addColumn<Display>("display");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("enlargement");
+    QTest::addColumn<Graph::PaintMode>("mode");
+    QTest::addColumn<bool>("looping");
+    QTest::addColumn<Change>("change");
+    // Frames of the sequence that must have kept part of the picture before.
+    QTest::addColumn<int>("keptAtLeast");
+
+    const Display original = DataDisplayGraphProcessor::ORIGINAL;
+    const Display median = DataDisplayGraphProcessor::MEDIAN;
+    const Display minMax = DataDisplayGraphProcessor::MIN_MAX;
+    const Graph::PaintMode regressive = Graph::REGRESSIVE;
+    const Graph::PaintMode jumping = Graph::PROGRESSIVE;
+    const Signal noise = Signal::Noise;
+    const Change none = Change::Nothing;
+    // Where a frame can keep nothing, every one is drawn whole, which the row shows with 0.
+    const int most = kFrames / 2;
+    QTest::newRow("noise, original, 1:1") << noise << original << 0 << 0 << regressive << false << none << most;
+    QTest::newRow("noise, original, 1:32") << noise << original << 0 << -5 << regressive << false << none << most;
+    QTest::newRow("noise, original, 4:1") << noise << original << 0 << 2 << regressive << false << none << most;
+    QTest::newRow("noise, original, 32:1") << noise << original << 0 << 5 << regressive << false << none << most;
+    QTest::newRow("noise, median, 1:1") << noise << median << 0 << 0 << regressive << false << none << most;
+    QTest::newRow("noise, median, 1:4") << noise << median << 0 << -2 << regressive << false << none << most;
+    QTest::newRow("noise, min-max, 1:1") << noise << minMax << 0 << 0 << regressive << false << none << most;
+    QTest::newRow("noise, min-max, 1:32") << noise << minMax << 0 << -5 << regressive << false << none << most;
+    QTest::newRow("noise, black") << noise << original << 2 << 0 << regressive << false << none << most;
+    QTest::newRow("noise, dotted") << noise << original << 1 << 0 << regressive << false << none << 0;
+    QTest::newRow("noise, jumps") << noise << original << 0 << 0 << jumping << false << none << most;
+    QTest::newRow("noise, looping") << noise << original << 0 << 0 << regressive << true << none << most;
+    QTest::newRow("noise, looping, 1:4") << noise << median << 0 << -2 << regressive << true << none << most;
+    QTest::newRow("steps, original, 1:1") << Signal::Steps << original << 0 << 0 << regressive << false << none << 0;
+    QTest::newRow("steps, median, 1:4") << Signal::Steps << median << 2 << -2 << regressive << false << none << most;
+    QTest::newRow("full scale, original") << Signal::FullScale << original << 0 << 0 << regressive << false << none
+                                          << 0;
+    QTest::newRow("full scale, min-max") << Signal::FullScale << minMax << 0 << -2 << regressive << false << none
+                                         << 0;
+    QTest::newRow("gaps, original") << Signal::Gaps << original << 0 << 0 << regressive << false << none << 0;
+    QTest::newRow("gaps, median") << Signal::Gaps << median << 0 << -2 << regressive << false << none << 0;
+    QTest::newRow("channel hidden") << noise << median << 0 << 0 << regressive << false << Change::HideChannel << most;
+    QTest::newRow("style changed") << noise << median << 0 << 0 << regressive << false << Change::BlackStyle << most;
+    QTest::newRow("background changed") << noise << median << 0 << 0 << regressive << false << Change::Background
+                                        << most;
+    QTest::newRow("resized") << noise << median << 0 << 0 << regressive << false << Change::Size << most;
+    QTest::newRow("zoomed in y") << noise << median << 0 << 0 << regressive << false << Change::ZoomInY << most;
+}
+
+void TestDataDisplayGraphScrolledFrames::sameAsWholeFrames()
+{
+    QFETCH(Signal, signal);
+    QFETCH(Display, display);
+    QFETCH(int, style);
+    QFETCH(int, enlargement);
+    QFETCH(Graph::PaintMode, mode);
+    QFETCH(bool, looping);
+    QFETCH(Change, change);
+    QFETCH(int, keptAtLeast);
+
+    Fixture kept(signal, display, style, enlargement, mode, true);
+    Fixture whole(signal, display, style, enlargement, mode, false);
+    const int visibleSamples = int(std::ceil(kViewSeconds * 1000.0 / std::ldexp(1.0, enlargement)));
+    // A third more than the view holds, so that the graph scrolls from the first frame on.
+    for (Fixture* fixture : {&kept, &whole}) {
+        fixture->feedSamples(visibleSamples * 4 / 3 + 2 * kBlockRows);
+        if (looping) {
+            fixture->startLooping();
+            fixture->feedSamples(visibleSamples / 3);
+        }
+    }
+    int keptFrames = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        if (frame == kFrames / 2) {
+            kept.apply(change);
+            whole.apply(change);
+        }
+        kept.feedSamples(kFrameSamples);
+        whole.feedSamples(kFrameSamples);
+        const QImage expected = whole.render();
+        const QImage actual = kept.render();
+        keptFrames += kept.graph.paintProcessor()->keptColumns() > 0;
+        QVERIFY2(actual == expected, qPrintable(QStringLiteral("frame %1, first difference at %2")
+                                                    .arg(frame)
+                                                    .arg(firstDifference(actual, expected))));
+    }
+    QVERIFY2(keptFrames >= keptAtLeast, qPrintable(QStringLiteral("kept part of %1 frames").arg(keptFrames)));
+}
+
+QTEST_MAIN(TestDataDisplayGraphScrolledFrames)
+#include "tst_DataDisplayGraphScrolledFrames.moc"

@@ -1,0 +1,415 @@
+#include "gui/ui/src/Middleware/general/GeneralTreeViewItemStyleWidget.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableDataSettingsWidgetTickerThread.h"
+#include "gui/ui/src/Quorvel/OXMAWidget.h"
+#include "gui/ui/src/Quorvel/calibration/BalancingSettingsWidget.h"
+#include "gui/ui/src/Quorvel/calibration/CalibrationCModuleParametersTreeView.h"
+#include "gui/ui/src/Quorvel/calibration/CalibrationCSetWidget.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
+#include "tests/support/BalancingPage.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TimerProbe.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStyleOptionViewItem>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <functional>
+
+using common_messages::balancing::CModuleState;
+using tovren::Application::RightsManager;
+using tovren::Quorvel::ViewHelpers;
+using tovren::Quorvel::calibration::BalancingSettingsWidget;
+using tovren::Quorvel::calibration::CalibrationCModuleParametersTreeView;
+using tovren::Quorvel::calibration::CalibrationCSetWidget;
+using tovren::Quorvel::general::GeneralItemViewInterface;
+using tovren::Quorvel::general::GeneralTreeViewItemStyleWidget;
+using tovren::test::BalancingPage;
+using tovren::test::LogCapture;
+using tovren::test::TimerProbe;
+
+namespace {
+
+BalancingSettingsWidget* settingsView(const BalancingPage& page)
+{
+    return qobject_cast<BalancingSettingsWidget*>(page.view);
+}
+
+QTabWidget* tabs(const BalancingPage& page)
+{
+    return page.view->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+}
+
+// The page hands the view its soft keys, as after the operator's click.
+void select(BalancingPage& page)
+{
+    page.f.page->selectPageWidget(page.view);
+    QCoreApplication::processEvents();
+}
+
+int styleId(const BalancingSettingsWidget* view, GeneralItemViewInterface::ItemViewState state)
+{
+    QStyleOptionViewItem option;
+    const auto* widget = qobject_cast<const GeneralTreeViewItemStyleWidget*>(
+        view->styleWidget(&option, GeneralItemViewInterface::ITEM_VIEW_TREE, state));
+    return widget ? widget->styleId() : -1;
+}
+
+void answerAll(const BalancingPage& page)
+{
+    while (TimerProbe::fire(page.device->answerScript()->answerTimer())) {
+    }
+    QCoreApplication::processEvents();
+}
+
+// Properties of every kind the edit state tells apart.
+class EditedRecord : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Kind kind MEMBER m_kind)
+    Q_PROPERTY(QString name MEMBER m_name)
+    Q_PROPERTY(int count MEMBER m_count)
+
+public:
+    enum Kind { First, Second };
+    Q_ENUM(Kind)
+
+    static int index(const char* name) { return staticMetaObject.indexOfProperty(name); }
+
+private:
+    Kind m_kind = First;
+    QString m_name;
+    int m_count = 0;
+};
+
+using Action = std::function<void(BalancingSettingsWidget*)>;
+using Keys = QList<bool>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+// The balancing settings view on a page, bound to a simulated KTR410, with both real pages: its
+// owner answers, soft keys, tabs, the deferred send, the ticks and the lock it now honours.
+class TestBalancingSettingsWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ownerAnswersFollowStateAndLock_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("edible");
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<int>("normalStyle");
+        QTest::addColumn<int>("markedStyle");
+        QTest::newRow("idle") << 0 << false << true << false << 0 << 2;
+        QTest::newRow("automatic balancing") << 1 << false << false << true << 3 << 3;
+        QTest::newRow("balancing-head diagnosis") << 6 << false << false << true << 3 << 3;
+        QTest::newRow("initialisation") << 7 << false << false << true << 1 << 1;
+        QTest::newRow("idle, locked") << 0 << true << false << true << 0 << 2;
+    }
+
+    void ownerAnswersFollowStateAndLock()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, locked);
+        QFETCH(bool, edible);
+        QFETCH(bool, blocked);
+        QFETCH(int, normalStyle);
+        QFETCH(int, markedStyle);
+        BalancingPage page(ViewHelpers::VIEW_BALANCING_SETTINGS, RightsManager::OPERATOR);
+        select(page);
+        page.holdState(state);
+        page.device->lockHMI(locked);
+        QCoreApplication::processEvents();
+        BalancingSettingsWidget* view = settingsView(page);
+        QVERIFY(view->isActive());
+        QCOMPARE(view->isEdible(), edible);
+        QCOMPARE(view->isSwitchable(), edible);
+        QCOMPARE(view->isBlocked(), blocked);
+        QCOMPARE(styleId(view, GeneralItemViewInterface::ITEM_STATE_NORMAL), normalStyle);
+        QCOMPARE(styleId(view, GeneralItemViewInterface::ITEM_STATE_MARKED), markedStyle);
+        QCOMPARE(styleId(view, GeneralItemViewInterface::ITEM_STATE_GRAYED), 1);
+        // With the HMI locked, every key from 0 to 5 is disabled, whatever the state.
+        for (int button = 0; button <= 5; ++button) {
+            if (locked)
+                QVERIFY2(page.f.bar.button(button).disabled, qPrintable(QString::number(button)));
+        }
+    }
+
+    void unboundViewIsBlockedAndGray()
+    {
+        BalancingPage page(ViewHelpers::VIEW_BALANCING_SETTINGS, RightsManager::OPERATOR);
+        page.view->setTovrenCommunication(0);
+        QCoreApplication::processEvents();
+        BalancingSettingsWidget* view = settingsView(page);
+        QVERIFY(!view->balancing());
+        QVERIFY(!view->isActive() && !view->isEdible() && view->isBlocked());
+        QCOMPARE(styleId(view, GeneralItemViewInterface::ITEM_STATE_NORMAL), 1);
+    }
+
+    // Keys 2 and 3 by what the current tree item is, with the crementable answer applied.
+    void softKeysFollowTheEditState_data()
+    {
+        QTest::addColumn<Action>("report");
+        QTest::addColumn<Keys>("disabled");   // buttons 2 and 3
+        QTest::addColumn<QString>("icon2");
+        QTest::addColumn<int>("editState");
+        EditedRecord* record = new EditedRecord;
+        record->setParent(this);
+        QTest::newRow("number at its minimum")
+            << Action([record](BalancingSettingsWidget* v) {
+                   QMetaObject::invokeMethod(v, "changeMenuEditState", Q_ARG(const QObject*, record),
+                                             Q_ARG(int, EditedRecord::index("count")));
+                   QMetaObject::invokeMethod(v, "changeMenuCrementableDataSet", Q_ARG(bool, true), Q_ARG(bool, false));
+               })
+            << Keys{true, false} << ":/settings/minus.png" << 0;
+        QTest::newRow("number at its maximum")
+            << Action([record](BalancingSettingsWidget* v) {
+                   QMetaObject::invokeMethod(v, "changeMenuCrementableDataSet", Q_ARG(bool, false), Q_ARG(bool, true));
+               })
+            << Keys{false, true} << ":/settings/minus.png" << 0;
+        QTest::newRow("enumeration edited")
+            << Action([record](BalancingSettingsWidget* v) {
+                   QMetaObject::invokeMethod(v, "changeMenuEditState", Q_ARG(const QObject*, record),
+                                             Q_ARG(int, EditedRecord::index("kind")));
+               })
+            << Keys{false, false} << ":/settings/minusplus.png" << 1;
+        QTest::newRow("text selected, crementable answer ignored")
+            << Action([record](BalancingSettingsWidget* v) {
+                   QMetaObject::invokeMethod(v, "changeMenuCurrentSelected", Q_ARG(const QObject*, record),
+                                             Q_ARG(int, EditedRecord::index("name")));
+                   QMetaObject::invokeMethod(v, "changeMenuCrementableDataSet", Q_ARG(bool, false), Q_ARG(bool, false));
+               })
+            << Keys{true, true} << "" << 2;
+    }
+
+    void softKeysFollowTheEditState()
+    {
+        QFETCH(Action, report);
+        QFETCH(Keys, disabled);
+        QFETCH(QString, icon2);
+        QFETCH(int, editState);
+        BalancingPage page(ViewHelpers::VIEW_BALANCING_SETTINGS, RightsManager::OPERATOR);
+        select(page);
+        report(settingsView(page));
+        QCOMPARE(settingsView(page)->menuEditState(), editState);
+        QCOMPARE(page.f.bar.button(2).disabled, disabled[0]);
+        QCOMPARE(page.f.bar.button(3).disabled, disabled[1]);
+        if (!icon2.isEmpty()) {
+            const QImage expected = QIcon(icon2).pixmap(40, 40).toImage();
+            QVERIFY(!expected.isNull());
+            QCOMPARE(page.f.bar.button(2).icon.pixmap(40, 40).toImage(), expected);
+            QCOMPARE(page.f.bar.button(2).action, tovren::Quorvel::menu::CMenuActions::eMenuDec);
+        }
+        QCOMPARE(page.f.bar.button(0).action, tovren::Quorvel::menu::CMenuActions::eMenuDown);
+        QCOMPARE(page.f.bar.button(1).action, tovren::Quorvel::menu::CMenuActions::eMenuUp);
+    }
+
+    void tabSwitchAndButton4_data()
+    {
+        QTest::addColumn<int>("startTab");
+        QTest::addColumn<QString>("button4");
+        QTest::addColumn<QString>("button4AfterSwitch");
+        QTest::newRow("set tab first") << 0 << "System Configuration" << "Set Configuration";
+        QTest::newRow("system tab first") << 1 << "Set Configuration" << "System Configuration";
+    }
+
+    void tabSwitchAndButton4()
+    {
+        QFETCH(int, startTab);
+        QFETCH(QString, button4);
+        QFETCH(QString, button4AfterSwitch);
+        BalancingPage page(ViewHelpers::VIEW_BALANCING_SETTINGS, RightsManager::OPERATOR, nullptr,
+                           {{QStringLiteral("tovrenProperty_selectedTab"), startTab}});
+        select(page);
+        BalancingSettingsWidget* view = settingsView(page);
+        QCOMPARE(view->selectedTab(), startTab);
+        QCOMPARE(tabs(page)->currentIndex(), startTab);
+        QAction* key4 = page.f.bar.button(4).clickedAction;
+        QVERIFY(key4);
+        QCOMPARE(key4->text(), button4);
+
+        view->setSelectedTab(2);
+        view->setSelectedTab(-1);
+        QCOMPARE(view->selectedTab(), startTab);
+
+        QSignalSpy canceled(view, &BalancingSettingsWidget::editCanceled);
+        key4->trigger();
+        QCOMPARE(canceled.count(), 1);
+        QCOMPARE(view->selectedTab(), 1 - startTab);
+        QCOMPARE(page.f.bar.button(4).clickedAction->text(), button4AfterSwitch);
+    }
+
+    // The relays the real pages hang on the view, one emission each reaching both.
+    void relaysReachBothPages()
+    {
+        BalancingPage page(ViewHelpers::VIEW_BALANCING_SETTINGS, RightsManager::OPERATOR);
+        BalancingSettingsWidget* view = settingsView(page);
+        const char* bothPages[] = {
+            SIGNAL(parameterChanged(tovren::Application::BalancingApplication*, bool)),
+            SIGNAL(accessLevelVisibilityChanged()),
+            SIGNAL(moduleStateChangeReceived(bool)),
+            SIGNAL(updateViewData(bool)),
+            SIGNAL(commitViewData()),
+            SIGNAL(menuSelectChanged(bool)),
+            SIGNAL(menuButtonKeyPressed(int, tovren::Quorvel::menu::CMenuActions::MenuAction)),
+            SIGNAL(menuButtonKeyReleased(int, tovren::Quorvel::menu::CMenuActions::MenuAction)),
+            SIGNAL(editCanceled()),
+        };
+        const char* setPageOnly[] = {SIGNAL(balancingSetChanged()), SIGNAL(activeSetReceived(bool&)),
+                                     SIGNAL(setChangeAllowedUpdated())};
+        // QObject::receivers is protected; its member pointer, named through a subclass, is QObject's own
+        // and applies to the view without a cast.
+        struct Probe : QObject
+        {
+            using QObject::receivers;
+        };
+        const auto receivers = [view](const char* signal) { return (view->*(&Probe::receivers))(signal); };
+        for (const char* signal : bothPages)
+            QVERIFY2(receivers(signal) >= 2, signal);
+        for (const char* signal : setPageOnly)
+            QVERIFY2(receivers(signal) >= 1, signal);
+        QVERIFY(receivers(SIGNAL(balancingModuleParametersChanged())) >= 1);
+    }
+
+    void sameBlockBoundAgainOnlyRefreshes()
+    {
+        BalancingPage page(ViewHelpers::VIEW_BALANCING_SETTINGS, RightsManager::OPERATOR);
+        BalancingSettingsWidget* view = settingsView(page);
+        QSignalSpy bound(view, &BalancingSettingsWidget::parameterChanged);
+        QSignalSpy sets(view, &BalancingSettingsWidget::balancingSetChanged);
+        QMetaObject::invokeMethod(view, "connectDevice", Q_ARG(tovren::Application::DevicePtr, page.device));
+        // The idle module is not refreshed by the binding itself: one emission, marked as refresh.
+        QCOMPARE(bound.count(), 1);
+        QCOMPARE(bound.first().at(1).toBool(), true);
+        emit page.balancing()->setValueChanged();
+        QCoreApplication::processEvents();
+        QCOMPARE(sets.count(), 1);
+    }
+
+    void bindingInAnIrregularStateAsksForTheState()
+    {
+        BalancingPage page(ViewHelpers::VIEW_BALANCING_SETTINGS, RightsManager::OPERATOR);
+        page.view->setTovrenCommunication(0);
+        QCoreApplication::processEvents();
+        answerAll(page);
+        page.holdState(CModuleState::STATE_INITIALISATION);
+        page.view->setTovrenCommunication(BalancingPage::DeviceId);
+        QCoreApplication::processEvents();
+        // Only the module state is asked for.
+        QCOMPARE(page.device->answerScript()->pendingCount(), 1);
+        page.holdState(CModuleState::STATE_IDLE);
+        QCoreApplication::processEvents();
+        // Idle now: module parameters and active set follow.
+        QCOMPARE(page.device->answerScript()->pendingCount(), 3);
+    }
+
+    void sendIsDeferredAndRefusedWhileLocked_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("fromCurrentTab");
+        QTest::addColumn<int>("announcements");
+        QTest::addColumn<int>("forcedUpdates");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<int>("refusals");   // on the assertion logger
+        QTest::addColumn<int>("failures");   // on the view's logger
+        QTest::newRow("current tab") << false << true << 1 << 1 << 1 << 0 << 0;
+        QTest::newRow("another tab posts nothing") << false << false << 1 << 0 << 0 << 0 << 0;
+        QTest::newRow("locked: refused") << true << true << 1 << 1 << 0 << 1 << 0;
+        QTest::newRow("again before the device answered: failed") << false << true << 2 << 2 << 1 << 0 << 1;
+    }
+
+    void sendIsDeferredAndRefusedWhileLocked()
+    {
+        QFETCH(bool, locked);
+        QFETCH(bool, fromCurrentTab);
+        QFETCH(int, announcements);
+        QFETCH(int, forcedUpdates);
+        QFETCH(int, sent);
+        QFETCH(int, refusals);
+        QFETCH(int, failures);
+        BalancingPage page(ViewHelpers::VIEW_BALANCING_SETTINGS, RightsManager::OPERATOR, nullptr,
+                           {{QStringLiteral("tovrenProperty_selectedTab"), 1}});
+        select(page);
+        page.device->lockHMI(locked);
+        BalancingSettingsWidget* view = settingsView(page);
+        QSignalSpy updates(view, &BalancingSettingsWidget::updateViewData);
+        LogCapture asserts(QString::fromStdString(log4cxx::getQtAssertLogger()->getName()));
+        LogCapture viewLog(QString::fromStdString(BalancingSettingsWidget::getLogger()->getName()));
+        QWidget* from = tabs(page)->widget(fromCurrentTab ? 1 : 0);
+        for (int i = 0; i < announcements; ++i) {
+            view->sendWidgetData(from);
+            // Nothing runs inside the page's own emission.
+            QCOMPARE(updates.count(), i);
+            QCoreApplication::processEvents();
+        }
+        int forced = 0;
+        for (const QList<QVariant>& arguments : updates)
+            forced += arguments.value(0).toBool() ? 1 : 0;
+        QCOMPARE(forced, forcedUpdates);
+        QCOMPARE(asserts.messages(QStringLiteral("WARN")).size(), refusals);
+        QCOMPARE(viewLog.messages(QStringLiteral("WARN")).size(), failures);
+        // The module-parameter tree sends its record only when the send was taken.
+        QCOMPARE(page.balancing()->sentModuleParameters().size(), sent);
+    }
+
+    void ticksAreSkippedWhileTheMutexIsHeld_data()
+    {
+        QTest::addColumn<int>("tick");
+        QTest::addColumn<bool>("bound");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<int>("updates");
+        QTest::addColumn<int>("commits");
+        QTest::newRow("update tick") << 0 << true << false << 1 << 0;
+        QTest::newRow("update tick, mutex held") << 0 << true << true << 0 << 0;
+        QTest::newRow("update tick, unbound") << 0 << false << false << 1 << 0;
+        QTest::newRow("commit tick") << 1 << true << false << 0 << 1;
+        QTest::newRow("commit tick, mutex held") << 1 << true << true << 0 << 0;
+        QTest::newRow("commit tick, unbound") << 1 << false << false << 0 << 0;
+    }
+
+    void ticksAreSkippedWhileTheMutexIsHeld()
+    {
+        QFETCH(int, tick);
+        QFETCH(bool, bound);
+        QFETCH(bool, held);
+        QFETCH(int, updates);
+        QFETCH(int, commits);
+        BalancingPage page(ViewHelpers::VIEW_BALANCING_SETTINGS, RightsManager::OPERATOR);
+        if (!bound) {
+            page.view->setTovrenCommunication(0);
+            QCoreApplication::processEvents();
+        }
+        BalancingSettingsWidget* view = settingsView(page);
+        QSignalSpy updateSpy(view, &BalancingSettingsWidget::updateViewData);
+        QSignalSpy commitSpy(view, &BalancingSettingsWidget::commitViewData);
+        if (held)
+            view->updateMutex()->lock();
+        QMetaObject::invokeMethod(view, "onThreadTick", Q_ARG(int, tick));
+        if (held)
+            view->updateMutex()->unlock();
+        QCOMPARE(updateSpy.count(), updates);
+        QCOMPARE(commitSpy.count(), commits);
+    }
+
+    // The ticker runs from the page's load; the view goes while it beats, and takes it along.
+    void destroyedWhileItsTickerRuns()
+    {
+        BalancingPage page(ViewHelpers::VIEW_BALANCING_SETTINGS, RightsManager::OPERATOR);
+        BalancingSettingsWidget* view = settingsView(page);
+        QVERIFY(view->ticker());
+        QVERIFY(view->ticker()->isRunning());
+        QPointer<QThread> ticker(view->ticker());
+        delete view;
+        QVERIFY(!ticker);
+        QCoreApplication::processEvents();
+    }
+};
+
+QUORVEL_TEST_MAIN(TestBalancingSettingsWidget)
+#include "tst_BalancingSettingsWidget.moc"
