@@ -29,7 +29,8 @@ struct Rig : TreeOwnerPage
     {
         // A hidden tree reports no selection.
         f.page->show();
-        QTest::qWaitForWindowExposed(f.page);
+        if (!QTest::qWaitForWindowExposed(f.page))
+            qWarning("the page was not exposed; selections may stay empty");
     }
     DeviceIdentificationDataWidget* identification() const
     {
