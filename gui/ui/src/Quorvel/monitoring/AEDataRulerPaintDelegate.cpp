@@ -57,7 +57,7 @@ void AEDataRulerPaintDelegate::paintPercentScale(QPaintEvent* event)
     const double x = area.x();
     const double w = area.width();
 
-    QPen pen(QColor(Qt::white));
+    QPen pen{QColor(Qt::white)};
     pen.setWidth(2);
     painter.setPen(pen);
     painter.setBackgroundMode(Qt::TransparentMode);
