@@ -93,6 +93,8 @@ public:
     // Through the ticker's one stop operation, then joined and deleted.
     void stopTicker();
     bool isTickerRunning() const;
+    // Null until started.
+    reflectable::ReflectableDataSettingsWidgetTickerThread* ticker() const { return m_pTicker; }
 
     // Runs the tick's work when the mutex is free at once; a busy mutex drops the tick, since the
     // next one comes soon and queuing them would pile up work behind a slow tree.

@@ -71,27 +71,11 @@ BalancingSettingsWidget::BalancingSettingsWidget(GuiController* controller, QWid
     connect(&m_switchTabAction, &QAction::triggered, this, &BalancingSettingsWidget::switchTab);
     addAction(&m_switchTabAction);
 
-    const struct
-    {
-        QWidget* page;
-        general::GeneralItemViewInterface* itemView;
-    } tabs[] = {{m_pUi->tab1, m_pUi->tab1}, {m_pUi->tab2, m_pUi->tab2}};
-    for (const auto& page : tabs) {
-        auto* handshake = new core::MenuStateViewHandshake(this);
-        handshake->setMenuSide(this, SLOT(changeMenuEditState(const QObject*, int)),
-                               SLOT(changeMenuCurrentSelected(const QObject*, int)),
-                               SLOT(changeMenuCrementableDataSet(bool, bool)),
-                               SIGNAL(crementableDataRequested(bool&, bool&, bool&)),
-                               SIGNAL(currentMenuStateReport()), nullptr);
-        page.page->setProperty("handshake", QVariant::fromValue(handshake));
-        page.itemView->setItemViewOwner(this);
-    }
+    m_behaviour.setSelectionLayout(m_pUi->horizontalLayout);
+    m_behaviour.attachPage(this, m_pUi->tab1, m_pUi->tab1);
+    m_behaviour.attachPage(this, m_pUi->tab2, m_pUi->tab2);
 
-    m_pFilter = new BaseWidgetDeviceConnectionFilter(this);
-    Application::DeviceManager* deviceManager = nullptr;
-    if (controller && controller->deviceInterface())
-        deviceManager = controller->deviceInterface()->deviceManager();
-    auto* manager = new DeviceConnectionManager(this, deviceManager, m_pFilter);
+    auto* manager = m_behaviour.createConnectionManager(controller);
     setConnectionManager(manager);
     setStatusOverlay(new WidgetStatusOverlay(this, manager));
     connect(manager, &DeviceConnectionManager::deviceConnected, this, &BalancingSettingsWidget::connectDevice);
@@ -113,11 +97,7 @@ BalancingSettingsWidget::BalancingSettingsWidget(GuiController* controller, QWid
 BalancingSettingsWidget::~BalancingSettingsWidget()
 {
     // The ticker ends before anything it ticks into goes; stop() returns once the thread has.
-    if (m_pTicker) {
-        m_pTicker->stop();
-        delete m_pTicker;
-        m_pTicker = nullptr;
-    }
+    m_behaviour.stopTicker();
 }
 
 log4cxx::LoggerPtr BalancingSettingsWidget::getLogger()
@@ -146,17 +126,7 @@ void BalancingSettingsWidget::setTreeColumnWidths(const QStringList& widths)
 void BalancingSettingsWidget::finalizeLoad(FinalizeMode mode, const QIcon* icon)
 {
     ClickMenuSelectableBaseWidget::finalizeLoad(mode, icon);
-    if ((mode != FINALIZE_LOADED && mode != FINALIZE_DROPPED) || m_pTicker)
-        return;
-    m_pTicker = new reflectable::ReflectableDataSettingsWidgetTickerThread(this, SLOT(onThreadTick(int)),
-                                                                          TickerInitialDelayMs);
-    if (!m_pTicker->isConnected()) {
-        QUORVEL_WARN_FAILED_CHECK();
-        delete m_pTicker;
-        m_pTicker = nullptr;
-        return;
-    }
-    m_pTicker->start(QThread::InheritPriority);
+    m_behaviour.startTicker(mode);
 }
 
 int BalancingSettingsWidget::getTovrenViewType() const
@@ -185,7 +155,7 @@ void BalancingSettingsWidget::setTovrenCommunication(quint64 deviceId)
 
 bool BalancingSettingsWidget::canMenuSelect() const
 {
-    return m_pBalancing && !getTovrenMenuSelected();
+    return m_behaviour.canMenuSelect(m_pBalancing != nullptr);
 }
 
 // ---- binding
@@ -261,7 +231,7 @@ void BalancingSettingsWidget::connectDevice(Application::DevicePtr device)
         m_pBalancing->requestModuleState();
     updateMenu();
     emit currentMenuStateReport();
-    selectWidget(m_menuSelected);
+    selectWidget(m_behaviour.isMenuSelected());
 }
 
 void BalancingSettingsWidget::disconnectDevice(Application::DevicePtr)
@@ -273,7 +243,7 @@ void BalancingSettingsWidget::disconnectDevice(Application::DevicePtr)
             m_pBalancing = nullptr;
             emit parameterChanged(nullptr, false);
         }
-        selectWidget(m_menuSelected);
+        selectWidget(m_behaviour.isMenuSelected());
     }
     updateMenu();
 }
@@ -346,17 +316,10 @@ void BalancingSettingsWidget::switchTab()
 void BalancingSettingsWidget::onThreadTick(int tickedId)
 {
     // A busy mutex skips the beat; the pages are being rebound or a send runs.
-    if (tickedId == 0) {
-        if (!m_pUpdateMutex->tryLock())
-            return;
-        emit updateViewData(false);
-        m_pUpdateMutex->unlock();
-        return;
-    }
-    if (!m_pBalancing || !m_pUpdateMutex->tryLock())
-        return;
-    emit commitViewData();
-    m_pUpdateMutex->unlock();
+    if (tickedId == 0)
+        TreeOwnerViewBehaviour::tickUnlessBusy(m_pUpdateMutex.get(), [this] { emit updateViewData(false); });
+    else if (m_pBalancing)
+        TreeOwnerViewBehaviour::tickUnlessBusy(m_pUpdateMutex.get(), [this] { emit commitViewData(); });
 }
 
 void BalancingSettingsWidget::sendWidgetData(QWidget* widget)
@@ -405,7 +368,7 @@ bool BalancingSettingsWidget::sendDataToDevice(int index)
 
 bool BalancingSettingsWidget::isActive() const
 {
-    return m_pBalancing && m_menuSelected;
+    return m_pBalancing && m_behaviour.isMenuSelected();
 }
 
 bool BalancingSettingsWidget::isEdible() const
@@ -443,19 +406,7 @@ const QWidget* BalancingSettingsWidget::styleWidget(QStyleOptionViewItem* option
 
 void BalancingSettingsWidget::selectWidget(bool selected)
 {
-    if (selected != m_menuSelected) {
-        m_menuSelected = selected;
-        const int margin = selected ? 2 : 0;
-        m_pUi->horizontalLayout->setContentsMargins(margin, margin, margin, margin);
-        update();
-    }
-    if (selected) {
-        setFocus(Qt::TabFocusReason);
-        emit menuSelectChanged(true);
-    } else {
-        emit menuSelectChanged(false);
-        clearFocus();
-    }
+    m_behaviour.selectWidget(selected, [this](bool isSelected) { emit menuSelectChanged(isSelected); });
 }
 
 void BalancingSettingsWidget::setButtonBarMenu(menu::IButtonBar* bar)
@@ -468,7 +419,7 @@ void BalancingSettingsWidget::setButtonBarMenu(menu::IButtonBar* bar)
 void BalancingSettingsWidget::paintEvent(QPaintEvent* event)
 {
     ClickMenuSelectableBaseWidget::paintEvent(event);
-    if (m_menuSelected) {
+    if (m_behaviour.isMenuSelected()) {
         QPainter painter(this);
         drawMenuSelectionMarks(&painter);
     }
@@ -477,8 +428,7 @@ void BalancingSettingsWidget::paintEvent(QPaintEvent* event)
 
 void BalancingSettingsWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (event && !m_pBalancing && parent() && parent()->objectName() == QLatin1String("m_pOXMAWidget"))
-        emit connectRequired(this, event->pos());
+    m_behaviour.pressToBind(event, m_pBalancing != nullptr);
 }
 
 void BalancingSettingsWidget::changeEvent(QEvent* event)
@@ -499,107 +449,56 @@ void BalancingSettingsWidget::updateMenu(menu::IButtonBar* pMenuBar)
     menu::IButtonBar* bar = pMenuBar ? pMenuBar : buttonBar();
     if (!bar)
         return;
-    if (QAction* exit = getExitAction())
-        bar->setButtonActionClicked(7, exit);
-    if (!m_pBalancing) {
-        for (int button = 0; button <= 5; ++button)
-            bar->clearButton(button, true);
+    const QWidget* current = m_pUi->tabWidget->currentWidget();
+    const bool disabled = current && !current->isEnabled();
+    m_behaviour.fillKeys(
+        bar, getExitAction(), m_pBalancing != nullptr, disabled, isDeviceHMILocked(), m_menuEditState,
+        [this](bool& isCrementable, bool& atMin, bool& atMax) {
+            emit crementableDataRequested(isCrementable, atMin, atMax);
+        },
+        [this, disabled](menu::IButtonBar* keys) { fillSwitchKey(keys, disabled); });
+}
+
+void BalancingSettingsWidget::fillSwitchKey(menu::IButtonBar* bar, bool disabled)
+{
+    m_switchTabAction.setEnabled(!disabled);
+    if (isTab(m_selectedTab)) {
+        m_switchTabAction.setText(m_selectedTab == TAB_SET_CONFIGURATION
+                                      ? QCoreApplication::translate("BalancingSettingsWidget", "System Configuration")
+                                      : QCoreApplication::translate("BalancingSettingsWidget", "Set Configuration"));
+        bar->setButtonActionClicked(TreeOwnerViewBehaviour::BUTTON_SWITCH, &m_switchTabAction);
     } else {
-        const QWidget* current = m_pUi->tabWidget->currentWidget();
-        const bool disabled = current && !current->isEnabled();
-        bar->setButtonIcon(0, eMenuDown, QIcon(QStringLiteral(":/settings/down2.png")), disabled);
-        bar->allowButtonActionPressedRepeat(0, !disabled);
-        bar->setButtonIcon(1, eMenuUp, QIcon(QStringLiteral(":/settings/up2.png")), disabled);
-        bar->allowButtonActionPressedRepeat(1, !disabled);
-        bar->clearButton(2, false);
-        bar->clearButton(3, false);
-        switch (m_menuEditState) {
-        case 0:
-            bar->setButtonIcon(2, eMenuDec, QIcon(QStringLiteral(":/settings/minus.png")), disabled);
-            bar->allowButtonActionPressedRepeat(2, !disabled);
-            bar->setButtonIcon(3, eMenuInc, QIcon(QStringLiteral(":/settings/plus.png")), disabled);
-            bar->allowButtonActionPressedRepeat(3, !disabled);
-            if (!disabled) {
-                bool isCrementable = false;
-                bool atMin = false;
-                bool atMax = false;
-                emit crementableDataRequested(isCrementable, atMin, atMax);
-                updateMenuCrementables(isCrementable, atMin, atMax);
-            }
-            break;
-        case 1:
-            bar->setButtonIcon(2, eMenuDec, QIcon(QStringLiteral(":/settings/minusplus.png")), 0);
-            bar->allowButtonActionPressedRepeat(2, false);
-            bar->setButtonIcon(3, eMenuInc, QIcon(QStringLiteral(":/settings/poplist.png")), 0);
-            bar->allowButtonActionPressedRepeat(3, false);
-            break;
-        default:
-            bar->setButtonDisabled(2, 1);
-            bar->setButtonDisabled(3, 1);
-            break;
-        }
-        m_switchTabAction.setEnabled(!disabled);
-        if (isTab(m_selectedTab)) {
-            m_switchTabAction.setText(m_selectedTab == TAB_SET_CONFIGURATION
-                                          ? QCoreApplication::translate("BalancingSettingsWidget", "System Configuration")
-                                          : QCoreApplication::translate("BalancingSettingsWidget", "Set Configuration"));
-            bar->setButtonActionClicked(4, &m_switchTabAction);
-        } else {
-            bar->setButtonText(4, eNoAction, QString(), 1);
-        }
-        bar->setButtonType(4, menu::IButtonBar::MENU_BUTTON_SINGLE);
-        bar->clearButton(5, true);
+        bar->setButtonText(TreeOwnerViewBehaviour::BUTTON_SWITCH, eNoAction, QString(), 1);
     }
-    if (isDeviceHMILocked()) {
-        for (int button = 0; button <= 5; ++button)
-            bar->setButtonDisabled(button, 1);
-    }
+    bar->setButtonType(TreeOwnerViewBehaviour::BUTTON_SWITCH, menu::IButtonBar::MENU_BUTTON_SINGLE);
 }
 
 void BalancingSettingsWidget::updateMenuCrementables(bool isCrementable, bool atMin, bool atMax)
 {
     menu::IButtonBar* bar = buttonBar();
-    if (!bar || m_menuEditState == 2)
+    if (!bar)
         return;
-    if (isCrementable) {
-        bar->setButtonDisabled(2, atMin);
-        bar->allowButtonActionPressedRepeat(2, !atMin);
-        bar->setButtonDisabled(3, atMax);
-        bar->allowButtonActionPressedRepeat(3, !atMax);
-    } else {
-        bar->setButtonDisabled(2, 0);
-        bar->allowButtonActionPressedRepeat(2, false);
-        bar->setButtonDisabled(3, 0);
-        bar->allowButtonActionPressedRepeat(3, false);
-    }
+    TreeOwnerViewBehaviour::updateMenuCrementables(bar, m_menuEditState, isCrementable, atMin, atMax);
     // The keys of a locked HMI stay disabled, whatever the value allows.
-    if (isDeviceHMILocked()) {
-        bar->setButtonDisabled(2, 1);
-        bar->setButtonDisabled(3, 1);
+    if (isDeviceHMILocked() && m_menuEditState != TreeOwnerViewBehaviour::CREMENT_NONE) {
+        bar->setButtonDisabled(TreeOwnerViewBehaviour::BUTTON_DECREMENT, 1);
+        bar->setButtonDisabled(TreeOwnerViewBehaviour::BUTTON_INCREMENT, 1);
     }
 }
 
 void BalancingSettingsWidget::changeMenuEditState(const QObject* object, int propertyIndex)
 {
-    m_menuEditState = 0;
-    if (buttonBar() && m_pBalancing && object && propertyIndex >= 0) {
-        const QMetaProperty property = object->metaObject()->property(propertyIndex);
-        if (property.isEnumType() && !property.isFlagType())
-            m_menuEditState = 1;
-        else if (property.type() == QVariant::String)
-            m_menuEditState = 2;
-        else if (property.type() == QVariant::UserType)
-            m_menuEditState = 1;
-    }
+    m_menuEditState = TreeOwnerViewBehaviour::CREMENT_STEPS;
+    if (buttonBar() && m_pBalancing)
+        m_menuEditState = TreeOwnerViewBehaviour::crementModeOnEdit(object, propertyIndex);
     updateMenu();
 }
 
 void BalancingSettingsWidget::changeMenuCurrentSelected(const QObject* object, int propertyIndex)
 {
-    m_menuEditState = 0;
-    if (buttonBar() && m_pBalancing && object && propertyIndex >= 0
-        && object->metaObject()->property(propertyIndex).type() == QVariant::String)
-        m_menuEditState = 2;
+    m_menuEditState = TreeOwnerViewBehaviour::CREMENT_STEPS;
+    if (buttonBar() && m_pBalancing)
+        m_menuEditState = TreeOwnerViewBehaviour::crementModeOnSelection(object, propertyIndex);
     updateMenu();
 }
 
@@ -610,19 +509,19 @@ void BalancingSettingsWidget::changeMenuCrementableDataSet(bool atMin, bool atMa
 
 void BalancingSettingsWidget::onButtonMenuPressed(int index, MenuAction action)
 {
-    if (action >= eMenuUp && action <= eMenuDec)
+    if (TreeOwnerViewBehaviour::isTreeKey(action))
         emit menuButtonKeyPressed(index, action);
 }
 
 void BalancingSettingsWidget::onButtonMenuReleased(int index, MenuAction action)
 {
-    if (action >= eMenuUp && action <= eMenuDec)
+    if (TreeOwnerViewBehaviour::isTreeKey(action))
         emit menuButtonKeyReleased(index, action);
 }
 
 void BalancingSettingsWidget::onPressButtonMenuReleased(int, MenuAction action)
 {
-    if (action != eMenuInc && action != eMenuDec)
+    if (!TreeOwnerViewBehaviour::isCrementKey(action))
         return;
     bool isCrementable = false;
     bool atMin = false;

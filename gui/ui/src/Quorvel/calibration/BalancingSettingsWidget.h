@@ -2,6 +2,7 @@
 
 #include "gui/ui/src/Middleware/general/GeneralItemViewOwnerInterface.h"
 #include "gui/ui/src/Quorvel/ClickMenuSelectableBaseWidget.h"
+#include "gui/ui/src/Quorvel/TreeOwnerViewBehaviour.h"
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
 #include "platform/application/Device.h"
 #include "platform/common_messages/balancing/CSet.h"
@@ -24,12 +25,8 @@ class BalancingApplication;
 }
 
 namespace tovren::Quorvel {
-class BaseWidgetDeviceConnectionFilter;
 namespace general {
 class GeneralTreeViewItemStyleWidget;
-}
-namespace reflectable {
-class ReflectableDataSettingsWidgetTickerThread;
 }
 } // namespace tovren::Quorvel
 
@@ -48,9 +45,6 @@ class BalancingSettingsWidget : public ClickMenuSelectableBaseWidget, public gen
 
 public:
     enum TabIndex { TAB_SET_CONFIGURATION = 0, TAB_SYSTEM_CONFIGURATION = 1 };
-
-    // The ticker's first beat after the page has loaded the view.
-    static constexpr unsigned long TickerInitialDelayMs = 1000;
 
     BalancingSettingsWidget(GuiController* controller, QWidget* parent = nullptr,
                             TabIndex tab = TAB_SET_CONFIGURATION);
@@ -92,7 +86,7 @@ public:
 
     tovren::Application::BalancingApplication* balancing() const { return m_pBalancing; }
     // The ticker that beats the pages; null until the page has loaded the view.
-    reflectable::ReflectableDataSettingsWidgetTickerThread* ticker() const { return m_pTicker; }
+    reflectable::ReflectableDataSettingsWidgetTickerThread* ticker() const { return m_behaviour.ticker(); }
     // 0 navigating, 1 an enumerated or user-type value, 2 a text value.
     int menuEditState() const { return m_menuEditState; }
 
@@ -139,6 +133,7 @@ protected:
 
 private:
     void updateMenuCrementables(bool isCrementable, bool atMin, bool atMax);
+    void fillSwitchKey(menu::IButtonBar* bar, bool disabled);
     void selectWidget(bool selected);
     bool sendDataToDevice(int index);
     int cachedModuleState() const;
@@ -152,12 +147,10 @@ private:
     QPointer<tovren::Application::Device> m_pFollowedDevice;
     int m_selectedTab = -1;
     QAction m_switchTabAction;
-    bool m_menuSelected = false;
-    reflectable::ReflectableDataSettingsWidgetTickerThread* m_pTicker = nullptr;
     std::unique_ptr<QMutex> m_pUpdateMutex;
     general::GeneralTreeViewItemStyleWidget* m_styleWidgets[4] = {};
-    int m_menuEditState = 0;
-    BaseWidgetDeviceConnectionFilter* m_pFilter = nullptr;
+    int m_menuEditState = TreeOwnerViewBehaviour::CREMENT_STEPS;
+    TreeOwnerViewBehaviour m_behaviour{this};
 };
 
 } // namespace tovren::Quorvel::calibration
