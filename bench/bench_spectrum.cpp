@@ -3,6 +3,7 @@
 // magnitudes, peak) per 1024 samples. Each run also checks that the transform agrees with FFTW's.
 
 #include "gui/ui/src/Quorvel/balancing/spectrum/Fft.h"
+#include "gui/ui/src/Quorvel/balancing/spectrum/FftPlan.h"
 #include "gui/ui/src/Quorvel/balancing/spectrum/SpectrumAnalyzer.h"
 
 #include <QtTest>
@@ -93,6 +94,7 @@ private slots:
     void binsAgreeWithFftw();
     void transformAgainstFftw();
     void transform();
+    void plannedTransform();
     void wholeBlock();
 };
 
@@ -132,9 +134,15 @@ void BenchSpectrum::transformAgainstFftw()
         std::memcpy(values.data(), input.data(), sizeof(Complex) * N);
         fft(values, Exponent);
     }) - copy;
+    const FftPlan blockPlan(Exponent);
+    const double planned = nanosecondsPerCall([&] {
+        std::memcpy(values.data(), input.data(), sizeof(Complex) * N);
+        blockPlan.transform(values);
+    }) - copy;
     const double theirs = nanosecondsPerCall([&] { plan.run(); });
-    qInfo("N = %d: spectrum::fft %.0f ns, FFTW r2c %.0f ns, ratio %.2f (copy of the input %.0f ns, taken off)", N,
-          ours, theirs, ours / theirs, copy);
+    qInfo("N = %d: spectrum::fft %.0f ns, the block's FftPlan %.0f ns, FFTW r2c %.0f ns; ratios %.2f and %.2f "
+          "(copy of the input %.0f ns, taken off)",
+          N, ours, planned, theirs, ours / theirs, planned / theirs, copy);
 }
 
 void BenchSpectrum::transform()
@@ -145,6 +153,19 @@ void BenchSpectrum::transform()
     QBENCHMARK {
         std::memcpy(values.data(), input.data(), sizeof(Complex) * N);
         fft(values, Exponent);
+    }
+    QVERIFY(std::abs(values[26]) > 0.0);
+}
+
+void BenchSpectrum::plannedTransform()
+{
+    ComplexArray values(N);
+    ComplexArray input(N);
+    load(input, channelSignal());
+    const FftPlan plan(Exponent);
+    QBENCHMARK {
+        std::memcpy(values.data(), input.data(), sizeof(Complex) * N);
+        plan.transform(values);
     }
     QVERIFY(std::abs(values[26]) > 0.0);
 }

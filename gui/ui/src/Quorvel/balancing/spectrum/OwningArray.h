@@ -1,21 +1,33 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <type_traits>
 
 namespace tovren::Quorvel::spectrum {
 
 // A fixed-length array that owns its elements, all value-initialised at creation. The spectrum
 // arrays are sized once when their analyzer is built; a copy is a deep copy, so a spectrum handed
-// to a view never shares storage with the analyzer that goes on filling its own.
+// to a view never shares storage with the analyzer that goes on filling its own. The storage starts
+// on a cache line, so that the transform's 32-byte loads and stores never straddle two lines.
 template <typename T>
 class OwningArray
 {
+    static_assert(std::is_trivially_destructible_v<T>, "the storage is released without destructor calls");
+    static constexpr std::align_val_t alignment{64};
+
+    struct Release
+    {
+        void operator()(T* data) const { ::operator delete[](data, alignment); }
+    };
+
 public:
     OwningArray() = default;
     explicit OwningArray(std::uint32_t length)
-        : m_pData(length ? std::make_unique<T[]>(length) : nullptr)
+        : m_pData(length ? new (alignment) T[length]() : nullptr)
         , m_length(length)
     {
     }
@@ -54,7 +66,7 @@ public:
     const T* end() const { return data() + m_length; }
 
 private:
-    std::unique_ptr<T[]> m_pData;
+    std::unique_ptr<T[], Release> m_pData;
     std::uint32_t m_length = 0;
 };
 

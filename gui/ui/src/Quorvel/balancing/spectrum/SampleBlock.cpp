@@ -1,7 +1,5 @@
 #include "gui/ui/src/Quorvel/balancing/spectrum/SampleBlock.h"
 
-#include "gui/ui/src/Quorvel/balancing/spectrum/Fft.h"
-
 namespace tovren::Quorvel::spectrum {
 
 namespace {
@@ -16,12 +14,14 @@ std::uint32_t blockLength(int exponent)
 SampleBlock::SampleBlock(int exponent)
     : m_samples(blockLength(exponent))
     , m_exponent(exponent)
+    , m_plan(exponent)
 {
 }
 
 void SampleBlock::transform()
 {
-    fft(m_samples, m_exponent);
+    // The plan's transform is fft()'s, with the twiddles of this length worked out once.
+    m_plan.transform(m_samples);
     m_count = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Quorvel/balancing/spectrum/ComplexArray.h"
+#include "gui/ui/src/Quorvel/balancing/spectrum/FftPlan.h"
 
 #include <cstdint>
 
@@ -37,6 +38,7 @@ private:
     std::uint32_t m_count = 0;
     ComplexArray m_samples;
     int m_exponent = 0;
+    FftPlan m_plan;
 };
 
 } // namespace tovren::Quorvel::spectrum

@@ -1,4 +1,5 @@
 #include "gui/ui/src/Quorvel/balancing/spectrum/Fft.h"
+#include "gui/ui/src/Quorvel/balancing/spectrum/FftPlan.h"
 #include "gui/ui/src/Quorvel/balancing/spectrum/FrequencySpectrum.h"
 #include "gui/ui/src/Quorvel/balancing/spectrum/SampleBlock.h"
 #include "gui/ui/src/Quorvel/balancing/spectrum/SpectrumAnalyzer.h"
@@ -7,6 +8,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <complex>
 #include <functional>
 #include <vector>
@@ -96,6 +98,8 @@ private slots:
     void fftOfComplexInputAgainstDirectTransform();
     void fftLeavesUnfitArraysUntouched_data();
     void fftLeavesUnfitArraysUntouched();
+    void planGivesTheTransformBitForBit_data();
+    void planGivesTheTransformBitForBit();
 };
 
 void TestSpectrumAnalyzer::windowCoefficients_data()
@@ -346,6 +350,52 @@ void TestSpectrumAnalyzer::fftLeavesUnfitArraysUntouched()
     fft(values, exponent);
     for (quint32 i = 0; i < length; ++i)
         QCOMPARE(values[i], before[i]);
+    QVERIFY(!FftPlan(exponent).transform(values));
+    for (quint32 i = 0; i < length; ++i)
+        QCOMPARE(values[i], before[i]);
+}
+
+void TestSpectrumAnalyzer::planGivesTheTransformBitForBit_data()
+{
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<Signal>("signal");
+    QTest::addColumn<bool>("allowWideRegisters");
+    const Signal zeros = [](int i) { return i % 3 == 0 ? -0.0 : 0.0; };
+    const Signal steps = [](int i) { return (i / 7) % 2 ? 1e6 : -1e-6; };
+    for (const bool wide : {true, false}) {
+        const char* registers = wide ? "wide" : "scalar";
+        for (int e : {1, 2, 3, 4, 5, 6, 7, 10, 11, 12})
+            QTest::newRow(qPrintable(QStringLiteral("%1 noise 2^%2").arg(registers).arg(e))) << e << Signal(noise) << wide;
+        QTest::newRow(qPrintable(QStringLiteral("%1 signed zeros 2^10").arg(registers))) << 10 << zeros << wide;
+        QTest::newRow(qPrintable(QStringLiteral("%1 steps over twelve decades 2^10").arg(registers)))
+            << 10 << steps << wide;
+    }
+}
+
+// The block's transform runs through a plan: whatever registers it uses, every value must be the
+// one fft() gives, to the last bit.
+void TestSpectrumAnalyzer::planGivesTheTransformBitForBit()
+{
+    QFETCH(int, exponent);
+    QFETCH(Signal, signal);
+    QFETCH(bool, allowWideRegisters);
+    const quint32 n = 1u << exponent;
+    ComplexArray byFft(n);
+    for (quint32 i = 0; i < n; ++i)
+        byFft[i] = Complex(signal(int(i)), signal(int(i + 5 * n)));
+    ComplexArray byPlan(byFft);
+    const FftPlan plan(exponent, allowWideRegisters);
+    if (!allowWideRegisters)
+        QVERIFY(!plan.usesWideRegisters());
+    fft(byFft, exponent);
+    QVERIFY(plan.transform(byPlan));
+    QVERIFY(std::memcmp(byFft.data(), byPlan.data(), n * sizeof(Complex)) == 0);
+    // Twice with one plan: it keeps nothing of the first block.
+    ComplexArray again(n);
+    for (quint32 i = 0; i < n; ++i)
+        again[i] = Complex(signal(int(i)), signal(int(i + 5 * n)));
+    QVERIFY(plan.transform(again));
+    QVERIFY(std::memcmp(byFft.data(), again.data(), n * sizeof(Complex)) == 0);
 }
 
 QTEST_APPLESS_MAIN(TestSpectrumAnalyzer)
