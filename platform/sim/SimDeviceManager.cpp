@@ -42,12 +42,12 @@ SimDevicePtr SimDeviceManager::addDevice(quint32 id, const QString& family, unsi
 }
 
 SimDevicePtr SimDeviceManager::createDevice(quint32 id, const QString& family, unsigned protocolFlags,
-                                            const QString& name, const QHostAddress& address)
+                                            const QString& name, const QHostAddress& address, quint16 busAddress)
 {
     const QString deviceName = name.isEmpty() ? QStringLiteral("%1-%2").arg(family).arg(id) : name;
     const QHostAddress ip = address.isNull() ? QHostAddress(QStringLiteral("192.168.0.%1").arg(id % 254 + 1)) : address;
     const auto info = tovren::DeviceFinder::DeviceInfoPtr::create(
-        id, deviceName, ip, familyOfName(family), static_cast<quint16>(id & 0xFFFF),
+        id, deviceName, ip, familyOfName(family), busAddress != 0 ? busAddress : static_cast<quint16>(id & 0xFFFF),
         QStringLiteral("%1 (%2)").arg(deviceName, ip.toString()));
     SimDevicePtr simDevice(new SimDevice(info));
     simDevice->setProtocols(protocolFlags);
@@ -116,9 +116,10 @@ void SimDeviceManager::onSearchFinished()
         quint32 id;
         const char* family;
         const char* address;
+        quint16 busAddress;
     } liveDevices[] = {
-        {LiveKtr410Id, "KTR410", "192.168.10.41"},
-        {LiveKtr520Id, "KTR520", "192.168.10.52"},
+        {LiveKtr410Id, "KTR410", "192.168.10.41", 41},
+        {LiveKtr520Id, "KTR520", "192.168.10.52", 52},
     };
     for (const auto& live : liveDevices) {
         if (device(live.id))
@@ -126,7 +127,7 @@ void SimDeviceManager::onSearchFinished()
         const QString family = QString::fromLatin1(live.family);
         const SimDevicePtr created = createDevice(live.id, family, protocolsOfFamily(family),
                                                   family + QStringLiteral(" demo"),
-                                                  QHostAddress(QString::fromLatin1(live.address)));
+                                                  QHostAddress(QString::fromLatin1(live.address)), live.busAddress);
         // The delay is in place before anyone can ask the new device to connect.
         created->setConnectDelay(m_liveConnectDelayMs);
         if (SimBalancingApplication* balancing = created->simBalancing()) {

@@ -28,9 +28,10 @@ public:
     // blocks and reports the family number UnknownFamily.
     SimDevicePtr addDevice(quint32 id, const QString& family, unsigned protocolFlags,
                            const QString& name = QString(), const QHostAddress& address = QHostAddress());
-    // The same device, not yet taken into the network.
+    // The same device, not yet taken into the network; a bus address of 0 stands for the default.
     static SimDevicePtr createDevice(quint32 id, const QString& family, unsigned protocolFlags,
-                                     const QString& name = QString(), const QHostAddress& address = QHostAddress());
+                                     const QString& name = QString(), const QHostAddress& address = QHostAddress(),
+                                     quint16 busAddress = 0);
     // Takes a device made elsewhere; false for a null device or a known id.
     bool addDevice(const SimDevicePtr& device);
     // The manager lets go of the device; it dies when no one else holds it.
