@@ -67,6 +67,8 @@ private:
     void addSpectrum();
     // An identification view per simulated device on page 8, refreshed with F5.
     void addIdentification();
+    // The page editor's view catalogue and device list over page 1.
+    void addCatalogue();
 
     void next();
     void add(int delayMs, std::function<bool()> action);
