@@ -1,4 +1,5 @@
 #include "gui/ui/src/Quorvel/configuration/AreaWidget.h"
+#include "tests/support/PointerCrossing.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TimerProbe.h"
 
@@ -7,6 +8,7 @@
 #include <QtTest>
 
 using tovren::Quorvel::configuration::AreaWidget;
+using tovren::test::PointerCrossing;
 using tovren::test::TimerProbe;
 
 namespace {
@@ -83,16 +85,12 @@ private slots:
         for (const Step& step : steps) {
             for (int i = 0; i < step.times; ++i) {
                 switch (step.what) {
-                case Pointer::Enter: {
-                    QEvent enterEvent(QEvent::Enter);
-                    QApplication::sendEvent(&area, &enterEvent);
+                case Pointer::Enter:
+                    PointerCrossing::enter(&area);
                     break;
-                }
-                case Pointer::Leave: {
-                    QEvent leaveEvent(QEvent::Leave);
-                    QApplication::sendEvent(&area, &leaveEvent);
+                case Pointer::Leave:
+                    PointerCrossing::leave(&area);
                     break;
-                }
                 case Pointer::Tick:
                     QVERIFY(TimerProbe::fire(area.fadeTimer()));
                     break;
@@ -131,8 +129,7 @@ private slots:
         QFETCH(QString, afterOneStep);
         AreaWidget widget(nullptr, static_cast<AreaWidget::DockingArea>(area));
         QCOMPARE(widget.styleSheet(), atRest);
-        QEvent enterEvent(QEvent::Enter);
-        QApplication::sendEvent(&widget, &enterEvent);
+        PointerCrossing::enter(&widget);
         QVERIFY(TimerProbe::fire(widget.fadeTimer()));
         QCOMPARE(widget.styleSheet(), afterOneStep);
     }

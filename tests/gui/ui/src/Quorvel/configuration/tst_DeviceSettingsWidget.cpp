@@ -2,6 +2,7 @@
 
 #include "core/GuiController.h"
 #include "tests/support/FakeApplication.h"
+#include "tests/support/PointerCrossing.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TimerProbe.h"
 
@@ -13,6 +14,7 @@
 using tovren::Quorvel::GuiController;
 using tovren::Quorvel::configuration::DeviceSettingsWidget;
 using tovren::test::FakeApplication;
+using tovren::test::PointerCrossing;
 using tovren::test::TimerProbe;
 
 namespace {
@@ -23,12 +25,6 @@ using Acts = QVector<Act>;
 QToolBox* toolBoxOf(DeviceSettingsWidget& panel)
 {
     return panel.findChild<QToolBox*>(QStringLiteral("m_pToolBox"));
-}
-
-void send(QWidget& target, QEvent::Type type)
-{
-    QEvent event(type);
-    QApplication::sendEvent(&target, &event);
 }
 
 } // namespace
@@ -102,14 +98,14 @@ private slots:
         DeviceSettingsWidget panel(nullptr, &m_controller);
         QSignalSpy reports(&panel, &DeviceSettingsWidget::selectionDone);
         QCOMPARE(TimerProbe::schedule(panel.leaveTimer()), QStringLiteral("stopped"));
-        send(panel, QEvent::Leave);
+        PointerCrossing::leave(&panel);
         QCOMPARE(TimerProbe::schedule(panel.leaveTimer()), QStringLiteral("repeating 1000 ms"));
         QCOMPARE(reports.count(), 0);
         for (int second = 1; second <= 3; ++second) {
             QVERIFY(TimerProbe::fire(panel.leaveTimer()));
             QCOMPARE(reports.count(), second);
         }
-        send(panel, QEvent::Enter);
+        PointerCrossing::enter(&panel);
         QCOMPARE(TimerProbe::schedule(panel.leaveTimer()), QStringLiteral("stopped"));
         QCOMPARE(reports.count(), 3);
     }

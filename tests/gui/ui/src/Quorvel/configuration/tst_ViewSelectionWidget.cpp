@@ -4,6 +4,7 @@
 #include "gui/ui/src/Quorvel/configuration/ViewListWidget.h"
 #include "tests/support/CapitalsTranslator.h"
 #include "tests/support/FakeApplication.h"
+#include "tests/support/PointerCrossing.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TimerProbe.h"
 
@@ -17,6 +18,7 @@ using tovren::Quorvel::GuiController;
 using tovren::Quorvel::configuration::ViewListWidget;
 using tovren::Quorvel::configuration::ViewSelectionWidget;
 using tovren::test::FakeApplication;
+using tovren::test::PointerCrossing;
 using tovren::test::TimerProbe;
 
 namespace {
@@ -110,17 +112,13 @@ private slots:
         QList<int> seen;
         for (const Act act : acts) {
             switch (act) {
-            case Act::Leave: {
-                QEvent leave(QEvent::Leave);
-                QApplication::sendEvent(&panel, &leave);
+            case Act::Leave:
+                PointerCrossing::leave(&panel);
                 QCOMPARE(TimerProbe::schedule(runningWaits(panel).last()), QStringLiteral("single shot 800 ms"));
                 break;
-            }
-            case Act::Enter: {
-                QEvent enter(QEvent::Enter);
-                QApplication::sendEvent(&panel, &enter);
+            case Act::Enter:
+                PointerCrossing::enter(&panel);
                 break;
-            }
             case Act::FireOldest:
                 QVERIFY(!runningWaits(panel).isEmpty());
                 QVERIFY(TimerProbe::fire(runningWaits(panel).first()));
