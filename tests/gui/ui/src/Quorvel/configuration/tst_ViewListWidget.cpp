@@ -3,11 +3,14 @@
 #include "core/BaseWidgetFactory.h"
 #include "core/GuiController.h"
 #include "tests/support/CapitalsTranslator.h"
+#include "core/BaseWidget.h"
 #include "tests/support/FakeApplication.h"
+#include "tests/support/PageFixture.h"
 #include "tests/support/TableTranslator.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDrag>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QtTest>
 
@@ -240,6 +243,20 @@ private slots:
         QCOMPARE(data->data(QStringLiteral("Tovren/OXMA")), payload);
         // A target that does not know the format finds no text, image or address in it.
         QVERIFY(!data->hasText() && !data->hasImage() && !data->hasUrls() && !data->hasHtml());
+    }
+
+    void thePageCreatesTheDraggedView()
+    {
+        tovren::test::PageFixture f(RightsManager::OPERATOR);
+        f.start();
+        const std::unique_ptr<QMimeData> data(ViewListWidget::createMimeData(ViewHelpers::VIEW_LINEAR_BAR_GRAPH_BALANCING));
+        QDropEvent event(QPointF(120, 40), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        // Outside a real drag the application delivers no drop; hand it to the page's event handling.
+        static_cast<QObject*>(f.page)->event(&event);
+        QVERIFY(event.isAccepted());
+        const QVector<tovren::Quorvel::BaseWidget*> views = f.page->pageWidgets();
+        QCOMPARE(views.size(), 1);
+        QCOMPARE(views.first()->getTovrenViewType(), int(ViewHelpers::VIEW_LINEAR_BAR_GRAPH_BALANCING));
     }
 
     void dragDeselects()
