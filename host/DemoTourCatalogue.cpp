@@ -20,7 +20,7 @@ void DemoTour::addCatalogue()
         auto* editor = m_pWindow->findChild<PageEditor*>();
         return current && editor && (current->switchPage(1), editor->open());
     });
-    // The pointer rests on the band for half a second: its colour has faded in part of the way.
+    // The pointer rests on the band for half a second: its colour has faded in halfway.
     add(300, [this] {
         auto* editor = m_pWindow->findChild<PageEditor*>();
         if (!editor)
