@@ -69,6 +69,8 @@ private:
     void addIdentification();
     // The balancing-head control of the simulated KTR410 on page 9, in head diagnosis.
     void addSender();
+    // The page editor's view catalogue and device list over page 1.
+    void addCatalogue();
 
     void next();
     void add(int delayMs, std::function<bool()> action);

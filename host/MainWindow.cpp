@@ -1,6 +1,7 @@
 #include "host/MainWindow.h"
 
 #include "host/FirstStartLayout.h"
+#include "host/PageEditor.h"
 
 #include "core/GuiController.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
@@ -11,6 +12,7 @@
 #include "platform/application/settings/TovrenSettings.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "platform/sim/SimApplication.h"
+#include "platform/sim/SimDeviceFinder.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -73,6 +75,13 @@ void MainWindow::buildPage()
     oxma->setGuiController(m_pController.get());
     oxma->init();
     oxma->setMenuBar(m_pMenuBar);
+    // The page editor lies over the frame and goes with it, before the application core it reads.
+    auto* editor = new PageEditor(m_pFrame, m_pController.get(), *m_pApplication->deviceManager()->deviceFinder(),
+                                  m_pFrame);
+    auto* editorAction = new QAction(tr("Page editor"), this);
+    editorAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(editorAction, &QAction::triggered, editor, &PageEditor::toggle);
+    addAction(editorAction);
     // Once the event loop runs: the start-up options may ask for a password inside the page.
     QTimer::singleShot(0, oxma, &Quorvel::OXMAWidget::switchAccessLevelOnStartUp);
     resize(1024, 700);

@@ -3,6 +3,7 @@
 #include "platform/devicefinder/DeviceInfo.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "platform/sim/SimBalancingApplication.h"
+#include "platform/sim/SimDeviceFinder.h"
 
 namespace tovren::Application::sim {
 
@@ -13,9 +14,14 @@ SimDeviceManager::SimDeviceManager(QObject* parent)
 {
     m_searchTimer.setSingleShot(true);
     connect(&m_searchTimer, &QTimer::timeout, this, &SimDeviceManager::onSearchFinished);
+    m_pFinder = new SimDeviceFinder(this);
 }
 
-SimDeviceManager::~SimDeviceManager() = default;
+SimDeviceManager::~SimDeviceManager()
+{
+    // The finder follows this network; it must not hear the devices go while the manager dies.
+    delete m_pFinder;
+}
 
 log4cxx::LoggerPtr SimDeviceManager::getLogger()
 {
@@ -36,17 +42,13 @@ SimDevicePtr SimDeviceManager::addDevice(quint32 id, const QString& family, unsi
 }
 
 SimDevicePtr SimDeviceManager::createDevice(quint32 id, const QString& family, unsigned protocolFlags,
-                                            const QString& name, const QHostAddress& address)
+                                            const QString& name, const QHostAddress& address, quint16 busAddress)
 {
     const QString deviceName = name.isEmpty() ? QStringLiteral("%1-%2").arg(family).arg(id) : name;
     const QHostAddress ip = address.isNull() ? QHostAddress(QStringLiteral("192.168.0.%1").arg(id % 254 + 1)) : address;
-    const QString mac = QStringLiteral("02:00:%1:%2:%3:%4")
-                            .arg((id >> 24) & 0xFF, 2, 16, QLatin1Char('0'))
-                            .arg((id >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
-                            .arg((id >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-                            .arg(id & 0xFF, 2, 16, QLatin1Char('0'));
     const auto info = tovren::DeviceFinder::DeviceInfoPtr::create(
-        id, deviceName, ip, family, mac, QStringLiteral("%1 (%2)").arg(deviceName, ip.toString()));
+        id, deviceName, ip, familyOfName(family), busAddress != 0 ? busAddress : static_cast<quint16>(id & 0xFFFF),
+        QStringLiteral("%1 (%2)").arg(deviceName, ip.toString()));
     SimDevicePtr simDevice(new SimDevice(info));
     simDevice->setProtocols(protocolFlags);
     return simDevice;
@@ -83,6 +85,15 @@ unsigned SimDeviceManager::protocolsOfFamily(const QString& family)
     return DeviceInfo::PROTOCOL_GENERAL;
 }
 
+int SimDeviceManager::familyOfName(const QString& family)
+{
+    for (const int known : {DeviceInfo::FAMILY_KTR410, DeviceInfo::FAMILY_KTR520}) {
+        if (family == DeviceInfo::familyName(known))
+            return known;
+    }
+    return UnknownFamily;
+}
+
 void SimDeviceManager::setLiveMode(bool live)
 {
     m_liveMode = live;
@@ -105,9 +116,10 @@ void SimDeviceManager::onSearchFinished()
         quint32 id;
         const char* family;
         const char* address;
+        quint16 busAddress;
     } liveDevices[] = {
-        {LiveKtr410Id, "KTR410", "192.168.10.41"},
-        {LiveKtr520Id, "KTR520", "192.168.10.52"},
+        {LiveKtr410Id, "KTR410", "192.168.10.41", 41},
+        {LiveKtr520Id, "KTR520", "192.168.10.52", 52},
     };
     for (const auto& live : liveDevices) {
         if (device(live.id))
@@ -115,7 +127,7 @@ void SimDeviceManager::onSearchFinished()
         const QString family = QString::fromLatin1(live.family);
         const SimDevicePtr created = createDevice(live.id, family, protocolsOfFamily(family),
                                                   family + QStringLiteral(" demo"),
-                                                  QHostAddress(QString::fromLatin1(live.address)));
+                                                  QHostAddress(QString::fromLatin1(live.address)), live.busAddress);
         // The delay is in place before anyone can ask the new device to connect.
         created->setConnectDelay(m_liveConnectDelayMs);
         if (SimBalancingApplication* balancing = created->simBalancing()) {
