@@ -140,6 +140,7 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
     addDiagnosis();
     addSpectrum();
     addIdentification();
+    addDeviceBar();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }
 

@@ -67,6 +67,8 @@ private:
     void addSpectrum();
     // An identification view per simulated device on page 8, refreshed with F5.
     void addIdentification();
+    // Page 11: the docked device selection bar and a connection-state view per simulated device.
+    void addDeviceBar();
 
     void next();
     void add(int delayMs, std::function<bool()> action);
