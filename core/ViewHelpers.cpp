@@ -25,6 +25,11 @@ BaseWidgetFactory& ViewHelpers::baseWidgetFactory()
     return factory;
 }
 
+QString ViewHelpers::viewMimeFormat()
+{
+    return QStringLiteral("Tovren/OXMA");
+}
+
 BaseWidget* ViewHelpers::createView(Views id, QWidget* parent, bool show, GuiController* controller)
 {
     const BaseWidgetFactory::Creator creator = baseWidgetFactory().creator(id);

@@ -59,6 +59,9 @@ public:
     // The new view at its size hint, owned through its Qt parent; null for an id without a creator.
     static BaseWidget* createView(Views id, QWidget* parent, bool show, GuiController* controller);
 
+    // The drag format of a view: a drop in this format carries the view id as decimal text.
+    static QString viewMimeFormat();
+
     // Renders a fresh view of that id into pixmap for a drag preview; false, and the pixmap untouched,
     // when no view could be built. Leaves no widget behind.
     static bool createPixmap(Views id, QPixmap& pixmap, GuiController* controller, const QIcon& icon);

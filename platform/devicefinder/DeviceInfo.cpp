@@ -2,9 +2,8 @@
 
 namespace tovren::DeviceFinder {
 
-DeviceInfo::DeviceInfo(quint32 uniqueId, const QString& deviceName, const QHostAddress& deviceIP,
-                       const QString& deviceFamily, const QString& deviceAddress,
-                       const QString& identifierString)
+DeviceInfo::DeviceInfo(quint32 uniqueId, const QString& deviceName, const QHostAddress& deviceIP, int deviceFamily,
+                       quint16 deviceAddress, const QString& identifierString)
     : m_uniqueId(uniqueId)
     , m_deviceName(deviceName)
     , m_deviceIP(deviceIP)
@@ -16,13 +15,16 @@ DeviceInfo::DeviceInfo(quint32 uniqueId, const QString& deviceName, const QHostA
 
 DeviceInfo::~DeviceInfo() = default;
 
+QString DeviceInfo::familyName(int deviceFamily)
+{
+    return deviceFamily == FAMILY_KTR410 ? QStringLiteral("KTR410") : QStringLiteral("KTR520");
+}
+
 QString DeviceInfo::getIdentifierString() const
 {
     if (!m_identifierString.isEmpty())
         return m_identifierString;
-    if (m_deviceFamily.isEmpty())
-        return m_deviceName;
-    return QStringLiteral("%1 %2").arg(m_deviceFamily, m_deviceName);
+    return QStringLiteral("%1 %2").arg(familyName(m_deviceFamily), m_deviceName);
 }
 
 } // namespace tovren::DeviceFinder

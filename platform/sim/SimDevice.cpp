@@ -4,6 +4,7 @@
 #include "platform/sim/SimBalancingApplication.h"
 #include "platform/sim/SimDataMonitoringApplication.h"
 #include "platform/sim/SimDataMonitoringModule.h"
+#include "platform/sim/SimDeviceManager.h"
 
 #include <QPointer>
 
@@ -144,8 +145,8 @@ void SimDevice::createFunctionBlocks()
 {
     // The blocks start out holding records as a freshly configured device does: a few sets by
     // number with the first one running, and default parameters.
-    const QString family = deviceInfo() ? deviceInfo()->getDeviceFamily() : QString();
-    if (family == QLatin1String("KTR410")) {
+    const int family = deviceInfo() ? deviceInfo()->getDeviceFamily() : SimDeviceManager::UnknownFamily;
+    if (family == tovren::DeviceFinder::DeviceInfo::FAMILY_KTR410) {
         m_pBalancing = new SimBalancingApplication(&m_answerScript, this);
         for (int number = 1; number <= SimBalancingSetCount; ++number) {
             common_messages::balancing::CSet set;
@@ -153,7 +154,7 @@ void SimDevice::createFunctionBlocks()
             m_pBalancing->holdSet(set, number == 1);
         }
         m_pBalancing->holdModuleParameters(common_messages::balancing::CModuleParameters());
-    } else if (family == QLatin1String("KTR520")) {
+    } else if (family == tovren::DeviceFinder::DeviceInfo::FAMILY_KTR520) {
         m_pDataMonitoring = new SimDataMonitoringApplication(&m_answerScript, this);
         for (const Enums::MonitoringModule id : {Enums::MonitoringModule1, Enums::MonitoringModule2}) {
             for (int number = 1; number <= SimMonitoringSetCount; ++number) {

@@ -3,6 +3,7 @@
 #include "platform/devicefinder/DeviceInfo.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "platform/sim/SimBalancingApplication.h"
+#include "platform/sim/SimDeviceFinder.h"
 
 namespace tovren::Application::sim {
 
@@ -13,9 +14,14 @@ SimDeviceManager::SimDeviceManager(QObject* parent)
 {
     m_searchTimer.setSingleShot(true);
     connect(&m_searchTimer, &QTimer::timeout, this, &SimDeviceManager::onSearchFinished);
+    m_pFinder = new SimDeviceFinder(this);
 }
 
-SimDeviceManager::~SimDeviceManager() = default;
+SimDeviceManager::~SimDeviceManager()
+{
+    // The finder follows this network; it must not hear the devices go while the manager dies.
+    delete m_pFinder;
+}
 
 log4cxx::LoggerPtr SimDeviceManager::getLogger()
 {
@@ -40,13 +46,9 @@ SimDevicePtr SimDeviceManager::createDevice(quint32 id, const QString& family, u
 {
     const QString deviceName = name.isEmpty() ? QStringLiteral("%1-%2").arg(family).arg(id) : name;
     const QHostAddress ip = address.isNull() ? QHostAddress(QStringLiteral("192.168.0.%1").arg(id % 254 + 1)) : address;
-    const QString mac = QStringLiteral("02:00:%1:%2:%3:%4")
-                            .arg((id >> 24) & 0xFF, 2, 16, QLatin1Char('0'))
-                            .arg((id >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
-                            .arg((id >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-                            .arg(id & 0xFF, 2, 16, QLatin1Char('0'));
     const auto info = tovren::DeviceFinder::DeviceInfoPtr::create(
-        id, deviceName, ip, family, mac, QStringLiteral("%1 (%2)").arg(deviceName, ip.toString()));
+        id, deviceName, ip, familyOfName(family), static_cast<quint16>(id & 0xFFFF),
+        QStringLiteral("%1 (%2)").arg(deviceName, ip.toString()));
     SimDevicePtr simDevice(new SimDevice(info));
     simDevice->setProtocols(protocolFlags);
     return simDevice;
@@ -81,6 +83,15 @@ unsigned SimDeviceManager::protocolsOfFamily(const QString& family)
     if (family == QLatin1String("KTR520"))
         return DeviceInfo::PROTOCOL_GENERAL | DeviceInfo::PROTOCOL_BALANCING | DeviceInfo::PROTOCOL_MONITORING;
     return DeviceInfo::PROTOCOL_GENERAL;
+}
+
+int SimDeviceManager::familyOfName(const QString& family)
+{
+    for (const int known : {DeviceInfo::FAMILY_KTR410, DeviceInfo::FAMILY_KTR520}) {
+        if (family == DeviceInfo::familyName(known))
+            return known;
+    }
+    return UnknownFamily;
 }
 
 void SimDeviceManager::setLiveMode(bool live)

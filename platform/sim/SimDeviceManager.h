@@ -8,6 +8,8 @@
 
 namespace tovren::Application::sim {
 
+class SimDeviceFinder;
+
 // A simulated device network: devices come and go by plain calls (tests) or appear after a device
 // search (live mode, for the demo host). Deterministic unless live mode is switched on.
 class SimDeviceManager : public DeviceManager
@@ -21,7 +23,9 @@ public:
     static log4cxx::LoggerPtr getLogger();
 
     // A device of the family ("KTR410", "KTR520") with the protocols; the name defaults to the
-    // family and the id, the address to 192.168.0.<low byte of the id>. Null when the id is 0 or taken.
+    // family and the id, the address to 192.168.0.<low byte of the id>, the bus address to the low
+    // 16 bits of the id. Null when the id is 0 or taken. A family of another name has no function
+    // blocks and reports the family number UnknownFamily.
     SimDevicePtr addDevice(quint32 id, const QString& family, unsigned protocolFlags,
                            const QString& name = QString(), const QHostAddress& address = QHostAddress());
     // The same device, not yet taken into the network.
@@ -36,12 +40,19 @@ public:
 
     // The protocol flags of the two families.
     static unsigned protocolsOfFamily(const QString& family);
+    // The family number a device of that family name reports.
+    static int familyOfName(const QString& family);
+    static constexpr int UnknownFamily = 0xFF;
+
+    // The device search of this network, owned by it.
+    SimDeviceFinder* deviceFinder() const { return m_pFinder; }
 
     // Live mode: a device search makes one device of each family appear after the search delay,
     // and those devices connect after the connect delay.
     void setLiveMode(bool live);
     bool liveMode() const { return m_liveMode; }
     void setSearchDelay(int delayMs) { m_searchDelayMs = delayMs; }
+    int searchDelay() const { return m_searchDelayMs; }
     void setLiveConnectDelay(int delayMs) { m_liveConnectDelayMs = delayMs; }
     static constexpr quint32 LiveKtr410Id = 0x0A410001;
     static constexpr quint32 LiveKtr520Id = 0x0A520001;
@@ -61,6 +72,7 @@ private:
     int m_searchDelayMs = 1000;
     int m_liveConnectDelayMs = 500;
     int m_searchCount = 0;
+    SimDeviceFinder* m_pFinder = nullptr;
 };
 
 } // namespace tovren::Application::sim

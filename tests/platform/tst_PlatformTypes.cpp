@@ -96,10 +96,11 @@ private slots:
     void deviceInfoIdentifier()
     {
         using tovren::DeviceFinder::DeviceInfo;
-        const DeviceInfo named(7, "Line 3", QHostAddress("10.0.0.7"), "KTR520", QString(), "KTR520 #7");
+        const DeviceInfo named(7, "Line 3", QHostAddress("10.0.0.7"), DeviceInfo::FAMILY_KTR520, 12, "KTR520 #7");
         QCOMPARE(named.getIdentifierString(), QStringLiteral("KTR520 #7"));
-        const DeviceInfo unnamed(7, "Line 3", QHostAddress("10.0.0.7"), "KTR520");
-        QCOMPARE(unnamed.getIdentifierString(), QStringLiteral("KTR520 Line 3"));
+        QCOMPARE(named.getDeviceAddress(), quint16(12));
+        const DeviceInfo unnamed(7, "Line 3", QHostAddress("10.0.0.7"), DeviceInfo::FAMILY_KTR410);
+        QCOMPARE(unnamed.getIdentifierString(), QStringLiteral("KTR410 Line 3"));
         QVERIFY(unnamed.valid());
         QVERIFY(!DeviceInfo().valid());
     }

@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(m_device->property("deviceId"), QVariant(uint(kId)));
         QVERIFY(m_device->deviceInfo());
         QCOMPARE(m_device->deviceInfo()->uniqueId(), kId);
-        QCOMPARE(m_device->deviceInfo()->getDeviceFamily(), QStringLiteral("KTR410"));
+        QCOMPARE(m_device->deviceInfo()->getDeviceFamily(), int(DeviceInfo::FAMILY_KTR410));
         QCOMPARE(m_device->deviceName(), m_device->deviceInfo()->getDeviceName());
         QVERIFY(!m_device->deviceInfo()->getIdentifierString().isEmpty());
         QVERIFY(!m_device->deviceInfo()->getDeviceIP().isNull());
@@ -306,8 +306,8 @@ private slots:
         const SimDevicePtr ktr410 = m_manager.simDevice(SimDeviceManager::LiveKtr410Id);
         const SimDevicePtr ktr520 = m_manager.simDevice(SimDeviceManager::LiveKtr520Id);
         QVERIFY(ktr410 && ktr520);
-        QCOMPARE(ktr410->deviceInfo()->getDeviceFamily(), QStringLiteral("KTR410"));
-        QCOMPARE(ktr520->deviceInfo()->getDeviceFamily(), QStringLiteral("KTR520"));
+        QCOMPARE(ktr410->deviceInfo()->getDeviceFamily(), int(DeviceInfo::FAMILY_KTR410));
+        QCOMPARE(ktr520->deviceInfo()->getDeviceFamily(), int(DeviceInfo::FAMILY_KTR520));
         QVERIFY(ktr410->isDisconnected());
         // The demo's KTR410 runs its rotor on its own clock, with unbalance on both planes.
         QCOMPARE(TimerProbe::schedule(ktr410->simBalancing()->reportTimer()), QStringLiteral("repeating 100 ms"));

@@ -30,8 +30,6 @@ using controls::TemporaryPageWidget;
 
 namespace {
 
-const char* const viewMimeFormat = "Tovren/OXMA";
-
 // The view id a drop carries: decimal ASCII digits and nothing else.
 bool parseViewId(const QByteArray& payload, int& id)
 {
@@ -102,18 +100,18 @@ void OXMAWidget::postAdjustEvent()
 
 void OXMAWidget::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData() && event->mimeData()->hasFormat(QLatin1String(viewMimeFormat)))
+    if (event->mimeData() && event->mimeData()->hasFormat(ViewHelpers::viewMimeFormat()))
         event->acceptProposedAction();
 }
 
 void OXMAWidget::dropEvent(QDropEvent* event)
 {
     const QMimeData* data = event->mimeData();
-    if (!data || !data->hasFormat(QLatin1String(viewMimeFormat))) {
+    if (!data || !data->hasFormat(ViewHelpers::viewMimeFormat())) {
         event->ignore();
         return;
     }
-    const QByteArray payload = data->data(QLatin1String(viewMimeFormat));
+    const QByteArray payload = data->data(ViewHelpers::viewMimeFormat());
     int id = -1;
     if (!parseViewId(payload, id)) {
         QUORVEL_WARN(getLogger(), "drop refused: '%s' is no view id", payload.left(32).toHex().constData());

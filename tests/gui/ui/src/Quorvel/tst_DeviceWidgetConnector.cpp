@@ -192,7 +192,7 @@ struct Scene
         for (const DeviceEntry& entry : devices) {
             const auto info = tovren::DeviceFinder::DeviceInfoPtr::create(
                 entry.id, QStringLiteral("Head %1").arg(entry.id), QHostAddress(QStringLiteral("10.0.0.%1").arg(entry.id)),
-                QStringLiteral("KTR410"), QString(), QStringLiteral("Balancer %1").arg(entry.id));
+                tovren::DeviceFinder::DeviceInfo::FAMILY_KTR410, 0, QStringLiteral("Balancer %1").arg(entry.id));
             SimDevicePtr device(new SimDevice(info));
             device->setProtocols(entry.protocols);
             QVERIFY(fake.deviceManager()->addDevice(device));

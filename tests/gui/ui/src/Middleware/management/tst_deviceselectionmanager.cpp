@@ -48,7 +48,7 @@ int watcherCount(DeviceSelectionManager* manager)
 SimDevicePtr scriptedDevice(quint32 id)
 {
     auto info = QSharedPointer<DeviceInfo>::create(id, QStringLiteral("KTR410 %1").arg(id), QHostAddress(id),
-                                                   QStringLiteral("KTR410"));
+                                                   DeviceInfo::FAMILY_KTR410);
     SimDevicePtr device(new SimDevice(info));
     device->setConnectDelay(SimDevice::ConnectByScript);
     return device;
