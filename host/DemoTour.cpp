@@ -98,7 +98,8 @@ bool openPicker(Quorvel::OXMAWidget* page)
     picker->insertItem(3, QIcon(), DemoTour::tr("Service data"), 2);
     Quorvel::controls::PopUpItemPicker::markRestricted(picker->model()->index(3, 0));
     picker->setCurrentIndex(0);
-    picker->setGeometry(QRect(QPoint(20, 220), QSize(qMax(picker->sizeHint().width(), 160), picker->sizeHint().height())));
+    const QSize hint = picker->sizeHint();
+    picker->setGeometry(QRect(QPoint(20, 220), QSize(qMax(hint.width(), 160), hint.height())));
     picker->show();
     picker->showPopup();
     return true;

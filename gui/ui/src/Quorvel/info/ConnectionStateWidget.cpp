@@ -2,6 +2,7 @@
 
 #include "core/BaseWidgetFactory.h"
 #include "core/DeviceConnectionManager.h"
+#include "gui/ui/src/Quorvel/info/ConnectionColours.h"
 #include "platform/devicefinder/DeviceInfo.h"
 
 #include <QMouseEvent>
@@ -15,10 +16,6 @@ using Application::Device;
 
 const BaseWidgetFactory::Registrar<ConnectionStateWidget> registrar(ViewHelpers::VIEW_CONNECTION_STATE);
 
-const QColor Grey(0xcc, 0xcc, 0xcc);
-const QColor Red(0xff, 0x33, 0x33);
-const QColor Orange(0xff, 0x99, 0x00);
-const QColor Green(0x00, 0xcc, 0x00);
 const QColor Outline(110, 110, 110);
 
 } // namespace
@@ -80,17 +77,17 @@ QColor ConnectionStateWidget::stateColour() const
     // A copy held for the whole test: the device may go while it is looked at.
     const Application::DevicePtr device = connectionManager()->device();
     if (!connectionManager()->hasDevice())
-        return Grey;
+        return ConnectionColours::grey();
     switch (connectionManager()->connectState()) {
     case Device::CONNECT_STATE_DISCONNECTED:
     case Device::CONNECT_STATE_CONNECTION_LOST:
-        return Red;
+        return ConnectionColours::red();
     case Device::CONNECT_STATE_CONNECTING:
-        return Orange;
+        return ConnectionColours::orange();
     case Device::CONNECT_STATE_CONNECTED:
-        return device && device->isConnectionAlive() ? Green : Red;
+        return ConnectionColours::connected(device && device->isConnectionAlive());
     default:
-        return Grey;
+        return ConnectionColours::grey();
     }
 }
 

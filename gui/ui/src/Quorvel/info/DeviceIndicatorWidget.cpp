@@ -2,6 +2,7 @@
 
 #include "core/BaseWidgetFactory.h"
 #include "core/DeviceConnectionManager.h"
+#include "gui/ui/src/Quorvel/info/ConnectionColours.h"
 #include "core/GuiController.h"
 #include "core/Privileges.h"
 #include "gui/ui/src/Quorvel/info/ManualConnectedMaster.h"
@@ -23,10 +24,6 @@ using Application::DevicePtr;
 
 const BaseWidgetFactory::Registrar<DeviceIndicatorWidget> registrar(ViewHelpers::VIEW_DEVICE_INDICATOR);
 
-const QColor Green(0x00, 0xcc, 0x00);
-const QColor Red(0xff, 0x33, 0x33);
-const QColor Orange(0xff, 0x99, 0x00);
-const QColor Grey(0xcc, 0xcc, 0xcc);
 const QColor PadlockColour(0x33, 0x33, 0x33);
 
 constexpr int BoxHeight = 22;
@@ -191,15 +188,17 @@ QColor DeviceIndicatorWidget::boxColour() const
     const int state = connectionManager()->connectState();
     switch (state) {
     case Device::CONNECT_STATE_CONNECTION_LOST:
-        return Red;
+        return ConnectionColours::red();
     case Device::CONNECT_STATE_CONNECTING:
-        return Orange;
+        return ConnectionColours::orange();
     case Device::CONNECT_STATE_CONNECTED: {
         const DevicePtr device = connectionManager()->device();
-        return device && device->isConnectionAlive() ? Green : Red;
+        return ConnectionColours::connected(device && device->isConnectionAlive());
     }
     default:
-        return isManualConnected(connectionManager()->deviceId()) ? Red : Grey;
+        // Nothing known: red only for a device the operator wants connected.
+        return isManualConnected(connectionManager()->deviceId()) ? ConnectionColours::red()
+                                                                  : ConnectionColours::grey();
     }
 }
 

@@ -57,7 +57,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     // The indicator shows no edit menu.
     void contextMenuEvent(QContextMenuEvent*) override {}
-    void changeEvent(QEvent* event) override { QWidget::changeEvent(event); }
 
 private slots:
     void onContextMenu(QPoint point);

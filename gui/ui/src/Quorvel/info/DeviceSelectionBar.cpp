@@ -262,22 +262,21 @@ void DeviceSelectionBar::onItemSelectRequired(int key)
 
 void DeviceSelectionBar::deviceConnectManually(quint64 deviceId)
 {
-    DeviceSelectionManager* manager = selectionManager();
-    if (!manager)
-        return;
-    if (manager->isDeviceManaged(deviceId))
-        manager->connectDeviceManually(deviceId, true);
-    else
-        QUORVEL_ERROR(getLogger(), "impossible");
+    recordManualConnection(deviceId, true);
 }
 
 void DeviceSelectionBar::deviceDisconnectManually(quint64 deviceId)
+{
+    recordManualConnection(deviceId, false);
+}
+
+void DeviceSelectionBar::recordManualConnection(quint64 deviceId, bool connected)
 {
     DeviceSelectionManager* manager = selectionManager();
     if (!manager)
         return;
     if (manager->isDeviceManaged(deviceId))
-        manager->connectDeviceManually(deviceId, false);
+        manager->connectDeviceManually(deviceId, connected);
     else
         QUORVEL_ERROR(getLogger(), "impossible");
 }

@@ -89,7 +89,6 @@ protected:
 
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override { QWidget::changeEvent(event); }
 
 private slots:
     void findDevices();
@@ -103,6 +102,8 @@ private:
 
     // The selection manager, or null with a WARN: without it the bar shows and changes nothing.
     management::DeviceSelectionManager* selectionManager() const;
+    // The indicator has told the device already; the selection manager remembers the choice.
+    void recordManualConnection(quint64 deviceId, bool connected);
     void createIndicator(const tovren::DeviceFinder::DeviceInfoPtr& info);
     void disconnectIndicator(DeviceIndicatorWidget* indicator);
     void updateFindButton();

@@ -130,6 +130,21 @@ Step toState(int state, bool alive = true, bool locked = false)
     };
 }
 
+// The master as the row says (-1 none, 0 set and not by hand, 1 set and by hand), then the row's step.
+void prepare(Rig& rig, int master, const Step& step)
+{
+    if (master >= 0)
+        rig.useMaster(master == 1);
+    step(rig);
+}
+
+// Shows the page so that repaints happen as events; false when it was not exposed.
+bool expose(Rig& rig)
+{
+    rig.f.page->show();
+    return QTest::qWaitForWindowExposed(rig.f.page);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
@@ -206,9 +221,7 @@ void TestDeviceIndicatorWidget::boxColour()
     QFETCH(QColor, colour);
     Rig rig;
     QVERIFY(rig.indicator);
-    if (master >= 0)
-        rig.useMaster(master == 1);
-    step(rig);
+    prepare(rig, master, step);
     rig.indicator->setSelected(selected);
     const QImage shot = rig.image();
     // In RGB: the toolkit's lighter and darker colours come in HSV.
@@ -230,8 +243,7 @@ void TestDeviceIndicatorWidget::aliveChangeRepaints()
 {
     Rig rig;
     QVERIFY(rig.indicator);
-    rig.f.page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(rig.f.page));
+    QVERIFY(expose(rig));
     rig.device->finishConnecting();
     rig.device->setAlive(false);
     QCoreApplication::processEvents();
@@ -347,9 +359,7 @@ void TestDeviceIndicatorWidget::menuEntries()
     QFETCH(QStringList, entries);
     Rig rig;
     QVERIFY(rig.indicator);
-    if (master >= 0)
-        rig.useMaster(master == 1);
-    step(rig);
+    prepare(rig, master, step);
     MenuRun run;
     rig.press(Qt::RightButton);
     QCOMPARE(run.runs, 1);
@@ -451,8 +461,7 @@ void TestDeviceIndicatorWidget::oneLockConnectionToThePresentDevice()
     QCOMPARE(first->lockReceivers(), 1);
     QCOMPARE(second->lockReceivers(), 0);
     // The lock of the present device repaints.
-    rig.f.page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(rig.f.page));
+    QVERIFY(expose(rig));
     first->finishConnecting();
     QCoreApplication::processEvents();
     EventTypeCounter paints(rig.indicator, QEvent::Paint);

@@ -84,7 +84,10 @@ struct Rig
         }
         return nullptr;
     }
-    QAbstractButton* findButton() const { return bar->findChild<QAbstractButton*>(QStringLiteral("buttonFindDevices")); }
+    QAbstractButton* findButton() const
+    {
+        return bar->findChild<QAbstractButton*>(QStringLiteral("buttonFindDevices"));
+    }
     tovren::Quorvel::management::DeviceSelectionManager* selection() const
     {
         return f.controller.deviceSelectionManager();
