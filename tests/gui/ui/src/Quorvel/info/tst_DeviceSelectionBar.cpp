@@ -13,7 +13,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -122,6 +124,7 @@ private slots:
     void docking_data();
     void docking();
     void pageResizeDocks();
+    void droppedAtItsFixedPlace();
     void lastUndockedRectStoredWithThePage();
     void removedWhileItsMenuRuns_data();
     void removedWhileItsMenuRuns();
@@ -353,6 +356,28 @@ void TestDeviceSelectionBar::pageResizeDocks()
     QCOMPARE(rig.bar->geometry(), QRect(0, 0, 900, 40));
     // Resizes while docked leave the last undocked rectangle.
     QCOMPARE(rig.bar->lastUndockedRect(), QRect(0, 0, 300, 40));
+}
+
+// Dropped from the catalogue anywhere: placed at its fixed place, as wide as the page, and docked by
+// the next resize of the page.
+void TestDeviceSelectionBar::droppedAtItsFixedPlace()
+{
+    PageFixture f;
+    f.start();
+    f.page->resize(PageWidth, 600);
+    QMimeData data;
+    data.setData(QStringLiteral("Tovren/OXMA"), QByteArray::number(ViewHelpers::VIEW_DEVICE_SELECTION_BAR));
+    QDropEvent event(QPointF(120, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(f.page)->event(&event);
+    QVERIFY(event.isAccepted());
+    auto* bar = qobject_cast<DeviceSelectionBar*>(f.page->pageWidgets().value(0));
+    QVERIFY(bar);
+    QCOMPARE(bar->geometry(), QRect(0, 0, PageWidth, 40));
+    QVERIFY(!bar->isDocked());
+    f.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.page));
+    QVERIFY(bar->isDocked());
+    QCOMPARE(bar->geometry(), QRect(0, 0, f.page->width(), 40));
 }
 
 void TestDeviceSelectionBar::lastUndockedRectStoredWithThePage()
