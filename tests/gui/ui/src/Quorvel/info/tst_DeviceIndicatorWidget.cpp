@@ -2,16 +2,14 @@
 #include "core/ViewHelpers.h"
 #include "gui/ui/src/Middleware/management/DeviceSelectionManager.h"
 #include "gui/ui/src/Quorvel/info/DeviceIndicatorWidget.h"
-#include "gui/ui/src/Quorvel/menu/MenuRunner.h"
 #include "platform/sim/SimDevice.h"
+#include "tests/support/ChoosingMenuRun.h"
 #include "tests/support/EventTypeCounter.h"
 #include "tests/support/ImageProbe.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestEnvironment.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -25,7 +23,6 @@ using tovren::Application::sim::SimDeviceManager;
 using tovren::Application::sim::SimDevicePtr;
 using tovren::Quorvel::ViewHelpers;
 using tovren::Quorvel::info::DeviceIndicatorWidget;
-using tovren::Quorvel::menu::MenuRunner;
 
 namespace {
 
@@ -53,35 +50,6 @@ QSharedPointer<CountingDevice> countingDevice(quint32 id)
     device->setProtocols(plain->supportedProtocols());
     return device;
 }
-
-// Puts in a menu run for the life of the object: records the entries as "text=data" and the style
-// the menu ran with, does what the test says meanwhile, then chooses the entry with that data.
-struct MenuRun
-{
-    explicit MenuRun(int choice = -1, std::function<void()> meanwhile = {})
-    {
-        MenuRunner::setRun([this, choice, meanwhile](QMenu* menu, const QPoint& at) -> QAction* {
-            ++runs;
-            globalPos = at;
-            styleSheet = menu->parentWidget() ? menu->parentWidget()->styleSheet() : QString();
-            QAction* chosen = nullptr;
-            for (QAction* action : menu->actions()) {
-                entries << QStringLiteral("%1=%2").arg(action->text()).arg(action->data().toInt());
-                if (action->data().toInt() == choice)
-                    chosen = action;
-            }
-            if (meanwhile)
-                meanwhile();
-            return chosen;
-        });
-    }
-    ~MenuRun() { MenuRunner::setRun({}); }
-
-    int runs = 0;
-    QPoint globalPos;
-    QString styleSheet;
-    QStringList entries;
-};
 
 // An indicator made by the page through the factory, bound to a simulated device, for an
 // administrator (who may connect by hand) unless told otherwise.
@@ -321,7 +289,7 @@ void TestDeviceIndicatorWidget::pressesNeedPrivilege()
     QFETCH(bool, granted);
     Rig rig(level);
     QVERIFY(rig.indicator);
-    MenuRun run;
+    ChoosingMenuRun run;
     QSignalSpy selects(rig.indicator, &DeviceIndicatorWidget::itemSelectRequired);
     rig.press(Qt::LeftButton);
     rig.press(Qt::MiddleButton);
@@ -360,7 +328,7 @@ void TestDeviceIndicatorWidget::menuEntries()
     Rig rig;
     QVERIFY(rig.indicator);
     prepare(rig, master, step);
-    MenuRun run;
+    ChoosingMenuRun run;
     rig.press(Qt::RightButton);
     QCOMPARE(run.runs, 1);
     QCOMPARE(run.entries, entries);
@@ -411,7 +379,7 @@ void TestDeviceIndicatorWidget::menuChoice()
         heard << 1;
     });
     const int disconnectsBefore = rig.device->disconnectRequestCount();
-    MenuRun run(choice, [&rig, meanwhile] { meanwhile(rig); });
+    ChoosingMenuRun run(choice, [&rig, meanwhile] { meanwhile(rig); });
     rig.press(Qt::RightButton);
     QCOMPARE(run.runs, 1);
     QCOMPARE(rig.device->activateRequestCount(), activations);
@@ -429,7 +397,8 @@ void TestDeviceIndicatorWidget::privilegeCheckedAgainAtTheChoice()
     rig.device->finishConnecting();
     QSignalSpy disconnected(rig.indicator, &DeviceIndicatorWidget::deviceDisconnectedManually);
     LogCapture assertions(QStringLiteral("tovren.QtAssert"), log4cxx::Level::getWarn());
-    MenuRun run(DeviceIndicatorWidget::DISCONNECT_ENTRY, [&rig] { rig.f.fake.setAccessLevel(RightsManager::EXPERT); });
+    ChoosingMenuRun run(DeviceIndicatorWidget::DISCONNECT_ENTRY,
+                        [&rig] { rig.f.fake.setAccessLevel(RightsManager::EXPERT); });
     rig.press(Qt::RightButton);
     QCOMPARE(run.runs, 1);
     QCOMPARE(rig.device->disconnectRequestCount(), 0);

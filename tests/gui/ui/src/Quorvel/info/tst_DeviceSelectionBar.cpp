@@ -4,17 +4,15 @@
 #include "gui/ui/src/Middleware/management/DeviceSelectionManager.h"
 #include "gui/ui/src/Quorvel/info/DeviceIndicatorWidget.h"
 #include "gui/ui/src/Quorvel/info/DeviceSelectionBar.h"
-#include "gui/ui/src/Quorvel/menu/MenuRunner.h"
 #include "platform/application/settings/TovrenSettings.h"
 #include "platform/sim/SimDevice.h"
+#include "tests/support/ChoosingMenuRun.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QDropEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -30,7 +28,6 @@ using tovren::Quorvel::GuiController;
 using tovren::Quorvel::ViewHelpers;
 using tovren::Quorvel::info::DeviceIndicatorWidget;
 using tovren::Quorvel::info::DeviceSelectionBar;
-using tovren::Quorvel::menu::MenuRunner;
 
 namespace {
 
@@ -38,25 +35,6 @@ constexpr quint32 FirstId = 0x0A410001;
 constexpr quint32 SecondId = 0x0A520001;
 constexpr quint32 ThirdId = 0x0A410003;
 constexpr int PageWidth = 800;
-
-// Chooses the entry with that data in every menu that runs while it lives, after doing what the
-// test says meanwhile.
-struct MenuRun
-{
-    MenuRun(int choice, std::function<void()> meanwhile)
-    {
-        MenuRunner::setRun([choice, meanwhile](QMenu* menu, const QPoint&) -> QAction* {
-            QAction* chosen = nullptr;
-            for (QAction* action : menu->actions()) {
-                if (action->data().toInt() == choice)
-                    chosen = action;
-            }
-            meanwhile();
-            return chosen;
-        });
-    }
-    ~MenuRun() { MenuRunner::setRun({}); }
-};
 
 // A page 800 pixels wide with a selection bar made by the page through the factory, on the
 // simulated network, for an administrator unless told otherwise.
@@ -235,14 +213,14 @@ void TestDeviceSelectionBar::manualConnectionReachesTheSelectionManager()
     QVERIFY(rig.bar);
     DeviceIndicatorWidget* indicator = rig.indicator(FirstId);
     {
-        MenuRun run(DeviceIndicatorWidget::CONNECT_ENTRY, [] {});
+        ChoosingMenuRun run(DeviceIndicatorWidget::CONNECT_ENTRY, [] {});
         QTest::mousePress(indicator, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
     }
     QCOMPARE(rig.devices.first()->activateRequestCount(), 1);
     QVERIFY(rig.selection()->isManualConnected(FirstId));
     rig.devices.first()->connectDevice();
     {
-        MenuRun run(DeviceIndicatorWidget::DISCONNECT_ENTRY, [] {});
+        ChoosingMenuRun run(DeviceIndicatorWidget::DISCONNECT_ENTRY, [] {});
         QTest::mousePress(indicator, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
     }
     QVERIFY(!rig.selection()->isManualConnected(FirstId));
@@ -428,7 +406,7 @@ void TestDeviceSelectionBar::removedWhileItsMenuRuns()
     QPointer<DeviceIndicatorWidget> indicator = rig.indicator(FirstId);
     const SimDevicePtr device = rig.devices.first();
     {
-        MenuRun run(DeviceIndicatorWidget::CONNECT_ENTRY, [&] {
+        ChoosingMenuRun run(DeviceIndicatorWidget::CONNECT_ENTRY, [&] {
             QVERIFY(rig.f.fake.deviceManager()->removeDevice(FirstId));
             if (deletionsInTheMenu)
                 Rig::deleteLaterNow();
@@ -458,7 +436,7 @@ void TestDeviceSelectionBar::removedWhileItEmits()
     connect(indicator, &DeviceIndicatorWidget::deviceConnectedManually, this,
             [&] { aliveAfterEmit = !indicator.isNull(); });
     {
-        MenuRun run(DeviceIndicatorWidget::CONNECT_ENTRY, [] {});
+        ChoosingMenuRun run(DeviceIndicatorWidget::CONNECT_ENTRY, [] {});
         QTest::mousePress(indicator, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
     }
     QVERIFY(aliveAfterEmit);
