@@ -1,6 +1,11 @@
 #include "core/DeviceConnectionManager.h"
 
+#include "core/BaseWidget.h"
+#include "core/BaseWidgetDeviceConnectionFilter.h"
+#include "core/GuiController.h"
 #include "platform/application/DeviceFilter.h"
+#include "platform/application/DeviceInterface.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
 
 namespace tovren::Quorvel {
 
@@ -28,6 +33,19 @@ DeviceConnectionManager::DeviceConnectionManager(QObject* parent, DeviceManager*
 }
 
 DeviceConnectionManager::~DeviceConnectionManager() = default;
+
+DeviceConnectionManager* DeviceConnectionManager::createForView(BaseWidget* view)
+{
+    if (!view) {
+        QUORVEL_WARN_FAILED_CHECK();
+        return nullptr;
+    }
+    GuiController* controller = view->guiController();
+    DeviceManager* deviceManager = controller && controller->deviceInterface()
+                                       ? controller->deviceInterface()->deviceManager()
+                                       : nullptr;
+    return new DeviceConnectionManager(view, deviceManager, new BaseWidgetDeviceConnectionFilter(view));
+}
 
 void DeviceConnectionManager::setDeviceManager(DeviceManager* manager)
 {

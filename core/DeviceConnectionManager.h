@@ -14,6 +14,8 @@ class DeviceFilter;
 
 namespace tovren::Quorvel {
 
+class BaseWidget;
+
 // Turns the device id a view stores into a live device: looks it up in the device manager, checks it
 // with the view's filter, follows its connection and alive state and its destruction, and tells the
 // view when the device is connected, disconnected, assigned or gone.
@@ -40,6 +42,15 @@ public:
     // core owns its devices, and one that dies is dropped here.
     tovren::Application::DevicePtr device() const { return m_device.toStrongRef(); }
     void assignDevice(tovren::Application::DevicePtr newDevice);
+
+    // The connect state last taken from the assigned device (a Device::CONNECT_STATE, 0 when none is
+    // assigned): what views colour themselves by, as it may lag behind the device's own.
+    int connectState() const { return m_connectState; }
+
+    // The manager of a device-bound view: over the device manager of the view's controller (none
+    // without one), binding only devices that fit the view; the manager and its filter are Qt
+    // children of the view.
+    static DeviceConnectionManager* createForView(BaseWidget* view);
 
 signals:
     void deviceIdChanged(quint64 deviceId);

@@ -2,6 +2,10 @@
 
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedBorderDialog.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedIconSelectDialog.h"
+#include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
+#include "core/DeviceConnectionManager.h"
+#include "core/ViewDialogRunner.h"
+#include "gui/ui/src/Middleware/controls/PopUpItemPicker.h"
 #include "core/BaseWidget.h"
 #include "core/ViewHelpers.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
@@ -37,6 +41,82 @@ namespace tovren::Oxma {
 using Quorvel::OverlayDialog::OverlayedBorderDialog;
 using Quorvel::OverlayDialog::OverlayedIconSelectDialog;
 
+namespace {
+
+const char* const DemoPickerName = "demoShowPicker";
+
+// What an operator reads about the device of the page's first view, in a message box inside the page.
+bool showDeviceMessage(Quorvel::OXMAWidget* page)
+{
+    Quorvel::BaseWidget* first = page ? page->pageWidgets().value(0) : nullptr;
+    if (!first || !first->connectionManager())
+        return false;
+    const tovren::Application::DevicePtr device = first->connectionManager()->device();
+    const QString name = device ? device->deviceName() : DemoTour::tr("no device");
+    QMessageBox box(QMessageBox::Information, DemoTour::tr("Device"),
+                    first->connectionManager()->isDeviceConnected() ? DemoTour::tr("%1 is connected.").arg(name)
+                                                                    : DemoTour::tr("%1 is not connected.").arg(name),
+                    QMessageBox::Ok, page);
+    Quorvel::OverlayDialog::runDialog(&box);
+    return true;
+}
+
+// The border of the view, edited as the view's own menu does it; returns when the dialog has closed.
+bool editBorder(QWidget* target)
+{
+    auto* view = qobject_cast<Quorvel::BaseWidget*>(target);
+    if (!view)
+        return false;
+    Quorvel::BorderPen pen{view->framePenStyle(), view->frameCapStyle(), view->frameJoinStyle(), view->frameWidth(),
+                           view->frameColor()};
+    if (Quorvel::ViewDialogRunner::current().runBorderDialog(view, QIcon(), QString(), pen) == QDialog::Accepted)
+        view->adjustFrame(pen.width, pen.colour, pen.penStyle, pen.capStyle, pen.joinStyle);
+    return true;
+}
+
+bool chooseIcon(QWidget* parent)
+{
+    if (!parent)
+        return false;
+    Quorvel::IconChoice choice{QPixmap(QStringLiteral(":/DefaultIcons/BlueBalancing1.png")),
+                               QStringLiteral(":/DefaultIcons/BlueBalancing1.png"), false};
+    Quorvel::ViewDialogRunner::current().runIconDialog(parent, QIcon(), QString(), choice);
+    return true;
+}
+
+// A list over the page, with a row shown but not for the operator, which the soft keys walk.
+bool openPicker(Quorvel::OXMAWidget* page)
+{
+    if (!page)
+        return false;
+    auto* picker = new Quorvel::controls::PopUpItemPicker(page);
+    picker->setObjectName(QLatin1String(DemoPickerName));
+    picker->setPopupTitle(DemoTour::tr("Show"));
+    picker->insertItem(0, QIcon(), DemoTour::tr("Device name"), 0);
+    picker->insertItem(1, QIcon(), DemoTour::tr("Name and address"), 1);
+    picker->insertSeparator(2);
+    picker->insertItem(3, QIcon(), DemoTour::tr("Service data"), 2);
+    Quorvel::controls::PopUpItemPicker::markRestricted(picker->model()->index(3, 0));
+    picker->setCurrentIndex(0);
+    const QSize hint = picker->sizeHint();
+    picker->setGeometry(QRect(QPoint(20, 220), QSize(qMax(hint.width(), 160), hint.height())));
+    picker->show();
+    picker->showPopup();
+    return true;
+}
+
+bool closePicker(Quorvel::OXMAWidget* page)
+{
+    auto* picker = page ? page->findChild<Quorvel::controls::PopUpItemPicker*>(QLatin1String(DemoPickerName))
+                        : nullptr;
+    if (!picker)
+        return false;
+    picker->deleteLater();
+    return true;
+}
+
+} // namespace
+
 DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QObject* parent)
     : QObject(parent)
     , m_pWindow(window)
@@ -63,6 +143,7 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
     addIdentification();
     addSender();
     addCatalogue();
+    addDeviceBar();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }
 
@@ -73,15 +154,15 @@ void DemoTour::addFullTour()
     add(0, [this] { return pressKey(Qt::Key_F8); });
     add(500, [this] { return shoot(QStringLiteral("menu")); });
     add(0, [this] { return pressKey(Qt::Key_F1); });
-    // A message box of the first view, inside the page.
-    add(300, [this] { return pressKey(Qt::Key_F1); });
+    // A message box about the first view's device, inside the page.
+    add(300, [this] { return showDeviceMessage(page()); });
     add(300, [this] { return shoot(QStringLiteral("message")); });
     add(0, [this] {
         auto* box = m_pWindow->findChild<QMessageBox*>();
         return box && (box->button(QMessageBox::Ok)->click(), true);
     });
     // The border of the first view: the pen editor, its nested colour dialog, then a dashed line.
-    add(300, [this] { return pressKey(Qt::Key_F2); });
+    add(300, [this] { return editBorder(view(0)); });
     add(300, [this] { return shoot(QStringLiteral("border")); });
     add(0, [this] { return click<OverlayedBorderDialog>("colorButton"); });
     add(300, [this] { return shoot(QStringLiteral("border-colour")); });
@@ -91,18 +172,19 @@ void DemoTour::addFullTour()
     });
     add(300, [this] { return click<OverlayedBorderDialog>("dashRadio"); });
     add(0, [this] { return accept<OverlayedBorderDialog>(); });
-    // The picture of the first view, chosen in the icon overlay.
-    add(300, [this] { return pressKey(Qt::Key_F3); });
+    // A picture chosen in the icon overlay.
+    add(300, [this] { return chooseIcon(view(0)); });
     add(300, [this] { return shoot(QStringLiteral("icon")); });
     add(0, [this] { return accept<OverlayedIconSelectDialog>(); });
     add(300, [this] { return shoot(QStringLiteral("after")); });
-    // What the first view shows, chosen in a list over the page that takes the soft keys: down, then OK.
-    add(0, [this] { return pressKey(Qt::Key_F4); });
+    // A choice in a list over the page that takes the soft keys: down, then OK.
+    add(0, [this] { return openPicker(page()); });
     add(300, [this] { return shoot(QStringLiteral("picker")); });
     add(0, [this] { return pressKey(Qt::Key_F1); });
     add(300, [this] { return shoot(QStringLiteral("picker-moved")); });
     add(0, [this] { return pressKey(Qt::Key_F4); });
     add(300, [this] { return shoot(QStringLiteral("picked")); });
+    add(0, [this] { return closePicker(page()); });
     // The access-rights menu of the root menu, and the password asked for the Expert level.
     add(0, [this] { return pressKey(Qt::Key_F8); });
     add(300, [this] { return pressKey(Qt::Key_F7); });

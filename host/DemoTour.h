@@ -71,6 +71,8 @@ private:
     void addSender();
     // The page editor's view catalogue and device list over page 1.
     void addCatalogue();
+    // Page 11: the docked device selection bar and a connection-state view per simulated device.
+    void addDeviceBar();
 
     void next();
     void add(int delayMs, std::function<bool()> action);

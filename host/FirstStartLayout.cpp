@@ -76,13 +76,10 @@ void FirstStartLayout::placeViews(Quorvel::OXMAWidget* page)
             QUORVEL_WARN(getLogger(), "no view for the first-start layout");
             return;
         }
-        view->setGeometry(QRect(20 + column++ * 320, 20, 300, 180));
+        // Square: the view keeps its aspect ratio, a circle.
+        view->setGeometry(QRect(20 + column++ * 200, 20, 180, 180));
         view->setTovrenCommunication(id);
         view->adjustFrame(2, frameColour, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        // The first view owns the soft keys, as a saved page remembers its owner: the window is not
-        // shown yet, so no view would count as visible for the page's own choice.
-        if (column == 1)
-            view->setTovrenMenuSelected(true);
         // Finished as a restored page's views are: the layout stands for a page saved before.
         view->finalizeLoad(Quorvel::BaseWidget::FINALIZE_LOADED, nullptr);
     }

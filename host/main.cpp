@@ -1,7 +1,6 @@
 #include "core/GuiConsoleOutput.h"
 #include "gui/ui/src/Middleware/Version/OXMAVersionManager.h"
 #include "gui/ui/src/Quorvel/GuiConsoleOutputDialog.h"
-#include "host/DemoDeviceView.h"
 #include "host/DemoTour.h"
 #include "host/MainWindow.h"
 #include "platform/fonts/SystemFonts.h"
@@ -70,7 +69,6 @@ int main(int argc, char* argv[])
     parser.addOption(screenshot);
     parser.process(app);
 
-    tovren::Oxma::DemoDeviceView::registerInFactory();
     tovren::Oxma::MainWindow window(parser.value(settingsFile));
     if (!window.isReady())
         return 1;
