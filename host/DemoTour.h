@@ -67,6 +67,8 @@ private:
     void addSpectrum();
     // An identification view per simulated device on page 8, refreshed with F5.
     void addIdentification();
+    // Data labels on the simulated KTR410 and a translated custom label on page 12.
+    void addLabels();
 
     void next();
     void add(int delayMs, std::function<bool()> action);
