@@ -2,13 +2,10 @@
 
 #include "ui_CustomLabel.h"
 
-#include "core/BaseWidgetDeviceConnectionFilter.h"
 #include "core/BaseWidgetFactory.h"
-#include "core/DeviceConnectionManager.h"
 #include "core/GuiController.h"
 #include "core/Privileges.h"
 #include "core/ViewDialogRunner.h"
-#include "platform/application/DeviceInterface.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "translation/FreeTextTranslator.h"
 
@@ -54,11 +51,7 @@ CustomLabel::CustomLabel(GuiController* controller, QWidget* parent)
     connect(this, &CustomLabel::labelFontChanged, this, &CustomLabel::onLabelFontChanged);
 
     // The label answers the view contract with a device id like every view, but shows no device.
-    auto* filter = new BaseWidgetDeviceConnectionFilter(this);
-    tovren::Application::DeviceManager* deviceManager = nullptr;
-    if (controller && controller->deviceInterface())
-        deviceManager = controller->deviceInterface()->deviceManager();
-    setConnectionManager(new DeviceConnectionManager(this, deviceManager, filter));
+    setConnectionManager(m_pParts->createConnectionManager(controller));
 
     setMinimumHeight(24);
     applyTextColour(Qt::black);
@@ -78,38 +71,34 @@ int CustomLabel::getTovrenViewProtocol() const
 
 quint64 CustomLabel::getTovrenCommunication() const
 {
-    return connectionManager() ? connectionManager()->deviceId() : 0;
+    return m_pParts->deviceId();
 }
 
 void CustomLabel::setTovrenCommunication(quint64 deviceId)
 {
-    if (!connectionManager()) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    connectionManager()->setDeviceId(deviceId);
+    m_pParts->setDeviceId(deviceId);
 }
 
 QSize CustomLabel::sizeHint() const
 {
-    return QSize(180, 60);
+    return LabelParts::sizeHint;
 }
 
 QSize CustomLabel::minimumSizeHint() const
 {
-    return QSize(120, 30);
+    return LabelParts::minimumSizeHint;
 }
 
 void CustomLabel::setIconScaleable(bool scaleable)
 {
     m_iconScaleable = scaleable;
-    m_pUi->iconLabel->setScaled(scaleable);
+    m_pParts->setIconScaled(scaleable);
 }
 
 void CustomLabel::setIconSeparated(bool separated)
 {
     m_iconSeparated = separated;
-    m_pUi->spaceLabel->setStripLineVisible(separated && !m_image.isNull());
+    m_pParts->setStripLineVisible(separated, m_image);
 }
 
 void CustomLabel::setLabelFont(const QFont& font)

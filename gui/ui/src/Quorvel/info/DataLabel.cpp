@@ -2,7 +2,6 @@
 
 #include "ui_DataLabel.h"
 
-#include "core/BaseWidgetDeviceConnectionFilter.h"
 #include "core/BaseWidgetFactory.h"
 #include "core/DeviceConnectionManager.h"
 #include "core/GuiController.h"
@@ -11,7 +10,6 @@
 #include "core/WidgetStatusOverlay.h"
 #include "gui/ui/src/Middleware/utils/ImageHelpers.h"
 #include "platform/application/BalancingApplication.h"
-#include "platform/application/DeviceInterface.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "translation/DataLabelValues.h"
 #include "translation/VisualDataFactory.h"
@@ -58,11 +56,7 @@ DataLabel::DataLabel(GuiController* controller, QWidget* parent)
         QUORVEL_WARN_FAILED_CHECK_MSG("no data-label table");
     }
 
-    auto* filter = new BaseWidgetDeviceConnectionFilter(this);
-    tovren::Application::DeviceManager* deviceManager = nullptr;
-    if (controller && controller->deviceInterface())
-        deviceManager = controller->deviceInterface()->deviceManager();
-    auto* manager = new DeviceConnectionManager(this, deviceManager, filter);
+    DeviceConnectionManager* manager = m_pParts->createConnectionManager(controller);
     setConnectionManager(manager);
     setStatusOverlay(new WidgetStatusOverlay(this, manager));
     connect(manager, &DeviceConnectionManager::deviceConnected, this, &DataLabel::connectDevice);
@@ -104,38 +98,34 @@ int DataLabel::getTovrenViewProtocol() const
 
 quint64 DataLabel::getTovrenCommunication() const
 {
-    return connectionManager() ? connectionManager()->deviceId() : 0;
+    return m_pParts->deviceId();
 }
 
 void DataLabel::setTovrenCommunication(quint64 deviceId)
 {
-    if (!connectionManager()) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    connectionManager()->setDeviceId(deviceId);
+    m_pParts->setDeviceId(deviceId);
 }
 
 QSize DataLabel::sizeHint() const
 {
-    return QSize(180, 60);
+    return LabelParts::sizeHint;
 }
 
 QSize DataLabel::minimumSizeHint() const
 {
-    return QSize(120, 30);
+    return LabelParts::minimumSizeHint;
 }
 
 void DataLabel::setIconScaleable(bool scaleable)
 {
     m_iconScaleable = scaleable;
-    m_pUi->iconLabel->setScaled(scaleable);
+    m_pParts->setIconScaled(scaleable);
 }
 
 void DataLabel::setIconSeparated(bool separated)
 {
     m_iconSeparated = separated;
-    m_pUi->spaceLabel->setStripLineVisible(separated && !m_image.isNull());
+    m_pParts->setStripLineVisible(separated, m_image);
 }
 
 void DataLabel::setLabelFont(const QFont& font)

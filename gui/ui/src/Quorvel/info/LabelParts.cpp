@@ -1,8 +1,12 @@
 #include "gui/ui/src/Quorvel/info/LabelParts.h"
 
+#include "core/BaseWidgetDeviceConnectionFilter.h"
+#include "core/DeviceConnectionManager.h"
+#include "core/GuiController.h"
 #include "gui/ui/src/Middleware/utils/IconSublabel.h"
 #include "gui/ui/src/Middleware/utils/ImageHelpers.h"
 #include "gui/ui/src/Middleware/utils/SpaceSublabel.h"
+#include "platform/application/DeviceInterface.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QAction>
@@ -136,7 +140,40 @@ void LabelParts::showIcon(const QPixmap& image, bool scaled, bool separated)
     m_pIcon->setSkipNextRefresh(true);
     m_pIcon->setScaled(scaled);
     m_pIcon->setPixmap(image);
+    setStripLineVisible(separated, image);
+}
+
+void LabelParts::setIconScaled(bool scaled)
+{
+    m_pIcon->setScaled(scaled);
+}
+
+void LabelParts::setStripLineVisible(bool separated, const QPixmap& image)
+{
     m_pSpace->setStripLineVisible(separated && !image.isNull());
+}
+
+DeviceConnectionManager* LabelParts::createConnectionManager(GuiController* controller) const
+{
+    auto* filter = new BaseWidgetDeviceConnectionFilter(m_pView);
+    tovren::Application::DeviceManager* deviceManager = nullptr;
+    if (controller && controller->deviceInterface())
+        deviceManager = controller->deviceInterface()->deviceManager();
+    return new DeviceConnectionManager(m_pView, deviceManager, filter);
+}
+
+quint64 LabelParts::deviceId() const
+{
+    return m_pView->connectionManager() ? m_pView->connectionManager()->deviceId() : 0;
+}
+
+void LabelParts::setDeviceId(quint64 deviceId)
+{
+    if (!m_pView->connectionManager()) {
+        QUORVEL_WARN_FAILED_CHECK();
+        return;
+    }
+    m_pView->connectionManager()->setDeviceId(deviceId);
 }
 
 QColor LabelParts::faded(const QColor& colour)

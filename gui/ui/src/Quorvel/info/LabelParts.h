@@ -11,6 +11,11 @@ class QAction;
 class QIcon;
 class QMenu;
 
+namespace tovren::Quorvel {
+class DeviceConnectionManager;
+class GuiController;
+} // namespace tovren::Quorvel
+
 namespace tovren::Quorvel::utils {
 class IconSublabel;
 class SpaceSublabel;
@@ -29,6 +34,9 @@ public:
 
     // The label picture's stored bytes: PNG, or JPG for a deep picture whose PNG exceeds this.
     static constexpr int imageBytesLimit = 490000;
+    // What a label asks of the page: its size when dropped, and the least it can do with.
+    static constexpr QSize sizeHint{180, 60};
+    static constexpr QSize minimumSizeHint{120, 30};
 
     // The parts are the view's children; the form's minimum sizes are taken here, once, so that later
     // changes of the icon and gap parts do not move the rule.
@@ -61,6 +69,14 @@ public:
     QPixmap previewIcon(const QIcon* icon) const;
     // One redisplay of the icon part with the image and scaling; the strip line only beside an image.
     void showIcon(const QPixmap& image, bool scaled, bool separated);
+    void setIconScaled(bool scaled);
+    void setStripLineVisible(bool separated, const QPixmap& image);
+
+    // The view's connection manager over the application's devices, with the view's filter; both are
+    // the view's children. The page stores the manager's device id as the view's communication.
+    DeviceConnectionManager* createConnectionManager(GuiController* controller) const;
+    quint64 deviceId() const;
+    void setDeviceId(quint64 deviceId);
 
     static QColor faded(const QColor& colour);
     static QByteArray imageBytes(const QPixmap& image);

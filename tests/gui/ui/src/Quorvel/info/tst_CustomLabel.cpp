@@ -5,6 +5,7 @@
 #include "tests/support/PageFixture.h"
 #include "tests/support/ContextMenuSteps.h"
 #include "tests/support/ScriptedDialogRunner.h"
+#include "tests/support/StateCheck.h"
 #include "tests/support/TableTranslator.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TranslationFile.h"
@@ -322,12 +323,8 @@ void TestCustomLabel::menuEffects()
         {"background", label->backgroundColorProperty()},
         {"runs", runner->runs.join(QLatin1Char(','))},
     };
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-        QVERIFY2(state.contains(it.key()), qPrintable(it.key()));
-        if (state.value(it.key()) != it.value())
-            QFAIL(qPrintable(QStringLiteral("%1: %2, expected %3")
-                                 .arg(it.key(), QVariant(state.value(it.key())).toString(), it.value().toString())));
-    }
+    const QString differences = tovren::test::stateDifferences(state, expected);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
 }
 
 void TestCustomLabel::storedProperties_data()

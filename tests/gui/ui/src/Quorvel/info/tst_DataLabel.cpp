@@ -8,6 +8,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/ContextMenuSteps.h"
 #include "tests/support/ScriptedDialogRunner.h"
+#include "tests/support/StateCheck.h"
 #include "tests/support/SimDeviceSteps.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -438,12 +439,8 @@ void TestDataLabel::menuEffects()
         {"changeSignals", changeSignals.count()},
         {"runs", runner->runs.join(QLatin1Char(','))},
     };
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-        QVERIFY2(state.contains(it.key()), qPrintable(it.key()));
-        if (state.value(it.key()) != it.value())
-            QFAIL(qPrintable(QStringLiteral("%1: %2, expected %3")
-                                 .arg(it.key(), state.value(it.key()).toString(), it.value().toString())));
-    }
+    const QString differences = tovren::test::stateDifferences(state, expected);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
 }
 
 void TestDataLabel::storedProperties_data()
