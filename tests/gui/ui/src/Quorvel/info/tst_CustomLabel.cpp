@@ -266,6 +266,9 @@ void TestCustomLabel::menuEffects_data()
         r.icon.iconName = QStringLiteral("blue.png");
         r.icon.scalable = false;
     };
+    const Script dashedBorder = [](ScriptedDialogRunner& r) {
+        r.pen = tovren::Quorvel::BorderPen{Qt::DashLine, Qt::FlatCap, Qt::MiterJoin, 3, Qt::blue};
+    };
     const QFont big(tovren::test::TestEnvironment::sansFamily(), 30);
     const int bigLine = QFontMetrics(big).height();
 
@@ -287,6 +290,7 @@ void TestCustomLabel::menuEffects_data()
     QTest::newRow("clear icon") << withImage << 3 << noDialog << QVariantMap{{"hasImage", false}, {"runs", ""}};
     QTest::newRow("separate icon") << withImage << 5 << noDialog
                                    << QVariantMap{{"separated", false}, {"stripLine", false}};
+    QTest::newRow("border") << nothing << 6 << dashedBorder << QVariantMap{{"frameWidth", 3}, {"size", QSize(306, 66)}, {"runs", "border"}};
     QTest::newRow("background") << nothing << 7 << red
                                 << QVariantMap{{"background", QColor(Qt::red)}, {"runs", "colour"}};
 }
@@ -321,6 +325,8 @@ void TestCustomLabel::menuEffects()
         {"separated", label->iconSeparated()},
         {"stripLine", !label->findChild<QWidget*>(QStringLiteral("stripLine"))->isHidden()},
         {"background", label->backgroundColorProperty()},
+        {"frameWidth", label->frameWidth()},
+        {"size", label->size()},
         {"runs", runner->runs.join(QLatin1Char(','))},
     };
     const QString differences = tovren::test::stateDifferences(state, expected);
