@@ -144,6 +144,7 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
     addSender();
     addCatalogue();
     addDeviceBar();
+    addLabels();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }
 

@@ -73,6 +73,8 @@ private:
     void addCatalogue();
     // Page 11: the docked device selection bar and a connection-state view per simulated device.
     void addDeviceBar();
+    // Data labels on the simulated KTR410 and a translated custom label on page 12.
+    void addLabels();
 
     void next();
     void add(int delayMs, std::function<bool()> action);
