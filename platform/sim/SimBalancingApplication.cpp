@@ -48,8 +48,16 @@ bool SimBalancingApplication::sendModuleParameters(const CModuleParameters& para
 {
     m_sentModuleParameters.append(parameters);
     const QPointer<SimBalancingApplication> self(this);
-    m_pScript->post([self, parameters] { if (self) self->reportModuleParameters(parameters); return true; },
-                    [self] { if (self) emit self->moduleParametersValueChanged(); });
+    m_pScript->post(
+        [self, parameters] {
+            if (!self)
+                return true;
+            CModuleParameters answered(parameters);
+            answered.setHasChannelB(self->m_hasChannelB);
+            self->reportModuleParameters(answered);
+            return true;
+        },
+        [self] { if (self) emit self->moduleParametersValueChanged(); });
     return true;
 }
 
@@ -312,6 +320,15 @@ bool SimBalancingApplication::requestAdditionalIdentificationData()
         },
         [] {});
     return true;
+}
+
+// Device information: the module's second measuring channel.
+void SimBalancingApplication::setHasChannelB(bool fitted)
+{
+    m_hasChannelB = fitted;
+    CModuleParameters parameters = getCachedModuleParameters();
+    parameters.setHasChannelB(fitted);
+    reportModuleParameters(parameters);
 }
 
 } // namespace tovren::Application::sim

@@ -117,6 +117,12 @@ public:
     bool requestAdditionalIdentificationData() override;
     int additionalIdentificationRequestCount() const { return m_additionalIdentificationRequests; }
 
+    // Device information: the module's second measuring channel.
+    // Script: the channel is fitted or taken out; the device reports its module parameters at once.
+    // Parameters the library sends cannot change it: the answer carries what the hardware has.
+    void setHasChannelB(bool fitted);
+    bool hasChannelB() const { return m_hasChannelB; }
+
 private:
     bool isReporting() const;
 
@@ -146,6 +152,9 @@ private:
     SimDiagnosisStream m_diagnosisStream;
 
     int m_additionalIdentificationRequests = 0;
+
+    // Device information: the module's second measuring channel.
+    bool m_hasChannelB = false;
 };
 
 } // namespace tovren::Application::sim

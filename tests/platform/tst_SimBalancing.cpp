@@ -417,6 +417,35 @@ private slots:
         balancing->stopReports();
         QCOMPARE(TimerProbe::schedule(balancing->reportTimer()), QStringLiteral("stopped"));
     }
+
+    // The second channel is hardware: the script fits it, parameters the library sends cannot take it away.
+    void secondChannelByScript_data()
+    {
+        QTest::addColumn<bool>("fitted");
+        QTest::newRow("one channel") << false;
+        QTest::newRow("two channels") << true;
+    }
+
+    void secondChannelByScript()
+    {
+        QFETCH(bool, fitted);
+        const SimDevicePtr device = connectedDevice();
+        SimBalancingApplication* balancing = device->simBalancing();
+        QVERIFY(!balancing->getCachedModuleParameters().getHasChannelB());
+        QSignalSpy parameters(balancing, &BalancingApplication::moduleParametersValueChanged);
+
+        balancing->setHasChannelB(fitted);
+        QCOMPARE(parameters.count(), 1);
+        QCOMPARE(balancing->getCachedModuleParameters().getHasChannelB(), fitted);
+
+        common_messages::balancing::CModuleParameters sent;
+        sent.setAveragingCount(7);
+        sent.setHasChannelB(!fitted);
+        QVERIFY(balancing->sendModuleParameters(sent));
+        answerAll(device);
+        QCOMPARE(balancing->getCachedModuleParameters().averagingCount(), 7);
+        QCOMPARE(balancing->getCachedModuleParameters().getHasChannelB(), fitted);
+    }
 };
 
 QUORVEL_TEST_MAIN(TestSimBalancing)

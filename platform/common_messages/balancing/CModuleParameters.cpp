@@ -31,6 +31,8 @@ CModuleParameters& CModuleParameters::operator=(const CModuleParameters& other)
     m_moduleName = other.m_moduleName;
     m_channelParameters.assign(other.m_channelParameters);
     m_sensorParameters.assign(other.m_sensorParameters);
+
+    m_hasChannelB = other.m_hasChannelB;
     return *this;
 }
 

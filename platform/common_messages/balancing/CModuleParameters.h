@@ -69,6 +69,11 @@ public:
     tovren::Application::types::ModuleChannelParameters* channelParameters() const { return m_channelParameters.get(); }
     ModuleSensorParameters* sensorParameters() const { return m_sensorParameters.get(); }
 
+    // Whether the module's second measuring channel is fitted. A fact of the hardware the device
+    // reports, not a parameter the operator edits, hence no property of the record's tree.
+    bool getHasChannelB() const { return m_hasChannelB; }
+    void setHasChannelB(bool hasChannelB) { m_hasChannelB = hasChannelB; }
+
     // Limits, lengths and availability of the fields, found by name.
     Q_INVOKABLE double getMinValueFanBalancingCardTemperatureThreshold() const { return 20.0; }
     Q_INVOKABLE double getMaxValueFanBalancingCardTemperatureThreshold() const { return 90.0; }
@@ -113,6 +118,8 @@ private:
     QString m_moduleName;
     NestedRecord<tovren::Application::types::ModuleChannelParameters> m_channelParameters{this};
     NestedRecord<ModuleSensorParameters> m_sensorParameters{this};
+
+    bool m_hasChannelB = false;
 };
 
 } // namespace common_messages::balancing
