@@ -67,6 +67,8 @@ private:
     void addSpectrum();
     // An identification view per simulated device on page 8, refreshed with F5.
     void addIdentification();
+    // The front panels of both simulated devices and an image view on page 13, a pin table open.
+    void addFrontPanel();
 
     void next();
     void add(int delayMs, std::function<bool()> action);
