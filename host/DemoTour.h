@@ -67,6 +67,8 @@ private:
     void addSpectrum();
     // An identification view per simulated device on page 8, refreshed with F5.
     void addIdentification();
+    // Data labels on the simulated KTR410 and a translated custom label on page 12.
+    void addLabels();
     // The front panels of both simulated devices and an image view on page 13, a pin table open.
     void addFrontPanel();
 

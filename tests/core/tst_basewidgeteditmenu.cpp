@@ -12,7 +12,9 @@
 #include "gui/ui/src/Quorvel/menu/MenuRunner.h"
 #include "tests/support/OverlayHost.h"
 #include "tests/support/OverlayRunSteps.h"
+#include "tests/support/ContextMenuSteps.h"
 #include "tests/support/PageFixture.h"
+#include "tests/support/ScriptedDialogRunner.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAction>
@@ -37,6 +39,10 @@ using tovren::Quorvel::ViewHelpers;
 using tovren::Quorvel::menu::MenuRunner;
 using tovren::test::OverlayHost;
 using tovren::test::PageFixture;
+using tovren::test::ScopedDialogRunner;
+using tovren::test::describeEntries;
+using tovren::test::entryWithData;
+using tovren::test::openContextMenu;
 using tovren::test::usableWidget;
 using tovren::test::whenReady;
 
@@ -78,99 +84,6 @@ protected:
 
 const BaseWidgetFactory::Registrar<EditedView> registration{ViewHelpers::Views(EditedView::viewId)};
 
-// Plays the operator in every dialog a view runs, without showing it, and records the kinds run;
-// menus run as the library runs them, through the test's menu run.
-class ScriptedRunner : public tovren::Quorvel::OverlayDialog::OverlayViewDialogRunner
-{
-public:
-    int runFontDialog(QFontDialog* dialog) override
-    {
-        runs << QStringLiteral("font");
-        dialog->setCurrentFont(font);
-        return finish(dialog);
-    }
-    int runColorDialog(QColorDialog* dialog) override
-    {
-        runs << QStringLiteral("colour");
-        dialog->setCurrentColor(colour);
-        return finish(dialog);
-    }
-
-    int runLibraryDialog(tovren::Quorvel::OXMAWidgetDialog* dialog) override
-    {
-        if (auto* text = qobject_cast<tovren::Quorvel::utils::TextSelectionDialog*>(dialog)) {
-            runs << QStringLiteral("text");
-            text->setText(this->text);
-        } else if (auto* border = qobject_cast<tovren::Quorvel::utils::BorderDialog*>(dialog)) {
-            runs << QStringLiteral("border");
-            border->setLineStyle(pen.penStyle);
-            border->setCapStyle(pen.capStyle);
-            border->setJoinStyle(pen.joinStyle);
-            border->setWidth(pen.width);
-            border->setColor(pen.colour);
-        }
-        return finish(dialog);
-    }
-
-    bool accept = true;
-    QFont font;
-    QColor colour;
-    QString text;
-    BorderPen pen;
-    QStringList runs;
-
-private:
-    int finish(QDialog* dialog)
-    {
-        if (accept)
-            dialog->accept();
-        else
-            dialog->reject();
-        return dialog->result();
-    }
-};
-
-// The scripted runner for the time of one test; the library's own comes back afterwards.
-class ScopedRunner
-{
-public:
-    ScopedRunner()
-        : m_previous(ViewDialogRunner::install(std::make_unique<ScriptedRunner>()))
-    {
-    }
-    ~ScopedRunner() { ViewDialogRunner::install(std::move(m_previous)); }
-
-    ScriptedRunner& operator*() const { return static_cast<ScriptedRunner&>(ViewDialogRunner::current()); }
-    ScriptedRunner* operator->() const { return &**this; }
-
-private:
-    std::unique_ptr<ViewDialogRunner> m_previous;
-};
-
-// Each entry as "text|enabled|data", separators as "-".
-QStringList describeEntries(const QMenu& menu)
-{
-    QStringList entries;
-    for (const QAction* action : menu.actions()) {
-        if (action->isSeparator())
-            entries << QStringLiteral("-");
-        else
-            entries << QStringLiteral("%1|%2|%3")
-                           .arg(action->text(), action->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"))
-                           .arg(action->data().toInt());
-    }
-    return entries;
-}
-
-QAction* entryWithData(const QMenu& menu, int data)
-{
-    for (QAction* action : menu.actions()) {
-        if (!action->isSeparator() && action->data().toInt() == data)
-            return action;
-    }
-    return nullptr;
-}
-
 EditedView* addView(PageFixture& f)
 {
     auto* view = static_cast<EditedView*>(f.page->addBaseWidget(ViewHelpers::Views(EditedView::viewId)));
@@ -189,11 +102,6 @@ EditedView* startInFrame(PageFixture& f, bool overlays)
     return addView(f);
 }
 
-void openContextMenu(QWidget* view)
-{
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), view->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(view, &event);
-}
 
 // Ends whatever a broken test leaves running, so that it can report its failure.
 void endRunningDialogs(const PageFixture& f)
@@ -293,7 +201,7 @@ void TestBaseWidgetEditMenu::editEntries()
 void TestBaseWidgetEditMenu::defaultMenuHandsOnTheChoice()
 {
     PageFixture f;
-    ScopedRunner runner;
+    ScopedDialogRunner runner;
     runner->colour = Qt::darkCyan;
     EditedView view(&f.controller, nullptr);
     QStringList seen;
@@ -328,7 +236,7 @@ void TestBaseWidgetEditMenu::entryAsksForThePrivilegeWhenItRuns()
     QFETCH(QStringList, runs);
 
     PageFixture f(RightsManager::OPERATOR);
-    ScopedRunner runner;
+    ScopedDialogRunner runner;
     runner->colour = Qt::darkCyan;
     EditedView view(&f.controller, nullptr);
     view.applyBackgroundColor(Qt::yellow);
@@ -470,7 +378,7 @@ void TestBaseWidgetEditMenu::editedLookSurvivesThePage()
 {
     PageFixture f;
     f.start();
-    ScopedRunner runner;
+    ScopedDialogRunner runner;
     EditedView* view = addView(f);
     QVERIFY(view);
 

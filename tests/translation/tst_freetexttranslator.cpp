@@ -8,6 +8,7 @@
 #include "tests/support/FakeApplication.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TranslationFile.h"
 #include "tests/translation/FileBytes.h"
 
 #include <QDir>
@@ -36,46 +37,8 @@ namespace {
 const char PageContext[] = "tovren::Quorvel::translation::PageNameTranslation";
 const char LabelContext[] = "tovren::Quorvel::info::CustomLabel";
 
-struct Entry
-{
-    const char* context;
-    const char* source;
-    const char* translation;
-};
-
-// Compiles a free-text file "<folder>/<name>.qm" from the entries; false on failure. The options go
-// to lrelease.
-bool writeTranslationFile(const QString& folder, const QString& name, const QList<Entry>& entries,
-                          const QStringList& options = {})
-{
-    QMap<QString, QString> contexts;
-    for (const Entry& entry : entries) {
-        contexts[QString::fromLatin1(entry.context)] +=
-            QStringLiteral("<message><source>%1</source><translation>%2</translation></message>\n")
-                .arg(QString::fromLatin1(entry.source).toHtmlEscaped(),
-                     QString::fromLatin1(entry.translation).toHtmlEscaped());
-    }
-    QString ts = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n");
-    for (auto it = contexts.constBegin(); it != contexts.constEnd(); ++it)
-        ts += QStringLiteral("<context><name>%1</name>\n%2</context>\n").arg(it.key(), it.value());
-    ts += QStringLiteral("</TS>\n");
-
-    const QString tsFile = folder + QLatin1Char('/') + name + QStringLiteral(".ts");
-    QFile file(tsFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    file.write(ts.toUtf8());
-    file.close();
-
-    QString lrelease = QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease");
-    if (!QFile::exists(lrelease))
-        lrelease = QStandardPaths::findExecutable(QStringLiteral("lrelease"));
-    QProcess process;
-    process.start(lrelease, QStringList{QStringLiteral("-silent")} + options
-                                + QStringList{tsFile, QStringLiteral("-qm"),
-                                              folder + QLatin1Char('/') + name + QStringLiteral(".qm")});
-    return process.waitForFinished(60000) && process.exitCode() == 0;
-}
+using Entry = tovren::test::TranslationEntry;
+using tovren::test::writeTranslationFile;
 
 // Where the parts of a compiled translation file lie, found as the file format defines them: after
 // the 16-byte magic, blocks of a tag (1), a length (4) and the bytes. The files of these tests hold

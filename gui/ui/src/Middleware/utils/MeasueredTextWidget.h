@@ -36,6 +36,7 @@ public:
     QString valueText() const;
     QString unitText() const;
     QString valueMask() const { return m_valueMask; }
+    QString unitMask() const { return m_unitMask; }
     QFont valueFont() const;
 
     // The parts get the font, the unit part at its stepped size; the widget's own font stays.
