@@ -2,12 +2,12 @@
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayViewDialogRunner.h"
 #include "gui/ui/src/Quorvel/info/ImageViewerWidget.h"
 #include "gui/ui/src/Quorvel/menu/MenuRunner.h"
+#include "tests/support/ContextMenuSteps.h"
 #include "tests/support/ImageProbe.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QMenu>
 #include <QSignalSpy>
@@ -22,8 +22,12 @@ using tovren::Quorvel::ViewDialogRunner;
 using tovren::Quorvel::ViewHelpers;
 using tovren::Quorvel::info::ImageViewerWidget;
 using tovren::Quorvel::menu::MenuRunner;
+using tovren::test::chooseFromContextMenu;
+using tovren::test::entryWithData;
 using tovren::test::ImageProbe;
+using tovren::test::openContextMenu;
 using tovren::test::PageFixture;
+using tovren::test::describeEntries;
 
 namespace {
 
@@ -90,36 +94,6 @@ QImage rendered(QWidget& view)
 QColor at(const QImage& image, int x, int y)
 {
     return QColor(image.pixel(x, y));
-}
-
-// Each entry as "text|enabled|data", separators as "-".
-QStringList describeEntries(const QMenu& menu)
-{
-    QStringList entries;
-    for (const QAction* action : menu.actions()) {
-        if (action->isSeparator())
-            entries << QStringLiteral("-");
-        else
-            entries << QStringLiteral("%1|%2|%3")
-                           .arg(action->text(), action->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"))
-                           .arg(action->data().toInt());
-    }
-    return entries;
-}
-
-QAction* entryWithData(const QMenu& menu, int data)
-{
-    for (QAction* action : menu.actions()) {
-        if (!action->isSeparator() && action->data().toInt() == data)
-            return action;
-    }
-    return nullptr;
-}
-
-void openContextMenu(QWidget* view)
-{
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), view->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(view, &event);
 }
 
 // What a row does to the view before it is painted; the folder holds the red-and-blue picture.
@@ -279,12 +253,16 @@ void TestImageViewerWidget::menuEntries()
     QVERIFY(view.autoFillBackground());
     view.setAutoFillBackground(fillsBackground);
     QStringList seen;
+    bool iconsLoaded = false;
     MenuRunner::setRun([&](QMenu* menu, const QPoint&) {
         seen = describeEntries(*menu);
+        iconsLoaded = !entryWithData(*menu, 1000)->icon().pixmap(16).isNull()
+                      && !entryWithData(*menu, 1001)->icon().pixmap(16).isNull();
         return nullptr;
     });
     openContextMenu(&view);
     QCOMPARE(seen, entries);
+    QVERIFY(iconsLoaded);
 }
 
 void TestImageViewerWidget::menuEffects_data()
@@ -320,8 +298,7 @@ void TestImageViewerWidget::menuEffects()
     ImageViewerWidget view(&f.controller, nullptr);
     view.resize(200, 200);
     view.setFile(first);
-    MenuRunner::setRun([entry](QMenu* menu, const QPoint&) { return entryWithData(*menu, entry); });
-    openContextMenu(&view);
+    chooseFromContextMenu(&view, entry);
 
     QCOMPARE(runner->runs, dialogRuns);
     if (dialogRuns > 0) {
