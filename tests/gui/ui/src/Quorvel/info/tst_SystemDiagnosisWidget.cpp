@@ -2,6 +2,7 @@
 #include "gui/ui/src/Quorvel/info/ConnectorPinTable.h"
 #include "gui/ui/src/Quorvel/info/SystemDiagnosisWidget.h"
 #include "platform/sim/SimBalancingApplication.h"
+#include "tests/support/CapitalsTranslator.h"
 #include "tests/support/ImageProbe.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestEnvironment.h"
@@ -203,6 +204,8 @@ private slots:
     void otherConnectorTables();
     void pinLabelsFollowTheSecondChannel_data();
     void pinLabelsFollowTheSecondChannel();
+    void titles_data();
+    void titles();
     void missingPictures();
     void panelCutOffAtThePicture();
 };
@@ -514,6 +517,45 @@ void TestSystemDiagnosisWidget::pinLabelsFollowTheSecondChannel()
     QCOMPARE(rows.at(19).name, QStringLiteral("GND"));
     QCOMPARE(rows.at(11).type, QStringLiteral("in"));
     QCOMPARE(rows.at(0).type, QStringLiteral("out"));
+}
+
+void TestSystemDiagnosisWidget::titles_data()
+{
+    QTest::addColumn<QPointF>("click");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("translated");
+    QTest::newRow("static interface 1") << QPointF(0.62, 0.4) << "Static Interface 1" << false;
+    QTest::newRow("static interface 2, translated") << QPointF(0.7, 0.4) << "STATIC INTERFACE 2" << true;
+    QTest::newRow("Profibus") << QPointF(0.62, 0.85) << "Profibus" << false;
+    QTest::newRow("Profibus, translated") << QPointF(0.62, 0.85) << "PROFIBUS" << true;
+    QTest::newRow("balancing card I/O") << QPointF(0.42, 0.45) << "Wucht-Karte IO" << false;
+    QTest::newRow("AE card I/O, translated") << QPointF(0.83, 0.2) << "AE-KARTE IO" << true;
+}
+
+// The panel's title, in the current language, left in its first line at 17 pixels: its ink is as
+// wide as the text in that font.
+void TestSystemDiagnosisWidget::titles()
+{
+    QFETCH(QPointF, click);
+    QFETCH(QString, title);
+    QFETCH(bool, translated);
+
+    tovren::test::CapitalsTranslator language("tovren::Quorvel::info::SystemDiagnosisWidget");
+    language.switchTo(translated);
+    Rig rig(Binding::OneChannel);
+    QVERIFY(rig.view);
+    rig.press(rig.atFraction(click.x(), click.y()));
+    QVERIFY(rig.view->detailView() != 0);
+    const QImage image = rig.render();
+    // Between the panel's top and its connector picture, at (10, 10) + (20, 50).
+    const QRect line(QPoint(30, 20), QPoint(rig.view->detailPanelRect().right() - 20, 58));
+    const QRect ink = ImageProbe::inkOf(image.copy(line), Qt::white);
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(17);
+    const int advance = QFontMetrics(font).horizontalAdvance(title);
+    QVERIFY2(ink.left() <= 2 && qAbs(ink.width() - advance) <= 3,
+             qPrintable(QStringLiteral("ink %1..%2, \"%3\" %4").arg(ink.left()).arg(ink.right()).arg(title).arg(advance)));
+    language.switchTo(false);
 }
 
 // Without the pictures the panel is drawn over a square without picture; the connector's place in
