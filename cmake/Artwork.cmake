@@ -10,7 +10,8 @@ set(ARTWORK_SOURCE_DIR ${CMAKE_SOURCE_DIR}/resources/artwork)
 set(ARTWORK_BINARY_DIR ${CMAKE_BINARY_DIR}/artwork)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARTWORK_LIST})
 
-add_executable(quorvel_render_artwork ${ARTWORK_SOURCE_DIR}/render_artwork.cpp)
+add_executable(quorvel_render_artwork ${ARTWORK_SOURCE_DIR}/render_artwork.cpp ${ARTWORK_SOURCE_DIR}/GifWriter.cpp
+                                      ${ARTWORK_SOURCE_DIR}/GifWriter.h)
 set_target_properties(quorvel_render_artwork PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 target_link_libraries(quorvel_render_artwork PRIVATE Qt5::Svg Qt5::Gui)
 

@@ -64,6 +64,9 @@ bool BaseWidget::selectBackgroundImage(QString& fileName, const QString& filter,
     dialog.setViewMode(QFileDialog::Detail);
     dialog.setWindowIcon(iconOr(icon, ":/userimg/load.ico"));
     dialog.setNameFilter(filter.isNull() ? tr("Images (%1)").arg(QStringLiteral("*.png *.jpg *.bmp")) : filter);
+    // The operator starts from the picture the view shows now.
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
     if (ViewDialogRunner::current().runFileDialog(&dialog) != accepted)
         return false;
     const QStringList files = dialog.selectedFiles();

@@ -145,6 +145,7 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
     addCatalogue();
     addDeviceBar();
     addLabels();
+    addFrontPanel();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }
 

@@ -75,6 +75,8 @@ private:
     void addDeviceBar();
     // Data labels on the simulated KTR410 and a translated custom label on page 12.
     void addLabels();
+    // The front panels of both simulated devices and an image view on page 13, a pin table open.
+    void addFrontPanel();
 
     void next();
     void add(int delayMs, std::function<bool()> action);

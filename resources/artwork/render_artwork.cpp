@@ -1,7 +1,10 @@
 // Renders one hand-drawn SVG source of the library's artwork to the bitmap the resources carry.
-//   render_artwork SOURCE.svg OUTPUT.(png|ico) WIDTHxHEIGHT
+//   render_artwork SOURCE.svg OUTPUT.(png|ico|gif) WIDTHxHEIGHT
 // The source's view box must be the picture's size in pixels: the drawings are laid out on that
-// pixel grid, and a source drawn at another size would come out scaled and blurred.
+// pixel grid, and a source drawn at another size would come out scaled and blurred. A GIF keeps no
+// alpha, so its picture is drawn on white.
+
+#include "resources/artwork/GifWriter.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -29,7 +32,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4)
-        return fail(QStringLiteral("usage: render_artwork SOURCE.svg OUTPUT.(png|ico) WIDTHxHEIGHT"));
+        return fail(QStringLiteral("usage: render_artwork SOURCE.svg OUTPUT.(png|ico|gif) WIDTHxHEIGHT"));
 
     const QString& source = args.at(1);
     const QString& output = args.at(2);
@@ -50,12 +53,19 @@ int main(int argc, char** argv)
                         .arg(size.width())
                         .arg(size.height()));
 
+    const bool gif = output.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    image.fill(gif ? Qt::white : Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
 
+    // Qt reads GIF files but has no writer for them.
+    if (gif) {
+        if (!tovren::artwork::writeGif(image, output))
+            return fail(QStringLiteral("%1 not written").arg(output));
+        return 0;
+    }
     QImageWriter writer(output);
     if (!writer.write(image.convertToFormat(QImage::Format_ARGB32)))
         return fail(QStringLiteral("%1 not written: %2").arg(output, writer.errorString()));
