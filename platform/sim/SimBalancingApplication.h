@@ -117,6 +117,12 @@ public:
     bool requestAdditionalIdentificationData() override;
     int additionalIdentificationRequestCount() const { return m_additionalIdentificationRequests; }
 
+    // Script: how the device runs each balancing-head test (SimModuleStateMachine::TestScript).
+    void scriptTest(const std::string& testName, const SimModuleStateMachine::TestScript& script)
+    {
+        m_machine.scriptTest(testName, script);
+    }
+
 private:
     bool isReporting() const;
 

@@ -4,8 +4,11 @@
 #include "platform/common_messages/Reflectable.h"
 #include "platform/common_messages/balancing/CAutomaticBalancingParameters.h"
 #include "platform/common_messages/balancing/CSenderControlParameters.h"
+#include "platform/common_messages/balancing/CBalancingHeadTestParameters.h"
 
 #include <QMetaType>
+
+#include <memory>
 
 namespace common_messages::balancing {
 
@@ -69,12 +72,22 @@ public:
     void setSenderDiagnosisParametersPresent(bool present) { m_senderDiagnosisParameters.setPresent(present); }
     void setAutomaticBalancingParametersPresent(bool present) { m_automaticBalancingParameters.setPresent(present); }
 
+    // Balancing-head test: a record of that state carries the test to run or running; a device may
+    // also keep them on the record it reports when a test has ended, with the test's response. They
+    // are no field of the record, so the record's == leaves them out; compare them with this.
+    CBalancingHeadTestParameters* getTestParameters() const { return m_testParameters.get(); }
+    void setTestParametersPresent(bool present);
+    bool hasSameTestParameters(const CModuleState& other) const;
+
 private:
     State m_moduleState = STATE_IDLE;
     FinalizeReason m_finalizeReason = FINALIZE_FINISHED;
     NestedRecord<CSenderControlParameters> m_manualControlParameters{this, false};
     NestedRecord<CSenderControlParameters> m_senderDiagnosisParameters{this, false};
     NestedRecord<CAutomaticBalancingParameters> m_automaticBalancingParameters{this, false};
+
+    // Balancing-head test.
+    std::unique_ptr<CBalancingHeadTestParameters> m_testParameters;
 };
 
 } // namespace common_messages::balancing
