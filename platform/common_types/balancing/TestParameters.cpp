@@ -34,6 +34,7 @@ void TestParameters::setMotorMovement() { m_pTest = std::make_unique<MotorMoveme
 void TestParameters::setMotorPositionRequest() { m_pTest = std::make_unique<MotorPositionRequestTestParameter>(); }
 void TestParameters::setNeutralPosition() { m_pTest = std::make_unique<NeutralPositionTestParameter>(); }
 void TestParameters::clearTest() { m_pTest.reset(); }
+void TestParameters::setTestParameter(std::unique_ptr<TestParameterBase> test) { m_pTest = std::move(test); }
 
 CircleTestParameter* TestParameters::getCircleTestParameter() const
 {

@@ -30,6 +30,8 @@ public:
     void setMotorPositionRequest();
     void setNeutralPosition();
     void clearTest();
+    // Any test, also one this library has no class for (a newer device's).
+    void setTestParameter(std::unique_ptr<TestParameterBase> test);
 
     // Null when no test is set; the typed getters also when the test is of another kind.
     TestParameterBase* getTestParameter() const { return m_pTest.get(); }
