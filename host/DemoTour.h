@@ -67,6 +67,8 @@ private:
     void addSpectrum();
     // An identification view per simulated device on page 8, refreshed with F5.
     void addIdentification();
+    // The balancing-head control of the simulated KTR410 on page 9, in head diagnosis.
+    void addSender();
 
     void next();
     void add(int delayMs, std::function<bool()> action);

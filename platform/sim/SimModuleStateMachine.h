@@ -34,6 +34,10 @@ public:
         int secondDirection = 0;
         int remainingMs = 0;
         bool isMoving() const { return remainingMs > 0 && (firstDirection != 0 || secondDirection != 0); }
+
+        // Sender commands: the steps each motor still goes before it stops at its target; negative
+        // while the motor runs for the time alone.
+        double stepsLeft[2] = {-1.0, -1.0};
     };
 
     SimModuleStateMachine();
@@ -74,6 +78,20 @@ public:
     // the default script says.
     void scriptTest(const std::string& testName, const TestScript& script) { m_testScripts[testName] = script; }
 
+    // Sender commands. Each motor stands at one of MotorSteps positions around its plane, counted
+    // up going forward, and moves one step per MotorStepMs. In manual control and head diagnosis the
+    // module takes the service view's sender commands: moves for a time or to a position, the old
+    // operating modes (both motors for the command's time, renewed by each repetition), the power
+    // amplifier off (every motor stops), initialisation (every motor stops at position 0) and the
+    // two position requests; it reports the last command it took, with the motor position for a
+    // position request. A plane or direction outside the protocol's numbers is refused.
+    static constexpr int MotorSteps = 448;
+    static constexpr int MotorStepMs = 10;
+    // Motor 0 or 1 of Plane1 or Plane2; 0 for any other.
+    double motorPosition(Plane plane, int motor) const;
+    void setMotorPosition(Plane plane, int motor, double position);
+    const common_messages::balancing::SenderParameters& reportedSenderCommand() const { return m_reportedSender; }
+
 private:
     bool takeMovement(const common_messages::balancing::SenderParameters* parameters);
     void enter(const common_messages::balancing::CModuleState& state);
@@ -98,6 +116,12 @@ private:
     common_types::balancing::TestParameters m_runningTest;
     TestScript m_runningScript;
     std::optional<common_types::balancing::TestResponse> m_testResponse;
+
+    // Sender commands.
+    bool takeSenderCommand(const common_messages::balancing::SenderParameters& parameters);
+    void advanceMotors(int ms);
+    double m_motorPositions[2][2] = {{0.0, 0.0}, {0.0, 0.0}};
+    common_messages::balancing::SenderParameters m_reportedSender;
 };
 
 } // namespace tovren::Application::sim

@@ -166,6 +166,18 @@ void TestRecords::copyAndAssignCopyIntoExistingNestedRecords_data()
         state->getManualControlParameters()->getSenderParameters()->setMotorsPermanentMovementCommand(
             tovren::Application::Plane::Plane2, 1, 2, 1000);
     });
+    RecordKind diagnosis = kind<balancing::CModuleState>();
+    diagnosis.make = [] { return new balancing::CModuleState(balancing::CModuleState::STATE_SENDER_DIAGNOSIS); };
+    QTest::newRow("module state, sender command") << diagnosis << RecordAction([](Reflectable* r) {
+        auto* sender = static_cast<balancing::CModuleState*>(r)->getSenderDiagnosisParameters()->getSenderParameters();
+        sender->setSenderCommand(balancing::SenderParameters::SENDER_MOVE_POSITION);
+        sender->setSenderParameter1(447);
+        sender->setSenderParameter2(2);
+        sender->setSenderParameter3(0xFFFFFFFFu);
+        sender->setSenderParameter4(1);
+        sender->setSenderParameter5(1);
+        sender->setMotorPosition(300);
+    });
     QTest::newRow("unbalance") << kind<balancing::CUnbalance>() << RecordAction([](Reflectable* r) {
         auto* unbalance = static_cast<balancing::CUnbalance*>(r);
         unbalance->setUnbalancePlane1(120);

@@ -41,6 +41,19 @@ CModuleState motorCommand(int state, Plane plane, bool timed, int first, int sec
     return command;
 }
 
+CModuleState senderCommand(int state, quint8 command, QList<quint32> p)
+{
+    CModuleState record(state);
+    auto* sender = record.senderParameters();
+    sender->setSenderCommand(command);
+    sender->setSenderParameter1(p.value(0));
+    sender->setSenderParameter2(p.value(1));
+    sender->setSenderParameter3(p.value(2));
+    sender->setSenderParameter4(p.value(3));
+    sender->setSenderParameter5(p.value(4));
+    return record;
+}
+
 // Every value of that many measurements, in order.
 QList<int> measured(SimRotor& rotor, int count)
 {
@@ -276,6 +289,96 @@ private slots:
             QVERIFY(machine.command(CModuleState(CModuleState::STATE_IDLE)));
             QVERIFY(!machine.movement(Plane::Plane2).isMoving());
         }
+    }
+
+    // From idle, each command sent as the service view sends it (a switch into head diagnosis that
+    // carries it), each followed by stepMs of time; plane 2's motors start at 100 and 200 steps.
+    void senderCommands_data()
+    {
+        using S = common_messages::balancing::SenderParameters;
+        QTest::addColumn<QList<CModuleState>>("commands");
+        QTest::addColumn<int>("stepMs");
+        QTest::addColumn<bool>("lastTaken");
+        QTest::addColumn<QList<double>>("positions");   // plane 2, motor 1 and 2, at the end
+        QTest::addColumn<int>("reported");              // command the module reports at the end
+        QTest::addColumn<int>("reportedPosition");
+        const auto d = [](quint8 command, QList<quint32> p) { return senderCommand(6, command, p); };
+        QTest::newRow("time, both directions")
+            << QList<CModuleState>{d(S::SENDER_MOVE_TIME, {500, 1, 2, 0, 1})} << 1000 << true
+            << QList<double>{150, 150} << 10 << 0;
+        QTest::newRow("time, motor 2 only")
+            << QList<CModuleState>{d(S::SENDER_MOVE_TIME, {300, 0, 1, 0, 1})} << 1000 << true
+            << QList<double>{100, 230} << 10 << 0;
+        QTest::newRow("in manual control")
+            << QList<CModuleState>{CModuleState(2), senderCommand(2, S::SENDER_MOVE_TIME, {300, 2, 0, 0, 1})}
+            << 1000 << true << QList<double>{70, 200} << 10 << 0;
+        QTest::newRow("position, forward over the zero, backward")
+            << QList<CModuleState>{d(S::SENDER_MOVE_POSITION, {50, 1, 150, 2, 1})} << 10000 << true
+            << QList<double>{50, 150} << 11 << 0;
+        QTest::newRow("position, stopped halfway by the amplifier")
+            << QList<CModuleState>{d(S::SENDER_MOVE_POSITION, {300, 1, 0, 0, 1}), d(S::SENDER_POWER_AMPLIFIER_OFF, {})}
+            << 1000 << true << QList<double>{200, 200} << 3 << 0;
+        QTest::newRow("old mode backward-forward for its time")
+            << QList<CModuleState>{d(S::SENDER_OPERATING_BACKWARDFORWARD, {1500, 0, 0, 1, 0})} << 2000 << true
+            << QList<double>{398, 350} << 100 << 0;
+        QTest::newRow("old mode repeated, then amplifier off")
+            << QList<CModuleState>{d(S::SENDER_OPERATING_FORWARDFORWARD, {1500, 0, 0, 1, 0}),
+                                   d(S::SENDER_OPERATING_FORWARDFORWARD, {1500, 0, 0, 1, 0}),
+                                   d(S::SENDER_POWER_AMPLIFIER_OFF, {})}
+            << 500 << true << QList<double>{200, 300} << 3 << 0;
+        QTest::newRow("old mode forward-backward")
+            << QList<CModuleState>{d(S::SENDER_OPERATING_FORWARDBACKWARD, {1500, 0, 0, 1, 0})} << 500 << true
+            << QList<double>{150, 150} << 101 << 0;
+        QTest::newRow("old mode backward-backward")
+            << QList<CModuleState>{d(S::SENDER_OPERATING_BACKWARDBACKWARD, {1500, 0, 0, 1, 0})} << 500 << true
+            << QList<double>{50, 150} << 103 << 0;
+        QTest::newRow("initialise")
+            << QList<CModuleState>{d(S::SENDER_MOVE_TIME, {1000, 1, 1, 0, 1}), d(S::SENDER_INIT, {})} << 300 << true
+            << QList<double>{0, 0} << 1 << 0;
+        QTest::newRow("position of motor 2 after a move")
+            << QList<CModuleState>{d(S::SENDER_MOVE_TIME, {300, 0, 1, 0, 1}), d(S::SENDER_REQUEST_POSITION_MOTOR2, {1})}
+            << 300 << true << QList<double>{100, 230} << 13 << 230;
+        QTest::newRow("position of motor 1")
+            << QList<CModuleState>{d(S::SENDER_REQUEST_POSITION_MOTOR1, {1})} << 0 << true
+            << QList<double>{100, 200} << 12 << 100;
+        QTest::newRow("test command reported back")
+            << QList<CModuleState>{d(S::SENDER_TEST, {65535})} << 100 << true << QList<double>{100, 200} << 104 << 0;
+        QTest::newRow("no third plane") << QList<CModuleState>{CModuleState(6), d(S::SENDER_MOVE_TIME, {300, 1, 1, 0, 2})}
+                                        << 1000 << false << QList<double>{100, 200} << 0 << 0;
+        QTest::newRow("no direction 3") << QList<CModuleState>{CModuleState(6), d(S::SENDER_MOVE_TIME, {300, 3, 1, 0, 1})}
+                                        << 1000 << false << QList<double>{100, 200} << 0 << 0;
+        QTest::newRow("no position 448")
+            << QList<CModuleState>{CModuleState(6), d(S::SENDER_MOVE_POSITION, {448, 1, 0, 0, 1})} << 1000 << false
+            << QList<double>{100, 200} << 0 << 0;
+    }
+
+    void senderCommands()
+    {
+        QFETCH(QList<CModuleState>, commands);
+        QFETCH(int, stepMs);
+        QFETCH(bool, lastTaken);
+        QFETCH(QList<double>, positions);
+        QFETCH(int, reported);
+        QFETCH(int, reportedPosition);
+        SimRotor rotor;
+        SimModuleStateMachine machine;
+        machine.setMotorPosition(Plane::Plane2, 0, 100);
+        machine.setMotorPosition(Plane::Plane2, 1, 200);
+        bool taken = false;
+        for (const CModuleState& command : commands) {
+            taken = machine.command(command);
+            machine.advance(stepMs, rotor);
+        }
+        QCOMPARE(taken, lastTaken);
+        QCOMPARE(machine.motorPosition(Plane::Plane2, 0), positions.at(0));
+        QCOMPARE(machine.motorPosition(Plane::Plane2, 1), positions.at(1));
+        QCOMPARE(machine.motorPosition(Plane::Plane1, 0), 0.0);
+        const CModuleState state = machine.state();
+        QVERIFY(state.senderParameters());
+        QCOMPARE(int(state.senderParameters()->getSenderCommand()), reported);
+        QCOMPARE(int(state.senderParameters()->getMotorPosition()), reportedPosition);
+        QCOMPARE(int(state.senderParameters()->getSenderParameter1()),
+                 reported ? int(commands.last().senderParameters()->getSenderParameter1()) : 0);
     }
 
     void rotationSpeedRamps_data()

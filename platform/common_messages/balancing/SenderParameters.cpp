@@ -1,5 +1,10 @@
 #include "platform/common_messages/balancing/SenderParameters.h"
 
+#include <QMetaEnum>
+
+#include <algorithm>
+#include <iterator>
+
 namespace common_messages::balancing {
 
 SenderParameters::SenderParameters(QObject* parent) : Reflectable(parent)
@@ -20,6 +25,11 @@ SenderParameters& SenderParameters::operator=(const SenderParameters& other)
     m_firstDirection = other.m_firstDirection;
     m_secondDirection = other.m_secondDirection;
     m_movementTime = other.m_movementTime;
+
+    // Sender commands.
+    m_senderCommand = other.m_senderCommand;
+    std::copy(std::begin(other.m_senderParameters), std::end(other.m_senderParameters), std::begin(m_senderParameters));
+    m_motorPosition = other.m_motorPosition;
     return *this;
 }
 
@@ -45,6 +55,18 @@ void SenderParameters::setCommand(EMovementCommand command, tovren::Application:
     m_firstDirection = firstDirection;
     m_secondDirection = secondDirection;
     m_movementTime = timeMs;
+}
+
+// Sender commands.
+
+QString SenderParameters::senderCommandToString(quint8 command)
+{
+    // The enum's own names without their prefix, so that a new command needs a name in one place only.
+    static const QString prefix = QStringLiteral("SENDER_");
+    const char* key = QMetaEnum::fromType<ESenderCommand>().valueToKey(command);
+    if (!key)
+        return QStringLiteral("UNKNOWN_%1").arg(command);
+    return QString::fromLatin1(key).mid(prefix.size());
 }
 
 } // namespace common_messages::balancing
