@@ -62,6 +62,7 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
     addSpectrum();
     addIdentification();
     addSender();
+    addBalancingTests();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }
 

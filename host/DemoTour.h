@@ -69,6 +69,8 @@ private:
     void addIdentification();
     // The balancing-head control of the simulated KTR410 on page 9, in head diagnosis.
     void addSender();
+    // The balancing tests view on page 9, running a circle test on the simulated KTR410.
+    void addBalancingTests();
 
     void next();
     void add(int delayMs, std::function<bool()> action);
