@@ -57,7 +57,6 @@ BalancingTestsWidget::BalancingTestsWidget(GuiController* controller, QWidget* p
 {
     m_pUi->setupUi(this);
     setEnabled(false);
-    setAutoFillBackground(true);
     // The index in this table is the index in the test list.
     m_tests = {
         {CircleTestParameter::TEST_NAME, QT_TRANSLATE_NOOP("BalancingTestsWidget", "Circle Test")},

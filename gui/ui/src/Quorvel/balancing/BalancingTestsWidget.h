@@ -38,9 +38,6 @@ public:
 
     QSize sizeHint() const override { return QSize(320, 330); }
 
-    // "950.0 ms", "1.5 s", "10.0 m": seconds above 1000 ms, minutes above 300 s.
-    static QString getHumanReadableDuration(unsigned long milliseconds);
-
 public slots:
     void onModuleStateChanged();
     void onTestTypeChanged();
@@ -65,6 +62,8 @@ private:
     bool isTestRunning() const;
     bool currentModuleStateHasTestResponse() const;
     void clearTestResult();
+    // "950.0 ms", "1.5 s", "10.0 m": seconds above 1000 ms, minutes above 300 s.
+    static QString getHumanReadableDuration(unsigned long milliseconds);
     // Bound, connected, unlocked and the view still granted: what every command asks first.
     bool commandAllowed() const;
     void sendModuleState(const common_messages::balancing::CModuleState& record);
