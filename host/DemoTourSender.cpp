@@ -1,10 +1,13 @@
 #include "host/DemoTour.h"
 
 #include "core/BaseWidget.h"
+#include "core/DeviceConnectionManager.h"
 #include "core/GuiController.h"
 #include "core/ViewHelpers.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "platform/application/RightsManager.h"
+#include "platform/sim/SimAnswerScript.h"
+#include "platform/sim/SimDevice.h"
 #include "platform/sim/SimDeviceManager.h"
 
 #include <QAbstractButton>
@@ -50,14 +53,22 @@ void DemoTour::addSender()
         Quorvel::BaseWidget* view = current->addBaseWidget(Quorvel::ViewHelpers::VIEW_SENDER_CONTROL);
         if (!view)
             return false;
-        view->setGeometry(QRect(10, 10, 480, 500));
+        // The form at its designed width, so that the command names fit beside the keys.
+        view->setGeometry(QRect(10, 10, 666, 540));
         view->setTovrenCommunication(tovren::Application::sim::SimDeviceManager::LiveKtr410Id);
         view->finalizeLoad(Quorvel::BaseWidget::FINALIZE_DROPPED, nullptr);
         return true;
     });
     add(600, [this] {
         Quorvel::BaseWidget* view = viewOfType(Quorvel::ViewHelpers::VIEW_SENDER_CONTROL);
-        return view && (page()->selectPageWidget(view), true);
+        const tovren::Application::DevicePtr device = view ? view->connectionManager()->device() : nullptr;
+        auto* simulated = dynamic_cast<tovren::Application::sim::SimDevice*>(device.data());
+        if (!simulated)
+            return false;
+        // Earlier steps may have slowed the device's answers down to show a wait.
+        simulated->answerScript()->setDelay(tovren::Application::sim::SimAnswerScript::DefaultDelayMs);
+        page()->selectPageWidget(view);
+        return true;
     });
     // "Diagnosis".
     add(300, [this] { return pressKey(Qt::Key_F1); });

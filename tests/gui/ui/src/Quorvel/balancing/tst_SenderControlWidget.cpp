@@ -1,6 +1,7 @@
 #include "gui/ui/src/Quorvel/balancing/SenderControlWidget.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "tests/support/BalancingPage.h"
+#include "tests/support/CapitalsTranslator.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SimDeviceSteps.h"
 #include "tests/support/TestEnvironment.h"
@@ -27,6 +28,7 @@ using tovren::Quorvel::ViewHelpers;
 using tovren::Quorvel::balancing::SenderControlWidget;
 using tovren::Quorvel::menu::CMenuActions;
 using tovren::test::BalancingPage;
+using tovren::test::CapitalsTranslator;
 using tovren::test::LogCapture;
 using tovren::test::TimerProbe;
 
@@ -647,6 +649,27 @@ private slots:
         page.sender()->onButtonMenuPressed(0, CMenuActions::MenuAction(action));
         QCOMPARE(page.sentStates(), sent);
         QCOMPARE(log.count(), warnings);
+    }
+
+    // A language change sets the form's texts again, which also resets the direction keys and the
+    // status labels, and rebuilds the soft keys.
+    void languageChangeRetranslates()
+    {
+        SenderPage page;
+        page.click("m_pDirection1");
+        page.click("m_pInitButton");
+        CapitalsTranslator form("SenderControlWidget");
+        CapitalsTranslator view("tovren::Quorvel::balancing::SenderControlWidget");
+        form.switchTo(true);
+        view.switchTo(true);
+        QCOMPARE(page.button("m_pInitButton")->text(), QStringLiteral("INIT"));
+        QCOMPARE(page.child<QRadioButton>("radioButton_6")->text(), QStringLiteral("EBENE 1"));
+        QCOMPARE(page.text("label"), QStringLiteral("("));
+        QCOMPARE(page.text("m_pLastCommandSent"), QStringLiteral("SENTCOMMAND"));
+        QCOMPARE(page.button("m_pDirection1")->text(), QStringLiteral(">>"));
+        QCOMPARE(page.f.bar.commandKeys().mid(0, 2), (QStringList{"DIAGNOSIS|22|on", "MANUAL CONTROL|13|on"}));
+        form.switchTo(false);
+        view.switchTo(false);
     }
 
     // A stale form key (locked since it was drawn, or the level dropped) sends nothing.
