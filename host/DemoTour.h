@@ -69,7 +69,7 @@ private:
     void addIdentification();
     // The balancing-head control of the simulated KTR410 on page 9, in head diagnosis.
     void addSender();
-    // The balancing tests view on page 9, running a circle test on the simulated KTR410.
+    // The balancing tests view on page 10, running a circle test on the simulated KTR410.
     void addBalancingTests();
 
     void next();

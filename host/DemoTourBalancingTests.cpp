@@ -1,15 +1,12 @@
 #include "host/DemoTour.h"
 
 #include "core/BaseWidget.h"
-#include "core/DeviceConnectionManager.h"
 #include "core/GuiController.h"
 #include "core/ViewHelpers.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/balancing/BalancingBaseWidget.h"
 #include "platform/application/BalancingApplication.h"
 #include "platform/application/RightsManager.h"
-#include "platform/sim/SimAnswerScript.h"
-#include "platform/sim/SimDevice.h"
 #include "platform/sim/SimDeviceManager.h"
 
 #include <QComboBox>
@@ -23,15 +20,15 @@ namespace tovren::Oxma {
 
 namespace {
 
-// The page of the balancing-head service views, beside the head control.
-constexpr int BalancingTestsPage = 9;
+// The page after the head control's, which the control fills at its designed width.
+constexpr int BalancingTestsPage = 10;
 
 } // namespace
 
 void DemoTour::addBalancingTests()
 {
-    // Page 9 again: the balancing tests view, a Developer-level view reached with the demo's
-    // password, beside the head control. It starts a circle test on plane II in steps of 4, is shot
+    // Page 10: the balancing tests view on the simulated KTR410, a Developer-level view reached with
+    // the demo's password. It starts a circle test on plane II in steps of 4, is shot
     // while the test runs, and waits for the device's answer before the tour returns to the page
     // and level it came from, so that no test runs on into the later steps.
     if (m_password.isEmpty())
@@ -50,27 +47,23 @@ void DemoTour::addBalancingTests()
         Quorvel::BaseWidget* view = current->addBaseWidget(Quorvel::ViewHelpers::VIEW_BALANCING_TESTS);
         if (!view)
             return false;
-        view->setGeometry(QRect(500, 10, 440, 420));
+        view->setGeometry(QRect(10, 10, 440, 420));
         view->setTovrenCommunication(tovren::Application::sim::SimDeviceManager::LiveKtr410Id);
         view->finalizeLoad(Quorvel::BaseWidget::FINALIZE_DROPPED, nullptr);
         return true;
     });
     // A test starts only from idle, and the head control's steps may have left the module in head
-    // diagnosis behind answers that an earlier step slowed down for its own shots: the device
-    // answers at its usual pace again, and the walk ends the diagnosis as the operator would.
+    // diagnosis: the walk ends it, as the operator would from the head control.
     add(300, [this] {
         auto* view = qobject_cast<Quorvel::balancing::BalancingBaseWidget*>(
             viewOfType(Quorvel::ViewHelpers::VIEW_BALANCING_TESTS));
-        const tovren::Application::DevicePtr device =
-            view && view->connectionManager() ? view->connectionManager()->device() : nullptr;
-        auto* simulated = dynamic_cast<tovren::Application::sim::SimDevice*>(device.data());
-        if (!simulated || !view->balancing())
+        if (!view || !view->balancing())
             return false;
-        simulated->answerScript()->setDelay(tovren::Application::sim::SimAnswerScript::DefaultDelayMs);
-        view->balancing()->switchModuleState(common_messages::balancing::CModuleState());
+        if (view->balancing()->getCachedModuleState().isNotIdle())
+            view->balancing()->switchModuleState(common_messages::balancing::CModuleState());
         return true;
     });
-    add(3000, [this] {
+    add(1000, [this] {
         Quorvel::BaseWidget* view = viewOfType(Quorvel::ViewHelpers::VIEW_BALANCING_TESTS);
         auto* tests = view ? view->findChild<QComboBox*>(QStringLiteral("testTypeComboBox")) : nullptr;
         auto* steps = view ? view->findChild<QComboBox*>(QStringLiteral("parametersResolutionStepsToMoveComboBox")) : nullptr;
