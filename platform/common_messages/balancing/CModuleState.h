@@ -14,8 +14,8 @@ namespace common_messages::balancing {
 
 // What the balancing module of a device is doing, and the command that asks it to do something else.
 // A record carries the parameters of its own state only: manual control and balancing-head diagnosis
-// their motor command, automatic balancing its target; the others carry none. Setting the state
-// makes or drops them to match.
+// their motor command, automatic balancing its target, the balancing-head test its test; the others
+// carry none. Setting the state makes or drops them to match.
 class CModuleState : public Reflectable
 {
     Q_OBJECT
