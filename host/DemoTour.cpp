@@ -146,6 +146,7 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
     addDeviceBar();
     addLabels();
     addFrontPanel();
+    addBalancingTests();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }
 

@@ -77,6 +77,8 @@ private:
     void addLabels();
     // The front panels of both simulated devices and an image view on page 13, a pin table open.
     void addFrontPanel();
+    // The balancing tests view on page 10, running a circle test on the simulated KTR410.
+    void addBalancingTests();
 
     void next();
     void add(int delayMs, std::function<bool()> action);

@@ -105,7 +105,7 @@ void SimBalancingApplication::advance(int ms)
     // Compared with what was last reported, so that a change made while the device was away
     // reaches the library with the next report.
     const CModuleState state = m_machine.state();
-    if (state != getCachedModuleState())
+    if (state != getCachedModuleState() || !state.hasSameTestParameters(getCachedModuleState()))
         reportModuleState(state);
     reportUnbalance(m_rotor.measureUnbalance());
     reportRotationSpeed(m_rotor.measureRotationSpeed());

@@ -117,6 +117,11 @@ public:
     bool requestAdditionalIdentificationData() override;
     int additionalIdentificationRequestCount() const { return m_additionalIdentificationRequests; }
 
+    // Script: how the device runs each balancing-head test (SimModuleStateMachine::TestScript).
+    void scriptTest(const std::string& testName, const SimModuleStateMachine::TestScript& script)
+    {
+        m_machine.scriptTest(testName, script);
+    }
     // Device information: the module's second measuring channel.
     // Script: the channel is fitted or taken out; the device reports its module parameters at once.
     // Parameters the library sends cannot change it: the answer carries what the hardware has.

@@ -1,6 +1,7 @@
 #include "platform/sim/SimModuleStateMachine.h"
 
 #include "platform/sim/SimRotor.h"
+#include "platform/common_types/balancing/TestParameterBase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +9,12 @@
 namespace tovren::Application::sim {
 
 using common_messages::balancing::CAutomaticBalancingParameters;
+using common_messages::balancing::CBalancingHeadTestParameters;
 using common_messages::balancing::CModuleState;
 using common_messages::balancing::SenderParameters;
+using common_types::balancing::TestParameterBase;
+using common_types::balancing::TestParameters;
+using common_types::balancing::TestResponse;
 
 SimModuleStateMachine::SimModuleStateMachine() = default;
 
@@ -21,6 +26,13 @@ CModuleState SimModuleStateMachine::state() const
         state.getAutomaticBalancingParameters()->setTargetUnbalance(m_targetUnbalance);
         state.getAutomaticBalancingParameters()->setTimeout(m_timeoutMs);
     }
+
+    if (m_state == CModuleState::STATE_BALANCING_HEAD_TEST) {
+        *state.getTestParameters()->getTestParameters() = m_runningTest;
+    } else if (m_state == CModuleState::STATE_IDLE && m_testResponse) {
+        state.setTestParametersPresent(true);
+        state.getTestParameters()->getTestParameters()->setTestResponse(*m_testResponse);
+    }
     if (SenderParameters* sender = state.senderParameters())
         *sender = m_reportedSender;
     return state;
@@ -29,6 +41,10 @@ CModuleState SimModuleStateMachine::state() const
 bool SimModuleStateMachine::command(const CModuleState& command)
 {
     const CModuleState::State wanted = command.getModuleState();
+    if (wanted == CModuleState::STATE_IDLE && m_state == CModuleState::STATE_BALANCING_HEAD_TEST) {
+        endTest(true);
+        return true;
+    }
     if (wanted == CModuleState::STATE_IDLE) {
         finish(CModuleState::FINALIZE_FINISHED);
         return true;
@@ -45,6 +61,8 @@ bool SimModuleStateMachine::command(const CModuleState& command)
             ++m_matrixCacheClears;
         return true;
     }
+    if (wanted == CModuleState::STATE_BALANCING_HEAD_TEST && testScript(command).refused)
+        return false;
     switch (wanted) {
     case CModuleState::STATE_AUTOMATIC_BALANCING:
     case CModuleState::STATE_MANUAL_CONTROL:
@@ -62,6 +80,7 @@ bool SimModuleStateMachine::command(const CModuleState& command)
 void SimModuleStateMachine::holdState(const CModuleState& state)
 {
     if (state.getModuleState() == CModuleState::STATE_IDLE) {
+        m_testResponse.reset();
         finish(state.getFinalizeReason());
         return;
     }
@@ -83,9 +102,12 @@ void SimModuleStateMachine::advance(int ms, SimRotor& rotor)
         advanceBalancing(rotor);
         break;
     case CModuleState::STATE_NEUTRAL_POSITION:
-    case CModuleState::STATE_BALANCING_HEAD_TEST:
-        if (m_elapsedMs >= (m_state == CModuleState::STATE_NEUTRAL_POSITION ? NeutralPositionMs : HeadTestMs))
+        if (m_elapsedMs >= NeutralPositionMs)
             finish(CModuleState::FINALIZE_FINISHED);
+        break;
+    case CModuleState::STATE_BALANCING_HEAD_TEST:
+        if (m_elapsedMs >= m_runningScript.runMs)
+            endTest(false);
         break;
     default:
         break;
@@ -123,6 +145,13 @@ void SimModuleStateMachine::enter(const CModuleState& state)
         m_targetUnbalance = (parameters ? parameters : &defaults)->targetUnbalance();
         m_timeoutMs = (parameters ? parameters : &defaults)->timeout();
     }
+
+    m_testResponse.reset();
+    const CBalancingHeadTestParameters* test = state.getTestParameters();
+    m_runningTest = test && test->getTestParameters() ? *test->getTestParameters() : TestParameters();
+    m_runningTest.clearTestResponse();
+    m_runningScript = testScript(state);
+
     // Sender commands: a switch into manual control or head diagnosis may carry the first command.
     m_reportedSender = SenderParameters();
     if (const SenderParameters* sender = state.senderParameters(); sender && sender->getSenderCommand() != 0)
@@ -151,6 +180,32 @@ void SimModuleStateMachine::advanceBalancing(SimRotor& rotor)
     }
     if (m_elapsedMs >= qint64(m_timeoutMs))
         finish(CModuleState::FINALIZE_ERROR);
+}
+
+// Balancing-head tests.
+
+SimModuleStateMachine::TestScript SimModuleStateMachine::testScript(const CModuleState& command) const
+{
+    const CBalancingHeadTestParameters* test = command.getTestParameters();
+    const TestParameterBase* parameter =
+        test && test->getTestParameters() ? test->getTestParameters()->getTestParameter() : nullptr;
+    const auto scripted = parameter ? m_testScripts.find(parameter->getTestName()) : m_testScripts.end();
+    return scripted == m_testScripts.end() ? TestScript() : scripted->second;
+}
+
+void SimModuleStateMachine::endTest(bool cancelled)
+{
+    const TestParameterBase* parameter = m_runningTest.getTestParameter();
+    std::string log = "test " + (parameter ? parameter->getTestName() : std::string("(none)"));
+    if (parameter)
+        log += " on plane " + std::to_string(parameter->getPlane() + 1);
+    log += cancelled ? "\ncancelled\n" : "\nexit code " + std::to_string(m_runningScript.exitCode) + "\n";
+    TestResponse response;
+    response.setResult(cancelled ? CancelledExitCode : m_runningScript.exitCode);
+    response.setDurationInMs(std::uint32_t(cancelled ? m_elapsedMs : m_runningScript.runMs));
+    response.setTestLog(log);
+    finish(!cancelled && m_runningScript.exitCode != 0 ? CModuleState::FINALIZE_ERROR : CModuleState::FINALIZE_FINISHED);
+    m_testResponse = response;
 }
 
 // Sender commands.

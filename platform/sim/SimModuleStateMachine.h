@@ -3,6 +3,10 @@
 #include "platform/application/Plane.h"
 #include "platform/common_messages/balancing/CModuleState.h"
 
+#include <map>
+#include <optional>
+#include <string>
+
 namespace tovren::Application::sim {
 
 class SimRotor;
@@ -58,6 +62,22 @@ public:
     // that the idle module took; such a command leaves the module idle.
     int matrixCacheClears() const { return m_matrixCacheClears; }
 
+    // Balancing-head tests. A test runs for its run time and then reports, on the idle record, a
+    // response with the exit code scripted for it, the time it ran and a text log naming the test
+    // and its plane; a cancelled test reports CancelledExitCode and the time it had run. An exit
+    // code other than 0 ends the run with an error. The response stays on the reported record
+    // until the module is given something else to do. A refused test leaves the module as it was.
+    static constexpr int CancelledExitCode = 130;
+    struct TestScript
+    {
+        int runMs = HeadTestMs;
+        int exitCode = 0;
+        bool refused = false;
+    };
+    // Keyed by the test's name; a test without a script, or a test record without a test, runs as
+    // the default script says.
+    void scriptTest(const std::string& testName, const TestScript& script) { m_testScripts[testName] = script; }
+
     // Sender commands. Each motor stands at one of MotorSteps positions around its plane, counted
     // up going forward, and moves one step per MotorStepMs. In manual control and head diagnosis the
     // module takes the service view's sender commands: moves for a time or to a position, the old
@@ -88,6 +108,14 @@ private:
     Movement m_movements[2];
 
     int m_matrixCacheClears = 0;
+
+    // Balancing-head tests.
+    TestScript testScript(const common_messages::balancing::CModuleState& command) const;
+    void endTest(bool cancelled);
+    std::map<std::string, TestScript> m_testScripts;
+    common_types::balancing::TestParameters m_runningTest;
+    TestScript m_runningScript;
+    std::optional<common_types::balancing::TestResponse> m_testResponse;
 
     // Sender commands.
     bool takeSenderCommand(const common_messages::balancing::SenderParameters& parameters);

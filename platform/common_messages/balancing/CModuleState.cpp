@@ -21,6 +21,9 @@ CModuleState& CModuleState::operator=(const CModuleState& other)
     m_manualControlParameters.assign(other.m_manualControlParameters);
     m_senderDiagnosisParameters.assign(other.m_senderDiagnosisParameters);
     m_automaticBalancingParameters.assign(other.m_automaticBalancingParameters);
+
+    m_testParameters =
+        other.m_testParameters ? std::make_unique<CBalancingHeadTestParameters>(*other.m_testParameters) : nullptr;
     return *this;
 }
 
@@ -32,6 +35,8 @@ void CModuleState::setModuleState(State state)
     m_manualControlParameters.setPresent(state == STATE_MANUAL_CONTROL);
     m_senderDiagnosisParameters.setPresent(state == STATE_SENDER_DIAGNOSIS);
     m_automaticBalancingParameters.setPresent(state == STATE_AUTOMATIC_BALANCING);
+
+    setTestParametersPresent(state == STATE_BALANCING_HEAD_TEST);
 }
 
 SenderParameters* CModuleState::senderParameters() const
@@ -40,6 +45,23 @@ SenderParameters* CModuleState::senderParameters() const
         : m_moduleState == STATE_SENDER_DIAGNOSIS                                  ? getSenderDiagnosisParameters()
                                                                                    : nullptr;
     return control ? control->getSenderParameters() : nullptr;
+}
+
+// Balancing-head test.
+
+void CModuleState::setTestParametersPresent(bool present)
+{
+    if (present && !m_testParameters)
+        m_testParameters = std::make_unique<CBalancingHeadTestParameters>();
+    else if (!present)
+        m_testParameters.reset();
+}
+
+bool CModuleState::hasSameTestParameters(const CModuleState& other) const
+{
+    if (!m_testParameters || !other.m_testParameters)
+        return !m_testParameters && !other.m_testParameters;
+    return *m_testParameters == *other.m_testParameters;
 }
 
 } // namespace common_messages::balancing

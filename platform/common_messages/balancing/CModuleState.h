@@ -4,15 +4,18 @@
 #include "platform/common_messages/Reflectable.h"
 #include "platform/common_messages/balancing/CAutomaticBalancingParameters.h"
 #include "platform/common_messages/balancing/CSenderControlParameters.h"
+#include "platform/common_messages/balancing/CBalancingHeadTestParameters.h"
 
 #include <QMetaType>
+
+#include <memory>
 
 namespace common_messages::balancing {
 
 // What the balancing module of a device is doing, and the command that asks it to do something else.
 // A record carries the parameters of its own state only: manual control and balancing-head diagnosis
-// their motor command, automatic balancing its target; the others carry none. Setting the state
-// makes or drops them to match.
+// their motor command, automatic balancing its target, the balancing-head test its test; the others
+// carry none. Setting the state makes or drops them to match.
 class CModuleState : public Reflectable
 {
     Q_OBJECT
@@ -69,12 +72,22 @@ public:
     void setSenderDiagnosisParametersPresent(bool present) { m_senderDiagnosisParameters.setPresent(present); }
     void setAutomaticBalancingParametersPresent(bool present) { m_automaticBalancingParameters.setPresent(present); }
 
+    // Balancing-head test: a record of that state carries the test to run or running; a device may
+    // also keep them on the record it reports when a test has ended, with the test's response. They
+    // are no field of the record, so the record's == leaves them out; compare them with this.
+    CBalancingHeadTestParameters* getTestParameters() const { return m_testParameters.get(); }
+    void setTestParametersPresent(bool present);
+    bool hasSameTestParameters(const CModuleState& other) const;
+
 private:
     State m_moduleState = STATE_IDLE;
     FinalizeReason m_finalizeReason = FINALIZE_FINISHED;
     NestedRecord<CSenderControlParameters> m_manualControlParameters{this, false};
     NestedRecord<CSenderControlParameters> m_senderDiagnosisParameters{this, false};
     NestedRecord<CAutomaticBalancingParameters> m_automaticBalancingParameters{this, false};
+
+    // Balancing-head test.
+    std::unique_ptr<CBalancingHeadTestParameters> m_testParameters;
 };
 
 } // namespace common_messages::balancing
