@@ -93,8 +93,7 @@ void AutomaticBalancingMatricesWidget::clearMatrixCache()
         return;
     // The button's enabled state may lag behind the device (a queued report, a lock that came in
     // between), and a click can be synthesised on a hidden view: the conditions are asked again.
-    const GuiController* controller = guiController();
-    if (!commandAllowed() || !controller || !controller->canSeeView(getTovrenViewType())) {
+    if (!commandAllowed() || !isViewStillGranted()) {
         QUORVEL_WARN_FAILED_CHECK();
         return;
     }

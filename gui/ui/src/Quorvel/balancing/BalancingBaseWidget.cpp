@@ -124,6 +124,12 @@ bool BalancingBaseWidget::getTovrenMenuAvailable() const
     return m_pEntry && m_pEntry->menuAvailable;
 }
 
+bool BalancingBaseWidget::isViewStillGranted() const
+{
+    const GuiController* controller = guiController();
+    return controller && controller->canSeeView(getTovrenViewType());
+}
+
 void BalancingBaseWidget::connectDevice(tovren::Application::DevicePtr device)
 {
     unfollowBalancing();

@@ -88,6 +88,9 @@ protected slots:
     void disconnectDevice(tovren::Application::DevicePtr device);
 
 protected:
+    // Whether the controller still shows this view at the current access level: a key, button or
+    // menu built under another level can still be clicked, so commands ask again when they run.
+    bool isViewStillGranted() const;
     // The view's own logger, on which the frame reports failed connections.
     virtual log4cxx::LoggerPtr viewLogger() const;
     // Called with the new block (never null) right after it is stored: connect the signals the view

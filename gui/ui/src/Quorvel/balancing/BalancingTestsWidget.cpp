@@ -136,9 +136,8 @@ void BalancingTestsWidget::onStartCancelButtonClicked()
 
 bool BalancingTestsWidget::commandAllowed() const
 {
-    const GuiController* controller = guiController();
     return balancing() && connectionManager() && connectionManager()->isDeviceConnected() && !isDeviceHMILocked()
-        && controller && controller->canSeeView(getTovrenViewType());
+        && isViewStillGranted();
 }
 
 void BalancingTestsWidget::startTest()

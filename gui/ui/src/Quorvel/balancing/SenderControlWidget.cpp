@@ -195,12 +195,11 @@ void SenderControlWidget::updateCommandKeys()
 
 bool SenderControlWidget::mayCommand(const char* what) const
 {
-    const GuiController* controller = guiController();
     if (isLocked()) {
         QUORVEL_WARN_FAILED_CHECK_MSG(QByteArray(what).append(" refused: operator panel locked").constData());
         return false;
     }
-    if (!controller || !controller->canSeeView(getTovrenViewType())) {
+    if (!isViewStillGranted()) {
         QUORVEL_WARN_FAILED_CHECK_MSG(QByteArray(what).append(" refused: view not granted at this level").constData());
         return false;
     }
