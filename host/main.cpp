@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace {
 
@@ -43,6 +44,11 @@ int main(int argc, char* argv[])
     // The parameter trees name the records' fields through the translator; without it they show
     // the property names.
     tovren::platform::RecordCatalogue::install(&app);
+    // The data labels show their value items and units through the translator too.
+    auto* labelTexts = new QTranslator(&app);
+    if (labelTexts->load(QStringLiteral("DataLabelValues_en"),
+                         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("languages"))))
+        QCoreApplication::installTranslator(labelTexts);
 
     // A version request is answered before anything else starts, and before the parser, which would
     // take "-v" for an unknown option.
