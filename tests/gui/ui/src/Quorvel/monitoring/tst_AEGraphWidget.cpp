@@ -38,18 +38,6 @@ Graph::RecordingMode modeOf(const AEGraphPage& page)
     return page.view->graphWidget()->recordingMode();
 }
 
-// Plays until the first packet has set the graph up: the device answers the start, and the
-// stream's first packets reach the view.
-void playUntilRecording(AEGraphPage& page)
-{
-    QMetaObject::invokeMethod(page.view, "startPlay");
-    page.answerAll();
-    page.advance(200);
-    QTRY_VERIFY_WITH_TIMEOUT(page.view->isPlaying(), 30000);
-    // The collector holds a few packets back before the first block reaches the graph.
-    page.advance(200);
-    QTRY_VERIFY_WITH_TIMEOUT(page.view->graphWidget()->isStarted(), 30000);
-}
 
 tovren::Quorvel::data::StandardDataDisplayGraphValueProcessor* valuesOf(const AEGraphPage& page)
 {
@@ -74,7 +62,7 @@ QAction* actionNamed(const AEGraphPage& page, const QString& text)
 // Records some seconds and stops: a recording to scroll in.
 void recordAndStop(AEGraphPage& page, qint64 ms)
 {
-    playUntilRecording(page);
+    QVERIFY(page.playUntilRecording());
     const qint64 target = page.clockMs + ms;
     page.advance(ms);
     QTRY_VERIFY_WITH_TIMEOUT(valuesOf(page)->lastTime() >= double(target - 300), 30000);
@@ -255,7 +243,7 @@ void TestAEGraphWidget::firstPacketSetsTheGraphUp()
 {
     AEGraphPage page;
     page.holdStatus(true);
-    playUntilRecording(page);
+    QVERIFY(page.playUntilRecording());
     AEGraphWidget* view = page.view;
     QCOMPARE(int(modeOf(page)), int(Graph::RECORDING));
     QVERIFY(view->refreshTimer()->isActive());
@@ -284,7 +272,7 @@ void TestAEGraphWidget::playingLoopsAtTheMaximumRecordingSize()
 {
     AEGraphPage page;
     page.holdStatus(true);
-    playUntilRecording(page);
+    QVERIFY(page.playUntilRecording());
     QSignalSpy looping(page.view, &AEGraphWidget::loopingDisplayChanged);
     // The device's buffer catches up at once: a quarter of an hour of packets fills the recording.
     page.advance(qint64(AEGraphWidget::m_maxRecordingSize) + 10000);
@@ -301,7 +289,7 @@ void TestAEGraphWidget::stopKeepsTheRecordingForScrolling()
     AEGraphPage page;
     page.holdStatus(true);
     page.view->resize(420, 300);
-    playUntilRecording(page);
+    QVERIFY(page.playUntilRecording());
     page.advance(20000);
     QTRY_VERIFY_WITH_TIMEOUT(valuesOf(page)->lastTime() >= 19000.0, 30000);
     QCoreApplication::processEvents();
@@ -330,7 +318,7 @@ void TestAEGraphWidget::leavingThePageFreezes()
 {
     AEGraphPage page;
     page.holdStatus(true);
-    playUntilRecording(page);
+    QVERIFY(page.playUntilRecording());
     emit page.f.page->leavingPage();
     QVERIFY(!page.view->isPlaying());
     QVERIFY(!page.view->collector()->isAttached());
@@ -360,7 +348,7 @@ void TestAEGraphWidget::collectorOptions()
     AEGraphPage page;
     page.holdStatus(true);
     if (started)
-        playUntilRecording(page);
+        QVERIFY(page.playUntilRecording());
     const QPointer<QObject> collector = page.view->collector();
     const char* property = queued ? "tovrenProperty_useQueuedData" : "tovrenProperty_useCollectorThread";
     const bool value = queued;
@@ -431,7 +419,7 @@ void TestAEGraphWidget::receptionStatisticsWhileRecording()
     page.view->setProperty("tovrenProperty_serviceOutput", true);
     QVERIFY(page.view->graphWidget()->isServiceOutShown());
     page.monitoring()->stream()->setLossRate(0.2, 7);
-    playUntilRecording(page);
+    QVERIFY(page.playUntilRecording());
     page.advance(3200);
     // The states come from the collector's converting thread; the view sees them in its own.
     QTRY_VERIFY_WITH_TIMEOUT(page.view->receptionStatistics().packetsLost() > 0, 30000);
@@ -558,7 +546,7 @@ void TestAEGraphWidget::commandsCheckAtTheMomentOfUse()
     page.holdStatus(true);
     page.view->setButtonBarMenu(&page.f.bar);
     if (recording)
-        playUntilRecording(page);
+        QVERIFY(page.playUntilRecording());
     // The keys were built before access and lock changed; the command decides when it runs.
     page.f.fake.setAccessLevel(Level(level));
     page.device->lockHMI(locked);
