@@ -9,6 +9,7 @@
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "platform/sim/SimDataMonitoringModule.h"
 #include "tests/support/AEGraphPage.h"
+#include "tests/support/CapitalsTranslator.h"
 #include "tests/support/LogCapture.h"
 
 #include "tests/support/OverlayRunSteps.h"
@@ -69,6 +70,15 @@ void recordAndStop(AEGraphPage& page, qint64 ms)
     QMetaObject::invokeMethod(page.view, "stopPlay");
 }
 
+// The graph's network-monitoring lines without the blanks it pads them with.
+QStringList formatLines(const AEGraphPage& page)
+{
+    QStringList lines = page.view->graphWidget()->serviceOutFormat().split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = line.trimmed();
+    return lines;
+}
+
 enum class ExportAnswer { Save, SaveIntoMissingFolder, Cancel };
 
 } // namespace
@@ -104,6 +114,10 @@ private slots:
     void exportData();
     void commandsCheckAtTheMomentOfUse_data();
     void commandsCheckAtTheMomentOfUse();
+    void optionsRestored_data();
+    void optionsRestored();
+    void optionsStoredWithThePage();
+    void textsFollowTheLanguage();
 };
 
 void TestAEGraphWidget::binding_data()
@@ -579,6 +593,74 @@ void TestAEGraphWidget::commandsCheckAtTheMomentOfUse()
     }
     if (!runs)
         QCOMPARE(log.texts(QStringLiteral("WARN")).size(), 1);
+}
+
+void TestAEGraphWidget::optionsRestored_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QVariant>("restored");
+    QTest::newRow("grid") << "tovrenProperty_grid" << QVariant(false) << QVariant(false);
+    QTest::newRow("left time") << "tovrenProperty_leftTimeOutput" << QVariant(false) << QVariant(false);
+    QTest::newRow("right time") << "tovrenProperty_rightTimeOutput" << QVariant(false) << QVariant(false);
+    QTest::newRow("quick info") << "tovrenProperty_quickInfoOutput" << QVariant(false) << QVariant(false);
+    QTest::newRow("header") << "tovrenProperty_infoHeader" << QVariant(false) << QVariant(false);
+    QTest::newRow("footer") << "tovrenProperty_infoFooter" << QVariant(false) << QVariant(false);
+    QTest::newRow("progressive") << "tovrenProperty_paintMode" << QVariant(0) << QVariant(0);
+    QTest::newRow("min-max") << "tovrenProperty_valueDisplay" << QVariant(2) << QVariant(2);
+    QTest::newRow("value display out of range") << "tovrenProperty_valueDisplay" << QVariant(3) << QVariant(1);
+    QTest::newRow("negative value display") << "tovrenProperty_valueDisplay" << QVariant(-1) << QVariant(1);
+    QTest::newRow("service output") << "tovrenProperty_serviceOutput" << QVariant(true) << QVariant(true);
+    QTest::newRow("no collector thread") << "tovrenProperty_useCollectorThread" << QVariant(false) << QVariant(false);
+    QTest::newRow("queued data") << "tovrenProperty_useQueuedData" << QVariant(true) << QVariant(true);
+    QTest::newRow("module 2") << "tovrenPropertyMonitoringModule" << QVariant(1) << QVariant(1);
+}
+
+void TestAEGraphWidget::optionsRestored()
+{
+    QFETCH(QString, property);
+    QFETCH(QVariant, stored);
+    QFETCH(QVariant, restored);
+    AEGraphPage page(Level::OPERATOR, {{QStringLiteral("tovrenPropertyMonitoringModule"), 0}, {property, stored}});
+    const QVariant value = page.view->property(property.toLatin1().constData());
+    QCOMPARE(value.toInt(), restored.toInt());
+}
+
+void TestAEGraphWidget::optionsStoredWithThePage()
+{
+    AEGraphPage page;
+    page.view->setProperty("tovrenProperty_grid", false);
+    page.view->setProperty("tovrenProperty_paintMode", 0);
+    page.view->setProperty("tovrenProperty_infoFooter", false);
+    page.view->setProperty("tovrenProperty_useQueuedData", true);
+    QVERIFY(!page.view->findChild<QWidget*>(QStringLiteral("bottomRuler"))->isVisibleTo(page.view));
+    page.f.destroyPage();
+    const QString group = QStringLiteral("Page1/View0");
+    QCOMPARE(page.f.store()->value(group, QStringLiteral("tovrenProperty_grid")).toBool(), false);
+    QCOMPARE(page.f.store()->value(group, QStringLiteral("tovrenProperty_paintMode")).toInt(), 0);
+    QCOMPARE(page.f.store()->value(group, QStringLiteral("tovrenProperty_infoFooter")).toBool(), false);
+    QCOMPARE(page.f.store()->value(group, QStringLiteral("tovrenProperty_useQueuedData")).toBool(), true);
+    QCOMPARE(page.f.store()->value(group, QStringLiteral("tovrenProperty_valueDisplay")).toInt(), 1);
+}
+
+void TestAEGraphWidget::textsFollowTheLanguage()
+{
+    AEGraphPage page(Level::DEVELOPER);
+    page.holdStatus(true);
+    page.view->setProperty("tovrenProperty_serviceOutput", true);
+    CapitalsTranslator capitals("tovren::Quorvel::monitoring::AEGraphWidget");
+    QSignalSpy menuUpdated(page.view, &AEGraphWidget::menuBarUpdated);
+    capitals.switchTo(true);
+    QVERIFY(menuUpdated.count() >= 1);
+    QVERIFY(actionNamed(page, QStringLiteral("AE SETUP")));
+    QVERIFY(actionNamed(page, QStringLiteral("EXPORT DATA")));
+    QVERIFY(actionNamed(page, QStringLiteral("TIME T\u2080")));
+    QCOMPARE(formatLines(page), (QStringList{"TIME DIFFERENCE: %1", "UNDER RUNS: %2", "PACKETS LOST: %3",
+                                             "PACKETS DUPLICATED: %4"}));
+    capitals.switchTo(false);
+    QVERIFY(actionNamed(page, QStringLiteral("AE Setup")));
+    QCOMPARE(formatLines(page), (QStringList{"Time difference: %1", "Under runs: %2", "Packets lost: %3",
+                                             "Packets duplicated: %4"}));
 }
 
 QTEST_MAIN(TestAEGraphWidget)
