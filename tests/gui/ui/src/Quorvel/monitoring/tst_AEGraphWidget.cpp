@@ -7,6 +7,8 @@
 #include "gui/ui/src/Quorvel/monitoring/MeasurementValuesUsage.h"
 #include "platform/application/DataMonitoringModule.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
+#include "platform/common_messages/monitoring/CLimitConfiguration.h"
+#include "platform/common_messages/monitoring/CSingleLimitConfiguration.h"
 #include "platform/sim/SimDataMonitoringModule.h"
 #include "tests/support/AEGraphPage.h"
 #include "tests/support/CapitalsTranslator.h"
@@ -256,6 +258,19 @@ void TestAEGraphWidget::viewTimeSpanFallsBack()
 void TestAEGraphWidget::firstPacketSetsTheGraphUp()
 {
     AEGraphPage page;
+    // A warning limit on Voltage1 and crash thresholds on both AE inputs.
+    common_messages::monitoring::CMonitoringSet set;
+    set.setSetNumber(1);
+    set.setAssignedAEChannelCount(2);
+    set.setAssignedVoltageChannelCount(2);
+    set.setVoltageChannelPresent(true);
+    set.aeChannel1()->setCrashLimitThreshold(150000);
+    set.aeChannel2()->setCrashLimitThreshold(160000);
+    auto* limits = set.internalGetLimits();
+    limits->warningLimit()->setGraphChannel(4);
+    limits->warningLimit()->setIndex(1);
+    limits->warningLimit()->setLimitValue(1400.0);
+    page.monitoring()->simModule(Enums::MonitoringModule1)->holdSet(set, true);
     page.holdStatus(true);
     QVERIFY(page.playUntilRecording());
     AEGraphWidget* view = page.view;
@@ -268,6 +283,12 @@ void TestAEGraphWidget::firstPacketSetsTheGraphUp()
     QCOMPARE(view->usedValueCount(), 4);
     QCOMPARE(view->graphWidget()->maxRecordingSize(), AEGraphWidget::m_maxRecordingSize);
     QCOMPARE(view->graphWidget()->maxYValue(), view->valuesUsage()->maxValue());
+    // Columns AE1, Crash1, Voltage1, Voltage2: the warning on Voltage1's, the crash limit on Crash1's.
+    const QVector<QHash<int, double>>& single = view->graphWidget()->singleLimits();
+    QCOMPARE(view->graphWidget()->singleLimitCount(), 1);
+    QCOMPARE(single.value(2).value(1), 1400.0);
+    QCOMPARE(view->graphWidget()->crashLimitCount(), 1);
+    QCOMPARE(view->graphWidget()->crashLimits().value(1).value(1), 1500.0);
     const CMonitoringStatus sent = page.monitoring()->sentStatuses().value(0);
     QVERIFY(sent.isStarted(Enums::MonitoringModule1));
 }
