@@ -16,10 +16,10 @@
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphTimeTipPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
-#include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
 #include "gui/ui/src/Quorvel/monitoring/AEChannelErrors.h"
 #include "gui/ui/src/Quorvel/monitoring/AEDataRulerPaintDelegate.h"
 #include "gui/ui/src/Quorvel/monitoring/AEGraphActions.h"
+#include "gui/ui/src/Quorvel/monitoring/AEGraphExport.h"
 #include "gui/ui/src/Quorvel/monitoring/AEGraphLimits.h"
 #include "gui/ui/src/Quorvel/monitoring/AEGraphMenus.h"
 #include "gui/ui/src/Quorvel/monitoring/AEGraphRulerPaintDelegate.h"
@@ -38,8 +38,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QMutex>
 #include <QMutexLocker>
@@ -1321,24 +1319,7 @@ void AEGraphWidget::exportData()
         QUORVEL_WARN(getLogger(), "export refused: not allowed now");
         return;
     }
-    QFileDialog dialog(this, tr("Save File"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(QStringLiteral("CSV (*.csv)"));
-    dialog.selectFile(QStringLiteral("AE-export.csv"));
-    if (OverlayDialog::runDialog(&dialog) != QDialog::Accepted)
-        return;
-    const QString path = dialog.selectedFiles().value(0);
-    // A cancelled or empty choice is the operator's "no", not a failed export.
-    if (path.isEmpty())
-        return;
-    if (module->exportSupervisionData(path))
-        return;
-    QMessageBox box(QMessageBox::Warning, tr("Export Data"),
-                    tr("Could not export AE data.\nPlease look at the log file for further information."),
-                    QMessageBox::Ok, this);
-    OverlayDialog::runDialog(&box);
+    AEGraphExport::run(this, module);
 }
 
 // ---- painting and mouse ----
