@@ -167,6 +167,8 @@ AEGraphWidget::~AEGraphWidget()
     delete m_pUpdateMutex;
     m_pUpdateMutex = nullptr;
     delete m_pMenus;
+    // The actions themselves are the view's children; this only holds them.
+    delete m_pActions;
     m_pValuesUsage.reset();
     m_pUi.reset();
 }
@@ -540,8 +542,6 @@ void AEGraphWidget::translateFormatsAndStrings()
                                               tr("Packets duplicated:") + QStringLiteral(" %4")}
                                       .join(QLatin1Char('\n'));
     m_pActions->translate();
-    m_gridOnText = m_pActions->gridOnText();
-    m_gridOffText = m_pActions->gridOffText();
 }
 
 void AEGraphWidget::initServiceOutputString(bool reset)

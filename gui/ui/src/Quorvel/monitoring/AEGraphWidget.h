@@ -266,8 +266,6 @@ private:
     bool m_inViewMenu = false;
     AEGraphActions* m_pActions = nullptr;
     AEGraphMenus* m_pMenus = nullptr;
-    QString m_gridOnText;
-    QString m_gridOffText;
     bool m_useCollectorThread = true;
     bool m_useQueuedData = false;
     bool m_serviceOutput = false;

@@ -60,9 +60,10 @@ struct Scene
     {
         page.view->resize(420, 300);
         page.view->window()->show();
-        QTest::qWaitForWindowExposed(page.view->window());
+        exposed = QTest::qWaitForWindowExposed(page.view->window());
     }
     AEGraphPage page;
+    bool exposed = false;
 };
 
 } // namespace
@@ -83,6 +84,7 @@ private slots:
 void TestAEGraphRulerPaintDelegate::greyWithoutSupervision()
 {
     Scene scene;
+    QVERIFY(scene.exposed);
     holdSet(scene.page, QStringLiteral("Line A"));
     scene.page.holdStatus(false);
     for (const char* name : {"topRuler", "bottomRuler"}) {
@@ -107,6 +109,7 @@ void TestAEGraphRulerPaintDelegate::legendShowsTheSetsChannels()
     QFETCH(QVector<int>, shown);
     QFETCH(QVector<int>, hidden);
     Scene scene;
+    QVERIFY(scene.exposed);
     scene.page.view->resize(1400, 300);
     holdSet(scene.page, QStringLiteral("Line A"), voltages);
     scene.page.holdStatus(true);
@@ -123,6 +126,7 @@ void TestAEGraphRulerPaintDelegate::legendShowsTheSetsChannels()
 void TestAEGraphRulerPaintDelegate::faultyChannelOnRed()
 {
     Scene scene;
+    QVERIFY(scene.exposed);
     holdSet(scene.page, QStringLiteral("Line A"));
     scene.page.holdStatus(true);
     const QColor red = Resources::redBrush().color();
@@ -144,6 +148,7 @@ void TestAEGraphRulerPaintDelegate::faultyChannelOnRed()
 void TestAEGraphRulerPaintDelegate::bottomRulerNamesTheSetAtOneToOne()
 {
     Scene scene;
+    QVERIFY(scene.exposed);
     scene.page.holdStatus(true);
     SimpleRuler* bottom = ruler(scene.page, "bottomRuler");
     const QRect left(0, 0, bottom->width() / 2, bottom->height());
@@ -170,6 +175,7 @@ void TestAEGraphRulerPaintDelegate::bottomRulerNamesTheSetAtOneToOne()
 void TestAEGraphRulerPaintDelegate::withoutRulerFailedCheck()
 {
     Scene scene;
+    QVERIFY(scene.exposed);
     LogCapture assertions(QString::fromStdString(log4cxx::getQtAssertLogger()->getName()));
     AEGraphRulerPaintDelegate delegate(scene.page.view, nullptr);
     QCOMPARE(assertions.texts(QStringLiteral("WARN")).size(), 1);
