@@ -120,6 +120,8 @@ private slots:
     void optionsRestored();
     void optionsStoredWithThePage();
     void textsFollowTheLanguage();
+    void reassigningTheModule_data();
+    void reassigningTheModule();
 };
 
 void TestAEGraphWidget::binding_data()
@@ -682,6 +684,39 @@ void TestAEGraphWidget::textsFollowTheLanguage()
     QVERIFY(actionNamed(page, QStringLiteral("AE Setup")));
     QCOMPARE(formatLines(page), (QStringList{"Time difference: %1", "Under runs: %2", "Packets lost: %3",
                                              "Packets duplicated: %4"}));
+}
+
+void TestAEGraphWidget::reassigningTheModule_data()
+{
+    QTest::addColumn<int>("module");
+    QTest::addColumn<int>("changes");
+    QTest::addColumn<bool>("usage");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("the same") << 0 << 0 << true << int(Graph::RECORDING);
+    QTest::newRow("the other") << 1 << 1 << true << int(Graph::STAND_BY);
+    QTest::newRow("none") << -1 << 1 << false << int(Graph::INACTIVE);
+}
+
+void TestAEGraphWidget::reassigningTheModule()
+{
+    QFETCH(int, module);
+    QFETCH(int, changes);
+    QFETCH(bool, usage);
+    QFETCH(int, mode);
+    AEGraphPage page;
+    page.holdStatus(true);
+    QVERIFY(page.playUntilRecording());
+    QSignalSpy assigned(page.view, &AEGraphWidget::assignedMonitoringModuleChanged);
+    QVERIFY(page.view->setProperty("tovrenPropertyMonitoringModule", module));
+    QCOMPARE(assigned.count(), changes);
+    QCOMPARE(int(page.view->getAssignedMonitoringModule()), module);
+    QCOMPARE(page.view->valuesUsage() != nullptr, usage);
+    QCOMPARE(int(modeOf(page)), mode);
+    // Another module stops the recording of the first; its usage starts empty.
+    if (changes && usage) {
+        QVERIFY(!page.view->isPlaying());
+        QCOMPARE(page.view->valuesUsage()->usedCount(), 0);
+    }
 }
 
 QTEST_MAIN(TestAEGraphWidget)
