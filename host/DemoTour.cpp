@@ -147,6 +147,7 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
     addLabels();
     addFrontPanel();
     addBalancingTests();
+    addAEGraph();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }
 

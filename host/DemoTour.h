@@ -79,6 +79,8 @@ private:
     void addFrontPanel();
     // The balancing tests view on page 10, running a circle test on the simulated KTR410.
     void addBalancingTests();
+    // Page 14: an AE graph view per module of the simulated KTR520, live, scrolled back and with its menus.
+    void addAEGraph();
 
     void next();
     void add(int delayMs, std::function<bool()> action);

@@ -1,0 +1,51 @@
+#include "gui/ui/src/Quorvel/monitoring/AEGraphExport.h"
+
+#include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
+#include "platform/application/DataMonitoringModule.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace tovren::Quorvel::monitoring {
+
+namespace {
+
+const char* const kContext = "tovren::Quorvel::monitoring::AEGraphWidget";
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+} // namespace
+
+bool AEGraphExport::run(QWidget* parent, tovren::Application::DataMonitoringModule* module)
+{
+    if (!module) {
+        QUORVEL_WARN_FAILED_CHECK();
+        return false;
+    }
+    QFileDialog dialog(parent, tr("Save File"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(QStringLiteral("CSV (*.csv)"));
+    dialog.selectFile(QStringLiteral("AE-export.csv"));
+    if (OverlayDialog::runDialog(&dialog) != QDialog::Accepted)
+        return false;
+    const QString path = dialog.selectedFiles().value(0);
+    // A cancelled or empty choice is the operator's "no", not a failed export.
+    if (path.isEmpty())
+        return false;
+    if (module->exportSupervisionData(path))
+        return true;
+    QMessageBox box(QMessageBox::Warning, tr("Export Data"),
+                    tr("Could not export AE data.\nPlease look at the log file for further information."),
+                    QMessageBox::Ok, parent);
+    OverlayDialog::runDialog(&box);
+    return false;
+}
+
+} // namespace tovren::Quorvel::monitoring
