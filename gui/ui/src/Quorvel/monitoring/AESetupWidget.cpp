@@ -18,6 +18,7 @@
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "gui/ui/src/Quorvel/monitoring/AEBandpassWidget.h"
 #include "gui/ui/src/Quorvel/monitoring/AEBandpassWidgetGroup.h"
+#include "gui/ui/src/Quorvel/monitoring/AEGraphWidget.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupDisplay.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupMenu.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupRulerPaintDelegate.h"
@@ -236,7 +237,7 @@ DirectMonitoringSetValueSetter* AESetupWidget::directValueSetter() const
 
 bool AESetupWidget::setTemporaryPageOwner(BaseWidget* owner)
 {
-    if (!owner || !owner->inherits("tovren::Quorvel::monitoring::AEGraphWidget"))
+    if (!qobject_cast<AEGraphWidget*>(owner))
         return false;
     m_pOwner = owner;
     m_module = NoModule;
