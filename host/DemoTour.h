@@ -67,6 +67,8 @@ private:
     void addSpectrum();
     // An identification view per simulated device on page 8, refreshed with F5.
     void addIdentification();
+    // The AE setup page opened from the AE graph on page 14.
+    void addAESetup();
 
     void next();
     void add(int delayMs, std::function<bool()> action);
