@@ -9,7 +9,7 @@
 #include "platform/sim/SimDataMonitoringModule.h"
 #include "platform/sim/SimMonitoringStream.h"
 #include "tests/support/TestViews.h"
-#include "tests/support/TimerProbe.h"
+#include "tests/support/SimDeviceSteps.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -125,8 +125,7 @@ void AESetupRig::holdSets(uint module1Channels, uint module2Channels)
 
 void AESetupRig::answerAll()
 {
-    while (TimerProbe::fire(m_device->answerScript()->answerTimer())) {
-    }
+    tovren::test::answerAll(m_device);
 }
 
 void AESetupRig::play()

@@ -406,6 +406,11 @@ void AESetupWidget::disconnectApplication()
 
 void AESetupWidget::leaveSetup()
 {
+    // The page deletes the setup page only once the current event is done: a second departure
+    // (the application quitting right after the exit key, say) must neither save nor leave again.
+    if (m_left)
+        return;
+    m_left = true;
     setInfoFooter(true);
     if (m_playing) {
         m_playing = false;

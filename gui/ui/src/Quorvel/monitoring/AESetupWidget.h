@@ -252,6 +252,7 @@ private:
     int m_usedValueCount = 0;
     bool m_playing = false;
     bool m_waiting = false;
+    bool m_left = false;
     std::unique_ptr<SetupBlocksCollectorThread> m_pCollector;
     std::unique_ptr<SetupValuesUsage> m_pValuesUsage;
     std::unique_ptr<QMutex> m_pUpdateMutex;

@@ -278,6 +278,11 @@ void TestAESetupWidget::leavingSavesAndEndsTheSetupState()
     QSignalSpy left(rig.setup(), &AESetupWidget::setupLeft);
 
     leave(rig);
+    // The page is deleted only after this event; another departure meanwhile saves nothing more.
+    rig.store()->setValue(QStringLiteral("Monitoring/Setup"), QStringLiteral("layoutOrientation"), 7);
+    QMetaObject::invokeMethod(qApp, "aboutToQuit");
+    QCOMPARE(rig.store()->value(QStringLiteral("Monitoring/Setup"), QStringLiteral("layoutOrientation"), QVariant()),
+             QVariant(7));
     QCoreApplication::processEvents();
     rig.answerAll();
 
@@ -385,22 +390,31 @@ void TestAESetupWidget::firstPacketSetsUpTheViews()
 
 void TestAESetupWidget::channelKey_data()
 {
+    QTest::addColumn<Step>("prepare");
     QTest::addColumn<bool>("recording");
-    QTest::newRow("stand-by") << false;
-    QTest::newRow("recording") << true;
+    const Step stopped = [](AESetupRig& rig) {
+        rig.play();
+        rig.setup()->menu()->stopAction()->trigger();
+        rig.answerAll();
+        QCoreApplication::processEvents();
+    };
+    const Step recording = [](AESetupRig& rig) {
+        rig.play();
+        rig.setup()->bandpassGroup()->setDrawGrid(false, true);
+    };
+    QTest::newRow("stopped") << stopped << false;
+    QTest::newRow("recording") << recording << true;
 }
 
 void TestAESetupWidget::channelKey()
 {
+    QFETCH(Step, prepare);
     QFETCH(bool, recording);
     AESetupRig rig;
     rig.open();
     rig.answerAll();
     QCoreApplication::processEvents();
-    if (recording) {
-        rig.play();
-        rig.setup()->bandpassGroup()->setDrawGrid(false, true);
-    }
+    prepare(rig);
     QCOMPARE(key(rig.bar(), 4), QStringLiteral("[Channel 2]"));
 
     rig.setup()->menu()->channelAction()->trigger();
@@ -413,13 +427,13 @@ void TestAESetupWidget::channelKey()
     QCOMPARE(key(rig.bar(), 4), QStringLiteral("[Channel 1]"));
     QCOMPARE(setup->isWaitingForFirstPacket(), recording);
     QCOMPARE(int(setup->previewGraph()->recordingMode()), int(DataDisplayGraphWidget::STAND_BY));
-    if (recording) {
-        // The grid as it was before the restart, and a new first packet starts the recording again.
-        QVERIFY(!gridDrawn(setup->previewGraph()));
-        rig.sendPackets({SetupPacketBytes().sequence(40).count(10).periodMs(5)});
-        QVERIFY(setup->isPlaying());
-        QCOMPARE(int(setup->previewGraph()->recordingMode()), int(DataDisplayGraphWidget::RECORDING));
-    }
+    // The grid as it was before the restart (switched off in the recording row only), and only a
+    // restarted recording takes a new first packet.
+    QCOMPARE(gridDrawn(setup->previewGraph()), !recording);
+    rig.sendPackets({SetupPacketBytes().sequence(40).count(10).periodMs(5)});
+    QCOMPARE(setup->isPlaying(), recording);
+    QCOMPARE(int(setup->previewGraph()->recordingMode()),
+             int(recording ? DataDisplayGraphWidget::RECORDING : DataDisplayGraphWidget::STAND_BY));
 }
 
 void TestAESetupWidget::busyMutexPostsTheRepaint()
