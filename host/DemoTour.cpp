@@ -61,6 +61,7 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
     addDiagnosis();
     addSpectrum();
     addIdentification();
+    addAEGraph();
     addAESetup();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }

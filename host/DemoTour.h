@@ -67,6 +67,8 @@ private:
     void addSpectrum();
     // An identification view per simulated device on page 8, refreshed with F5.
     void addIdentification();
+    // Page 14: an AE graph view per module of the simulated KTR520, live, scrolled back and with its menus.
+    void addAEGraph();
     // The AE setup page opened from the AE graph on page 14.
     void addAESetup();
 

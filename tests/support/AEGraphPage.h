@@ -11,6 +11,7 @@
 #include "tests/support/TimerProbe.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QVariantMap>
 
 #include <atomic>
@@ -72,6 +73,19 @@ struct AEGraphPage
     {
         clockMs += ms;
         monitoring()->stream()->kick();
+    }
+
+    // Presses play and lets packets flow until the graph holds its first block: the first packet
+    // attaches the collector, which holds a few packets back before it converts. False on timeout.
+    bool playUntilRecording()
+    {
+        QMetaObject::invokeMethod(view, "startPlay");
+        answerAll();
+        advance(200);
+        if (!QTest::qWaitFor([this] { return view->isPlaying(); }, 30000))
+            return false;
+        advance(200);
+        return QTest::qWaitFor([this] { return view->graphWidget()->isStarted(); }, 30000);
     }
 
     std::atomic<qint64> clockMs{0};

@@ -65,6 +65,14 @@ AEGraphActions::AEGraphActions(QWidget* view)
     collector = make(view, true, true);
     queuedData = make(view, true, true);
     serviceOutput = make(view, true, true);
+    // Named for the soft keys' and the menus' tests: play and stop show a picture, no text.
+    const QList<QPair<QAction*, const char*>> names{
+        {grid, "gridAction"},         {restart, "restartAction"},     {exportData, "exportAction"},
+        {play, "playAction"},         {stop, "stopAction"},           {this->view, "viewAction"},
+        {setup, "setupAction"},       {zoomIn, "zoomInAction"},       {zoomOut, "zoomOutAction"},
+        {gridToggle, "gridToggleAction"}, {back, "backAction"}};
+    for (const auto& entry : names)
+        entry.first->setObjectName(QLatin1String(entry.second));
     QFont bold = view->font();
     bold.setWeight(75);
     serviceOutput->setFont(bold);

@@ -939,9 +939,11 @@ void AEGraphWidget::receiveFirstMeasurementData(common_messages::monitoring::CMe
     AEDataDisplayGraphWidget* graph = graphWidget();
     graph->setupChannels(m_usedValueCount, blockRows, used, m_maxRecordingSize);
     graph->setMaxYValue(m_pValuesUsage->maxValue());
-    updateLimits();
     m_pUi->horizontalScrollBox->setEnabled(false);
     graph->setRecordingMode(Graph::RECORDING);
+    // Placed once the graph records: in stand-by every channel counts for a column, so limits
+    // placed now would land on the columns of channels this packet does not carry.
+    updateLimits();
     m_refreshTimer.start(m_refreshInterval);
     m_pCollector->attachSource(m_pApplication, data, m_pValuesUsage.get(), m_useQueuedData);
     m_playing = true;

@@ -1,0 +1,164 @@
+#include "host/DemoTour.h"
+
+#include "core/BaseWidget.h"
+#include "core/GuiController.h"
+#include "core/ViewHelpers.h"
+#include "gui/ui/src/Middleware/controls/HorizontalScrollBox.h"
+#include "gui/ui/src/Quorvel/OXMAWidget.h"
+#include "gui/ui/src/Quorvel/monitoring/AEDataDisplayGraphWidget.h"
+#include "platform/application/DeviceInterface.h"
+#include "platform/application/DeviceManager.h"
+#include "platform/application/RightsManager.h"
+#include "platform/common_messages/monitoring/CLimitConfiguration.h"
+#include "platform/common_messages/monitoring/CMonitoringSet.h"
+#include "platform/common_messages/monitoring/CMonitoringStatus.h"
+#include "platform/common_messages/monitoring/CSingleLimitConfiguration.h"
+#include "platform/sim/SimDataMonitoringApplication.h"
+#include "platform/sim/SimDataMonitoringModule.h"
+#include "platform/sim/SimDeviceManager.h"
+
+#include <QRect>
+
+#include <memory>
+
+namespace tovren::Oxma {
+
+namespace {
+
+using tovren::Application::Enums;
+
+constexpr int kAEGraphPage = 14;
+
+// The simulated KTR520 holds, for each module, a set with a warning limit on its AE input, an alarm
+// limit on its first voltage input and crash thresholds, and reports that it can supervise.
+bool prepareKtr520(Quorvel::OXMAWidget* page)
+{
+    Quorvel::GuiController* controller = page ? page->guiController() : nullptr;
+    tovren::Application::DeviceInterface* devices = controller ? controller->deviceInterface() : nullptr;
+    tovren::Application::DeviceManager* manager = devices ? devices->deviceManager() : nullptr;
+    const tovren::Application::DevicePtr device =
+        manager ? manager->device(tovren::Application::sim::SimDeviceManager::LiveKtr520Id)
+                : tovren::Application::DevicePtr();
+    auto* monitoring = device ? qobject_cast<tovren::Application::sim::SimDataMonitoringApplication*>(
+                                    device->dataMonitoring())
+                              : nullptr;
+    if (!monitoring)
+        return false;
+    for (const Enums::MonitoringModule module : {Enums::MonitoringModule1, Enums::MonitoringModule2}) {
+        common_messages::monitoring::CMonitoringSet set;
+        set.setSetNumber(1);
+        set.setName(module == Enums::MonitoringModule1 ? QStringLiteral("Spindle") : QStringLiteral("Dresser"));
+        set.setAssignedAEChannelCount(2);
+        set.setAssignedVoltageChannelCount(2);
+        set.setVoltageChannelPresent(true);
+        set.setViewTimeSpanInSeconds(10.0);
+        set.aeChannel1()->setChannelAssignment(0);
+        set.aeChannel1()->setCrashLimitThreshold(80);
+        set.aeChannel2()->setChannelAssignment(1);
+        set.aeChannel2()->setCrashLimitThreshold(80);
+        auto* limits = set.internalGetLimits();
+        limits->setSupervisionType(0);
+        const bool first = module == Enums::MonitoringModule1;
+        limits->warningLimit()->setGraphChannel(first ? 0 : 1);
+        limits->warningLimit()->setIndex(1);
+        limits->warningLimit()->setLimitValue(0.6);
+        limits->alarmLimit()->setGraphChannel(first ? 4 : 6);
+        limits->alarmLimit()->setIndex(2);
+        limits->alarmLimit()->setLimitValue(0.9);
+        monitoring->simModule(module)->holdSet(set, true);
+    }
+    common_messages::monitoring::CMonitoringStatus status = monitoring->getCachedStatus();
+    status.setSupervisionPossible(true);
+    monitoring->holdStatus(status);
+    return true;
+}
+
+Quorvel::monitoring::AEDataDisplayGraphWidget* graphOf(Quorvel::BaseWidget* view)
+{
+    return view ? view->findChild<Quorvel::monitoring::AEDataDisplayGraphWidget*>() : nullptr;
+}
+
+} // namespace
+
+void DemoTour::addAEGraph()
+{
+    // Page 14: an AE graph on each module of the simulated KTR520, started from the play key; the
+    // view menu, a stopped recording scrolled back with the quick info, the context menu, and the
+    // network monitoring that developer mode offers. The context menu's view options need
+    // developer mode, which the demo's password opens.
+    if (m_password.isEmpty())
+        return;
+    auto previousPage = std::make_shared<int>(0);
+    auto views = std::make_shared<QVector<Quorvel::BaseWidget*>>();
+    add(300, [this, previousPage, views] {
+        Quorvel::OXMAWidget* current = page();
+        if (!current || !prepareKtr520(current))
+            return false;
+        tovren::Application::RightsManager* rights = Quorvel::GuiController::rightsManagerFromObject(current);
+        if (!rights || !rights->loginAsServiceOrDeveloper(m_password))
+            return false;
+        *previousPage = current->getPageNumber();
+        current->switchPage(kAEGraphPage);
+        for (int module = 0; module < 2; ++module) {
+            Quorvel::BaseWidget* view = current->addBaseWidget(Quorvel::ViewHelpers::VIEW_AE_GRAPH);
+            if (!view)
+                return false;
+            view->setGeometry(QRect(10 + module * 495, 10, 485, 420));
+            view->setProperty("tovrenPropertyMonitoringModule", module);
+            view->setTovrenCommunication(tovren::Application::sim::SimDeviceManager::LiveKtr520Id);
+            view->finalizeLoad(Quorvel::BaseWidget::FINALIZE_DROPPED, nullptr);
+            views->append(view);
+        }
+        return true;
+    });
+    // Play on each view: soft key 1 is the play key while the view stands by.
+    for (int index = 0; index < 2; ++index) {
+        add(600, [this, views, index] { return views->size() == 2 && (page()->selectPageWidget(views->at(index)), true); });
+        add(300, [this] { return pressKey(Qt::Key_F1); });
+    }
+    add(3500, [this] { return shoot(QStringLiteral("aegraph-live")); });
+    // The view menu of the first view: zoom, scroll, grid and back.
+    add(0, [this, views] { return (page()->selectPageWidget(views->at(0)), true); });
+    add(300, [this] { return pressKey(Qt::Key_F2); });
+    add(300, [this] { return shoot(QStringLiteral("aegraph-menu")); });
+    // Back, stop, zoomed in twice from the view menu, then scrolled back to a third of the
+    // recording with the quick info on a sample.
+    add(0, [this] { return pressKey(Qt::Key_F6); });
+    add(300, [this] { return pressKey(Qt::Key_F1); });
+    add(300, [this] { return pressKey(Qt::Key_F2); });
+    add(300, [this] { return pressKey(Qt::Key_F1); });
+    add(300, [this] { return pressKey(Qt::Key_F1); });
+    add(300, [this, views] {
+        auto* box = views->at(0)->findChild<Quorvel::controls::HorizontalScrollBox*>();
+        Quorvel::monitoring::AEDataDisplayGraphWidget* graph = graphOf(views->at(0));
+        if (!box || !graph)
+            return false;
+        box->setValue(box->maximum() / 3);
+        graph->showQuickInfo(QPoint(graph->width() / 2, graph->height() / 2));
+        return true;
+    });
+    add(300, [this] { return shoot(QStringLiteral("aegraph-scrolled")); });
+    add(0, [this] { return pressKey(Qt::Key_F6); });
+    add(0, [this, views] {
+        Quorvel::monitoring::AEDataDisplayGraphWidget* graph = graphOf(views->at(0));
+        return graph && openContextMenu(graph, QPoint(graph->width() / 3, graph->height() / 3));
+    });
+    add(300, [this] { return shootScreen(QStringLiteral("aegraph-context")); });
+    add(0, [this] { return pressKey(Qt::Key_Escape); });
+    // Network monitoring on the first view, played again to show the reception statistics.
+    add(300, [this, views] { return views->at(0)->setProperty("tovrenProperty_serviceOutput", true); });
+    add(0, [this] { return pressKey(Qt::Key_F1); });
+    add(2500, [this] { return shoot(QStringLiteral("aegraph-service")); });
+    // Both stopped; the tour goes on at the level and page it came from.
+    add(0, [this] { return pressKey(Qt::Key_F1); });
+    add(300, [this, views] { return (page()->selectPageWidget(views->at(1)), true); });
+    add(300, [this] { return pressKey(Qt::Key_F1); });
+    add(300, [this, previousPage] {
+        if (tovren::Application::RightsManager* rights = Quorvel::GuiController::rightsManagerFromObject(page()))
+            rights->setAccessLevel(tovren::Application::RightsManager::OPERATOR);
+        page()->switchPage(*previousPage);
+        return true;
+    });
+}
+
+} // namespace tovren::Oxma
