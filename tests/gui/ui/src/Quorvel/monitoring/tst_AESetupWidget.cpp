@@ -8,6 +8,7 @@
 #include "gui/ui/src/Quorvel/monitoring/AEBandpassWidget.h"
 #include "gui/ui/src/Quorvel/monitoring/AEBandpassWidgetGroup.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupMenu.h"
+#include "gui/ui/src/Quorvel/monitoring/AESetupRulerPaintDelegate.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupWidget.h"
 #include "gui/ui/src/Quorvel/monitoring/DirectMonitoringSetValueSetter.h"
 #include "gui/ui/src/Quorvel/monitoring/SetupBlocksCollectorThread.h"
@@ -131,6 +132,7 @@ private slots:
     void recordingModeLooks_data();
     void recordingModeLooks();
     void scrolling();
+    void loopingAtTheMaximumRecordingSize();
     void bandLimitsAndTimeSpanReachTheViews();
     void directSettingsPaintStyles_data();
     void directSettingsPaintStyles();
@@ -142,6 +144,8 @@ private slots:
     void withoutStoreThePageKeepsItsDefaults();
     void maximisedWindowRecomputesZoomOnce();
     void rulers();
+    void rulerDelegateWithoutPageOrRuler_data();
+    void rulerDelegateWithoutPageOrRuler();
 };
 
 // Owners
@@ -712,6 +716,24 @@ void TestAESetupWidget::scrolling()
              setup->previewGraph()->paintProcessor()->valueProcessor()->findBlock(firstTime + box->value()));
 }
 
+void TestAESetupWidget::loopingAtTheMaximumRecordingSize()
+{
+    AESetupRig rig;
+    rig.open();
+    rig.answerAll();
+    QCoreApplication::processEvents();
+    rig.play();
+    AESetupWidget* setup = rig.setup();
+    QSignalSpy looping(setup, &AESetupWidget::loopingDisplayChanged);
+    emit setup->previewGraph()->maxRecordingSizeReached();
+    for (int band = AEBandpassWidget::bpsLow; band <= AEBandpassWidget::bpsInvalid; ++band)
+        QVERIFY(setup->bandpassGroup()->view(AEBandpassWidget::TAEBandPassSelection(band))->graphWidget()->isLooping());
+    QCOMPARE(looping.count(), 1);
+    // The looping display shows the newest blocks: the scroll bar stands at its end.
+    QCoreApplication::processEvents();
+    QCOMPARE(setup->scrollBox()->value(), setup->scrollBox()->maximum());
+}
+
 void TestAESetupWidget::bandLimitsAndTimeSpanReachTheViews()
 {
     AESetupRig rig;
@@ -943,6 +965,35 @@ void TestAESetupWidget::rulers()
     rig.monitoring()->holdErrorStatus(error);
     QCOMPARE(setup->bandpassGroup()->view(AEBandpassWidget::bpsLow)->headerRuler()->toolTip(), QStringLiteral("no sensor"));
     QCOMPARE(setup->bandpassGroup()->view(AEBandpassWidget::bpsInvalid)->headerRuler()->toolTip(), QString());
+}
+
+void TestAESetupWidget::rulerDelegateWithoutPageOrRuler_data()
+{
+    QTest::addColumn<bool>("withPage");
+    QTest::addColumn<bool>("withRuler");
+    QTest::newRow("no page") << false << true;
+    QTest::newRow("no ruler") << true << false;
+}
+
+void TestAESetupWidget::rulerDelegateWithoutPageOrRuler()
+{
+    QFETCH(bool, withPage);
+    QFETCH(bool, withRuler);
+    AESetupRig rig;
+    rig.open();
+    tovren::Quorvel::controls::SimpleRuler ruler;
+    ruler.setSide(tovren::Quorvel::controls::SimpleRuler::AT_FOOTER_LEFT_SIDE);
+    ruler.resize(200, 22);
+    LogCapture capture(QStringLiteral("tovren.QtAssert"));
+    auto* delegate = new tovren::Quorvel::monitoring::AESetupRulerPaintDelegate(withPage ? rig.setup() : nullptr,
+                                                                                withRuler ? &ruler : nullptr);
+    QCOMPARE(capture.texts(QStringLiteral("WARN")).size(), 1);
+    ruler.setPaintDelegate(delegate);
+    // Nothing painted, not even the zoom that a complete delegate shows in every state.
+    QCOMPARE(TextRecorder::textsOf(&ruler), QStringList());
+    QCOMPARE(delegate->toolTipText(), QString());
+    ruler.setPaintDelegate(nullptr);
+    delete delegate;
 }
 
 QTEST_MAIN(TestAESetupWidget)
