@@ -148,6 +148,7 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
     addFrontPanel();
     addBalancingTests();
     addAEGraph();
+    addAESetup();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }
 

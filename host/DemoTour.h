@@ -81,6 +81,8 @@ private:
     void addBalancingTests();
     // Page 14: an AE graph view per module of the simulated KTR520, live, scrolled back and with its menus.
     void addAEGraph();
+    // The AE setup page opened from the AE graph on page 14.
+    void addAESetup();
 
     void next();
     void add(int delayMs, std::function<bool()> action);
