@@ -51,6 +51,10 @@ public:
     ~RecordingButtonBar() = default;
 
     // IButtonBar
+    // A bar that is not in widget mode refuses what needs the page's views, temporary pages among them.
+    bool widgetMode = true;
+    bool isInWidgetMode() override { return widgetMode; }
+
     void init(MenuButtons count) override;
     void setInterface(tovren::Quorvel::menu::IButtonBarCallback* owner) override;
     void clearButtons() override;

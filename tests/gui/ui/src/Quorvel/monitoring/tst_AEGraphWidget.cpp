@@ -101,7 +101,7 @@ private slots:
     void viewTimeSpanFallsBack_data();
     void viewTimeSpanFallsBack();
     void firstPacketSetsTheGraphUp();
-    void setupWithoutCreatorStandsBy();
+    void setupRefusedStandsBy();
     void playingLoopsAtTheMaximumRecordingSize();
     void stopKeepsTheRecordingForScrolling();
     void leavingThePageFreezes();
@@ -295,10 +295,12 @@ void TestAEGraphWidget::firstPacketSetsTheGraphUp()
     QVERIFY(sent.isStarted(Enums::MonitoringModule1));
 }
 
-void TestAEGraphWidget::setupWithoutCreatorStandsBy()
+// The page refuses the setup page (its bar is not in widget mode): the view says so and stands by.
+void TestAEGraphWidget::setupRefusedStandsBy()
 {
     AEGraphPage page;
     page.holdStatus(true);
+    page.f.bar.widgetMode = false;
     LogCapture log(QStringLiteral("tovren.Quorvel.monitoring.AEGraphWidget"));
     QMetaObject::invokeMethod(page.view, "switchToSetup");
     QVERIFY(log.texts(QStringLiteral("WARN")).contains(QStringLiteral("failed to create ae setup widget")));
