@@ -4,6 +4,7 @@
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedIconSelectDialog.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
 #include "core/DeviceConnectionManager.h"
+#include "core/GuiController.h"
 #include "core/ViewDialogRunner.h"
 #include "gui/ui/src/Middleware/controls/PopUpItemPicker.h"
 #include "core/BaseWidget.h"
@@ -15,6 +16,7 @@
 #include "gui/ui/src/Quorvel/access/RaiseAccessLevelDialog.h"
 #include "gui/ui/src/Quorvel/settings/PageNameDialog.h"
 #include "platform/application/Plane.h"
+#include "platform/application/RightsManager.h"
 #include "platform/sim/SimDeviceManager.h"
 
 #include <QAbstractButton>
@@ -309,13 +311,11 @@ void DemoTour::addBalancingViews()
                      {Quorvel::ViewHelpers::VIEW_LINEAR_BAR_GRAPH_BALANCING, tovren::Application::Plane::Plane2,
                       QRect(520, 470, 480, 100)}};
         for (const auto& entry : views) {
-            Quorvel::BaseWidget* view = current->addBaseWidget(entry.id);
+            Quorvel::BaseWidget* view = dropView(
+                entry.id, entry.geometry, tovren::Application::sim::SimDeviceManager::LiveKtr410Id,
+                {{QStringLiteral("tovrenPropertyPlane"), QVariant::fromValue(entry.plane)}});
             if (!view)
                 return false;
-            view->setGeometry(entry.geometry);
-            view->setProperty("tovrenPropertyPlane", QVariant::fromValue(entry.plane));
-            view->setTovrenCommunication(tovren::Application::sim::SimDeviceManager::LiveKtr410Id);
-            view->finalizeLoad(Quorvel::BaseWidget::FINALIZE_DROPPED, nullptr);
         }
         return true;
     });
@@ -348,6 +348,44 @@ Quorvel::BaseWidget* DemoTour::viewOfType(int viewType) const
             return view;
     }
     return nullptr;
+}
+
+bool DemoTour::enterServicePage(int pageNumber, int& previousPage, int least)
+{
+    Quorvel::OXMAWidget* current = page();
+    tovren::Application::RightsManager* rights =
+        current ? Quorvel::GuiController::rightsManagerFromObject(current) : nullptr;
+    if (!rights || !rights->loginAsServiceOrDeveloper(m_password) || rights->accessLevel() < least)
+        return false;
+    previousPage = current->getPageNumber();
+    current->switchPage(pageNumber);
+    return true;
+}
+
+bool DemoTour::leaveServicePage(int previousPage)
+{
+    Quorvel::OXMAWidget* current = page();
+    if (!current)
+        return false;
+    if (tovren::Application::RightsManager* rights = Quorvel::GuiController::rightsManagerFromObject(current))
+        rights->setAccessLevel(tovren::Application::RightsManager::OPERATOR);
+    current->switchPage(previousPage);
+    return true;
+}
+
+Quorvel::BaseWidget* DemoTour::dropView(int viewType, const QRect& geometry, quint64 deviceId,
+                                        const QVariantMap& properties)
+{
+    Quorvel::OXMAWidget* current = page();
+    Quorvel::BaseWidget* view = current ? current->addBaseWidget(Quorvel::ViewHelpers::Views(viewType)) : nullptr;
+    if (!view)
+        return nullptr;
+    view->setGeometry(geometry);
+    for (auto property = properties.cbegin(); property != properties.cend(); ++property)
+        view->setProperty(property.key().toLatin1().constData(), property.value());
+    view->setTovrenCommunication(deviceId);
+    view->finalizeLoad(Quorvel::BaseWidget::FINALIZE_DROPPED, nullptr);
+    return view;
 }
 
 void DemoTour::addRestartTour()

@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
+#include <QVariantMap>
 #include <QVector>
 
 #include <functional>
@@ -50,6 +52,15 @@ private:
     Quorvel::BaseWidget* barView() const;
     // The first view of that type on the current page; null when there is none.
     Quorvel::BaseWidget* viewOfType(int viewType) const;
+    // Logs in with the run's password (the service or developer level it opens) and shows the page,
+    // noting the one shown before; false when there is no page or the level stays below `least`.
+    bool enterServicePage(int pageNumber, int& previousPage, int least = 0);
+    // Back at the Operator level, on the page noted.
+    bool leaveServicePage(int previousPage);
+    // A view of the type dropped onto the page shown, at the rectangle, with the properties, bound to
+    // the device; null when the page cannot make it.
+    Quorvel::BaseWidget* dropView(int viewType, const QRect& geometry, quint64 deviceId,
+                                  const QVariantMap& properties = {});
     // Page 4 in service or developer mode: state, status and matrices with the XY diagram, compensatory
     // weights and weight positions (placed by addBalancingXYViews) in automatic balancing; then the
     // XY diagram in manual control.

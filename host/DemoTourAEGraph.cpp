@@ -94,19 +94,15 @@ void DemoTour::addAEGraph()
         Quorvel::OXMAWidget* current = page();
         if (!current || !prepareKtr520(current))
             return false;
-        tovren::Application::RightsManager* rights = Quorvel::GuiController::rightsManagerFromObject(current);
-        if (!rights || !rights->loginAsServiceOrDeveloper(m_password))
+        if (!enterServicePage(kAEGraphPage, *previousPage))
             return false;
-        *previousPage = current->getPageNumber();
-        current->switchPage(kAEGraphPage);
         for (int module = 0; module < 2; ++module) {
-            Quorvel::BaseWidget* view = current->addBaseWidget(Quorvel::ViewHelpers::VIEW_AE_GRAPH);
+            Quorvel::BaseWidget* view = dropView(Quorvel::ViewHelpers::VIEW_AE_GRAPH,
+                                                 QRect(10 + module * 495, 10, 485, 420),
+                                                 tovren::Application::sim::SimDeviceManager::LiveKtr520Id,
+                                                 {{QStringLiteral("tovrenPropertyMonitoringModule"), module}});
             if (!view)
                 return false;
-            view->setGeometry(QRect(10 + module * 495, 10, 485, 420));
-            view->setProperty("tovrenPropertyMonitoringModule", module);
-            view->setTovrenCommunication(tovren::Application::sim::SimDeviceManager::LiveKtr520Id);
-            view->finalizeLoad(Quorvel::BaseWidget::FINALIZE_DROPPED, nullptr);
             views->append(view);
         }
         return true;
@@ -153,12 +149,7 @@ void DemoTour::addAEGraph()
     add(0, [this] { return pressKey(Qt::Key_F1); });
     add(300, [this, views] { return (page()->selectPageWidget(views->at(1)), true); });
     add(300, [this] { return pressKey(Qt::Key_F1); });
-    add(300, [this, previousPage] {
-        if (tovren::Application::RightsManager* rights = Quorvel::GuiController::rightsManagerFromObject(page()))
-            rights->setAccessLevel(tovren::Application::RightsManager::OPERATOR);
-        page()->switchPage(*previousPage);
-        return true;
-    });
+    add(300, [this, previousPage] { return leaveServicePage(*previousPage); });
 }
 
 } // namespace tovren::Oxma

@@ -37,20 +37,15 @@ void DemoTour::addAESetup()
         Quorvel::OXMAWidget* current = page();
         if (!current)
             return false;
-        tovren::Application::RightsManager* rights = Quorvel::GuiController::rightsManagerFromObject(current);
-        if (!rights || !rights->loginAsServiceOrDeveloper(m_password))
+        if (!enterServicePage(14, *previousPage))
             return false;
-        *previousPage = current->getPageNumber();
-        current->switchPage(14);
         if (viewOfType(Quorvel::ViewHelpers::VIEW_AE_GRAPH))
             return true;
-        Quorvel::BaseWidget* graph = current->addBaseWidget(Quorvel::ViewHelpers::VIEW_AE_GRAPH);
+        Quorvel::BaseWidget* graph = dropView(Quorvel::ViewHelpers::VIEW_AE_GRAPH, QRect(10, 10, 760, 440),
+                                              tovren::Application::sim::SimDeviceManager::LiveKtr520Id,
+                                              {{QStringLiteral("tovrenPropertyMonitoringModule"), 0}});
         if (!graph)
             return false;
-        graph->setGeometry(QRect(10, 10, 760, 440));
-        graph->setProperty("tovrenPropertyMonitoringModule", 0);
-        graph->setTovrenCommunication(tovren::Application::sim::SimDeviceManager::LiveKtr520Id);
-        graph->finalizeLoad(Quorvel::BaseWidget::FINALIZE_DROPPED, nullptr);
         return true;
     });
     add(1200, [this] {
@@ -84,12 +79,7 @@ void DemoTour::addAESetup()
     add(0, [this] { return pressKey(Qt::Key_F6); });
     add(300, [this] { return pressKey(Qt::Key_F6); });
     add(1000, [this] { return !setupPageOf(m_pWindow) && shoot(QStringLiteral("aesetup-left")); });
-    add(0, [this, previousPage] {
-        if (tovren::Application::RightsManager* rights = Quorvel::GuiController::rightsManagerFromObject(page()))
-            rights->setAccessLevel(tovren::Application::RightsManager::OPERATOR);
-        page()->switchPage(*previousPage);
-        return true;
-    });
+    add(0, [this, previousPage] { return leaveServicePage(*previousPage); });
 }
 
 } // namespace tovren::Oxma

@@ -38,18 +38,12 @@ void DemoTour::addBalancingTests()
         Quorvel::OXMAWidget* current = page();
         if (!current)
             return false;
-        tovren::Application::RightsManager* rights = Quorvel::GuiController::rightsManagerFromObject(current);
-        if (!rights || !rights->loginAsServiceOrDeveloper(m_password)
-            || rights->accessLevel() < tovren::Application::RightsManager::DEVELOPER)
+        if (!enterServicePage(BalancingTestsPage, *previousPage, tovren::Application::RightsManager::DEVELOPER))
             return false;
-        *previousPage = current->getPageNumber();
-        current->switchPage(BalancingTestsPage);
-        Quorvel::BaseWidget* view = current->addBaseWidget(Quorvel::ViewHelpers::VIEW_BALANCING_TESTS);
+        Quorvel::BaseWidget* view = dropView(Quorvel::ViewHelpers::VIEW_BALANCING_TESTS, QRect(10, 10, 440, 420),
+                                             tovren::Application::sim::SimDeviceManager::LiveKtr410Id);
         if (!view)
             return false;
-        view->setGeometry(QRect(10, 10, 440, 420));
-        view->setTovrenCommunication(tovren::Application::sim::SimDeviceManager::LiveKtr410Id);
-        view->finalizeLoad(Quorvel::BaseWidget::FINALIZE_DROPPED, nullptr);
         return true;
     });
     // A test starts only from idle, and the head control's steps may have left the module in head
@@ -80,12 +74,7 @@ void DemoTour::addBalancingTests()
     add(1000, [this] { return shoot(QStringLiteral("baltests-circle")); });
     // The simulated head needs a few seconds for the circle; its answer stays on the form.
     add(3000, [this] { return shoot(QStringLiteral("baltests-result")); });
-    add(300, [this, previousPage] {
-        if (tovren::Application::RightsManager* rights = Quorvel::GuiController::rightsManagerFromObject(page()))
-            rights->setAccessLevel(tovren::Application::RightsManager::OPERATOR);
-        page()->switchPage(*previousPage);
-        return true;
-    });
+    add(300, [this, previousPage] { return leaveServicePage(*previousPage); });
 }
 
 } // namespace tovren::Oxma

@@ -43,13 +43,12 @@ void DemoTour::addBalancingXYViews()
                      {Quorvel::ViewHelpers::VIEW_COMPENSATORY_WEIGHT_INFO, QRect(290, 200, 260, 220)},
                      {Quorvel::ViewHelpers::VIEW_BALANCING_WEIGHT_POSITIONS, QRect(570, 200, 220, 97)}};
         for (const auto& entry : views) {
-            Quorvel::BaseWidget* view = current->addBaseWidget(entry.id);
+            Quorvel::BaseWidget* view = dropView(
+                entry.id, entry.geometry, tovren::Application::sim::SimDeviceManager::LiveKtr410Id,
+                {{QStringLiteral("tovrenPropertyPlane"),
+                  QVariant::fromValue(tovren::Application::Plane(tovren::Application::Plane::Plane1))}});
             if (!view)
                 return false;
-            view->setGeometry(entry.geometry);
-            view->setProperty("tovrenPropertyPlane", QVariant::fromValue(tovren::Application::Plane(tovren::Application::Plane::Plane1)));
-            view->setTovrenCommunication(tovren::Application::sim::SimDeviceManager::LiveKtr410Id);
-            view->finalizeLoad(Quorvel::BaseWidget::FINALIZE_DROPPED, nullptr);
         }
         return true;
     });

@@ -81,12 +81,10 @@ void DemoTour::addDeviceBar()
         bar->handleDocking(QPoint(0, 0), false);
         int column = 0;
         for (const tovren::Application::DevicePtr& device : network->deviceList()) {
-            Quorvel::BaseWidget* view = current->addBaseWidget(Quorvel::ViewHelpers::VIEW_CONNECTION_STATE);
+            Quorvel::BaseWidget* view = dropView(Quorvel::ViewHelpers::VIEW_CONNECTION_STATE,
+                                                 QRect(30 + column++ * 150, 80, 120, 120), device->deviceId());
             if (!view)
                 return false;
-            view->setGeometry(QRect(30 + column++ * 150, 80, 120, 120));
-            view->setTovrenCommunication(device->deviceId());
-            view->finalizeLoad(Quorvel::BaseWidget::FINALIZE_DROPPED, nullptr);
         }
         return bar->isDocked() && column == 3;
     });

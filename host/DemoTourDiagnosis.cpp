@@ -32,12 +32,10 @@ void DemoTour::addDiagnosis()
         if (!current)
             return false;
         current->switchPage(7);
-        Quorvel::BaseWidget* view = current->addBaseWidget(Quorvel::ViewHelpers::VIEW_DIAGNOSIS);
+        Quorvel::BaseWidget* view = dropView(Quorvel::ViewHelpers::VIEW_DIAGNOSIS, QRect(520, 10, 500, 450),
+                                             tovren::Application::sim::SimDeviceManager::LiveKtr410Id);
         if (!view)
             return false;
-        view->setGeometry(QRect(520, 10, 500, 450));
-        view->setTovrenCommunication(tovren::Application::sim::SimDeviceManager::LiveKtr410Id);
-        view->finalizeLoad(Quorvel::BaseWidget::FINALIZE_DROPPED, nullptr);
         return true;
     });
     add(1000, [this] {

@@ -64,12 +64,10 @@ void DemoTour::addFrontPanel()
         } panels[] = {{SimDeviceManager::LiveKtr410Id, QRect(5, 5, 780, 520)},
                       {SimDeviceManager::LiveKtr520Id, QRect(795, 5, 220, 147)}};
         for (const auto& entry : panels) {
-            Quorvel::BaseWidget* view = current->addBaseWidget(Quorvel::ViewHelpers::VIEW_SYSTEM_DIAGNOSIS);
+            Quorvel::BaseWidget* view = dropView(Quorvel::ViewHelpers::VIEW_SYSTEM_DIAGNOSIS, entry.geometry,
+                                                 entry.device);
             if (!view)
                 return false;
-            view->setGeometry(entry.geometry);
-            view->setTovrenCommunication(entry.device);
-            view->finalizeLoad(Quorvel::BaseWidget::FINALIZE_DROPPED, nullptr);
         }
         Quorvel::BaseWidget* image = current->addBaseWidget(Quorvel::ViewHelpers::VIEW_IMAGE_VIEWER);
         if (!image)

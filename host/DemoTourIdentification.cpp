@@ -38,12 +38,10 @@ void DemoTour::addIdentification()
         int column = 0;
         for (const tovren::Application::DevicePtr& device :
              controller->deviceInterface()->deviceManager()->deviceList()) {
-            Quorvel::BaseWidget* view = current->addBaseWidget(Quorvel::ViewHelpers::VIEW_DEVICE_IDENTIFICATION_DATA);
+            Quorvel::BaseWidget* view = dropView(Quorvel::ViewHelpers::VIEW_DEVICE_IDENTIFICATION_DATA,
+                                                 QRect(10 + column++ * 420, 10, 410, 360), device->deviceId());
             if (!view)
                 return false;
-            view->setGeometry(QRect(10 + column++ * 420, 10, 410, 360));
-            view->setTovrenCommunication(device->deviceId());
-            view->finalizeLoad(Quorvel::BaseWidget::FINALIZE_DROPPED, nullptr);
         }
         return column > 0;
     });

@@ -44,12 +44,8 @@ void DemoTour::addSender()
         Quorvel::OXMAWidget* current = page();
         if (!current)
             return false;
-        tovren::Application::RightsManager* rights = Quorvel::GuiController::rightsManagerFromObject(current);
-        if (!rights || !rights->loginAsServiceOrDeveloper(m_password)
-            || rights->accessLevel() < tovren::Application::RightsManager::DEVELOPER)
+        if (!enterServicePage(SenderPage, *previousPage, tovren::Application::RightsManager::DEVELOPER))
             return false;
-        *previousPage = current->getPageNumber();
-        current->switchPage(SenderPage);
         Quorvel::BaseWidget* view = current->addBaseWidget(Quorvel::ViewHelpers::VIEW_SENDER_CONTROL);
         if (!view)
             return false;
@@ -86,12 +82,7 @@ void DemoTour::addSender()
     add(600, [this] { return shoot(QStringLiteral("sender-raw")); });
     // The manual controller's "Back" takes the module to idle.
     add(0, [this] { return pressKey(Qt::Key_F8); });
-    add(600, [this, previousPage] {
-        if (tovren::Application::RightsManager* rights = Quorvel::GuiController::rightsManagerFromObject(page()))
-            rights->setAccessLevel(tovren::Application::RightsManager::OPERATOR);
-        page()->switchPage(*previousPage);
-        return true;
-    });
+    add(600, [this, previousPage] { return leaveServicePage(*previousPage); });
 }
 
 } // namespace tovren::Oxma

@@ -27,11 +27,8 @@ void DemoTour::addSpectrum()
         Quorvel::OXMAWidget* current = page();
         if (!current)
             return false;
-        tovren::Application::RightsManager* rights = Quorvel::GuiController::rightsManagerFromObject(current);
-        if (!rights || !rights->loginAsServiceOrDeveloper(m_password))
+        if (!enterServicePage(7, *previousPage))
             return false;
-        *previousPage = current->getPageNumber();
-        current->switchPage(7);
         Quorvel::BaseWidget* view = current->addBaseWidget(Quorvel::ViewHelpers::VIEW_BALANCING_SPECTRUM);
         if (!view)
             return false;
@@ -53,12 +50,7 @@ void DemoTour::addSpectrum()
     add(300, [this] { return shoot(QStringLiteral("spectrum-hz")); });
     // "Stop".
     add(0, [this] { return pressKey(Qt::Key_F1); });
-    add(300, [this, previousPage] {
-        if (tovren::Application::RightsManager* rights = Quorvel::GuiController::rightsManagerFromObject(page()))
-            rights->setAccessLevel(tovren::Application::RightsManager::OPERATOR);
-        page()->switchPage(*previousPage);
-        return true;
-    });
+    add(300, [this, previousPage] { return leaveServicePage(*previousPage); });
 }
 
 } // namespace tovren::Oxma
