@@ -1,6 +1,5 @@
 #include "gui/ui/src/Quorvel/TreeOwnerViewBehaviour.h"
 
-#include "core/BaseWidgetDeviceConnectionFilter.h"
 #include "core/DeviceConnectionManager.h"
 #include "core/GuiController.h"
 #include "core/MenuStateViewHandshake.h"
@@ -59,15 +58,6 @@ TreeOwnerViewBehaviour::TreeOwnerViewBehaviour(ClickMenuSelectableBaseWidget* vi
 TreeOwnerViewBehaviour::~TreeOwnerViewBehaviour()
 {
     stopTicker();
-}
-
-DeviceConnectionManager* TreeOwnerViewBehaviour::createConnectionManager(GuiController* controller) const
-{
-    auto* filter = new BaseWidgetDeviceConnectionFilter(m_pView);
-    Application::DeviceManager* deviceManager = nullptr;
-    if (controller && controller->deviceInterface())
-        deviceManager = controller->deviceInterface()->deviceManager();
-    return new DeviceConnectionManager(m_pView, deviceManager, filter);
 }
 
 core::MenuStateViewHandshake* TreeOwnerViewBehaviour::attachPage(general::GeneralItemViewOwnerInterface* owner,

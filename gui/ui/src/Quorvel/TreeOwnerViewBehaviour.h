@@ -73,9 +73,6 @@ public:
 
     void setSelectionLayout(QLayout* layout) { m_pLayout = layout; }
 
-    // The view's device filter and its connection manager over the controller's device manager, both
-    // children of the view, which hands the manager to its base and wires its signals.
-    DeviceConnectionManager* createConnectionManager(GuiController* controller) const;
     // A page the view hosts: a handshake whose menu side is the owner (the view) goes into the
     // page's property first, then the owner attaches. The handshake is the view's child, unconnected.
     core::MenuStateViewHandshake* attachPage(general::GeneralItemViewOwnerInterface* owner, QWidget* page,

@@ -1,6 +1,5 @@
 #include "gui/ui/src/Quorvel/balancing/BalancingBaseWidget.h"
 
-#include "core/BaseWidgetDeviceConnectionFilter.h"
 #include "core/DeviceConnectionManager.h"
 #include "core/GuiController.h"
 #include "core/WidgetStatusOverlay.h"
@@ -67,12 +66,8 @@ BalancingBaseWidget::BalancingBaseWidget(GuiController* controller, QWidget* par
 {
     if (!m_pEntry)
         QUORVEL_WARN_FAILED_CHECK_MSG("no balancing view id");
-    m_pFilter = new BaseWidgetDeviceConnectionFilter(this);
-    tovren::Application::DeviceManager* deviceManager = nullptr;
-    if (controller && controller->deviceInterface())
-        deviceManager = controller->deviceInterface()->deviceManager();
     // The manager exists before the overlay, which follows it from its first paint.
-    auto* manager = new DeviceConnectionManager(this, deviceManager, m_pFilter);
+    auto* manager = DeviceConnectionManager::createForView(this);
     setConnectionManager(manager);
     setStatusOverlay(new WidgetStatusOverlay(this, manager));
     QUORVEL_BALANCING_CONNECT(manager, &DeviceConnectionManager::deviceConnected, this,

@@ -16,7 +16,6 @@ class BalancingApplication;
 }
 
 namespace tovren::Quorvel {
-class BaseWidgetDeviceConnectionFilter;
 }
 
 namespace tovren::Quorvel::balancing {
@@ -113,7 +112,6 @@ private:
 
     const ViewEntry* m_pEntry = nullptr;
     ViewHelpers::Views m_viewId;
-    BaseWidgetDeviceConnectionFilter* m_pFilter = nullptr;
     tovren::Application::BalancingApplication* m_pBalancing = nullptr;
     // The device of the followed block, kept to undo its connections even when the block is gone.
     QPointer<tovren::Application::Device> m_pFollowedDevice;

@@ -75,7 +75,7 @@ BalancingSettingsWidget::BalancingSettingsWidget(GuiController* controller, QWid
     m_behaviour.attachPage(this, m_pUi->tab1, m_pUi->tab1);
     m_behaviour.attachPage(this, m_pUi->tab2, m_pUi->tab2);
 
-    auto* manager = m_behaviour.createConnectionManager(controller);
+    auto* manager = DeviceConnectionManager::createForView(this);
     setConnectionManager(manager);
     setStatusOverlay(new WidgetStatusOverlay(this, manager));
     connect(manager, &DeviceConnectionManager::deviceConnected, this, &BalancingSettingsWidget::connectDevice);

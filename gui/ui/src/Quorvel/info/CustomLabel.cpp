@@ -3,6 +3,7 @@
 #include "ui_CustomLabel.h"
 
 #include "core/BaseWidgetFactory.h"
+#include "core/DeviceConnectionManager.h"
 #include "core/GuiController.h"
 #include "core/Privileges.h"
 #include "core/ViewDialogRunner.h"
@@ -51,7 +52,7 @@ CustomLabel::CustomLabel(GuiController* controller, QWidget* parent)
     connect(this, &CustomLabel::labelFontChanged, this, &CustomLabel::onLabelFontChanged);
 
     // The label answers the view contract with a device id like every view, but shows no device.
-    setConnectionManager(m_pParts->createConnectionManager(controller));
+    setConnectionManager(DeviceConnectionManager::createForView(this));
 
     setMinimumHeight(24);
     applyTextColour(Qt::black);

@@ -56,7 +56,7 @@ DataLabel::DataLabel(GuiController* controller, QWidget* parent)
         QUORVEL_WARN_FAILED_CHECK_MSG("no data-label table");
     }
 
-    DeviceConnectionManager* manager = m_pParts->createConnectionManager(controller);
+    DeviceConnectionManager* manager = DeviceConnectionManager::createForView(this);
     setConnectionManager(manager);
     setStatusOverlay(new WidgetStatusOverlay(this, manager));
     connect(manager, &DeviceConnectionManager::deviceConnected, this, &DataLabel::connectDevice);

@@ -59,7 +59,7 @@ DeviceIdentificationDataWidget::DeviceIdentificationDataWidget(GuiController* co
 
     m_pHandshake = m_behaviour.attachPage(this, m_pUi->tab1, m_pUi->tab1);
 
-    auto* manager = m_behaviour.createConnectionManager(controller);
+    auto* manager = DeviceConnectionManager::createForView(this);
     setConnectionManager(manager);
     setStatusOverlay(new WidgetStatusOverlay(this, manager));
     connect(manager, &DeviceConnectionManager::deviceConnected, this, &DeviceIdentificationDataWidget::connectDevice);

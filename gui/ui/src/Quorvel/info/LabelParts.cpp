@@ -1,6 +1,5 @@
 #include "gui/ui/src/Quorvel/info/LabelParts.h"
 
-#include "core/BaseWidgetDeviceConnectionFilter.h"
 #include "core/DeviceConnectionManager.h"
 #include "core/GuiController.h"
 #include "gui/ui/src/Middleware/utils/IconSublabel.h"
@@ -151,15 +150,6 @@ void LabelParts::setIconScaled(bool scaled)
 void LabelParts::setStripLineVisible(bool separated, const QPixmap& image)
 {
     m_pSpace->setStripLineVisible(separated && !image.isNull());
-}
-
-DeviceConnectionManager* LabelParts::createConnectionManager(GuiController* controller) const
-{
-    auto* filter = new BaseWidgetDeviceConnectionFilter(m_pView);
-    tovren::Application::DeviceManager* deviceManager = nullptr;
-    if (controller && controller->deviceInterface())
-        deviceManager = controller->deviceInterface()->deviceManager();
-    return new DeviceConnectionManager(m_pView, deviceManager, filter);
 }
 
 quint64 LabelParts::deviceId() const

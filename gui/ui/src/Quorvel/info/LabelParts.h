@@ -72,9 +72,6 @@ public:
     void setIconScaled(bool scaled);
     void setStripLineVisible(bool separated, const QPixmap& image);
 
-    // The view's connection manager over the application's devices, with the view's filter; both are
-    // the view's children. The page stores the manager's device id as the view's communication.
-    DeviceConnectionManager* createConnectionManager(GuiController* controller) const;
     quint64 deviceId() const;
     void setDeviceId(quint64 deviceId);
 

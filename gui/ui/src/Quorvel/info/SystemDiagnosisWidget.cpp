@@ -1,6 +1,5 @@
 #include "gui/ui/src/Quorvel/info/SystemDiagnosisWidget.h"
 
-#include "core/BaseWidgetDeviceConnectionFilter.h"
 #include "core/BaseWidgetFactory.h"
 #include "core/DeviceConnectionManager.h"
 #include "core/GuiController.h"
@@ -52,11 +51,7 @@ SystemDiagnosisWidget::SystemDiagnosisWidget(GuiController* controller, QWidget*
     for (int i = 0; i < lampCount; ++i)
         m_lampStates[size_t(i)] = lamps.at(i).lit;
 
-    auto* filter = new BaseWidgetDeviceConnectionFilter(this);
-    Application::DeviceManager* deviceManager = nullptr;
-    if (controller && controller->deviceInterface())
-        deviceManager = controller->deviceInterface()->deviceManager();
-    auto* manager = new DeviceConnectionManager(this, deviceManager, filter);
+    auto* manager = DeviceConnectionManager::createForView(this);
     setConnectionManager(manager);
     setStatusOverlay(new WidgetStatusOverlay(this, manager));
     connect(manager, &DeviceConnectionManager::deviceConnected, this, &SystemDiagnosisWidget::connectDevice);

@@ -2,7 +2,6 @@
 
 #include "ui_AEGraphWidget.h"
 
-#include "core/BaseWidgetDeviceConnectionFilter.h"
 #include "core/BaseWidgetFactory.h"
 #include "core/DeviceConnectionManager.h"
 #include "core/GuiController.h"
@@ -138,11 +137,7 @@ AEGraphWidget::AEGraphWidget(GuiController* controller, QWidget* parent)
     connect(m_pUi->horizontalScrollBox, &controls::HorizontalScrollBox::valueChanged, this,
             &AEGraphWidget::scrollHorizontal);
 
-    auto* filter = new BaseWidgetDeviceConnectionFilter(this);
-    Application::DeviceManager* deviceManager = nullptr;
-    if (controller && controller->deviceInterface())
-        deviceManager = controller->deviceInterface()->deviceManager();
-    auto* manager = new DeviceConnectionManager(this, deviceManager, filter);
+    auto* manager = DeviceConnectionManager::createForView(this);
     setConnectionManager(manager);
     setStatusOverlay(new WidgetStatusOverlay(this, manager));
     connect(manager, &DeviceConnectionManager::deviceConnected, this, &AEGraphWidget::connectDevice);

@@ -72,7 +72,7 @@ DataMonitoringSettingsWidget::DataMonitoringSettingsWidget(GuiController* contro
     m_handshakes = {m_behaviour.attachPage(this, m_pUi->tab1, m_pUi->tab1),
                     m_behaviour.attachPage(this, m_pUi->tab2, m_pUi->tab2)};
 
-    auto* manager = m_behaviour.createConnectionManager(controller);
+    auto* manager = DeviceConnectionManager::createForView(this);
     setConnectionManager(manager);
     setStatusOverlay(new WidgetStatusOverlay(this, manager));
     connect(manager, &DeviceConnectionManager::deviceConnected, this, &DataMonitoringSettingsWidget::connectDevice);

@@ -1,6 +1,5 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
 
-#include "core/BaseWidgetDeviceConnectionFilter.h"
 #include "core/DeviceConnectionManager.h"
 #include "core/GuiController.h"
 #include "core/ViewHelpers.h"
@@ -18,11 +17,7 @@ constexpr int kBackButton = 7;
 PreBalancingContainer::PreBalancingContainer(GuiController* controller, QWidget* parent)
     : TemporaryPageWidget(controller, parent, DISPLAY_FULL, INCORPORATE_EXCLUSIVE)
 {
-    m_pFilter = new BaseWidgetDeviceConnectionFilter(this);
-    tovren::Application::DeviceManager* deviceManager = nullptr;
-    if (controller && controller->deviceInterface())
-        deviceManager = controller->deviceInterface()->deviceManager();
-    setConnectionManager(new DeviceConnectionManager(this, deviceManager, m_pFilter));
+    setConnectionManager(DeviceConnectionManager::createForView(this));
     setMinimumSize(minimumWidgetSize());
 }
 

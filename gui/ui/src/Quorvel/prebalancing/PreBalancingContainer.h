@@ -6,7 +6,6 @@
 #include <QPointer>
 
 namespace tovren::Quorvel {
-class BaseWidgetDeviceConnectionFilter;
 }
 
 namespace tovren::Quorvel::prebalancing {
@@ -46,7 +45,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    BaseWidgetDeviceConnectionFilter* m_pFilter = nullptr;
     QPointer<BaseWidget> m_pOwner;
 };
 
