@@ -102,10 +102,13 @@ void addRows()
 {
     QTest::addColumn<int>("samples");
     QTest::addColumn<Display>("display");
+    QTest::addColumn<bool>("thinned");
     for (int samples : {120000, 899968}) {
-        QTest::addRow("%d samples, ORIGINAL", samples) << samples << DataDisplayGraphProcessor::ORIGINAL;
-        QTest::addRow("%d samples, MEDIAN", samples) << samples << DataDisplayGraphProcessor::MEDIAN;
-        QTest::addRow("%d samples, MIN_MAX", samples) << samples << DataDisplayGraphProcessor::MIN_MAX;
+        QTest::addRow("%d samples, ORIGINAL", samples) << samples << DataDisplayGraphProcessor::ORIGINAL << true;
+        QTest::addRow("%d samples, ORIGINAL, every point", samples)
+            << samples << DataDisplayGraphProcessor::ORIGINAL << false;
+        QTest::addRow("%d samples, MEDIAN", samples) << samples << DataDisplayGraphProcessor::MEDIAN << true;
+        QTest::addRow("%d samples, MIN_MAX", samples) << samples << DataDisplayGraphProcessor::MIN_MAX << true;
     }
 }
 
@@ -141,7 +144,9 @@ void BenchDataDisplayGraph::fullRepaint()
 {
     QFETCH(int, samples);
     QFETCH(Display, display);
+    QFETCH(bool, thinned);
     Recording recording(samples, display, true);
+    recording.graph.paintProcessor()->setReducingPoints(thinned);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     QBENCHMARK {
         recording.graph.paintProcessor()->setFullRepaint(true);

@@ -81,8 +81,9 @@ private:
         const double dx = x(position + 1) - x0;
         const quint32 first = firstRow(block);
         double xk = x0;
+        QPointF* out = points.data();
         for (quint32 k = 0; k < m_settings.samplesPerPoint; ++k) {
-            points[int(k)] = QPointF(xk, yOfRow(first + k));
+            out[k] = QPointF(xk, yOfRow(first + k));
             xk += dx;
         }
     }

@@ -1,7 +1,6 @@
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
 
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphPaintResources.h"
-#include "gui/ui/src/Middleware/data/display/DataDisplayGraphScrollPlan.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphBackgroundPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
@@ -233,10 +232,18 @@ void StandardDataDisplayGraphPaintProcessor::paintChannel(QPainter* painter, int
         scrollFor(step);
     if (channel < 0 || channel >= channelShown().size() || !channelShown().at(channel))
         return;
+    const bool raster = drawsWithRaster(painter);
+    m_pValueProcessor->setReducingToColumns(raster && m_reducePoints);
     m_pValueProcessor->buildValuePoints(channel);
     const DataDisplayGraphPointRing& ring = valueRing();
     if (ring.isEmpty())
         return;
+    if (raster) {
+        m_raster.reset(widget()->width(), widget()->height());
+        m_raster.addPolyline(ring.points(), ring.count());
+        m_raster.fill(painter, curveColour(channel), 0, m_raster.width());
+        return;
+    }
     setChannelPen(painter, channel);
     drawCurve(painter, ring.points(), ring.count());
 }
@@ -271,6 +278,20 @@ void StandardDataDisplayGraphPaintProcessor::setChannelPen(QPainter* painter, in
         painter->setPen(blackPen());
         painter->setBrush(DataDisplayGraphPaintResources::blackBrush());
     }
+}
+
+QColor StandardDataDisplayGraphPaintProcessor::curveColour(int channel) const
+{
+    const QVector<DataDisplayColorAdvice>& list = colours();
+    if (m_paintStyle == 0 && !list.isEmpty())
+        return list.at(channel % list.size()).pen().color();
+    return QColor(Qt::black);
+}
+
+bool StandardDataDisplayGraphPaintProcessor::drawsWithRaster(const QPainter* painter) const
+{
+    // The dotted style's dash pattern and translucency need the painter's own stroke.
+    return m_paintStyle != 1 && DataDisplayGraphColumnRaster::drawsDevicePixels(painter);
 }
 
 void StandardDataDisplayGraphPaintProcessor::setKeepingPicture(bool keep)
@@ -323,19 +344,17 @@ void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event
     const int capacity = ringCapacity(display);
     const auto* buffer = m_pValueProcessor->sampleBuffer();
     const int channels = buffer ? int(buffer->columnCount()) : 0;
-    m_lines.resize(channels);
+    m_pValueProcessor->setReducingToColumns(m_reducePoints);
+    m_curves.resize(channels);
     for (int channel = 0; channel < channels; ++channel) {
-        QVector<QPointF>& line = m_lines[channel];
-        line.clear();
+        DataDisplayGraphColumnRaster& curve = m_curves[channel];
+        curve.reset(size.width(), size.height());
         if (channel >= channelShown().size() || !channelShown().at(channel))
             continue;
         valueRing().setCapacity(capacity, false);
         m_pValueProcessor->buildValuePoints(channel);
         const DataDisplayGraphPointRing& ring = valueRing();
-        if (!ring.isEmpty()) {
-            line.resize(ring.count());
-            std::copy(ring.points(), ring.points() + ring.count(), line.begin());
-        }
+        curve.addPolyline(ring.points(), ring.count());
     }
     // Gap areas are erased over the curves of every channel; a picture holding one is drawn whole.
     DataDisplayGraphPointRing& gaps = gapRing();
@@ -360,7 +379,7 @@ void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event
     m_pictureSettings = settings;
     m_pictureOrigin = origin;
     m_pictureGaps = hasGaps;
-    m_pictureLines.swap(m_lines);
+    m_pictureCurves.swap(m_curves);
 
     QPainter onWidget(widget());
     onWidget.drawImage(event->rect(), m_picture, event->rect());
@@ -370,13 +389,8 @@ void StandardDataDisplayGraphPaintProcessor::paintWholePicture(QPainter* painter
 {
     painter->setBrush(DataDisplayGraphPaintResources::transparentBrush());
     m_pBackgroundPainter->fillBackground(painter, QRectF(0.0, 0.0, m_picture.width(), m_picture.height()));
-    for (int channel = 0; channel < m_lines.size(); ++channel) {
-        const QVector<QPointF>& line = m_lines.at(channel);
-        if (line.isEmpty())
-            continue;
-        setChannelPen(painter, channel);
-        drawCurve(painter, line.constData(), line.size());
-    }
+    for (int channel = 0; channel < m_curves.size(); ++channel)
+        m_curves.at(channel).fill(painter, curveColour(channel), 0, m_picture.width());
     if (m_pValueProcessor->valueDisplay() == ORIGINAL)
         paintSampleGaps(painter);
     else
@@ -389,52 +403,53 @@ bool StandardDataDisplayGraphPaintProcessor::paintMovedPicture(QPainter* painter
     const double moved = (origin - m_pictureOrigin) * m_pValueProcessor->xScale()
                          * m_pValueProcessor->samplePeriod() / 1000.0;
     const int shift = int(std::lround(moved));
-    const QSize size = m_picture.size();
-    if (!(std::abs(moved - shift) < 1e-6) || shift < 0 || shift >= size.width())
+    const int width = m_picture.width();
+    if (!(std::abs(moved - shift) < 1e-6) || shift < 0 || shift >= width)
         return false;
-    if (m_pictureLines.size() != m_lines.size())
+    if (m_pictureCurves.size() != m_curves.size())
         return false;
-    DataDisplayGraphScrollPlan plan;
-    plan.reset(size);
-    for (int channel = 0; channel < m_lines.size(); ++channel) {
-        const QVector<QPointF>& before = m_pictureLines.at(channel);
-        const QVector<QPointF>& now = m_lines.at(channel);
-        if (before.isEmpty() && now.isEmpty())
-            continue;
-        if (!plan.addChannel(before, now, shift, size)) {
-                    return false;
-        }
-    }
     if (shift > 0) {
-        const size_t kept = size_t(size.width() - shift) * sizeof(QRgb);
-        for (int y = 0; y < size.height(); ++y) {
+        const size_t kept = size_t(width - shift) * sizeof(QRgb);
+        for (int y = 0; y < m_picture.height(); ++y) {
             uchar* line = m_picture.scanLine(y);
             std::memmove(line, line + shift * int(sizeof(QRgb)), kept);
         }
     }
-    const QRect regions[2] = {QRect(0, 0, plan.left(), size.height()),
-                              QRect(plan.right(), 0, size.width() - plan.right(), size.height())};
-    for (int side = 0; side < 2; ++side) {
-        const QRect& region = regions[side];
-        if (region.isEmpty())
+    // A column is drawn from its own spans alone, so it stays where every curve's span is the one
+    // the column showed before the move.
+    auto unchanged = [&](int x) {
+        if (x + shift >= width)
+            return false;
+        for (int channel = 0; channel < m_curves.size(); ++channel)
+            if (!m_curves.at(channel).sameSpan(x, m_pictureCurves.at(channel), x + shift))
+                return false;
+        return true;
+    };
+    m_keptColumns = 0;
+    for (int x = 0; x < width;) {
+        if (unchanged(x)) {
+            ++m_keptColumns;
+            ++x;
             continue;
-        painter->setClipRect(region);
-        painter->setBrush(DataDisplayGraphPaintResources::transparentBrush());
-        m_pBackgroundPainter->fillBackground(painter, region);
-        for (int channel = 0; channel < m_lines.size(); ++channel) {
-            const QVector<QPointF>& line = m_lines.at(channel);
-            if (line.isEmpty())
-                continue;
-            setChannelPen(painter, channel);
-            // Clipping leaves the engine's segments as they are; it only drops their pixels.
-            const int first = side == 0 ? 0 : plan.tailStart(line);
-            const int end = side == 0 ? plan.headEnd(line) + 1 : line.size();
-            painter->drawPolyline(line.constData() + first, end - first);
         }
+        int end = x + 1;
+        while (end < width && !unchanged(end))
+            ++end;
+        redrawColumns(painter, x, end);
+        x = end;
     }
     painter->setClipping(false);
-    m_keptColumns = plan.right() - plan.left();
     return true;
+}
+
+void StandardDataDisplayGraphPaintProcessor::redrawColumns(QPainter* painter, int from, int to)
+{
+    const QRect region(from, 0, to - from, m_picture.height());
+    painter->setClipRect(region);
+    painter->setBrush(DataDisplayGraphPaintResources::transparentBrush());
+    m_pBackgroundPainter->fillBackground(painter, region);
+    for (int channel = 0; channel < m_curves.size(); ++channel)
+        m_curves.at(channel).fill(painter, curveColour(channel), from, to);
 }
 
 void StandardDataDisplayGraphPaintProcessor::scrollToNewest(int step, double width, int blocks)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractPaintProcessor.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphColumnRaster.h"
 
 #include <QBrush>
 #include <QImage>
@@ -49,9 +50,16 @@ public:
     // The pixels to scroll so that the newest point at px lies inside the width, in whole steps.
     static double scrollAmount(double px, double width, int step);
 
-    // The reference drawing of one channel: builds its points and draws them as one polyline. The
-    // faster paths are measured against it.
+    // Draws one channel: builds its points and draws them as one polyline. The solid styles are
+    // drawn by the column raster where the painter puts our pixels on the device's one for one,
+    // and their points are then thinned to each column's first, highest, lowest and last while
+    // they are built; the dotted style and other devices get every point drawn by the painter.
     void paintChannel(QPainter* painter, int step, int channel, bool first);
+
+    // False builds and draws every point of the solid styles too: the drawing the thinned one
+    // is held to.
+    void setReducingPoints(bool reduce) { m_reducePoints = reduce; }
+    bool isReducingPoints() const { return m_reducePoints; }
 
     // Live frames keep their curve picture and redraw only the columns that changed; false paints
     // every live frame whole.
@@ -82,12 +90,17 @@ private:
         bool operator==(const PictureSettings& other) const;
     };
     PictureSettings pictureSettings(int step) const;
-    // Sets the curve pen and brush of the paint style; false when the channel is not drawn.
+    // Sets the curve pen and brush of the paint style.
     void setChannelPen(QPainter* painter, int channel);
+    // The opaque colour of a solid style's curve.
+    QColor curveColour(int channel) const;
+    bool drawsWithRaster(const QPainter* painter) const;
     void scrollFor(int step);
     void paintKeptPicture(QPaintEvent* event, int step);
-    // Moves the kept picture left and redraws its changed columns; false when it cannot.
+    // Moves the kept picture left and redraws the columns whose curves changed; false when the
+    // drawing origin did not move by whole pixels.
     bool paintMovedPicture(QPainter* painter, double origin);
+    void redrawColumns(QPainter* painter, int from, int to);
     void paintWholePicture(QPainter* painter);
 
     void scrollToNewest(int step, double width, int blocks);
@@ -115,9 +128,11 @@ private:
     double m_pictureOrigin = 0.0;
     bool m_pictureGaps = false;
     int m_keptColumns = 0;
-    // Each channel's points of the kept picture and of the frame being drawn.
-    QVector<QVector<QPointF>> m_pictureLines;
-    QVector<QVector<QPointF>> m_lines;
+    bool m_reducePoints = true;
+    DataDisplayGraphColumnRaster m_raster;
+    // Each channel's curve in the kept picture and in the frame being drawn.
+    QVector<DataDisplayGraphColumnRaster> m_pictureCurves;
+    QVector<DataDisplayGraphColumnRaster> m_curves;
 };
 
 } // namespace tovren::Quorvel::data

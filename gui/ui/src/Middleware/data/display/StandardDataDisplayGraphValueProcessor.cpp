@@ -1,6 +1,7 @@
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
 
 #include "gui/ui/src/Middleware/data/DataBlockMetaTypes.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphColumnReducer.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphPointRing.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphShortDataProcessor.h"
@@ -164,10 +165,18 @@ void StandardDataDisplayGraphValueProcessor::walk(DataDisplayGraphPointRing& rin
     if (!fits(m_startOffset))
         return;
     const double position = timeAt(block) - origin;
+    DataDisplayGraphColumnReducer reducer(ring);
+    const bool reducing = what == Walk::Values && m_reducingToColumns;
+    auto put = [&](const QPointF& point) {
+        if (reducing)
+            reducer.add(point);
+        else
+            ring.append(point);
+    };
     auto medianAt = [&](double at) {
         return what == Walk::Gaps ? data.gapPoint(at, block) : data.medianPoint(at, block, channel);
     };
-    ring.append(medianAt(position));
+    put(medianAt(position));
 
     const qint64 capacity = ring.capacity();
     qint64 remaining = qint64(rows) - qint64(firstRow);
@@ -185,16 +194,16 @@ void StandardDataDisplayGraphValueProcessor::walk(DataDisplayGraphPointRing& rin
     switch (windows) {
     case Windows::Median:
         while (count < capacity && nextWindow()) {
-            ring.append(medianAt(position));
+            put(medianAt(position));
             ++count;
         }
         break;
     case Windows::MinMax: {
         const double half = window * 0.5;
         while (count < capacity && nextWindow()) {
-            ring.append(what == Walk::Gaps ? data.gapPoint(position - half, block)
+            put(what == Walk::Gaps ? data.gapPoint(position - half, block)
                                            : data.minimumPoint(position - half, block, channel));
-            ring.append(what == Walk::Gaps ? data.gapPoint(position, block)
+            put(what == Walk::Gaps ? data.gapPoint(position, block)
                                            : data.maximumPoint(position, block, channel));
             count += 2;
         }
@@ -210,7 +219,7 @@ void StandardDataDisplayGraphValueProcessor::walk(DataDisplayGraphPointRing& rin
             else
                 data.originalPoints(position, block, channel, scratch);
             for (const QPointF& point : qAsConst(scratch))
-                ring.append(point);
+                put(point);
             count += window + 1;
             offset += window;
         }

@@ -50,6 +50,11 @@ public:
     qint32 findBlock(double time) const override;
     double alignedStartTime() const override;
 
+    // Whether the curve's points are thinned to what the column raster draws of them while they
+    // are collected; gap markers are always collected whole.
+    bool isReducingToColumns() const { return m_reducingToColumns; }
+    void setReducingToColumns(bool reducing) { m_reducingToColumns = reducing; }
+
 private:
     enum class Walk { Values, Gaps };
     // The windows walked after the first point; Nothing stops after it.
@@ -65,6 +70,7 @@ private:
     quint32 m_startOffset = 0;
     double m_alignmentPeriod = 25.0;
     double m_samplePeriod = 1.0;
+    bool m_reducingToColumns = false;
     QVector<QPointF> m_valueScratch;
     QVector<QPointF> m_markerScratch;
 };

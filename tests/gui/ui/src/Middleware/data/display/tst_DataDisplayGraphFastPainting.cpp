@@ -166,16 +166,94 @@ Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(Display)
 Q_DECLARE_METATYPE(Graph::PaintMode)
 
-class TestDataDisplayGraphScrolledFrames : public QObject
+class TestDataDisplayGraphFastPainting : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void thinnedSameAsEveryPoint_data();
+    void thinnedSameAsEveryPoint();
     void sameAsWholeFrames_data();
     void sameAsWholeFrames();
 };
 
-void TestDataDisplayGraphScrolledFrames::sameAsWholeFrames_data()
+void TestDataDisplayGraphFastPainting::thinnedSameAsEveryPoint_data()
+{
+    QTest::addColumn<Signal>("signal");
+    QTest::addColumn<Display>("display");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("enlargement");
+    QTest::addColumn<bool>("looping");
+    // Whether the thinned curve has fewer points than the whole one.
+    QTest::addColumn<bool>("thins");
+
+    const Display original = DataDisplayGraphProcessor::ORIGINAL;
+    const Display median = DataDisplayGraphProcessor::MEDIAN;
+    const Display minMax = DataDisplayGraphProcessor::MIN_MAX;
+    const Signal noise = Signal::Noise;
+    QTest::newRow("noise, original, 1:32") << noise << original << 0 << -5 << false << true;
+    QTest::newRow("noise, original, 1:1") << noise << original << 0 << 0 << false << true;
+    QTest::newRow("noise, original, 4:1") << noise << original << 0 << 2 << false << true;
+    QTest::newRow("noise, original, 32:1") << noise << original << 0 << 5 << false << false;
+    QTest::newRow("noise, median, 1:32") << noise << median << 0 << -5 << false << false;
+    QTest::newRow("noise, median, 1:1") << noise << median << 0 << 0 << false << false;
+    QTest::newRow("noise, min-max, 1:32") << noise << minMax << 0 << -5 << false << false;
+    QTest::newRow("noise, min-max, 32:1") << noise << minMax << 0 << 5 << false << false;
+    QTest::newRow("noise, black") << noise << original << 2 << -2 << false << true;
+    QTest::newRow("noise, dotted") << noise << original << 1 << -2 << false << false;
+    QTest::newRow("steps, original, 1:32") << Signal::Steps << original << 0 << -5 << false << true;
+    QTest::newRow("steps, min-max, 1:4") << Signal::Steps << minMax << 2 << -2 << false << false;
+    QTest::newRow("full scale, original, 1:1") << Signal::FullScale << original << 0 << 0 << false << true;
+    QTest::newRow("full scale, median, 1:4") << Signal::FullScale << median << 0 << -2 << false << false;
+    QTest::newRow("gaps, original, 1:1") << Signal::Gaps << original << 0 << 0 << false << true;
+    QTest::newRow("gaps, min-max, 1:4") << Signal::Gaps << minMax << 0 << -2 << false << false;
+    QTest::newRow("looping, original, 1:1") << noise << original << 0 << 0 << true << true;
+    QTest::newRow("looping, median, 1:4") << noise << median << 2 << -2 << true << false;
+}
+
+// The thinned points draw what every point draws, while recording and in the still picture.
+void TestDataDisplayGraphFastPainting::thinnedSameAsEveryPoint()
+{
+    QFETCH(Signal, signal);
+    QFETCH(Display, display);
+    QFETCH(int, style);
+    QFETCH(int, enlargement);
+    QFETCH(bool, looping);
+    QFETCH(bool, thins);
+
+    Fixture thinned(signal, display, style, enlargement, Graph::REGRESSIVE, false);
+    Fixture every(signal, display, style, enlargement, Graph::REGRESSIVE, false);
+    every.graph.paintProcessor()->setReducingPoints(false);
+    const int visibleSamples = int(std::ceil(kViewSeconds * 1000.0 / std::ldexp(1.0, enlargement)));
+    for (Fixture* fixture : {&thinned, &every}) {
+        fixture->feedSamples(visibleSamples * 4 / 3 + 2 * kBlockRows);
+        if (looping) {
+            fixture->startLooping();
+            fixture->feedSamples(visibleSamples / 3);
+        }
+    }
+    auto compare = [&](const QString& what) {
+        const QImage expected = every.render();
+        const QImage actual = thinned.render();
+        QVERIFY2(actual == expected,
+                 qPrintable(QStringLiteral("%1, first difference at %2").arg(what, firstDifference(actual, expected))));
+        const int fewer = thinned.graph.paintProcessor()->valueRing().count();
+        const int all = every.graph.paintProcessor()->valueRing().count();
+        QVERIFY2((fewer < all) == thins, qPrintable(QStringLiteral("%1 points against %2").arg(fewer).arg(all)));
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        thinned.feedSamples(kFrameSamples * 7);
+        every.feedSamples(kFrameSamples * 7);
+        compare(QStringLiteral("frame %1").arg(frame));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    thinned.graph.setRecordingMode(Graph::STOPPED);
+    every.graph.setRecordingMode(Graph::STOPPED);
+    compare(QStringLiteral("still picture"));
+}
+
+void TestDataDisplayGraphFastPainting::sameAsWholeFrames_data()
 {
     QTest::addColumn<Signal>("signal");
     QTest::addColumn<Display>("display");
@@ -209,12 +287,12 @@ void TestDataDisplayGraphScrolledFrames::sameAsWholeFrames_data()
     QTest::newRow("noise, jumps") << noise << original << 0 << 0 << jumping << false << none << most;
     QTest::newRow("noise, looping") << noise << original << 0 << 0 << regressive << true << none << most;
     QTest::newRow("noise, looping, 1:4") << noise << median << 0 << -2 << regressive << true << none << most;
-    QTest::newRow("steps, original, 1:1") << Signal::Steps << original << 0 << 0 << regressive << false << none << 0;
+    QTest::newRow("steps, original, 1:1") << Signal::Steps << original << 0 << 0 << regressive << false << none << most;
     QTest::newRow("steps, median, 1:4") << Signal::Steps << median << 2 << -2 << regressive << false << none << most;
     QTest::newRow("full scale, original") << Signal::FullScale << original << 0 << 0 << regressive << false << none
-                                          << 0;
+                                          << most;
     QTest::newRow("full scale, min-max") << Signal::FullScale << minMax << 0 << -2 << regressive << false << none
-                                         << 0;
+                                         << most;
     QTest::newRow("gaps, original") << Signal::Gaps << original << 0 << 0 << regressive << false << none << 0;
     QTest::newRow("gaps, median") << Signal::Gaps << median << 0 << -2 << regressive << false << none << 0;
     QTest::newRow("channel hidden") << noise << median << 0 << 0 << regressive << false << Change::HideChannel << most;
@@ -225,7 +303,7 @@ void TestDataDisplayGraphScrolledFrames::sameAsWholeFrames_data()
     QTest::newRow("zoomed in y") << noise << median << 0 << 0 << regressive << false << Change::ZoomInY << most;
 }
 
-void TestDataDisplayGraphScrolledFrames::sameAsWholeFrames()
+void TestDataDisplayGraphFastPainting::sameAsWholeFrames()
 {
     QFETCH(Signal, signal);
     QFETCH(Display, display);
@@ -265,5 +343,5 @@ void TestDataDisplayGraphScrolledFrames::sameAsWholeFrames()
     QVERIFY2(keptFrames >= keptAtLeast, qPrintable(QStringLiteral("kept part of %1 frames").arg(keptFrames)));
 }
 
-QTEST_MAIN(TestDataDisplayGraphScrolledFrames)
-#include "tst_DataDisplayGraphScrolledFrames.moc"
+QTEST_MAIN(TestDataDisplayGraphFastPainting)
+#include "tst_DataDisplayGraphFastPainting.moc"
