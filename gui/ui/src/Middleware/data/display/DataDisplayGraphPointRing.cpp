@@ -28,14 +28,10 @@ void DataDisplayGraphPointRing::setCapacity(int capacity, bool zeroFill)
         std::fill(m_pStorage, m_pStorage + m_storageSize, QPointF(0.0, 0.0));
 }
 
-int DataDisplayGraphPointRing::append(const QPointF& point)
+int DataDisplayGraphPointRing::appendToFull(const QPointF& point)
 {
     if (m_capacity == 0)
         return -1;
-    if (m_count < m_capacity) {
-        m_pStorage[m_start + m_count] = point;
-        return m_count++;
-    }
     // Full: the oldest point leaves. Twice the capacity of room lets the window slide for a whole
     // capacity of appends before one move back to the front keeps it contiguous.
     ++m_start;

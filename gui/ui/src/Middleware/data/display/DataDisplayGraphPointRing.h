@@ -27,9 +27,18 @@ public:
     // Empties the ring; the storage is re-allocated only when the capacity changes.
     void setCapacity(int capacity, bool zeroFill);
     // The index of the point among the stored ones, or -1 when the ring has no capacity.
-    int append(const QPointF& point);
+    int append(const QPointF& point)
+    {
+        if (m_count < m_capacity) {
+            m_pStorage[m_start + m_count] = point;
+            return m_count++;
+        }
+        return appendToFull(point);
+    }
 
 private:
+    int appendToFull(const QPointF& point);
+
     int m_capacity = 0;
     int m_start = 0;
     int m_count = 0;

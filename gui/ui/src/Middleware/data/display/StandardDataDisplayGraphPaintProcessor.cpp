@@ -1,6 +1,7 @@
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
 
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphPaintResources.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphValueAxis.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphBackgroundPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
@@ -306,7 +307,8 @@ bool StandardDataDisplayGraphPaintProcessor::PictureSettings::operator==(const P
            && blockSize == other.blockSize && xScale == other.xScale && alignmentPeriod == other.alignmentPeriod
            && paintStyle == other.paintStyle && step == other.step && looping == other.looping
            && background == other.background && processor == other.processor && samples == other.samples
-           && brush == other.brush && shown == other.shown && colours == other.colours;
+           && brush == other.brush && shown == other.shown && colours == other.colours && axisBase == other.axisBase
+           && valuesPerPixel == other.valuesPerPixel;
 }
 
 StandardDataDisplayGraphPaintProcessor::PictureSettings StandardDataDisplayGraphPaintProcessor::pictureSettings(
@@ -327,6 +329,9 @@ StandardDataDisplayGraphPaintProcessor::PictureSettings StandardDataDisplayGraph
     settings.samples = m_pValueProcessor->sampleBuffer();
     settings.shown = channelShown();
     settings.brush = m_pBackgroundPainter->brush();
+    const DataDisplayGraphValueAxis axis = DataDisplayGraphValueAxis::of(*widget());
+    settings.axisBase = axis.base;
+    settings.valuesPerPixel = axis.valuesPerPixel;
     for (const DataDisplayColorAdvice& advice : colours())
         settings.colours << advice.pen().color().rgba();
     return settings;
@@ -344,33 +349,48 @@ void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event
     const int capacity = ringCapacity(display);
     const auto* buffer = m_pValueProcessor->sampleBuffer();
     const int channels = buffer ? int(buffer->columnCount()) : 0;
-    m_pValueProcessor->setReducingToColumns(m_reducePoints);
-    m_curves.resize(channels);
-    for (int channel = 0; channel < channels; ++channel) {
-        DataDisplayGraphColumnRaster& curve = m_curves[channel];
-        curve.reset(size.width(), size.height());
-        if (channel >= channelShown().size() || !channelShown().at(channel))
-            continue;
-        valueRing().setCapacity(capacity, false);
-        m_pValueProcessor->buildValuePoints(channel);
-        const DataDisplayGraphPointRing& ring = valueRing();
-        curve.addPolyline(ring.points(), ring.count());
-    }
-    // Gap areas are erased over the curves of every channel; a picture holding one is drawn whole.
+    // The gap markers are walked like the values, so their runs in one pixel column are the
+    // curves' too; a picture holding a gap area, which is erased over every channel, is drawn whole.
     DataDisplayGraphPointRing& gaps = gapRing();
-    gaps.setCapacity(ringCapacity(display), false);
-    m_pValueProcessor->buildGapPoints(display);
+    gaps.setCapacity(capacity, false);
     bool hasGaps = false;
-    for (int i = 0; i < gaps.count() && !hasGaps; ++i)
-        hasGaps = gaps.at(i).y() <= 0.0;
+    if (m_reducePoints) {
+        m_pValueProcessor->buildGapRuns(m_runs);
+        hasGaps = m_runs.hasMarker();
+    } else {
+        m_pValueProcessor->buildGapPoints(display);
+        const QPointF* markers = gaps.points();
+        hasGaps = std::any_of(markers, markers + gaps.count(), [](const QPointF& m) { return m.y() <= 0.0; });
+    }
 
     const PictureSettings settings = pictureSettings(step);
     const double origin = m_pValueProcessor->alignedStartTime();
+    const bool sameDrawing = m_pictureValid && !m_fullRepaint && settings == m_pictureSettings;
+    const int shift = sameDrawing ? pictureShift(origin) : -1;
+    // Runs of points are known by their samples' rows, which keep their samples while the buffer
+    // only grows.
+    const quint32 rows = buffer ? buffer->rowCount() : 0;
+    const bool rowsKept = sameDrawing && buffer && !buffer->isRing() && rows >= m_pictureRows;
+    m_curves.resize(channels);
+    if (m_reducePoints) {
+        m_liveCurves.build(*m_pValueProcessor, m_runs, channelShown(), rowsKept, size, m_curves);
+    } else {
+        m_pValueProcessor->setReducingToColumns(false);
+        for (int channel = 0; channel < channels; ++channel) {
+            DataDisplayGraphColumnRaster& curve = m_curves[channel];
+            curve.reset(size.width(), size.height());
+            if (channel >= channelShown().size() || !channelShown().at(channel))
+                continue;
+            valueRing().setCapacity(capacity, false);
+            m_pValueProcessor->buildValuePoints(channel);
+            curve.addPolyline(valueRing().points(), valueRing().count());
+        }
+    }
+
     QPainter painter(&m_picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
     m_keptColumns = 0;
-    const bool moved = m_pictureValid && !m_fullRepaint && settings == m_pictureSettings && !hasGaps
-                       && !m_pictureGaps && paintMovedPicture(&painter, origin);
+    const bool moved = shift >= 0 && !hasGaps && !m_pictureGaps && paintMovedPicture(&painter, shift);
     if (!moved)
         paintWholePicture(&painter);
     painter.end();
@@ -379,6 +399,7 @@ void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event
     m_pictureSettings = settings;
     m_pictureOrigin = origin;
     m_pictureGaps = hasGaps;
+    m_pictureRows = rows;
     m_pictureCurves.swap(m_curves);
 
     QPainter onWidget(widget());
@@ -397,15 +418,20 @@ void StandardDataDisplayGraphPaintProcessor::paintWholePicture(QPainter* painter
         paintGapAreas(painter);
 }
 
-bool StandardDataDisplayGraphPaintProcessor::paintMovedPicture(QPainter* painter, double origin)
+int StandardDataDisplayGraphPaintProcessor::pictureShift(double origin) const
 {
     // The drawing origin moves in whole pixels: the kept picture moves with it.
     const double moved = (origin - m_pictureOrigin) * m_pValueProcessor->xScale()
                          * m_pValueProcessor->samplePeriod() / 1000.0;
     const int shift = int(std::lround(moved));
+    if (!(std::abs(moved - shift) < 1e-6) || shift < 0 || shift >= m_picture.width())
+        return -1;
+    return shift;
+}
+
+bool StandardDataDisplayGraphPaintProcessor::paintMovedPicture(QPainter* painter, int shift)
+{
     const int width = m_picture.width();
-    if (!(std::abs(moved - shift) < 1e-6) || shift < 0 || shift >= width)
-        return false;
     if (m_pictureCurves.size() != m_curves.size())
         return false;
     if (shift > 0) {

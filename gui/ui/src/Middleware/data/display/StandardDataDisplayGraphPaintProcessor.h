@@ -2,6 +2,7 @@
 
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractPaintProcessor.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphColumnRaster.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphLiveCurves.h"
 
 #include <QBrush>
 #include <QImage>
@@ -67,6 +68,8 @@ public:
     bool isKeepingPicture() const { return m_keepPicture; }
     // How the last live frame was drawn: the columns kept from the frame before (0 when whole).
     int keptColumns() const { return m_keptColumns; }
+    // The curves of the live frames, with how much of them the last frame read again.
+    const DataDisplayGraphLiveCurves& liveCurves() const { return m_liveCurves; }
 
 private:
     // What the kept picture was drawn with; any difference draws the next live frame whole.
@@ -87,6 +90,8 @@ private:
         QBrush brush;
         QVector<bool> shown;
         QVector<QRgb> colours;
+        double axisBase = 0.0;
+        double valuesPerPixel = 0.0;
         bool operator==(const PictureSettings& other) const;
     };
     PictureSettings pictureSettings(int step) const;
@@ -97,9 +102,10 @@ private:
     bool drawsWithRaster(const QPainter* painter) const;
     void scrollFor(int step);
     void paintKeptPicture(QPaintEvent* event, int step);
-    // Moves the kept picture left and redraws the columns whose curves changed; false when the
-    // drawing origin did not move by whole pixels.
-    bool paintMovedPicture(QPainter* painter, double origin);
+    // The whole pixels the drawing origin moved since the kept picture, or -1.
+    int pictureShift(double origin) const;
+    // Moves the kept picture left and redraws the columns whose curves changed.
+    bool paintMovedPicture(QPainter* painter, int shift);
     void redrawColumns(QPainter* painter, int from, int to);
     void paintWholePicture(QPainter* painter);
 
@@ -130,6 +136,9 @@ private:
     int m_keptColumns = 0;
     bool m_reducePoints = true;
     DataDisplayGraphColumnRaster m_raster;
+    DataDisplayGraphLiveCurves m_liveCurves;
+    DataDisplayGraphColumnRuns m_runs;
+    quint32 m_pictureRows = 0;
     // Each channel's curve in the kept picture and in the frame being drawn.
     QVector<DataDisplayGraphColumnRaster> m_pictureCurves;
     QVector<DataDisplayGraphColumnRaster> m_curves;

@@ -2,6 +2,7 @@
 
 #include "gui/ui/src/Middleware/data/DataBlockMetaTypes.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphColumnReducer.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphColumnRuns.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphPointRing.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphShortDataProcessor.h"
@@ -120,31 +121,44 @@ double StandardDataDisplayGraphValueProcessor::alignedStartTime() const
     return t + d / m_samplePeriod;
 }
 
+StandardDataDisplayGraphValueProcessor::Windows StandardDataDisplayGraphValueProcessor::windowsOf(
+    ValueDisplay display)
+{
+    switch (display) {
+    case MEDIAN:
+        return Windows::Median;
+    case MIN_MAX:
+        return Windows::MinMax;
+    case ORIGINAL:
+        return Windows::Original;
+    }
+    return Windows::Nothing;
+}
+
 void StandardDataDisplayGraphValueProcessor::buildValuePoints(qint32 channel)
 {
     if (channel < 0)
         return;
-    walk(m_pPaintProcessor->valueRing(), Walk::Values,
-         m_valueDisplay == MEDIAN    ? Windows::Median
-         : m_valueDisplay == MIN_MAX ? Windows::MinMax
-         : m_valueDisplay == ORIGINAL ? Windows::Original
-                                      : Windows::Nothing,
-         quint32(channel));
+    walk(m_pPaintProcessor->valueRing(), Walk::Values, windowsOf(m_valueDisplay), quint32(channel));
 }
 
 void StandardDataDisplayGraphValueProcessor::buildGapPoints(qint32 mode)
 {
     // Mode 0 asks for one marker per window; any other follows the curve's display mode, whose
     // windows the markers then match.
-    const Windows windows = mode == 0                   ? Windows::Median
-                            : m_valueDisplay == MIN_MAX  ? Windows::MinMax
-                            : m_valueDisplay == ORIGINAL ? Windows::Original
-                                                         : Windows::Nothing;
-    walk(m_pPaintProcessor->gapRing(), Walk::Gaps, windows, 0);
+    walk(m_pPaintProcessor->gapRing(), Walk::Gaps, mode == 0 ? Windows::Median : windowsOf(m_valueDisplay), 0);
+}
+
+void StandardDataDisplayGraphValueProcessor::buildGapRuns(DataDisplayGraphColumnRuns& runs)
+{
+    runs.clear();
+    walk(m_pPaintProcessor->gapRing(), Walk::Gaps, windowsOf(m_valueDisplay), 0, &runs);
+    for (DataDisplayGraphColumnRuns::Run& run : runs.runs())
+        run.key = valuePointKey(run.first);
 }
 
 void StandardDataDisplayGraphValueProcessor::walk(DataDisplayGraphPointRing& ring, Walk what, Windows windows,
-                                                  quint32 channel)
+                                                  quint32 channel, DataDisplayGraphColumnRuns* runs)
 {
     const quint32 blocks = m_timeBuffer.rowCount();
     if (!m_pSampleBuffer || blocks < 1 || m_firstBlock < 0 || quint32(m_firstBlock) >= blocks)
@@ -168,7 +182,9 @@ void StandardDataDisplayGraphValueProcessor::walk(DataDisplayGraphPointRing& rin
     DataDisplayGraphColumnReducer reducer(ring);
     const bool reducing = what == Walk::Values && m_reducingToColumns;
     auto put = [&](const QPointF& point) {
-        if (reducing)
+        if (runs)
+            runs->add(point);
+        else if (reducing)
             reducer.add(point);
         else
             ring.append(point);
@@ -218,8 +234,15 @@ void StandardDataDisplayGraphValueProcessor::walk(DataDisplayGraphPointRing& rin
                 data.originalGapPoints(position, block, scratch);
             else
                 data.originalPoints(position, block, channel, scratch);
-            for (const QPointF& point : qAsConst(scratch))
-                put(point);
+            // The sink is chosen once a window: this loop runs for every sample drawn.
+            const QPointF* points = scratch.constData();
+            const QPointF* end = points + scratch.size();
+            if (runs)
+                std::for_each(points, end, [&](const QPointF& point) { runs->add(point); });
+            else if (reducing)
+                std::for_each(points, end, [&](const QPointF& point) { reducer.add(point); });
+            else
+                std::for_each(points, end, [&](const QPointF& point) { ring.append(point); });
             count += window + 1;
             offset += window;
         }
@@ -227,6 +250,58 @@ void StandardDataDisplayGraphValueProcessor::walk(DataDisplayGraphPointRing& rin
     }
     case Windows::Nothing:
         break;
+    }
+}
+
+qint64 StandardDataDisplayGraphValueProcessor::valuePointKey(int index) const
+{
+    const qint64 window = std::max<quint32>(m_pDataProcessor->samplesPerPoint(), 1u);
+    const qint64 start = qint64(m_pDataProcessor->blockSize()) * std::max(m_firstBlock, 0) + m_startOffset;
+    switch (m_valueDisplay) {
+    case MEDIAN:
+        return start + index * window;
+    case MIN_MAX:
+        return index < 1 ? -1 : 2 * (start + (index + 1) / 2 * window) + (index % 2 == 0 ? 1 : 0);
+    case ORIGINAL:
+        return index < 1 ? -1 : start + index - 1;
+    default:
+        return -1;
+    }
+}
+
+void StandardDataDisplayGraphValueProcessor::valuePointsAt(qint32 channel, int first, int count,
+                                                           QVector<QPointF>& points)
+{
+    points.resize(std::max(count, 0));
+    const quint32 blocks = m_timeBuffer.rowCount();
+    if (count < 1 || first < 0 || channel < 0 || !m_pSampleBuffer || m_firstBlock < 0
+        || quint32(m_firstBlock) >= blocks) {
+        return;
+    }
+    DataDisplayGraphAbstractDataProcessor& data = *m_pDataProcessor;
+    const quint32 window = data.samplesPerPoint();
+    const quint32 block = quint32(m_firstBlock);
+    const double position = timeAt(block) - alignedStartTime();
+    auto windowAt = [&](qint64 w) { data.setSampleOffset(quint32(m_startOffset + w * window)); };
+    for (int n = 0; n < count;) {
+        const int index = first + n;
+        if (index == 0 || m_valueDisplay == MEDIAN) {
+            windowAt(index);
+            points[n++] = data.medianPoint(position, block, quint32(channel));
+        } else if (m_valueDisplay == MIN_MAX) {
+            windowAt((index + 1) / 2);
+            points[n++] = index % 2 ? data.minimumPoint(position - window * 0.5, block, quint32(channel))
+                                    : data.maximumPoint(position, block, quint32(channel));
+        } else {
+            const int w = (index - 1) / int(window);
+            const int k = (index - 1) % int(window);
+            windowAt(w);
+            m_valueScratch.resize(int(window));
+            data.originalPoints(position, block, quint32(channel), m_valueScratch);
+            const int taken = std::min(int(window) - k, count - n);
+            std::copy(m_valueScratch.constBegin() + k, m_valueScratch.constBegin() + k + taken, points.begin() + n);
+            n += taken;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 namespace tovren::Quorvel::data {
 
+class DataDisplayGraphColumnRuns;
 class DataDisplayGraphPointRing;
 class StandardDataDisplayGraphPaintProcessor;
 
@@ -55,11 +56,26 @@ public:
     bool isReducingToColumns() const { return m_reducingToColumns; }
     void setReducingToColumns(bool reducing) { m_reducingToColumns = reducing; }
 
+    // Walks the gap markers as buildGapPoints does for the display mode, up to the gap ring's
+    // capacity, but only notes the runs of markers in one pixel column, with their point keys.
+    void buildGapRuns(DataDisplayGraphColumnRuns& runs);
+    // The points buildValuePoints walks for the channel, from index first on, count of them; the
+    // walk's windows follow each other from the start offset, and so do their points.
+    void valuePointsAt(qint32 channel, int first, int count, QVector<QPointF>& points);
+    // What the walked point at the index is made from, the same for every frame while the buffer
+    // only grows: its sample's row (original values), or its window's first row (twice that, plus
+    // one for the maximum, for minimum and maximum); -1 where the walk's first point stands for
+    // the first window in front of its own points.
+    qint64 valuePointKey(int index) const;
+
 private:
     enum class Walk { Values, Gaps };
     // The windows walked after the first point; Nothing stops after it.
     enum class Windows { Median, MinMax, Original, Nothing };
-    void walk(DataDisplayGraphPointRing& ring, Walk what, Windows windows, quint32 channel);
+    static Windows windowsOf(ValueDisplay display);
+    // Appends to the ring, or to the runs where given, the ring bounding the walk either way.
+    void walk(DataDisplayGraphPointRing& ring, Walk what, Windows windows, quint32 channel,
+              DataDisplayGraphColumnRuns* runs = nullptr);
     double timeAt(quint32 row) const;
 
     StandardDataDisplayGraphPaintProcessor* m_pPaintProcessor = nullptr;

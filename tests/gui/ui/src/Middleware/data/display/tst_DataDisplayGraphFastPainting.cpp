@@ -326,6 +326,8 @@ void TestDataDisplayGraphFastPainting::sameAsWholeFrames()
         }
     }
     int keptFrames = 0;
+    // Frames that took most of their curves over from the frame before instead of reading them.
+    int takenFrames = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
         if (frame == kFrames / 2) {
             kept.apply(change);
@@ -336,11 +338,18 @@ void TestDataDisplayGraphFastPainting::sameAsWholeFrames()
         const QImage expected = whole.render();
         const QImage actual = kept.render();
         keptFrames += kept.graph.paintProcessor()->keptColumns() > 0;
+        const DataDisplayGraphLiveCurves& curves = kept.graph.paintProcessor()->liveCurves();
+        takenFrames += curves.takenOver() > curves.read();
         QVERIFY2(actual == expected, qPrintable(QStringLiteral("frame %1, first difference at %2")
                                                     .arg(frame)
                                                     .arg(firstDifference(actual, expected))));
     }
     QVERIFY2(keptFrames >= keptAtLeast, qPrintable(QStringLiteral("kept part of %1 frames").arg(keptFrames)));
+    // A looping graph's ring buffers move their rows, so nothing read is known again.
+    if (looping)
+        QCOMPARE(takenFrames, 0);
+    else
+        QVERIFY2(takenFrames >= keptAtLeast, qPrintable(QStringLiteral("took over most of %1 frames").arg(takenFrames)));
 }
 
 QTEST_MAIN(TestDataDisplayGraphFastPainting)

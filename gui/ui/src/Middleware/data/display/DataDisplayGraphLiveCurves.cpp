@@ -1,0 +1,121 @@
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphLiveCurves.h"
+
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
+
+#include <algorithm>
+
+namespace tovren::Quorvel::data {
+
+void DataDisplayGraphLiveCurves::clear()
+{
+    m_runs.clear();
+    m_lastRuns.clear();
+    m_rows.clear();
+    m_lastRows.clear();
+}
+
+void DataDisplayGraphLiveCurves::build(StandardDataDisplayGraphValueProcessor& values,
+                                       const DataDisplayGraphColumnRuns& runs, const QVector<bool>& shown,
+                                       bool takeOver, const QSize& size, QVector<DataDisplayGraphColumnRaster>& curves)
+{
+    m_runs = runs.runs();
+    const int channels = curves.size();
+    m_rows.resize(channels);
+    m_lastRows.resize(channels);
+    m_takenOver = 0;
+    m_read = 0;
+    for (int channel = 0; channel < channels; ++channel) {
+        DataDisplayGraphColumnRaster& curve = curves[channel];
+        curve.reset(size.width(), size.height());
+        QVector<int>& rows = m_rows[channel];
+        if (channel >= shown.size() || !shown.at(channel)) {
+            rows.clear();
+            continue;
+        }
+        rows.resize(m_runs.size() * kRowsPerRun);
+        const QVector<int>& lastRows = m_lastRows.at(channel);
+        const bool mayTakeOver = takeOver && lastRows.size() == m_lastRuns.size() * kRowsPerRun;
+        // Runs and their keys follow the walk, so the last build's runs are met in the same order.
+        int last = 0;
+        int unread = -1;
+        for (int r = 0; r < m_runs.size(); ++r) {
+            const Run& run = m_runs.at(r);
+            bool taken = false;
+            if (mayTakeOver && run.key >= 0) {
+                while (last < m_lastRuns.size() && m_lastRuns.at(last).key < run.key)
+                    ++last;
+                if (last < m_lastRuns.size()) {
+                    const Run& before = m_lastRuns.at(last);
+                    taken = before.key == run.key && before.count == run.count;
+                }
+            }
+            if (!taken) {
+                if (unread < 0)
+                    unread = r;
+                continue;
+            }
+            if (unread >= 0) {
+                readRuns(values, channel, unread, r, rows);
+                unread = -1;
+            }
+            std::copy(lastRows.constBegin() + last * kRowsPerRun, lastRows.constBegin() + (last + 1) * kRowsPerRun,
+                      rows.begin() + r * kRowsPerRun);
+            ++m_takenOver;
+        }
+        if (unread >= 0)
+            readRuns(values, channel, unread, m_runs.size(), rows);
+        drawRuns(rows, curve);
+    }
+    m_lastRuns.swap(m_runs);
+    m_lastRows.swap(m_rows);
+}
+
+void DataDisplayGraphLiveCurves::readRuns(StandardDataDisplayGraphValueProcessor& values, int channel, int from,
+                                          int to, QVector<int>& rows)
+{
+    const int first = m_runs.at(from).first;
+    const Run& end = m_runs.at(to - 1);
+    values.valuePointsAt(channel, first, end.first + end.count - first, m_points);
+    for (int r = from; r < to; ++r) {
+        const Run& run = m_runs.at(r);
+        const QPointF* points = m_points.constData() + (run.first - first);
+        int firstRow = DataDisplayGraphColumnRaster::pixelCoordinate(points[0].y());
+        int highest = firstRow;
+        int lowest = firstRow;
+        int highestAt = 0;
+        int lowestAt = 0;
+        int lastRow = firstRow;
+        for (int i = 1; i < run.count; ++i) {
+            const int row = DataDisplayGraphColumnRaster::pixelCoordinate(points[i].y());
+            if (row < highest) {
+                highest = row;
+                highestAt = i;
+            } else if (row > lowest) {
+                lowest = row;
+                lowestAt = i;
+            }
+            lastRow = row;
+        }
+        int* out = rows.data() + r * kRowsPerRun;
+        out[0] = firstRow;
+        out[1] = highestAt <= lowestAt ? highest : lowest;
+        out[2] = highestAt <= lowestAt ? lowest : highest;
+        out[3] = lastRow;
+        ++m_read;
+    }
+}
+
+void DataDisplayGraphLiveCurves::drawRuns(const QVector<int>& rows, DataDisplayGraphColumnRaster& curve)
+{
+    m_line.resize(m_runs.size() * kRowsPerRun);
+    QPointF* line = m_line.data();
+    for (int r = 0; r < m_runs.size(); ++r) {
+        // Pixel centres: the raster finds the same pixels again.
+        const double x = m_runs.at(r).column + 0.5;
+        for (int k = 0; k < kRowsPerRun; ++k)
+            line[r * kRowsPerRun + k] = QPointF(x, rows.at(r * kRowsPerRun + k) + 0.5);
+    }
+    curve.addPolyline(line, m_line.size());
+}
+
+} // namespace tovren::Quorvel::data

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphColumnRaster.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphColumnRuns.h"
+
+#include <QPointF>
+#include <QSize>
+#include <QVector>
+
+namespace tovren::Quorvel::data {
+
+class StandardDataDisplayGraphValueProcessor;
+
+// Builds each channel's curve of a live frame from runs of walked points that share a pixel
+// column, and keeps what every run drew for the next frame. The column raster draws a run by its
+// first, highest, lowest and last pixel row alone, and those rows follow from the run's samples
+// and the value axis; so a run made from the same samples as one of the last frame takes over
+// its rows, in whichever column it now lies, instead of reading its samples again. Only the runs
+// of new data and those the scroll split or joined are read.
+class DataDisplayGraphLiveCurves
+{
+public:
+    // Forgets the kept runs.
+    void clear();
+    // Fills one raster per channel, hidden ones left empty, from the frame's runs (found by walking
+    // the gap markers, whose points lie where the values' do).
+    // takeOver says whether the last build's rows still hold: the same samples in the same rows,
+    // drawn in the same display mode on the same value axis.
+    void build(StandardDataDisplayGraphValueProcessor& values, const DataDisplayGraphColumnRuns& runs,
+               const QVector<bool>& shown, bool takeOver, const QSize& size,
+               QVector<DataDisplayGraphColumnRaster>& curves);
+    // How many runs the last build took over and how many it read.
+    int takenOver() const { return m_takenOver; }
+    int read() const { return m_read; }
+
+private:
+    using Run = DataDisplayGraphColumnRuns::Run;
+    static constexpr int kRowsPerRun = 4;
+
+    void readRuns(StandardDataDisplayGraphValueProcessor& values, int channel, int from, int to, QVector<int>& rows);
+    void drawRuns(const QVector<int>& rows, DataDisplayGraphColumnRaster& curve);
+
+    QVector<Run> m_runs;
+    QVector<Run> m_lastRuns;
+    // Per channel, four pixel rows a run: the first, the highest and lowest in time order, the last.
+    QVector<QVector<int>> m_rows;
+    QVector<QVector<int>> m_lastRows;
+    QVector<QPointF> m_points;
+    QVector<QPointF> m_line;
+    int m_takenOver = 0;
+    int m_read = 0;
+};
+
+} // namespace tovren::Quorvel::data
