@@ -7,6 +7,8 @@
 
 namespace tovren::Quorvel::data {
 
+class DataDisplayGraphColumnRuns;
+
 // Turns windows of one channel's samples into graph coordinates: the only place where sample
 // values become pixels. The value processor asks it for the points of its display mode.
 class DataDisplayGraphAbstractDataProcessor : public DataDisplayGraphProcessor
@@ -33,6 +35,8 @@ public:
     // Write elements 0 to samplesPerPoint() - 1; the caller sizes the vector.
     virtual void originalPoints(double position, quint32 block, quint32 channel, QVector<QPointF>& points) const = 0;
     virtual void originalGapPoints(double position, quint32 block, QVector<QPointF>& points) const = 0;
+    // Adds the points originalGapPoints would write to the runs, without making them.
+    virtual void originalGapRuns(double position, quint32 block, DataDisplayGraphColumnRuns& runs) const = 0;
 };
 
 } // namespace tovren::Quorvel::data

@@ -61,6 +61,14 @@ void DataDisplayGraphColumnRaster::addPolyline(const QPointF* points, int count)
     }
 }
 
+void DataDisplayGraphColumnRaster::addLine(const QPoint& from, const QPoint& to)
+{
+    if (from == to)
+        mark(from.x(), from.y(), from.y());
+    else
+        addSegment(from, to);
+}
+
 bool DataDisplayGraphColumnRaster::span(int x, int& top, int& bottom) const
 {
     if (x < 0 || x >= m_width || m_top.at(x) > m_bottom.at(x))

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 
 class QColor;
@@ -40,6 +41,10 @@ public:
     int width() const { return m_width; }
     // Adds a polyline through the points, one pixel for a single point.
     void addPolyline(const QPointF* points, int count);
+    // Lights column x from row top to row bottom, as a polyline inside the column does.
+    void addSpan(int x, int top, int bottom) { mark(x, std::min(top, bottom), std::max(top, bottom)); }
+    // Adds the segment between two pixels, as a polyline does.
+    void addLine(const QPoint& from, const QPoint& to);
     // The span of column x; false where the curve lights nothing.
     bool span(int x, int& top, int& bottom) const;
     bool sameSpan(int x, const DataDisplayGraphColumnRaster& other, int otherX) const;

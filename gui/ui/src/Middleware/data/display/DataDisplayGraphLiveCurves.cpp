@@ -107,15 +107,15 @@ void DataDisplayGraphLiveCurves::readRuns(StandardDataDisplayGraphValueProcessor
 
 void DataDisplayGraphLiveCurves::drawRuns(const QVector<int>& rows, DataDisplayGraphColumnRaster& curve)
 {
-    m_line.resize(m_runs.size() * kRowsPerRun);
-    QPointF* line = m_line.data();
-    for (int r = 0; r < m_runs.size(); ++r) {
-        // Pixel centres: the raster finds the same pixels again.
-        const double x = m_runs.at(r).column + 0.5;
-        for (int k = 0; k < kRowsPerRun; ++k)
-            line[r * kRowsPerRun + k] = QPointF(x, rows.at(r * kRowsPerRun + k) + 0.5);
+    // Inside its column a run lights the rows between its extremes; between runs the segment from
+    // one's last row to the next one's first.
+    const int* row = rows.constData();
+    for (int r = 0; r < m_runs.size(); ++r, row += kRowsPerRun) {
+        const int column = m_runs.at(r).column;
+        if (r > 0)
+            curve.addLine(QPoint(m_runs.at(r - 1).column, row[-1]), QPoint(column, row[0]));
+        curve.addSpan(column, std::min(row[1], row[2]), std::max(row[1], row[2]));
     }
-    curve.addPolyline(line, m_line.size());
 }
 
 } // namespace tovren::Quorvel::data

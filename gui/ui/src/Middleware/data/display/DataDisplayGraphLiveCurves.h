@@ -46,7 +46,6 @@ private:
     QVector<QVector<int>> m_rows;
     QVector<QVector<int>> m_lastRows;
     QVector<QPointF> m_points;
-    QVector<QPointF> m_line;
     int m_takenOver = 0;
     int m_read = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Middleware/data/Fixed2DBlockBuffer.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphColumnRuns.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphValueAxis.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphWindowSettings.h"
 
@@ -8,6 +9,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 namespace tovren::Quorvel::data {
@@ -51,11 +53,19 @@ public:
     }
     void original(double position, quint32 block, quint32 channel, QVector<QPointF>& points) const
     {
-        walk(position, block, points, [&](quint32 row) { return yOf(sample(row, channel)); });
+        QPointF* out = points.data();
+        walk(position, block, channel, [&](quint32 k, double x, Sample value) { out[k] = QPointF(x, yOf(value)); });
     }
     void originalGaps(double position, quint32 block, QVector<QPointF>& points) const
     {
-        walk(position, block, points, [&](quint32 row) { return sample(row, 0) == kMissing ? -1.0 : 1.0; });
+        QPointF* out = points.data();
+        walk(position, block, 0, [&](quint32 k, double x, Sample value) { out[k] = QPointF(x, gapY(value)); });
+    }
+    // The gap markers' x values are the ones originalGaps gives, from the same walk.
+    void originalGapRuns(double position, quint32 block, DataDisplayGraphColumnRuns& runs) const
+    {
+        DataDisplayGraphColumnRuns::Adder adder(runs);
+        walk(position, block, 0, [&](quint32, double x, Sample value) { adder.add(x, value == kMissing); });
     }
 
 private:
@@ -74,16 +84,31 @@ private:
     static double low(quint32 packed) { return double(Sample(quint16(packed & 0xFFFF))); }
     static double high(quint32 packed) { return double(Sample(quint16(packed >> 16))); }
 
-    template <class YOfRow>
-    void walk(double position, quint32 block, QVector<QPointF>& points, YOfRow yOfRow) const
+    static double gapY(Sample value) { return value == kMissing ? -1.0 : 1.0; }
+
+    // Visits each sample of the window with its index and x value; the x values are accumulated.
+    template <class Visit>
+    void walk(double position, quint32 block, quint32 channel, Visit visit) const
     {
         const double x0 = x(position);
         const double dx = x(position + 1) - x0;
         const quint32 first = firstRow(block);
+        const quint32 count = m_settings.samplesPerPoint;
         double xk = x0;
-        QPointF* out = points.data();
-        for (quint32 k = 0; k < m_settings.samplesPerPoint; ++k) {
-            out[k] = QPointF(xk, yOfRow(first + k));
+        if (count == 0)
+            return;
+        // A window that does not wrap round a ring lies in one stretch of rows, read by pointer.
+        const short* start = m_samples.atUnchecked(first, channel);
+        const std::ptrdiff_t stride = m_samples.columnCount();
+        if (m_samples.atUnchecked(first + count - 1, channel) == start + std::ptrdiff_t(count - 1) * stride) {
+            for (quint32 k = 0; k < count; ++k) {
+                visit(k, xk, Sample(start[std::ptrdiff_t(k) * stride]));
+                xk += dx;
+            }
+            return;
+        }
+        for (quint32 k = 0; k < count; ++k) {
+            visit(k, xk, sample(first + k, channel));
             xk += dx;
         }
     }

@@ -55,6 +55,10 @@ public:
     {
         windows().originalGaps(position, block, points);
     }
+    void originalGapRuns(double position, quint32 block, DataDisplayGraphColumnRuns& runs) const override
+    {
+        windows().originalGapRuns(position, block, runs);
+    }
 
 private:
     // The windows of the current sample buffer under the widget's current geometry.

@@ -145,14 +145,18 @@ void StandardDataDisplayGraphValueProcessor::buildValuePoints(qint32 channel)
 void StandardDataDisplayGraphValueProcessor::buildGapPoints(qint32 mode)
 {
     // Mode 0 asks for one marker per window; any other follows the curve's display mode, whose
-    // windows the markers then match.
-    walk(m_pPaintProcessor->gapRing(), Walk::Gaps, mode == 0 ? Windows::Median : windowsOf(m_valueDisplay), 0);
+    // windows the markers then match, except the median display's: no marker after the first.
+    const Windows windows = mode == 0                  ? Windows::Median
+                            : m_valueDisplay == MEDIAN ? Windows::Nothing
+                                                       : windowsOf(m_valueDisplay);
+    walk(m_pPaintProcessor->gapRing(), Walk::Gaps, windows, 0);
 }
 
 void StandardDataDisplayGraphValueProcessor::buildGapRuns(DataDisplayGraphColumnRuns& runs)
 {
     runs.clear();
     walk(m_pPaintProcessor->gapRing(), Walk::Gaps, windowsOf(m_valueDisplay), 0, &runs);
+    runs.finish();
     for (DataDisplayGraphColumnRuns::Run& run : runs.runs())
         run.key = valuePointKey(run.first);
 }
@@ -230,6 +234,12 @@ void StandardDataDisplayGraphValueProcessor::walk(DataDisplayGraphPointRing& rin
         scratch.resize(int(window));
         while (count < capacity && qint64(offset) < remaining && fits(offset)) {
             data.setSampleOffset(quint32(offset));
+            count += window + 1;
+            offset += window;
+            if (runs) {
+                data.originalGapRuns(position, block, *runs);
+                continue;
+            }
             if (what == Walk::Gaps)
                 data.originalGapPoints(position, block, scratch);
             else
@@ -237,14 +247,10 @@ void StandardDataDisplayGraphValueProcessor::walk(DataDisplayGraphPointRing& rin
             // The sink is chosen once a window: this loop runs for every sample drawn.
             const QPointF* points = scratch.constData();
             const QPointF* end = points + scratch.size();
-            if (runs)
-                std::for_each(points, end, [&](const QPointF& point) { runs->add(point); });
-            else if (reducing)
+            if (reducing)
                 std::for_each(points, end, [&](const QPointF& point) { reducer.add(point); });
             else
                 std::for_each(points, end, [&](const QPointF& point) { ring.append(point); });
-            count += window + 1;
-            offset += window;
         }
         break;
     }
