@@ -234,8 +234,10 @@ void StandardDataDisplayGraphPaintProcessor::paintChannel(QPainter* painter, int
     if (channel < 0 || channel >= channelShown().size() || !channelShown().at(channel))
         return;
     const bool raster = drawsWithRaster(painter);
+    // Thinned only for this drawing: anyone else building the points gets every one.
     m_pValueProcessor->setReducingToColumns(raster && m_reducePoints);
     m_pValueProcessor->buildValuePoints(channel);
+    m_pValueProcessor->setReducingToColumns(false);
     const DataDisplayGraphPointRing& ring = valueRing();
     if (ring.isEmpty())
         return;
@@ -375,7 +377,6 @@ void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event
     if (m_reducePoints) {
         m_liveCurves.build(*m_pValueProcessor, m_runs, channelShown(), rowsKept, size, m_curves);
     } else {
-        m_pValueProcessor->setReducingToColumns(false);
         for (int channel = 0; channel < channels; ++channel) {
             DataDisplayGraphColumnRaster& curve = m_curves[channel];
             curve.reset(size.width(), size.height());
