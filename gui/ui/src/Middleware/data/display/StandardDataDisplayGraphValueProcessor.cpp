@@ -155,6 +155,9 @@ void StandardDataDisplayGraphValueProcessor::buildGapPoints(qint32 mode)
 void StandardDataDisplayGraphValueProcessor::buildGapRuns(DataDisplayGraphColumnRuns& runs)
 {
     runs.clear();
+    // A ring without room takes not even the first marker.
+    if (m_pPaintProcessor->gapRing().capacity() < 1)
+        return;
     walk(m_pPaintProcessor->gapRing(), Walk::Gaps, windowsOf(m_valueDisplay), 0, &runs);
     runs.finish();
     for (DataDisplayGraphColumnRuns::Run& run : runs.runs())

@@ -1,4 +1,5 @@
 #include "gui/ui/src/Middleware/data/Fixed2DTypeBlockBuffer.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphColumnRuns.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphPointRing.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
@@ -313,7 +314,27 @@ void TestStandardDataDisplayGraphValueProcessor::valuePoints()
     graph.values.setStartPosition(startOffset, 0.0);
     graph.paint.valueRing().setCapacity(capacity, true);
     graph.values.buildValuePoints(0);
-    QCOMPARE(pointsOf(graph.paint.valueRing()), graph.expected(expected, quint32(firstBlock)));
+    const QVector<QPointF> walked = pointsOf(graph.paint.valueRing());
+    QCOMPARE(walked, graph.expected(expected, quint32(firstBlock)));
+
+    // Any stretch of the walked points is had again by its indices, across windows too.
+    QVector<QPointF> again;
+    for (int first = 0; first < walked.size(); first += 3) {
+        for (int count : {1, 4, int(walked.size()) - first}) {
+            if (first + count > walked.size())
+                continue;
+            graph.values.valuePointsAt(0, first, count, again);
+            QCOMPARE(again, walked.mid(first, count));
+        }
+    }
+    // What the points are made from moves on along the walk.
+    for (int i = 1; i < walked.size(); ++i)
+        QVERIFY(graph.values.valuePointKey(i) > graph.values.valuePointKey(i - 1));
+    // The gap markers' runs count the same points as the values' walk.
+    DataDisplayGraphColumnRuns runs;
+    graph.paint.gapRing().setCapacity(capacity, false);
+    graph.values.buildGapRuns(runs);
+    QCOMPARE(runs.pointCount(), walked.size());
 }
 
 void TestStandardDataDisplayGraphValueProcessor::gapPoints_data()
