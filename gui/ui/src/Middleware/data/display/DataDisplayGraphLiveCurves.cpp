@@ -6,14 +6,6 @@
 
 namespace tovren::Quorvel::data {
 
-void DataDisplayGraphLiveCurves::clear()
-{
-    m_runs.clear();
-    m_lastRuns.clear();
-    m_rows.clear();
-    m_lastRows.clear();
-}
-
 void DataDisplayGraphLiveCurves::build(StandardDataDisplayGraphValueProcessor& values,
                                        const DataDisplayGraphColumnRuns& runs, const QVector<bool>& shown,
                                        bool takeOver, const QSize& size, QVector<DataDisplayGraphColumnRaster>& curves)

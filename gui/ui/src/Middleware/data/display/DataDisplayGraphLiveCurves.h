@@ -20,8 +20,6 @@ class StandardDataDisplayGraphValueProcessor;
 class DataDisplayGraphLiveCurves
 {
 public:
-    // Forgets the kept runs.
-    void clear();
     // Fills one raster per channel, hidden ones left empty, from the frame's runs (found by walking
     // the gap markers, whose points lie where the values' do).
     // takeOver says whether the last build's rows still hold: the same samples in the same rows,
