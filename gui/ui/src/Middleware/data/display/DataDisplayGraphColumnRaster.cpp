@@ -127,6 +127,21 @@ void DataDisplayGraphColumnRaster::addSegment(QPoint a, QPoint b)
     }
     const qint64 rows = rise < 0 ? -rise : rise;
     const qint64 sign = rise < 0 ? -1 : 1;
+    if (columns == 1) {
+        // Neighbouring columns, the usual step of a dense curve: the rows split at the middle as
+        // in the walk below, without its divisions.
+        if (rows == 0) {
+            mark(a.x(), a.y(), a.y());
+            mark(b.x(), b.y(), b.y());
+            return;
+        }
+        const qint64 half = (rows + 1) / 2;
+        const qint64 end = a.y() + sign * (half - 1);
+        const qint64 next = a.y() + sign * half;
+        mark(a.x(), std::min<qint64>(a.y(), end), std::max<qint64>(a.y(), end));
+        mark(b.x(), std::min<qint64>(next, b.y()), std::max<qint64>(next, b.y()));
+        return;
+    }
     // Only the columns inside the plot are walked, however long the segment.
     const qint64 first = std::max<qint64>(0, -qint64(a.x()));
     const qint64 last = std::min<qint64>(columns, qint64(m_width) - 1 - a.x());

@@ -84,6 +84,10 @@ void TestDataDisplayGraphColumnRaster::spans_data()
     QTest::newRow("steep, a column a run") << Points{{0, 0}, {1, 5}} << "0:0-2 1:3-5";
     QTest::newRow("steep, three columns") << Points{{2, 1}, {4, 8}} << "2:1-2 3:3-6 4:7-8";
     QTest::newRow("diagonal") << Points{{0, 0}, {3, 3}} << "0:0-0 1:1-1 2:2-2 3:3-3";
+    QTest::newRow("next column, same row") << Points{{2, 3}, {3, 3}} << "2:3-3 3:3-3";
+    QTest::newRow("next column, a row down") << Points{{2, 3}, {3, 4}} << "2:3-3 3:4-4";
+    QTest::newRow("next column, four rows up") << Points{{2, 6}, {3, 2}} << "2:5-6 3:2-4";
+    QTest::newRow("next column, three rows down") << Points{{7, 1}, {8, 4}} << "7:1-2 8:3-4";
     QTest::newRow("vertical") << Points{{5, 7}, {5.5, 2}} << "5:2-7";
     // The same segment from its other end.
     QTest::newRow("backwards") << Points{{4, 8}, {2, 1}} << "2:1-2 3:3-6 4:7-8";
