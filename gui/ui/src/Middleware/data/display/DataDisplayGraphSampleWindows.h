@@ -100,7 +100,7 @@ private:
         // A window that does not wrap round a ring lies in one stretch of rows, read by pointer.
         const short* start = m_samples.atUnchecked(first, channel);
         const std::ptrdiff_t stride = m_samples.columnCount();
-        if (m_samples.atUnchecked(first + count - 1, channel) == start + std::ptrdiff_t(count - 1) * stride) {
+        if (m_samples.atUnchecked(first + count - 1, channel) - start == std::ptrdiff_t(count - 1) * stride) {
             for (quint32 k = 0; k < count; ++k) {
                 visit(k, xk, Sample(start[std::ptrdiff_t(k) * stride]));
                 xk += dx;
