@@ -231,24 +231,35 @@ void StandardDataDisplayGraphPaintProcessor::paintChannel(QPainter* painter, int
 {
     if (first)
         scrollFor(step);
-    if (channel < 0 || channel >= channelShown().size() || !channelShown().at(channel))
+    if (!isShown(channel))
         return;
-    const bool raster = drawsWithRaster(painter);
-    // Thinned only for this drawing: anyone else building the points gets every one.
-    m_pValueProcessor->setReducingToColumns(raster && m_reducePoints);
-    m_pValueProcessor->buildValuePoints(channel);
-    m_pValueProcessor->setReducingToColumns(false);
-    const DataDisplayGraphPointRing& ring = valueRing();
-    if (ring.isEmpty())
-        return;
-    if (raster) {
-        m_raster.reset(widget()->width(), widget()->height());
-        m_raster.addPolyline(ring.points(), ring.count());
+    if (drawsWithRaster(painter)) {
+        rasterChannel(channel, m_reducePoints, m_raster);
         m_raster.fill(painter, curveColour(channel), 0, m_raster.width());
         return;
     }
+    m_pValueProcessor->buildValuePoints(channel);
+    const DataDisplayGraphPointRing& ring = valueRing();
+    if (ring.isEmpty())
+        return;
     setChannelPen(painter, channel);
     drawCurve(painter, ring.points(), ring.count());
+}
+
+bool StandardDataDisplayGraphPaintProcessor::isShown(int channel) const
+{
+    return channel >= 0 && channel < channelShown().size() && channelShown().at(channel);
+}
+
+void StandardDataDisplayGraphPaintProcessor::rasterChannel(int channel, bool thinned,
+                                                           DataDisplayGraphColumnRaster& raster)
+{
+    raster.reset(widget()->width(), widget()->height());
+    // Thinned only for this drawing: anyone else building the points gets every one.
+    m_pValueProcessor->setReducingToColumns(thinned);
+    m_pValueProcessor->buildValuePoints(channel);
+    m_pValueProcessor->setReducingToColumns(false);
+    raster.addPolyline(valueRing().points(), valueRing().count());
 }
 
 void StandardDataDisplayGraphPaintProcessor::scrollFor(int step)
@@ -378,13 +389,11 @@ void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event
         m_liveCurves.build(*m_pValueProcessor, m_runs, channelShown(), rowsKept, size, m_curves);
     } else {
         for (int channel = 0; channel < channels; ++channel) {
-            DataDisplayGraphColumnRaster& curve = m_curves[channel];
-            curve.reset(size.width(), size.height());
-            if (channel >= channelShown().size() || !channelShown().at(channel))
+            m_curves[channel].reset(size.width(), size.height());
+            if (!isShown(channel))
                 continue;
             valueRing().setCapacity(capacity, false);
-            m_pValueProcessor->buildValuePoints(channel);
-            curve.addPolyline(valueRing().points(), valueRing().count());
+            rasterChannel(channel, false, m_curves[channel]);
         }
     }
 

@@ -100,6 +100,9 @@ private:
     // The opaque colour of a solid style's curve.
     QColor curveColour(int channel) const;
     bool drawsWithRaster(const QPainter* painter) const;
+    bool isShown(int channel) const;
+    // Builds the channel's points, thinned or every one, into the raster of the widget's size.
+    void rasterChannel(int channel, bool thinned, DataDisplayGraphColumnRaster& raster);
     void scrollFor(int step);
     void paintKeptPicture(QPaintEvent* event, int step);
     // The whole pixels the drawing origin moved since the kept picture, or -1.
