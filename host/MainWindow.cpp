@@ -25,7 +25,7 @@
 namespace tovren::Oxma {
 
 MainWindow::MainWindow(const QString& settingsFile, QWidget* parent)
-    : QMainWindow(parent)
+    : QWidget(parent)
     , m_pApplication(std::make_unique<tovren::Application::sim::SimApplication>(settingsFile))
 {
     setWindowTitle(QStringLiteral("OXMA"));
@@ -53,23 +53,22 @@ MainWindow::MainWindow(const QString& settingsFile, QWidget* parent)
 
 void MainWindow::buildPage()
 {
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
+    // No widget between the window and the frame: the page finds its window three levels up.
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_pFrame = new Quorvel::OXMAWidgetContainerFrame(central);
+    m_pFrame = new Quorvel::OXMAWidgetContainerFrame(this);
     m_pFrame->setObjectName(QStringLiteral("frameContainerOXMAWidget"));
     layout->addWidget(m_pFrame, 1);
 
     // Bound buttons take their function keys from the application's key events; a key that
     // reaches the window all the same is handed to the page, which passes it on to the bar.
-    m_pMenuBar = new Quorvel::menu::MenuBar(central, true);
+    m_pMenuBar = new Quorvel::menu::MenuBar(this, true);
     m_pMenuBar->init(Quorvel::menu::IButtonBar::MENU_BUTTONS_8);
     if (!Quorvel::isVisualKeyToButtonDisplay())
         m_pMenuBar->initFunctionKeyRepresentation();
     layout->addWidget(m_pMenuBar);
-    setCentralWidget(central);
 
     Quorvel::OXMAWidget* oxma = page();
     oxma->setGuiController(m_pController.get());
@@ -90,10 +89,11 @@ void MainWindow::buildPage()
 MainWindow::~MainWindow()
 {
     // The controller lets go of the devices, then the page saves itself and its views go, all
-    // while the controller and the application core still exist.
+    // while the controller and the application core still exist; so do the bar and whatever a view
+    // laid over the window (an open item list lies on the window itself).
     if (m_pController)
         m_pController->done();
-    delete takeCentralWidget();
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 log4cxx::LoggerPtr MainWindow::getLogger()
@@ -122,18 +122,18 @@ bool MainWindow::forwardFunctionKey(QKeyEvent* event, bool press)
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     if (!forwardFunctionKey(event, true))
-        QMainWindow::keyPressEvent(event);
+        QWidget::keyPressEvent(event);
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event)
 {
     if (!forwardFunctionKey(event, false))
-        QMainWindow::keyReleaseEvent(event);
+        QWidget::keyReleaseEvent(event);
 }
 
 void MainWindow::changeEvent(QEvent* event)
 {
-    QMainWindow::changeEvent(event);
+    QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         const Qt::WindowStates now = windowState();
         emit windowStateChanged(m_lastState, now, this);
@@ -143,7 +143,7 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
-    QMainWindow::resizeEvent(event);
+    QWidget::resizeEvent(event);
     emit topLevelWindowResized(this);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMainWindow>
+#include <QWidget>
 
 #include <log4cxx/logger.h>
 
@@ -22,8 +22,10 @@ class MenuBar;
 namespace tovren::Oxma {
 
 // The operator program's window: the page frame with the soft-key bar below it, over the
-// simulated device network.
-class MainWindow : public QMainWindow
+// simulated device network. The frame is the window's own child, so that the page, counting up
+// from itself through container and frame, reaches this window: full-page views follow its state
+// changes and resizes through the two signals below.
+class MainWindow : public QWidget
 {
     Q_OBJECT
 

@@ -3,8 +3,10 @@
 #include "core/DeviceConnectionManager.h"
 #include "core/GuiController.h"
 #include "core/MenuStateViewHandshake.h"
+#include "gui/ui/src/Middleware/general/GeneralDataClass.h"
 #include "gui/ui/src/Middleware/general/GeneralItemViewInterface.h"
 #include "gui/ui/src/Middleware/general/GeneralItemViewOwnerInterface.h"
+#include "gui/ui/src/Middleware/general/GeneralTreeDataModel.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableDataSettingsWidgetTickerThread.h"
 #include "gui/ui/src/Quorvel/ClickMenuSelectableBaseWidget.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
@@ -260,6 +262,16 @@ int TreeOwnerViewBehaviour::crementModeOnSelection(const QObject* object, int pr
 {
     const QMetaProperty property = propertyOf(object, propertyIndex);
     return property.isValid() && property.userType() == QMetaType::QString ? CREMENT_NONE : CREMENT_STEPS;
+}
+
+bool TreeOwnerViewBehaviour::awaitsConfirmation(const QAbstractItemModel* treeModel)
+{
+    const auto* model = qobject_cast<const general::GeneralTreeDataModel*>(treeModel);
+    if (!model)
+        return false;
+    const unsigned flags = model->rootFlags();
+    // Every bit set: the model has no tree to ask.
+    return flags != ~0u && (flags & general::GeneralDataClass::ROOT_WAITING_FOR_CONFIRMATION) != 0;
 }
 
 const QWidget* TreeOwnerViewBehaviour::optionWidget(const QStyleOptionViewItem* option)

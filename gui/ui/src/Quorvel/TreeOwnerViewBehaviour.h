@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QAbstractItemModel;
 class QAction;
 class QLayout;
 class QMouseEvent;
@@ -128,6 +129,10 @@ public:
     // on it and when the selection reaches it; CREMENT_STEPS without a property.
     static int crementModeOnEdit(const QObject* object, int propertyIndex);
     static int crementModeOnSelection(const QObject* object, int propertyIndex);
+
+    // Whether the record tree of this model has sent its record and waits for the device to confirm
+    // it. Until then the sent values stay marked as edited, so each commit announces them again.
+    static bool awaitsConfirmation(const QAbstractItemModel* treeModel);
 
     // For the item views that are no trees: the widget of a view-item option of version 3 or later.
     static const QWidget* optionWidget(const QStyleOptionViewItem* option);

@@ -337,11 +337,29 @@ void BalancingSettingsWidget::customEvent(QEvent* event)
     }
     event->accept();
     const int index = m_pUi->tabWidget->currentIndex();
+    // The send already made is not repeated while the device has yet to confirm it: the source
+    // would only refuse it, and a timed-out wait lets the next commit send again.
+    if (TreeOwnerViewBehaviour::awaitsConfirmation(treeModelOfTab(index))) {
+        QUORVEL_DEBUG(getLogger(), "tab %d waits for the device to confirm its send", index);
+        return;
+    }
     {
         QMutexLocker lock(m_pUpdateMutex.get());
         sendDataToDevice(index);
     }
     emit updateViewData(true);
+}
+
+QAbstractItemModel* BalancingSettingsWidget::treeModelOfTab(int index) const
+{
+    switch (index) {
+    case TAB_SET_CONFIGURATION:
+        return m_pUi->tab1->valueTreeView()->model();
+    case TAB_SYSTEM_CONFIGURATION:
+        return m_pUi->tab2->model();
+    default:
+        return nullptr;
+    }
 }
 
 bool BalancingSettingsWidget::sendDataToDevice(int index)

@@ -136,6 +136,8 @@ private:
     void fillSwitchKey(menu::IButtonBar* bar, bool disabled);
     void selectWidget(bool selected);
     bool sendDataToDevice(int index);
+    // The model of the record tree shown on the tab; null for no tab.
+    QAbstractItemModel* treeModelOfTab(int index) const;
     int cachedModuleState() const;
     void followBalancing();
     void unfollowBalancing();

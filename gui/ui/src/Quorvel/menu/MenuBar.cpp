@@ -10,6 +10,8 @@
 #include <QEvent>
 #include <QIcon>
 
+#include <algorithm>
+
 namespace tovren::Quorvel::menu {
 
 MenuBar::MenuBar(QWidget* parent, bool functionKeys)
@@ -174,6 +176,19 @@ void MenuBar::clearActions()
     m_pressedActions.fill(nullptr);
     for (MenuBarPushButton* button : m_buttons)
         button->setButtonType(MENU_BUTTON_SINGLE);
+}
+
+void MenuBar::deleteButton(MenuBarPushButton*& button)
+{
+    if (!button)
+        return;
+    if (std::find(m_buttons.cbegin(), m_buttons.cend(), button) != m_buttons.cend()) {
+        QUORVEL_WARN_FAILED_CHECK_MSG("one of the bar's own buttons is not deleted");
+        return;
+    }
+    // A layout holding it lets go of it as it goes.
+    delete button;
+    button = nullptr;
 }
 
 void MenuBar::clearButtons()

@@ -15,6 +15,7 @@
 
 class QAction;
 class QIcon;
+class TestMenuBar;
 
 namespace tovren::Quorvel::core {
 class AbstractSpinTypeAcceleration;
@@ -118,6 +119,9 @@ private slots:
     void pressButtonRelease(int index);
 
 private:
+    // Reaches the operations nothing in the library calls.
+    friend class ::TestMenuBar;
+
     static bool isButtonIndex(int index) { return index >= 0 && index < buttonCount; }
     bool isVisibleIndex(int index) const { return index >= 0 && index < m_visibleCount; }
     // A setter may change button index: unlocked and within 0..11.
@@ -136,6 +140,9 @@ private:
                              const QString& text, bool disabled, const QIcon& icon, const QVariant& payload,
                              bool press);
     void clearActions();
+    // Deletes the button and nulls the pointer; a null pointer is left alone. One of the bar's own
+    // twelve is refused: every operation of the bar addresses all of them by index.
+    void deleteButton(MenuBarPushButton*& button);
     // The owner to report a key to, or null; forgets, with a warning, an owner that was destroyed
     // without uninstalling itself.
     IButtonBarCallback* ownerToCall();

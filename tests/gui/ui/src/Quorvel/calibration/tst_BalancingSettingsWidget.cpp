@@ -1,9 +1,14 @@
+#include "gui/ui/src/Middleware/general/GeneralDataClass.h"
+#include "gui/ui/src/Middleware/general/GeneralTreeDataModel.h"
 #include "gui/ui/src/Middleware/general/GeneralTreeViewItemStyleWidget.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableDataSettingsWidgetTickerThread.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableParameters.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
+#include "gui/ui/src/Quorvel/TreeOwnerViewBehaviour.h"
 #include "gui/ui/src/Quorvel/calibration/BalancingSettingsWidget.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationCModuleParametersTreeView.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationCSetWidget.h"
+#include "gui/ui/src/Quorvel/calibration/CalibrationDataTreeView.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "tests/support/BalancingPage.h"
 #include "tests/support/LogCapture.h"
@@ -20,12 +25,16 @@
 
 using common_messages::balancing::CModuleState;
 using tovren::Application::RightsManager;
+using tovren::Quorvel::TreeOwnerViewBehaviour;
 using tovren::Quorvel::ViewHelpers;
 using tovren::Quorvel::calibration::BalancingSettingsWidget;
 using tovren::Quorvel::calibration::CalibrationCModuleParametersTreeView;
 using tovren::Quorvel::calibration::CalibrationCSetWidget;
 using tovren::Quorvel::general::GeneralItemViewInterface;
+using tovren::Quorvel::general::GeneralTreeDataModel;
 using tovren::Quorvel::general::GeneralTreeViewItemStyleWidget;
+using tovren::Quorvel::reflectable::ReflectableDataSettingsWidgetTickerThread;
+using tovren::Quorvel::reflectable::ReflectableParameters;
 using tovren::test::BalancingPage;
 using tovren::test::LogCapture;
 using tovren::test::TimerProbe;
@@ -85,11 +94,27 @@ private:
 };
 
 using Action = std::function<void(BalancingSettingsWidget*)>;
+using PageStep = std::function<void(BalancingPage&)>;
 using Keys = QList<bool>;
+
+// The view's ticker held back for an hour while a test lives: the test beats the commits itself.
+class HeldTicker
+{
+public:
+    HeldTicker() { TreeOwnerViewBehaviour::setTickerFactory(&create); }
+    ~HeldTicker() { TreeOwnerViewBehaviour::setTickerFactory(nullptr); }
+
+private:
+    static ReflectableDataSettingsWidgetTickerThread* create(QObject* receiver, const char* slot, unsigned long)
+    {
+        return new ReflectableDataSettingsWidgetTickerThread(receiver, slot, 3600ul * 1000ul);
+    }
+};
 
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(PageStep)
 
 // The balancing settings view on a page, bound to a simulated KTR410, with both real pages: its
 // owner answers, soft keys, tabs, the deferred send, the ticks and the lock it now honours.
@@ -314,14 +339,26 @@ private slots:
         QTest::addColumn<bool>("locked");
         QTest::addColumn<bool>("fromCurrentTab");
         QTest::addColumn<int>("announcements");
+        QTest::addColumn<PageStep>("between");   // after each announcement's send
         QTest::addColumn<int>("forcedUpdates");
         QTest::addColumn<int>("sent");
         QTest::addColumn<int>("refusals");   // on the assertion logger
         QTest::addColumn<int>("failures");   // on the view's logger
-        QTest::newRow("current tab") << false << true << 1 << 1 << 1 << 0 << 0;
-        QTest::newRow("another tab posts nothing") << false << false << 1 << 0 << 0 << 0 << 0;
-        QTest::newRow("locked: refused") << true << true << 1 << 1 << 0 << 1 << 0;
-        QTest::newRow("again before the device answered: failed") << false << true << 2 << 2 << 1 << 0 << 1;
+        const PageStep nothing = [](BalancingPage&) {};
+        QTest::newRow("current tab") << false << true << 1 << nothing << 1 << 1 << 0 << 0;
+        QTest::newRow("another tab posts nothing") << false << false << 1 << nothing << 0 << 0 << 0 << 0;
+        QTest::newRow("locked: refused") << true << true << 1 << nothing << 1 << 0 << 1 << 0;
+        // The tree still shows the sent values as edited and announces them again: not sent twice.
+        QTest::newRow("again before the device answered: not sent again")
+            << false << true << 2 << nothing << 1 << 1 << 0 << 0;
+        QTest::newRow("again after the device answered: sent again")
+            << false << true << 2 << PageStep(&answerAll) << 2 << 2 << 0 << 0;
+        QTest::newRow("again after the wait ran out: sent again")
+            << false << true << 2 << PageStep([](BalancingPage& page) {
+                   auto* source = tabs(page)->widget(1)->findChild<ReflectableParameters*>();
+                   QVERIFY(source && TimerProbe::fire(source->saveTimer()));
+               })
+            << 2 << 2 << 0 << 0;
     }
 
     void sendIsDeferredAndRefusedWhileLocked()
@@ -329,6 +366,7 @@ private slots:
         QFETCH(bool, locked);
         QFETCH(bool, fromCurrentTab);
         QFETCH(int, announcements);
+        QFETCH(PageStep, between);
         QFETCH(int, forcedUpdates);
         QFETCH(int, sent);
         QFETCH(int, refusals);
@@ -343,10 +381,12 @@ private slots:
         LogCapture viewLog(QString::fromStdString(BalancingSettingsWidget::getLogger()->getName()));
         QWidget* from = tabs(page)->widget(fromCurrentTab ? 1 : 0);
         for (int i = 0; i < announcements; ++i) {
+            const int before = updates.count();
             view->sendWidgetData(from);
             // Nothing runs inside the page's own emission.
-            QCOMPARE(updates.count(), i);
+            QCOMPARE(updates.count(), before);
             QCoreApplication::processEvents();
+            between(page);
         }
         int forced = 0;
         for (const QList<QVariant>& arguments : updates)
@@ -356,6 +396,62 @@ private slots:
         QCOMPARE(viewLog.messages(QStringLiteral("WARN")).size(), failures);
         // The module-parameter tree sends its record only when the send was taken.
         QCOMPARE(page.balancing()->sentModuleParameters().size(), sent);
+    }
+
+    // The set page as the demo runs it: edits on the set tab, sent by the view's commit beat.
+    void commitsOfTheSetTab_data()
+    {
+        QTest::addColumn<QStringList>("edited");
+        QTest::addColumn<int>("commits");
+        QTest::addColumn<int>("sentSets");
+        QTest::addColumn<int>("refusals");   // on the assertion logger
+        QTest::addColumn<int>("failures");   // "send of tab 0 failed" on the view's logger
+        QTest::newRow("one commit sends the set") << QStringList{"targetUnbalance"} << 1 << 1 << 0 << 0;
+        QTest::newRow("the next commit while the device has not confirmed: nothing more")
+            << QStringList{"targetUnbalance"} << 2 << 1 << 0 << 0;
+        QTest::newRow("nothing edited: nothing announced") << QStringList() << 2 << 0 << 0 << 0;
+        // A new set number together with edited values is refused by the tree, at every commit.
+        QTest::newRow("set number with values: failed each time")
+            << QStringList{"setNumber", "targetUnbalance"} << 2 << 0 << 2 << 2;
+    }
+
+    void commitsOfTheSetTab()
+    {
+        QFETCH(QStringList, edited);
+        QFETCH(int, commits);
+        QFETCH(int, sentSets);
+        QFETCH(int, refusals);
+        QFETCH(int, failures);
+        const HeldTicker held;
+        // The level at which the set's values can be edited.
+        BalancingPage page(ViewHelpers::VIEW_BALANCING_SETTINGS, RightsManager::EXPERT);
+        page.f.page->show();
+        select(page);
+        answerAll(page);
+        auto* setPage = qobject_cast<CalibrationCSetWidget*>(tabs(page)->widget(0));
+        QVERIFY(setPage && setPage->isVisible());
+        auto* model = qobject_cast<GeneralTreeDataModel*>(setPage->valueTreeView()->model());
+        QVERIFY(model);
+        QObject* record = model->dataClass(model->index(0, 0))->dataObject();
+        for (const QString& property : qAsConst(edited)) {
+            const QModelIndex value
+                = model->indexOfData(record, record->metaObject()->indexOfProperty(qPrintable(property)), 1);
+            const QVariant shown = model->data(value, Qt::EditRole);
+            const QVariant next = shown.userType() == QMetaType::Double ? QVariant(shown.toDouble() + 1.0)
+                                                                         : QVariant(shown.toInt() + 1);
+            QVERIFY2(model->setData(value, next), qPrintable(property));
+        }
+        LogCapture asserts(QString::fromStdString(log4cxx::getQtAssertLogger()->getName()));
+        LogCapture viewLog(QString::fromStdString(BalancingSettingsWidget::getLogger()->getName()));
+        for (int i = 0; i < commits; ++i) {
+            QMetaObject::invokeMethod(settingsView(page), "onThreadTick", Q_ARG(int, 1));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(page.balancing()->sentSets().size(), sentSets);
+        QVERIFY(page.balancing()->switchRequests().isEmpty());
+        QCOMPARE(asserts.messages(QStringLiteral("WARN")).size(), refusals);
+        QCOMPARE(viewLog.texts(QStringLiteral("WARN")).filter(QStringLiteral("send of tab 0 failed")).size(), failures);
+        QCOMPARE(viewLog.messages(QStringLiteral("WARN")).size(), failures);
     }
 
     void ticksAreSkippedWhileTheMutexIsHeld_data()

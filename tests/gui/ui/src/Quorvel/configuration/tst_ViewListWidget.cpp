@@ -25,6 +25,9 @@ namespace {
 
 const char* const Context = "tovren::Quorvel::configuration::ViewListWidget";
 
+// A view id between the library's ids that names no view and that no test view takes.
+constexpr int UncreatableViewId = 29;
+
 // The catalogue with its drag start reachable, as a press-and-move would start it.
 class Catalogue : public ViewListWidget
 {
@@ -279,18 +282,16 @@ private slots:
     void noDragWithoutCreatorOrSelection()
     {
         Rig rig(RightsManager::DEVELOPER);
-        Catalogue list(nullptr, 1, &rig.controller);
+        Catalogue list(nullptr, ViewListWidget::CategoryGeneral, &rig.controller);
         list.startDrag(Qt::CopyAction);
         QCOMPARE(list.findChildren<QDrag*>().size(), 0);
 
-        QListWidgetItem* uncreatable = nullptr;
-        for (int row = 0; row < list.count() && !uncreatable; ++row) {
-            const auto id = static_cast<ViewHelpers::Views>(list.item(row)->data(Qt::UserRole).toInt());
-            if (!ViewHelpers::baseWidgetFactory().contains(id))
-                uncreatable = list.item(row);
-        }
-        if (!uncreatable)
-            QSKIP("every general view has a creator by now");
+        // Every view the catalogue lists has a creator by now: the category gets an entry whose id
+        // lies among the view ids but is registered neither by the library nor by the test views.
+        QVERIFY(!ViewHelpers::baseWidgetFactory().contains(static_cast<ViewHelpers::Views>(UncreatableViewId)));
+        auto* uncreatable = new QListWidgetItem(QStringLiteral("Uncreatable"));
+        uncreatable->setData(Qt::UserRole, UncreatableViewId);
+        list.addItem(uncreatable);
         uncreatable->setSelected(true);
         list.startDrag(Qt::CopyAction);
         QVERIFY(!uncreatable->isSelected());

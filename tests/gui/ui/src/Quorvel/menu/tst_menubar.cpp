@@ -3,10 +3,13 @@
 #include "gui/ui/src/Quorvel/menu/IButtonBarCallback.h"
 #include "gui/ui/src/Quorvel/menu/MenuBar.h"
 #include "gui/ui/src/Quorvel/menu/MenuBarPushButton.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAction>
+#include <QLayout>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -90,6 +93,8 @@ private slots:
     void buttonCleared();
     void failedConnectionClearsTheButton();
     void outOfRangeQueries();
+    void deleteButtonDeletesAndNulls();
+    void deleteButtonKeepsTheBarsOwn();
 };
 
 void TestMenuBar::init()
@@ -396,6 +401,40 @@ void TestMenuBar::outOfRangeQueries()
     QTest::mouseRelease(m_pBar->button(4), Qt::LeftButton);
     QCOMPARE(m_pBar->getButtonBarWidget(), static_cast<QWidget*>(m_pBar));
     QVERIFY(m_pBar->isInWidgetMode());
+}
+
+void TestMenuBar::deleteButtonDeletesAndNulls()
+{
+    // A button laid into the bar beside its own twelve.
+    auto* extra = new menu::MenuBarPushButton(m_pBar);
+    m_pBar->layout()->addWidget(extra);
+    const int laidOut = m_pBar->layout()->count();
+    const QPointer<menu::MenuBarPushButton> watched(extra);
+    menu::MenuBarPushButton* pointer = extra;
+    m_pBar->deleteButton(pointer);
+    QVERIFY(!pointer);
+    QVERIFY(!watched);
+    QCOMPARE(m_pBar->layout()->count(), laidOut - 1);
+    // A missing button: nothing to do, and nothing said.
+    tovren::test::LogCapture asserts(QString::fromStdString(log4cxx::getQtAssertLogger()->getName()));
+    m_pBar->deleteButton(pointer);
+    QVERIFY(!pointer);
+    QVERIFY(asserts.messages(QStringLiteral("WARN")).isEmpty());
+}
+
+void TestMenuBar::deleteButtonKeepsTheBarsOwn()
+{
+    tovren::test::LogCapture asserts(QString::fromStdString(log4cxx::getQtAssertLogger()->getName()));
+    menu::MenuBarPushButton* own = m_pBar->button(3);
+    const QPointer<menu::MenuBarPushButton> watched(own);
+    m_pBar->deleteButton(own);
+    QCOMPARE(asserts.messages(QStringLiteral("WARN")).size(), 1);
+    QVERIFY(watched);
+    QCOMPARE(own, m_pBar->button(3));
+    // The bar still reports the button's keys to its owner.
+    m_pBar->setButtonText(3, CMenuActions::eMenuOK, QStringLiteral("OK"), 0);
+    QTest::mouseClick(m_pBar->button(3), Qt::LeftButton);
+    QVERIFY(m_owner.calls.contains(QStringLiteral("pressed 3 eMenuOK")));
 }
 
 QUORVEL_TEST_MAIN(TestMenuBar)
