@@ -381,7 +381,7 @@ void AESetupWidget::connectApplication()
         QUORVEL_WARN(getLogger(), "connect failed!");
     m_pDevice = m_pApplication->device();
     if (m_pDevice
-        && !connect(m_pApplication->device(), &tovren::Application::Device::lockHMIStateChanged, this,
+        && !connect(m_pDevice.data(), &tovren::Application::Device::lockHMIStateChanged, this,
                     &AESetupWidget::updateMenuBar))
         QUORVEL_WARN(getLogger(), "connect failed!");
 }
@@ -397,7 +397,9 @@ void AESetupWidget::disconnectApplication()
                       &AESetupWidget::onMonitoringErrorStatusChanged);
     if (!disconnected)
         QUORVEL_WARN(getLogger(), "disconnect failed!");
-    if (m_pDevice && !disconnect(m_pDevice, SIGNAL(lockHMIStateChanged()), this, SLOT(updateMenuBar())))
+    if (m_pDevice
+        && !disconnect(m_pDevice.data(), &tovren::Application::Device::lockHMIStateChanged, this,
+                       &AESetupWidget::updateMenuBar))
         QUORVEL_WARN(getLogger(), "disconnect failed!");
     m_pDevice = nullptr;
 }

@@ -3,6 +3,7 @@
 #include "gui/ui/src/Middleware/controls/TemporaryPageWidget.h"
 #include "gui/ui/src/Middleware/data/Fixed2DConstantShortColumnsPointerVector.h"
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
+#include "platform/application/Device.h"
 #include "platform/application/Enums.h"
 #include "platform/common_messages/monitoring/CErrorStatus.h"
 #include "platform/common_messages/monitoring/CMonitoringSet.h"
@@ -238,7 +239,7 @@ private:
     BaseWidget* m_pOwner = nullptr;
     tovren::Application::DataMonitoringApplication* m_pApplication = nullptr;
     // The device the application belongs to, held while bound for the HMI-lock connection.
-    QPointer<QObject> m_pDevice;
+    QPointer<tovren::Application::Device> m_pDevice;
     MonitoringModule m_module = NoModule;
     common_messages::monitoring::CMonitoringSet m_cachedSet;
     common_messages::monitoring::CMonitoringStatus m_cachedStatus;

@@ -115,6 +115,7 @@ private slots:
     void setupStateAtBinding();
     void leavingSavesAndEndsTheSetupState_data();
     void leavingSavesAndEndsTheSetupState();
+    void leavingTakesBackEveryConnection();
     void deviceStatusDrivesThePage_data();
     void deviceStatusDrivesThePage();
     void firstPacketSetsUpTheViews_data();
@@ -299,6 +300,36 @@ void TestAESetupWidget::leavingSavesAndEndsTheSetupState()
     QCOMPARE(rig.monitoring()->getCachedStatus().getState(), deviceStateAfter);
     // Saved on the way out, whatever the way.
     QCOMPARE(rig.store()->value(QStringLiteral("Monitoring/Setup"), QStringLiteral("grid"), QVariant()), QVariant(true));
+}
+
+void TestAESetupWidget::leavingTakesBackEveryConnection()
+{
+    AESetupRig rig;
+    for (int round = 1; round <= 3; ++round) {
+        rig.open();
+        rig.answerAll();
+        QCoreApplication::processEvents();
+        QPointer<AESetupWidget> setup = rig.setup();
+        QVERIFY2(setup, qPrintable(QStringLiteral("opening %1").arg(round)));
+        // While open, the device's lock reaches the page.
+        rig.device()->lockHMI(true);
+        QCoreApplication::processEvents();
+        QCOMPARE(keys(rig.bar()).last(), QStringLiteral("[Exit Setup] off"));
+        rig.device()->lockHMI(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(keys(rig.bar()).last(), QStringLiteral("[Exit Setup]"));
+
+        LogCapture capture(QStringLiteral("tovren.Quorvel.monitoring.AESetupWidget"));
+        setup->menu()->exitAction()->trigger();
+        QCOMPARE(capture.texts(QStringLiteral("WARN")).join(QLatin1Char('|')), QString());
+        // The page is deleted once this event is done; the device must not reach it meanwhile. Any
+        // connection left, of whichever form, would be found (and taken) here.
+        QVERIFY(setup);
+        QVERIFY(!QObject::disconnect(rig.device(), SIGNAL(lockHMIStateChanged()), setup, nullptr));
+        QVERIFY(!rig.isOpen());
+        rig.answerAll();
+        QCoreApplication::processEvents();
+    }
 }
 
 // Status
