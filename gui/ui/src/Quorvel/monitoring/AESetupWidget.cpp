@@ -1006,7 +1006,10 @@ void AESetupWidget::onAccessLevelChanged()
     m_pMenu->update(m_pMenu->bar());
 }
 
-void AESetupWidget::mousePressEvent(QMouseEvent*) {}
+void AESetupWidget::mousePressEvent(QMouseEvent* event)
+{
+    TemporaryPageWidget::mousePressEvent(event);
+}
 
 void AESetupWidget::changeEvent(QEvent* event)
 {

@@ -206,7 +206,7 @@ private slots:
 
 protected:
     void changeEvent(QEvent* event) override;
-    // The page covers the whole page: a press selects nothing under it.
+    // Handed to the widget base, which asks the page for the selection as for every view.
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

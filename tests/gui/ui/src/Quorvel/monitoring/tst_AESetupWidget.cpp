@@ -147,6 +147,8 @@ private slots:
     void rulers();
     void rulerDelegateWithoutPageOrRuler_data();
     void rulerDelegateWithoutPageOrRuler();
+    void pressAsksThePageForSelection_data();
+    void pressAsksThePageForSelection();
 };
 
 // Owners
@@ -1025,6 +1027,33 @@ void TestAESetupWidget::rulerDelegateWithoutPageOrRuler()
     QCOMPARE(delegate->toolTipText(), QString());
     ruler.setPaintDelegate(nullptr);
     delete delegate;
+}
+
+// Mouse
+
+void TestAESetupWidget::pressAsksThePageForSelection_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("selectRequests");
+    QTest::newRow("left button") << int(Qt::LeftButton) << 1;
+    QTest::newRow("right button") << int(Qt::RightButton) << 0;
+}
+
+void TestAESetupWidget::pressAsksThePageForSelection()
+{
+    QFETCH(int, button);
+    QFETCH(int, selectRequests);
+    AESetupRig rig;
+    rig.open();
+    AESetupWidget* setup = rig.setup();
+    QSignalSpy select(setup, &tovren::Quorvel::BaseWidget::selectRequired);
+    QSignalSpy connectRequests(setup, &tovren::Quorvel::BaseWidget::connectRequired);
+    QTest::mousePress(setup, Qt::MouseButton(button), Qt::NoModifier, QPoint(6, 6));
+    QCOMPARE(select.count(), selectRequests);
+    if (selectRequests)
+        QCOMPARE(select.first().first().value<tovren::Quorvel::BaseWidget*>(), setup);
+    // Bound through its owner, the page never asks for a device of its own.
+    QCOMPARE(connectRequests.count(), 0);
 }
 
 QTEST_MAIN(TestAESetupWidget)
