@@ -7,6 +7,7 @@
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
 #include "gui/ui/src/Quorvel/monitoring/AEBandpassWidget.h"
 #include "gui/ui/src/Quorvel/monitoring/AEBandpassWidgetGroup.h"
+#include "gui/ui/src/Quorvel/monitoring/AEGraphWidget.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupMenu.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupRulerPaintDelegate.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupWidget.h"
@@ -116,6 +117,8 @@ private slots:
     void leavingSavesAndEndsTheSetupState_data();
     void leavingSavesAndEndsTheSetupState();
     void leavingTakesBackEveryConnection();
+    void vanishingDeviceIsToldNothing_data();
+    void vanishingDeviceIsToldNothing();
     void deviceStatusDrivesThePage_data();
     void deviceStatusDrivesThePage();
     void firstPacketSetsUpTheViews_data();
@@ -332,6 +335,52 @@ void TestAESetupWidget::leavingTakesBackEveryConnection()
         rig.answerAll();
         QCoreApplication::processEvents();
     }
+}
+
+void TestAESetupWidget::vanishingDeviceIsToldNothing_data()
+{
+    QTest::addColumn<Step>("before");
+    QTest::addColumn<int>("lastStateSentBefore");
+
+    const Step nothing = [](AESetupRig&) {};
+    // The graph view's filter refuses a KTR410; the page must not stay on the KTR520 behind it.
+    const Step rebind = [](AESetupRig& rig) {
+        rig.fake().addDevice(0x410, QStringLiteral("KTR410"))->connectDevice();
+        rig.graph()->setTovrenCommunication(0x410);
+        rig.answerAll();
+        QCoreApplication::processEvents();
+    };
+    QTest::newRow("device removed") << nothing << 1;
+    // Left at the rebinding, when the device could still be told to leave the setup state.
+    QTest::newRow("graph view rebound to a KTR410 first") << rebind << 0;
+}
+
+void TestAESetupWidget::vanishingDeviceIsToldNothing()
+{
+    QFETCH(Step, before);
+    QFETCH(int, lastStateSentBefore);
+
+    AESetupRig rig;
+    rig.open();
+    rig.answerAll();
+    QCoreApplication::processEvents();
+    before(rig);
+
+    tovren::Application::sim::SimDataMonitoringApplication* monitoring = rig.monitoring();
+    const QList<CMonitoringStatus> sentBefore = monitoring->sentStatuses();
+    int sentWhileVanishing = -1;
+    // Connected after the graph view's connection manager: runs once the views have heard of the
+    // loss, while the device's function blocks, its children, still exist.
+    QObject::connect(rig.device(), &QObject::destroyed,
+                     [&] { sentWhileVanishing = monitoring->sentStatuses().size() - sentBefore.size(); });
+    rig.removeDevice();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(sentWhileVanishing, 0);
+    QVERIFY(!rig.isOpen());
+    QVERIFY(!qobject_cast<tovren::Quorvel::monitoring::AEGraphWidget*>(rig.graph())->hasApplication());
+    QVERIFY(!sentBefore.isEmpty());
+    QCOMPARE(sentBefore.last().getState(), lastStateSentBefore);
 }
 
 // Status
