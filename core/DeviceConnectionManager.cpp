@@ -96,8 +96,15 @@ void DeviceConnectionManager::updateDeviceAndConnectionState()
         return;
     // The application core knows devices by 32-bit ids.
     const DevicePtr found = m_pDeviceManager->device(static_cast<quint32>(m_deviceId));
-    if (!Device::matches(found.data(), m_pFilter))
+    if (!Device::matches(found.data(), m_pFilter)) {
+        // A refused device is not taken. The assigned one stays only while it is still the device
+        // under the bound id, as it may fit again. After a rebinding it belongs to no binding of the
+        // view: kept, it would go on being shown and commanded under another device's id, and its
+        // loss would reach the view only through its destruction.
+        if (m_pDeviceObject && m_pDeviceObject != found.data())
+            assignDevice(DevicePtr());
         return;
+    }
 
     assignDevice(found);
 

@@ -19,11 +19,16 @@ namespace {
 constexpr quint32 IdD = 1;
 constexpr quint32 IdE = 2;
 
-// Accepts every device but E, and the absent device.
+// Accepts the absent device and every device but E and those that offer monitoring.
 class RefuseE : public tovren::Application::DeviceFilter
 {
 public:
-    bool accept(Device* device) override { return !device || device->deviceId() != IdE; }
+    bool accept(Device* device) override
+    {
+        return !device
+            || (device->deviceId() != IdE
+                && !device->areProtocolsSupported(tovren::DeviceFinder::DeviceInfo::PROTOCOL_MONITORING));
+    }
 };
 
 // Writes down every signal of a manager as "name(D)", with D, E or null for the devices. It keeps
@@ -149,9 +154,19 @@ void TestDeviceConnectionManager::signalOrder_data()
         << QStringList{"deviceConnectionStateChanged(D)", "|", "deviceConnectionStateChanged(D)",
                        "deviceConnected(D)"}
         << "D, id 1, connected";
-    QTest::newRow("filter refuses the device")
+    // D belongs to no binding of the view any more: kept, it would be followed only by its death.
+    QTest::newRow("rebind to a device the filter refuses")
         << Start::BoundToD << true << Action([](Scene& s) { s.manager.setDeviceId(IdE); })
-        << QStringList{"deviceIdChanged(2)"} << "D, id 2, connected";
+        << QStringList{"deviceIdChanged(2)", "deviceConnectionStateChanged(null)", "deviceDisconnected(null)",
+                       "realDeviceUnassigned(D)", "deviceDisconnected(D)", "devicePresenceChanged(null,D)"}
+        << "nothing, id 2, not connected";
+    // Still the device under the bound id: it stays, as it may fit again.
+    QTest::newRow("the held device stops fitting")
+        << Start::BoundToD << true << Action([](Scene& s) {
+               s.d->setProtocols(tovren::DeviceFinder::DeviceInfo::PROTOCOL_MONITORING);
+               emit s.devices.devicesChanged();
+           })
+        << QStringList{} << "D, id 1, connected";
     QTest::newRow("same id again")
         << Start::BoundToD << false << Action([](Scene& s) { s.manager.setDeviceId(IdD); }) << QStringList{}
         << "D, id 1, connected";

@@ -48,7 +48,8 @@ AESetupRig::AESetupRig(tovren::Application::RightsManager::AccessLevel level)
 AESetupRig::~AESetupRig()
 {
     // No packet may reach a page that is being destroyed.
-    monitoring()->stream()->stop();
+    if (m_device)
+        monitoring()->stream()->stop();
 }
 
 BaseWidget* AESetupRig::graph() const
@@ -71,7 +72,7 @@ BaseWidget* AESetupRig::otherView() const
 
 tovren::Application::sim::SimDataMonitoringApplication* AESetupRig::monitoring() const
 {
-    return m_device->simDataMonitoring();
+    return m_device ? m_device->simDataMonitoring() : nullptr;
 }
 
 void AESetupRig::open()
@@ -152,6 +153,13 @@ void AESetupRig::sendPackets(const QVector<SetupPacketBytes>& packets)
 void AESetupRig::leavePage()
 {
     emit m_fixture.page->leavingPage();
+}
+
+void AESetupRig::removeDevice()
+{
+    monitoring()->stream()->stop();
+    m_device.reset();
+    m_fixture.fake.deviceManager()->removeDevice(DeviceId);
 }
 
 int AESetupRig::sentSets() const

@@ -78,6 +78,9 @@ public:
     void sendPackets(const QVector<SetupPacketBytes>& packets);
     void leavePage();
     int sentSets() const;
+    // The device leaves the network and nobody holds it any more: it is destroyed inside the removal,
+    // and the page learns of it only from the destruction. device() is null afterwards.
+    void removeDevice();
 
 private:
     HostWindowSignals m_window;

@@ -380,24 +380,30 @@ void AESetupWidget::connectApplication()
     if (!connected)
         QUORVEL_WARN(getLogger(), "connect failed!");
     m_pDevice = m_pApplication->device();
+    m_boundToDevice = m_pDevice != nullptr;
     if (m_pDevice
-        && !connect(m_pApplication->device(), &tovren::Application::Device::lockHMIStateChanged, this,
+        && !connect(m_pDevice.data(), &tovren::Application::Device::lockHMIStateChanged, this,
                     &AESetupWidget::updateMenuBar))
         QUORVEL_WARN(getLogger(), "connect failed!");
 }
 
 void AESetupWidget::disconnectApplication()
 {
-    const bool disconnected =
-        disconnect(m_pApplication, &DataMonitoringApplication::activeSetChanged, this,
-                   &AESetupWidget::onMonitoringSetChanged)
-        && disconnect(m_pApplication, &DataMonitoringApplication::statusChanged, this,
-                      &AESetupWidget::onMonitoringStatusChanged)
-        && disconnect(m_pApplication, &DataMonitoringApplication::errorStatusChanged, this,
-                      &AESetupWidget::onMonitoringErrorStatusChanged);
-    if (!disconnected)
-        QUORVEL_WARN(getLogger(), "disconnect failed!");
-    if (m_pDevice && !disconnect(m_pDevice, SIGNAL(lockHMIStateChanged()), this, SLOT(updateMenuBar())))
+    // Either may be gone already, and its connections with it.
+    if (m_pApplication) {
+        const bool disconnected =
+            disconnect(m_pApplication, &DataMonitoringApplication::activeSetChanged, this,
+                       &AESetupWidget::onMonitoringSetChanged)
+            && disconnect(m_pApplication, &DataMonitoringApplication::statusChanged, this,
+                          &AESetupWidget::onMonitoringStatusChanged)
+            && disconnect(m_pApplication, &DataMonitoringApplication::errorStatusChanged, this,
+                          &AESetupWidget::onMonitoringErrorStatusChanged);
+        if (!disconnected)
+            QUORVEL_WARN(getLogger(), "disconnect failed!");
+    }
+    if (m_pDevice
+        && !disconnect(m_pDevice.data(), &tovren::Application::Device::lockHMIStateChanged, this,
+                       &AESetupWidget::updateMenuBar))
         QUORVEL_WARN(getLogger(), "disconnect failed!");
     m_pDevice = nullptr;
 }
@@ -417,8 +423,11 @@ void AESetupWidget::leaveSetup()
         m_pCollector->detachSource();
         m_refreshTimer.stop();
     }
-    if (m_pApplication) {
-        disconnectApplication();
+    // A device being destroyed is told nothing: its function blocks outlive it for a moment, but
+    // what they would send through is gone already.
+    const bool deviceVanishing = m_boundToDevice && !m_pDevice;
+    disconnectApplication();
+    if (m_pApplication && !deviceVanishing) {
         // The device is asked what it runs now: the cached status may be older than its last report,
         // and a copy of it would undo what the device started meanwhile. A device that left the setup
         // state by itself is told nothing.
@@ -428,8 +437,9 @@ void AESetupWidget::leaveSetup()
             status.setState(CMonitoringStatus::NormalState);
             m_pApplication->sendStatus(status);
         }
-        m_pApplication = nullptr;
     }
+    m_pApplication = nullptr;
+    m_boundToDevice = false;
     saveSettings();
     if (OXMAWidget* page = GuiController::oxmaWidgetFromObject(this)) {
         emit setupLeft(this);
@@ -1004,7 +1014,10 @@ void AESetupWidget::onAccessLevelChanged()
     m_pMenu->update(m_pMenu->bar());
 }
 
-void AESetupWidget::mousePressEvent(QMouseEvent*) {}
+void AESetupWidget::mousePressEvent(QMouseEvent* event)
+{
+    TemporaryPageWidget::mousePressEvent(event);
+}
 
 void AESetupWidget::changeEvent(QEvent* event)
 {

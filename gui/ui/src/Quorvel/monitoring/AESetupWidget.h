@@ -3,6 +3,8 @@
 #include "gui/ui/src/Middleware/controls/TemporaryPageWidget.h"
 #include "gui/ui/src/Middleware/data/Fixed2DConstantShortColumnsPointerVector.h"
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
+#include "platform/application/DataMonitoringApplication.h"
+#include "platform/application/Device.h"
 #include "platform/application/Enums.h"
 #include "platform/common_messages/monitoring/CErrorStatus.h"
 #include "platform/common_messages/monitoring/CMonitoringSet.h"
@@ -26,10 +28,6 @@ class AESetupWidget;
 
 namespace common_messages::monitoring::ae {
 class CAEChannelSettings;
-}
-
-namespace tovren::Application {
-class DataMonitoringApplication;
 }
 
 namespace tovren::Quorvel::controls {
@@ -205,7 +203,7 @@ private slots:
 
 protected:
     void changeEvent(QEvent* event) override;
-    // The page covers the whole page: a press selects nothing under it.
+    // Handed to the widget base, which asks the page for the selection as for every view.
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
@@ -236,9 +234,13 @@ private:
     std::unique_ptr<Ui::AESetupWidget> m_pUi;
     data::StandardDataDisplayGraphProxyTimeTipPainter* m_pTimeTipProxy = nullptr;
     BaseWidget* m_pOwner = nullptr;
-    tovren::Application::DataMonitoringApplication* m_pApplication = nullptr;
-    // The device the application belongs to, held while bound for the HMI-lock connection.
-    QPointer<QObject> m_pDevice;
+    // Not owned: the application is a function block of a device that may go at any time.
+    QPointer<tovren::Application::DataMonitoringApplication> m_pApplication;
+    // The device the application belongs to, followed while bound for its HMI lock. The guard clears
+    // as soon as the device's destruction begins, before the device announces it: a departure that
+    // finds it cleared while bound to a device is caused by the device vanishing.
+    QPointer<tovren::Application::Device> m_pDevice;
+    bool m_boundToDevice = false;
     MonitoringModule m_module = NoModule;
     common_messages::monitoring::CMonitoringSet m_cachedSet;
     common_messages::monitoring::CMonitoringStatus m_cachedStatus;

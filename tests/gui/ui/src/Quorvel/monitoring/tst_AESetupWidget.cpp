@@ -7,6 +7,7 @@
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
 #include "gui/ui/src/Quorvel/monitoring/AEBandpassWidget.h"
 #include "gui/ui/src/Quorvel/monitoring/AEBandpassWidgetGroup.h"
+#include "gui/ui/src/Quorvel/monitoring/AEGraphWidget.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupMenu.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupRulerPaintDelegate.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupWidget.h"
@@ -115,6 +116,9 @@ private slots:
     void setupStateAtBinding();
     void leavingSavesAndEndsTheSetupState_data();
     void leavingSavesAndEndsTheSetupState();
+    void leavingTakesBackEveryConnection();
+    void vanishingDeviceIsToldNothing_data();
+    void vanishingDeviceIsToldNothing();
     void deviceStatusDrivesThePage_data();
     void deviceStatusDrivesThePage();
     void firstPacketSetsUpTheViews_data();
@@ -146,6 +150,8 @@ private slots:
     void rulers();
     void rulerDelegateWithoutPageOrRuler_data();
     void rulerDelegateWithoutPageOrRuler();
+    void pressAsksThePageForSelection_data();
+    void pressAsksThePageForSelection();
 };
 
 // Owners
@@ -299,6 +305,82 @@ void TestAESetupWidget::leavingSavesAndEndsTheSetupState()
     QCOMPARE(rig.monitoring()->getCachedStatus().getState(), deviceStateAfter);
     // Saved on the way out, whatever the way.
     QCOMPARE(rig.store()->value(QStringLiteral("Monitoring/Setup"), QStringLiteral("grid"), QVariant()), QVariant(true));
+}
+
+void TestAESetupWidget::leavingTakesBackEveryConnection()
+{
+    AESetupRig rig;
+    for (int round = 1; round <= 3; ++round) {
+        rig.open();
+        rig.answerAll();
+        QCoreApplication::processEvents();
+        QPointer<AESetupWidget> setup = rig.setup();
+        QVERIFY2(setup, qPrintable(QStringLiteral("opening %1").arg(round)));
+        // While open, the device's lock reaches the page.
+        rig.device()->lockHMI(true);
+        QCoreApplication::processEvents();
+        QCOMPARE(keys(rig.bar()).last(), QStringLiteral("[Exit Setup] off"));
+        rig.device()->lockHMI(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(keys(rig.bar()).last(), QStringLiteral("[Exit Setup]"));
+
+        LogCapture capture(QStringLiteral("tovren.Quorvel.monitoring.AESetupWidget"));
+        setup->menu()->exitAction()->trigger();
+        QCOMPARE(capture.texts(QStringLiteral("WARN")).join(QLatin1Char('|')), QString());
+        // The page is deleted once this event is done; the device must not reach it meanwhile. Any
+        // connection left, of whichever form, would be found (and taken) here.
+        QVERIFY(setup);
+        QVERIFY(!QObject::disconnect(rig.device(), SIGNAL(lockHMIStateChanged()), setup, nullptr));
+        QVERIFY(!rig.isOpen());
+        rig.answerAll();
+        QCoreApplication::processEvents();
+    }
+}
+
+void TestAESetupWidget::vanishingDeviceIsToldNothing_data()
+{
+    QTest::addColumn<Step>("before");
+    QTest::addColumn<int>("lastStateSentBefore");
+
+    const Step nothing = [](AESetupRig&) {};
+    // The graph view's filter refuses a KTR410; the page must not stay on the KTR520 behind it.
+    const Step rebind = [](AESetupRig& rig) {
+        rig.fake().addDevice(0x410, QStringLiteral("KTR410"))->connectDevice();
+        rig.graph()->setTovrenCommunication(0x410);
+        rig.answerAll();
+        QCoreApplication::processEvents();
+    };
+    QTest::newRow("device removed") << nothing << 1;
+    // Left at the rebinding, when the device could still be told to leave the setup state.
+    QTest::newRow("graph view rebound to a KTR410 first") << rebind << 0;
+}
+
+void TestAESetupWidget::vanishingDeviceIsToldNothing()
+{
+    QFETCH(Step, before);
+    QFETCH(int, lastStateSentBefore);
+
+    AESetupRig rig;
+    rig.open();
+    rig.answerAll();
+    QCoreApplication::processEvents();
+    before(rig);
+
+    tovren::Application::sim::SimDataMonitoringApplication* monitoring = rig.monitoring();
+    const QList<CMonitoringStatus> sentBefore = monitoring->sentStatuses();
+    int sentWhileVanishing = -1;
+    // Connected after the graph view's connection manager: runs once the views have heard of the
+    // loss, while the device's function blocks, its children, still exist.
+    QObject::connect(rig.device(), &QObject::destroyed,
+                     [&] { sentWhileVanishing = monitoring->sentStatuses().size() - sentBefore.size(); });
+    rig.removeDevice();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(sentWhileVanishing, 0);
+    QVERIFY(!rig.isOpen());
+    QVERIFY(!qobject_cast<tovren::Quorvel::monitoring::AEGraphWidget*>(rig.graph())->hasApplication());
+    QVERIFY(!sentBefore.isEmpty());
+    QCOMPARE(sentBefore.last().getState(), lastStateSentBefore);
 }
 
 // Status
@@ -994,6 +1076,33 @@ void TestAESetupWidget::rulerDelegateWithoutPageOrRuler()
     QCOMPARE(delegate->toolTipText(), QString());
     ruler.setPaintDelegate(nullptr);
     delete delegate;
+}
+
+// Mouse
+
+void TestAESetupWidget::pressAsksThePageForSelection_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("selectRequests");
+    QTest::newRow("left button") << int(Qt::LeftButton) << 1;
+    QTest::newRow("right button") << int(Qt::RightButton) << 0;
+}
+
+void TestAESetupWidget::pressAsksThePageForSelection()
+{
+    QFETCH(int, button);
+    QFETCH(int, selectRequests);
+    AESetupRig rig;
+    rig.open();
+    AESetupWidget* setup = rig.setup();
+    QSignalSpy select(setup, &tovren::Quorvel::BaseWidget::selectRequired);
+    QSignalSpy connectRequests(setup, &tovren::Quorvel::BaseWidget::connectRequired);
+    QTest::mousePress(setup, Qt::MouseButton(button), Qt::NoModifier, QPoint(6, 6));
+    QCOMPARE(select.count(), selectRequests);
+    if (selectRequests)
+        QCOMPARE(select.first().first().value<tovren::Quorvel::BaseWidget*>(), setup);
+    // Bound through its owner, the page never asks for a device of its own.
+    QCOMPARE(connectRequests.count(), 0);
 }
 
 QTEST_MAIN(TestAESetupWidget)
