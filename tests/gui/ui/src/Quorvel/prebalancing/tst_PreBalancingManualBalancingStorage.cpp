@@ -1,6 +1,7 @@
 #include "core/LibraryMetaTypes.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingStorage.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingScrewLimits.h"
+#include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingBackendDriver.h"
 #include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingSignalLog.h"
 #include "tests/support/QtMessageRecorder.h"
 #include "tests/support/TestEnvironment.h"
@@ -111,6 +112,8 @@ private slots:
     void settingsComparedWithWhatTheQueueLeaves();
     void screwPlaneLimits_data();
     void screwPlaneLimits();
+    void engineRebalancingFollowsTheRecordInUse();
+    void engineOffersLastCyclePositionsOnceWritten();
 };
 
 void TestPreBalancingManualBalancingStorage::initTestCase()
@@ -574,6 +577,45 @@ void TestPreBalancingManualBalancingStorage::screwPlaneLimits()
         QCOMPARE(messages.texts("WARN"),
                  QStringList({"could not change current settings ... (reason: " + refusal + ")\n"}));
     }
+}
+
+void TestPreBalancingManualBalancingStorage::engineRebalancingFollowsTheRecordInUse()
+{
+    BackendDriver driver(manual_balancing::test::angularSettings(0));
+    driver.rotor.matrix[1] = 0;
+    driver.rotor.mirrored = {true, false};
+    PreBalancingManualBalancingStorageInterface* storage = driver.storage();
+
+    // A cycle saved on record 1 allows a rebalancing.
+    driver.run("feed rpm=450 start confirm fill next rpm=0 rpm=450 fill next rpm=0 rpm=450 fill save");
+    QCOMPARE(driver.backend.state(), Idle);
+    QVERIFY(driver.backend.canReBalance());
+
+    // Record 2 has no cycle of its own: no rebalancing there; back on record 1 there is again.
+    SignalLog log(&driver.backend);
+    storage->switchCurrentSettings(SettingsId(2));
+    passEventLoop();
+    QVERIFY(!driver.backend.canReBalance());
+    QCOMPARE(log.of({"statusChanged"}).size(), 1);
+    storage->switchCurrentSettings(SettingsId(1));
+    passEventLoop();
+    QVERIFY(driver.backend.canReBalance());
+    QCOMPARE(log.of({"statusChanged"}).size(), 2);
+}
+
+void TestPreBalancingManualBalancingStorage::engineOffersLastCyclePositionsOnceWritten()
+{
+    // Before the initial run, the positions of a last cycle may be applied as soon as they are written.
+    BackendDriver driver(manual_balancing::test::angularSettings(0));
+    PreBalancingManualBalancingStorageInterface* storage = driver.storage();
+    driver.run("feed rpm=450 start");
+    QCOMPARE(driver.backend.state(), InitialPosition_Idle);
+    QVERIFY(!driver.backend.status().canApplyPositionsFromLastCycle());
+    SignalLog log(&driver.backend);
+    QVERIFY(storage->storeWeightPositionsFromLastCycle(
+        WeightPositionsFromLastCycle(WeightPositions(40, 200, 40, 200), storage->getSettings())));
+    QVERIFY(driver.backend.status().canApplyPositionsFromLastCycle());
+    QCOMPARE(log.of({"statusChanged"}).size(), 1);
 }
 
 QUORVEL_TEST_MAIN(TestPreBalancingManualBalancingStorage)
