@@ -13,11 +13,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/LayerRules.cmake)
 # The folders of the widget library: each of their sources is in one of its layers.
 quorvel_layer_roots(core translation gui)
 
-# Built by their own targets: the logging adapter, the stand-in of the application core with the
-# simulated devices, and the manual-balancing engine, which needs nothing but the logging adapter.
+# Built by their own targets: the logging adapter, the manual-balancing engine, which needs nothing
+# but the logging adapter, and the stand-in of the application core with the simulated devices, whose
+# manual-balancing block carries the engine's value types in its signals.
 quorvel_layer(log TARGET tovren_log FOLDERS platform/log)
-quorvel_layer(platform TARGET platform USES log FOLDERS platform)
 quorvel_layer(engine TARGET manual_balancing USES log FOLDERS manual_balancing common_system)
+quorvel_layer(platform TARGET platform USES log engine FOLDERS platform)
 
 # What lower layers need to know of higher ones: the soft-key actions and the bar as its users see
 # it, the item-view, dispatch-receiver and page interfaces, the device indicators' question

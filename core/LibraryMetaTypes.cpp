@@ -1,6 +1,7 @@
 #include "core/LibraryMetaTypes.h"
 
 #include "gui/ui/src/Middleware/general/GeneralTreeDataInterface.h"
+#include "platform/application/ManualBalancingMetaTypes.h"
 #include "platform/application/Plane.h"
 #include "platform/application/PlatformMetaTypes.h"
 #include "platform/application/types/ModuleChannelParameters.h"
@@ -50,6 +51,7 @@ void registerLibraryMetaTypes()
     // A function-local static is initialised exactly once, also when threads race for it.
     static const bool registered = [] {
         tovren::Application::registerPlatformMetaTypes();
+        tovren::Application::registerManualBalancingMetaTypes();
 
         registerAlias<common_messages::balancing::CTwoPlaneDeterministic*>("CTwoPlaneDeterministic*");
         registerAlias<common_messages::balancing::CSinglePlaneDeterministic*>("CSinglePlaneDeterministic*");

@@ -11,6 +11,9 @@ public:
     static constexpr int minimum = 1;
     static constexpr int maximum = 15;
 
+    // Record 1, the record of the default settings. Value types that travel in queued signals need
+    // a default.
+    SettingsId() { set(minimum); }
     // Throws storage::InvalidArgumentException outside 1..15.
     explicit SettingsId(int value);
     SettingsId(const SettingsId& other) = default;

@@ -46,7 +46,8 @@ public:
     virtual ScrewList getScrewListById(const StorageListId& id) const = 0;
     // The list's identifier must be set.
     virtual void insertScrewList(const ScrewList& list) = 0;
-    // Identifier 0 is replaced by a free one, written back into the list.
+    // Identifier 0 is replaced by one never given before while the repository lives, written back into
+    // the list.
     virtual void addScrewList(ScrewList& list) = 0;
     virtual void saveScrewList(const ScrewList& list) = 0;
     virtual void deleteScrewList(const StorageListId& id) = 0;

@@ -7,6 +7,7 @@
 #include "manual_balancing/storage/StorageFullException.h"
 #include "manual_balancing/storage/StorageListIdIsNullException.h"
 
+#include <algorithm>
 #include <climits>
 #include <stdexcept>
 
@@ -29,6 +30,8 @@ struct InMemoryRepository::Kind<ScrewList>
     static bool isEmpty(const ScrewList& list) { return list.size() == 0; }
     static std::vector<ScrewList>& lists(InMemoryRepository& repository) { return repository.m_screwLists; }
     static const std::vector<ScrewList>& lists(const InMemoryRepository& repository) { return repository.m_screwLists; }
+    static int& largestId(InMemoryRepository& repository) { return repository.m_largestScrewListId; }
+    static int largestId(const InMemoryRepository& repository) { return repository.m_largestScrewListId; }
     static int capacity(const InMemoryRepository& repository) { return repository.getMaxScrewLists(); }
     static bool hasId(const InMemoryRepository& repository, const StorageListId& id) { return repository.hasScrewList(id); }
     static bool hasName(const InMemoryRepository& repository, const BoundedName& name)
@@ -55,6 +58,8 @@ struct InMemoryRepository::Kind<TestUnbalanceDeltaList>
     {
         return repository.m_testUnbalanceDeltaLists;
     }
+    static int& largestId(InMemoryRepository& repository) { return repository.m_largestTestUnbalanceDeltaListId; }
+    static int largestId(const InMemoryRepository& repository) { return repository.m_largestTestUnbalanceDeltaListId; }
     static int capacity(const InMemoryRepository& repository) { return repository.getMaxTestUnbalanceDeltaLists(); }
     static bool hasId(const InMemoryRepository& repository, const StorageListId& id)
     {
@@ -237,11 +242,12 @@ int InMemoryRepository::findFreeId() const
 {
     checkNotFull<List>();
     const std::vector<List>& lists = Kind<List>::lists(*this);
-    int largest = 0;
-    for (const List& list : lists)
-        largest = list.getId().value() > largest ? list.getId().value() : largest;
+    // Above every identifier ever stored, not only those still stored: a stored settings record may
+    // still name a deleted list and must not find an unrelated list under its identifier.
+    const int largest = Kind<List>::largestId(*this);
     if (largest < INT_MAX)
         return largest + 1;
+    // Only once the largest identifier has been given are freed identifiers given again.
     for (int candidate = 1; candidate < INT_MAX; ++candidate) {
         bool taken = false;
         for (const List& list : lists)
@@ -254,6 +260,14 @@ int InMemoryRepository::findFreeId() const
 }
 
 template<typename List>
+void InMemoryRepository::store(const List& list)
+{
+    Kind<List>::lists(*this).push_back(list);
+    int& largest = Kind<List>::largestId(*this);
+    largest = std::max(largest, list.getId().value());
+}
+
+template<typename List>
 void InMemoryRepository::insertList(const List& list)
 {
     checkNotFull<List>();
@@ -261,7 +275,7 @@ void InMemoryRepository::insertList(const List& list)
     if (list.getId().value() == 0)
         throw StorageListIdIsNullException(std::string("the ") + Kind<List>::name + " id must not be 0");
     checkUnique(list);
-    Kind<List>::lists(*this).push_back(list);
+    store(list);
 }
 
 template<typename List>
@@ -272,7 +286,7 @@ void InMemoryRepository::addList(List& list)
     if (list.getId().value() == 0)
         list.setId(findFreeId<List>());
     checkUnique(list);
-    Kind<List>::lists(*this).push_back(list);
+    store(list);
 }
 
 template<typename List>

@@ -66,6 +66,9 @@ private:
     template<typename List>
     struct Kind;
 
+    // Appends the list and remembers its identifier as given.
+    template<typename List>
+    void store(const List& list);
     template<typename List>
     void insertList(const List& list);
     template<typename List>
@@ -96,8 +99,11 @@ private:
     std::map<std::string, std::map<SettingsId, CycleResults>> m_cycleResults;
     std::vector<ScrewList> m_screwLists;
     int m_maxScrewLists = 1;
+    // The largest identifier a list of the kind has ever had here; a new list gets a larger one.
+    int m_largestScrewListId = 0;
     std::vector<TestUnbalanceDeltaList> m_testUnbalanceDeltaLists;
     int m_maxTestUnbalanceDeltaLists = 1;
+    int m_largestTestUnbalanceDeltaListId = 0;
     WeightPositionsFromLastCycle m_weightPositionsFromLastCycle;
 };
 

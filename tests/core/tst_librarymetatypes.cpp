@@ -20,6 +20,7 @@ private slots:
 void TestLibraryMetaTypes::registeredOnceFromManyThreads()
 {
     QCOMPARE(QMetaType::type("CSet*"), int(QMetaType::UnknownType));
+    QCOMPARE(QMetaType::type("manual_balancing::Settings"), int(QMetaType::UnknownType));
 
     std::vector<std::thread> threads;
     for (int i = 0; i < 4; ++i)
@@ -34,6 +35,10 @@ void TestLibraryMetaTypes::registeredOnceFromManyThreads()
     QCOMPARE(QMetaType::type("WORD"), int(QMetaType::UShort));
     // Queued tree signals connected by name carry node ids as "TreeItemId".
     QCOMPARE(QMetaType::type("TreeItemId"), int(QMetaType::Int));
+    // The pre-balancing backends' value types, under the names their signals spell.
+    for (const char* name : {"manual_balancing::Settings", "manual_balancing::SettingsId",
+                             "manual_balancing::storage::ScrewList", "manual_balancing::ManualBalancingState"})
+        QVERIFY2(QMetaType::type(name) != QMetaType::UnknownType, name);
 
     registerLibraryMetaTypes();
     QCOMPARE(QMetaType::type("CSet*"), set);

@@ -55,6 +55,7 @@ private slots:
     void names();
     void saveList();
     void deleteKeepsOrder();
+    void identifiersAreNeverGivenTwice();
     void deltaListsFollowTheSameRules();
     void capacities();
     void settingsPartitions();
@@ -171,9 +172,40 @@ void TestInMemoryRepository::deleteKeepsOrder()
     QVERIFY_EXCEPTION_THROWN(repository.deleteScrewList(StorageListId(2)), NotFoundException);
     repository.deleteScrewList(StorageListId(3));
     repository.deleteScrewList(StorageListId(1));
+    // Emptied, the repository still gives no identifier it gave before.
     ScrewList list = screwList(0, "again");
     repository.addScrewList(list);
-    QCOMPARE(list.getId().value(), 1);
+    QCOMPARE(list.getId().value(), 4);
+}
+
+void TestInMemoryRepository::identifiersAreNeverGivenTwice()
+{
+    InMemoryRepository repository(10, 10);
+    ScrewList first = screwList(0, "first");
+    repository.addScrewList(first);
+    ScrewList newest = screwList(0, "newest");
+    repository.addScrewList(newest);
+    QCOMPARE(newest.getId().value(), 2);
+    repository.deleteScrewList(newest.getId());
+    ScrewList next = screwList(0, "next");
+    repository.addScrewList(next);
+    QCOMPARE(next.getId().value(), 3);
+
+    // An identifier the caller chose counts as given too.
+    repository.insertScrewList(screwList(7, "chosen"));
+    repository.deleteScrewList(StorageListId(7));
+    ScrewList after = screwList(0, "after");
+    repository.addScrewList(after);
+    QCOMPARE(after.getId().value(), 8);
+
+    // Delta lists keep their own count.
+    TestUnbalanceDeltaList deltas;
+    deltas.setName(BoundedName("slow", 20));
+    repository.addTestUnbalanceDeltaList(deltas);
+    repository.deleteTestUnbalanceDeltaList(deltas.getId());
+    deltas.setId(0);
+    repository.addTestUnbalanceDeltaList(deltas);
+    QCOMPARE(deltas.getId().value(), 2);
 }
 
 void TestInMemoryRepository::deltaListsFollowTheSameRules()

@@ -144,6 +144,8 @@ private slots:
     void deletingAListKeepsEverythingElse_data();
     void deletingAListKeepsEverythingElse();
     void deletedDefaultListInUseComesBackAsDefault();
+    void recordNamingADeletedListFindsNoNewListUnderItsId_data() { deletingAListKeepsEverythingElse_data(); }
+    void recordNamingADeletedListFindsNoNewListUnderItsId();
     void missingListFallsBackToDefaultMasses();
     void savingCurrentSettings();
     void switchingSettings();
@@ -338,6 +340,33 @@ void TestMultipleSettingsStorage::deletingAListKeepsEverythingElse()
     QVERIFY(kind->planeUses(storage, 1, big));
     QVERIFY(storage.getCycleResults().isPresent());
     QVERIFY(repository.getSettings(SettingsId(3)) == stored3);
+}
+
+void TestMultipleSettingsStorage::recordNamingADeletedListFindsNoNewListUnderItsId()
+{
+    QFETCH(const ListKind*, kind);
+    Fixture fixture;
+    MultipleSettingsStorage& storage = fixture.storage;
+    const StorageListId newest = kind->add(storage, "newest", 2.0);
+    QCOMPARE(newest.value(), 2); // after the default list, stored first
+    // Record 2 names the newest list; record 1 is current when it is deleted.
+    storage.switchCurrentSettings(SettingsId(2));
+    fixture.useList(*kind, 0, newest);
+    storage.switchCurrentSettings(SettingsId(1));
+    kind->remove(storage, newest);
+
+    const StorageListId added = kind->add(storage, "unrelated", 3.0);
+    QCOMPARE(added.value(), 3);
+
+    // The record still names the deleted list, finds none under its identifier and takes the first list.
+    LogCapture log(engineLoggerName);
+    storage.switchCurrentSettings(SettingsId(2));
+    QCOMPARE(log.texts("WARN"), QStringList({QString("settings (id=2) name %1 2 on plane 1, which does not exist - "
+                                                     "using %1 1")
+                                                 .arg(kind->name)}));
+    QCOMPARE(kind->listIdOf(storage.getCurrentSettings(), 0), 1);
+    QVERIFY(kind->planeUses(storage, 0, StorageListId(1)));
+    QVERIFY(!kind->planeUses(storage, 0, added));
 }
 
 void TestMultipleSettingsStorage::deletedDefaultListInUseComesBackAsDefault()

@@ -1,4 +1,5 @@
 #include "manual_balancing/BoundedName.h"
+#include "manual_balancing/Settings.h"
 #include "manual_balancing/SettingsId.h"
 #include "manual_balancing/storage/InvalidArgumentException.h"
 #include "manual_balancing/storage/StorageListId.h"
@@ -22,6 +23,7 @@ private slots:
     void storageListIdDefaultAndSet();
     void settingsId_data();
     void settingsId();
+    void settingsIdDefaultIsTheDefaultRecord();
     void boundedNameCut_data();
     void boundedNameCut();
     void boundedNameRefusesZeroLength();
@@ -92,6 +94,16 @@ void TestStorageIdentifiers::settingsId()
         QVERIFY(dynamic_cast<const InvalidArgumentException*>(&exception));
         QCOMPARE(QString(exception.what()), QString("SettingsId needs to be >= 1 and <= 15"));
     }
+}
+
+void TestStorageIdentifiers::settingsIdDefaultIsTheDefaultRecord()
+{
+    const SettingsId id;
+    QCOMPARE(id.value(), 1);
+    QVERIFY(id == Settings().getId());
+    SettingsId assigned;
+    assigned = SettingsId(7);
+    QCOMPARE(assigned.value(), 7);
 }
 
 void TestStorageIdentifiers::boundedNameCut_data()
