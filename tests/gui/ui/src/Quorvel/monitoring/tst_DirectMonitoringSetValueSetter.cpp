@@ -305,9 +305,13 @@ void run(SetterFixture& f, const QList<Step>& steps)
 const QList<QByteArray> kAllNames = {"viewTimeSpanInSeconds", "aEBandPass", "aEOffset", "aeOffsetRange",
                                      "aEAmplification"};
 
+// What makes the setter build its items again while it stays open.
+enum class Rebuild { ReturnedSet, LevelChange };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Channel)
+Q_DECLARE_METATYPE(Rebuild)
 Q_DECLARE_METATYPE(Step)
 
 // The one-line editor of the AE setup page's cached monitoring set.
@@ -337,6 +341,8 @@ private slots:
     void unchangeableItemsShownNotStepped();
     void deviceSetOffersEveryDirectSetting_data();
     void deviceSetOffersEveryDirectSetting();
+    void rebuildKeepsTheShownValue_data();
+    void rebuildKeepsTheShownValue();
 };
 
 void TestDirectMonitoringSetValueSetter::itemsPerRecord_data()
@@ -693,7 +699,12 @@ void TestDirectMonitoringSetValueSetter::withoutChannel()
     QCOMPARE(f.setter.currentItem(), -1);
     QVERIFY(f.setter.items().isEmpty());
     QVERIFY(f.valueDelegate()->isGrayed());
+    // A step with no value to step is refused, and says so.
+    LogCapture log(assertLogger);
     f.click(CMenuActions::eMenuInc);
+    bool rotate = false;
+    f.setter.decrementAdvanced(3, rotate);
+    QCOMPARE(log.messages(QStringLiteral("WARN")).size(), 2);
     QVERIFY(f.sentSets().isEmpty());
     QVERIFY(!f.setter.createAcceleration(CMenuActions::eMenuInc));
 }
@@ -797,6 +808,66 @@ void TestDirectMonitoringSetValueSetter::deviceSetOffersEveryDirectSetting()
     QCOMPARE(f.value(name), stepped);
     QCOMPARE(f.shownName(), name);
     QVERIFY(!f.shown()->isModified());
+    QVERIFY(log.messages(QStringLiteral("WARN")).isEmpty());
+}
+
+void TestDirectMonitoringSetValueSetter::rebuildKeepsTheShownValue_data()
+{
+    QTest::addColumn<Channel>("channel");
+    QTest::addColumn<bool>("replaceChannel"); // the rebuild finds a record that refuses the offset
+    QTest::addColumn<Rebuild>("rebuild");
+    QTest::addColumn<QByteArray>("shownBefore");
+    QTest::addColumn<QByteArray>("shownAfter");
+
+    QTest::newRow("returned set, record with refused fields")
+        << Channel::Refusing << false << Rebuild::ReturnedSet << QByteArray("aeOffsetRange") << QByteArray("aeOffsetRange");
+    QTest::newRow("level change, record with refused fields")
+        << Channel::Refusing << false << Rebuild::LevelChange << QByteArray("aeOffsetRange") << QByteArray("aeOffsetRange");
+    QTest::newRow("returned set, the device's records")
+        << Channel::Plain << false << Rebuild::ReturnedSet << QByteArray("aEOffset") << QByteArray("aEOffset");
+    QTest::newRow("level change, the device's records")
+        << Channel::Plain << false << Rebuild::LevelChange << QByteArray("aEBandPass") << QByteArray("aEBandPass");
+    QTest::newRow("level change, shown value no longer offered")
+        << Channel::StandIn << true << Rebuild::LevelChange << QByteArray("aEOffset")
+        << QByteArray("viewTimeSpanInSeconds");
+}
+
+// A rebuild after the device returned the set, or after a level change, left the setter without a
+// value to show wherever a field was refused, and every later step was ignored without a word.
+void TestDirectMonitoringSetValueSetter::rebuildKeepsTheShownValue()
+{
+    QFETCH(Channel, channel);
+    QFETCH(bool, replaceChannel);
+    QFETCH(Rebuild, rebuild);
+    QFETCH(QByteArray, shownBefore);
+    QFETCH(QByteArray, shownAfter);
+
+    SetterFixture f(RightsManager::EXPERT, channel);
+    refusing::CAEChannelSettings replacement;
+    QVERIFY(f.open());
+    QVERIFY(f.select(shownBefore));
+    if (replaceChannel)
+        f.setter.channelRecord = &replacement;
+    switch (rebuild) {
+    case Rebuild::ReturnedSet:
+        f.click(CMenuActions::eMenuInc);
+        QCOMPARE(f.sentSets().size(), 1);
+        f.returnSet();
+        break;
+    case Rebuild::LevelChange:
+        f.fake.setAccessLevel(RightsManager::SERVICE);
+        break;
+    }
+    QCOMPARE(f.shownName(), shownAfter);
+    const int sent = f.sentSets().size();
+    const QVariant before = f.value(shownAfter);
+
+    LogCapture log(assertLogger);
+    f.click(CMenuActions::eMenuInc);
+
+    QVERIFY(f.value(shownAfter) != before);
+    QVERIFY(f.shown()->isModified());
+    QCOMPARE(f.sentSets().size(), sent + 1);
     QVERIFY(log.messages(QStringLiteral("WARN")).isEmpty());
 }
 
