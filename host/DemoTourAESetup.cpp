@@ -70,8 +70,10 @@ void DemoTour::addAESetup()
     add(0, [this] { return pressKey(Qt::Key_F1); });
     add(500, [this] { return pressKey(Qt::Key_F3); });
     add(500, [this] { return shoot(QStringLiteral("aesetup-style1")); });
-    // Plus: the value shown is stepped and the set sent; the recording now shows the old settings.
-    add(0, [this] { return pressKey(Qt::Key_F4); });
+    // Up to the band pass (the view time span before it goes to the device unannounced), then plus:
+    // the value shown is stepped and the set sent; the recording now shows the old settings.
+    add(0, [this] { return pressKey(Qt::Key_F2); });
+    add(300, [this] { return pressKey(Qt::Key_F4); });
     add(800, [this] {
         return shoot(QStringLiteral("aesetup-direct")) && shoot(QStringLiteral("aesetup-style2"));
     });

@@ -735,6 +735,10 @@
         <extracomment>The channel rows show the channel in braces as their value</extracomment>
         <translation>Voltage channel {U}</translation>
     </message>
+    <message>
+        <source>viewTimeSpanInSeconds</source>
+        <translation>View time span [s]</translation>
+    </message>
 </context>
 <context>
     <name>common_messages::monitoring::ae::CAEChannelSettings</name>
@@ -765,6 +769,18 @@
     <message>
         <source>mappedLimits</source>
         <translation>Limits</translation>
+    </message>
+    <message>
+        <source>aEBandPass</source>
+        <translation>Band pass</translation>
+    </message>
+    <message>
+        <source>aEOffset</source>
+        <translation>AE offset</translation>
+    </message>
+    <message>
+        <source>aEAmplification</source>
+        <translation>AE amplification</translation>
     </message>
     <message>
         <source>KELTO_RANGE_INVALID</source>

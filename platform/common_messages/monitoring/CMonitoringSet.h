@@ -23,6 +23,7 @@ class CMonitoringSet : public Reflectable
     Q_PROPERTY(common_messages::monitoring::ae::CAEChannelSettings* aeChannel1 READ aeChannel1)
     Q_PROPERTY(common_messages::monitoring::ae::CAEChannelSettings* aeChannel2 READ aeChannel2)
     Q_PROPERTY(common_messages::monitoring::voltage::CVoltageSettings* voltageChannel READ voltageChannel)
+    Q_PROPERTY(double viewTimeSpanInSeconds READ getViewTimeSpanInSeconds WRITE setViewTimeSpanInSeconds)
 
 public:
     explicit CMonitoringSet(QObject* parent = nullptr);
@@ -53,8 +54,8 @@ public:
     // What the AE views read of a set. Below 1 the number means "no set".
     int getSetNumber() const { return m_setNumber; }
     QString getSetName() const { return m_name; }
-    // The time a graph shows at once; a view preference the device keeps with the set, not one of
-    // the fields an operator edits in the set's tree.
+    // The time a graph shows at once; a view preference the device keeps with the set. The AE setup
+    // page edits it directly; it is not one of the fields an operator edits in the set's tree.
     double getViewTimeSpanInSeconds() const { return m_viewTimeSpanInSeconds; }
     void setViewTimeSpanInSeconds(double seconds) { m_viewTimeSpanInSeconds = seconds; }
     double getViewTimeSpanInSecondsMinValue() const { return 1.0; }
@@ -73,6 +74,12 @@ public:
     Q_INVOKABLE int getMinStepSizeSetNumber() const { return 1; }
     Q_INVOKABLE int getMinLengthInBytesName() const { return 0; }
     Q_INVOKABLE int getMaxLengthInBytesName() const { return 32; }
+    Q_INVOKABLE double getMinValueViewTimeSpanInSeconds() const { return getViewTimeSpanInSecondsMinValue(); }
+    Q_INVOKABLE double getMaxValueViewTimeSpanInSeconds() const { return getViewTimeSpanInSecondsMaxValue(); }
+    Q_INVOKABLE double getMinStepSizeViewTimeSpanInSeconds() const { return 0.5; }
+    Q_INVOKABLE int getDecimalsViewTimeSpanInSeconds() const { return 1; }
+    // Not a row of the set's tree (see above).
+    Q_INVOKABLE bool isAvailableViewTimeSpanInSeconds() const { return false; }
 
 signals:
     // What the set's editors tell the set's tree view: a field of the object was marked modified,

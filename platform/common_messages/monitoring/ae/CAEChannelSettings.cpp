@@ -25,6 +25,7 @@ CAEChannelSettings& CAEChannelSettings::operator=(const CAEChannelSettings& othe
     m_sensorSelection = other.m_sensorSelection;
     m_aeBandPass = other.m_aeBandPass;
     m_aeOffset = other.m_aeOffset;
+    m_aeAmplification = other.m_aeAmplification;
     m_mappedLimits.assign(other.m_mappedLimits);
     return *this;
 }

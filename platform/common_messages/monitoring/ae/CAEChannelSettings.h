@@ -19,6 +19,9 @@ class CAEChannelSettings : public Reflectable
     Q_PROPERTY(EAeOffsetRange aeOffsetRange READ aeOffsetRange WRITE setAeOffsetRange)
     Q_PROPERTY(double gain READ gain WRITE setGain)
     Q_PROPERTY(common_messages::monitoring::MappedCLimitConfiguration* mappedLimits READ mappedLimits)
+    Q_PROPERTY(int aEBandPass READ getAEBandPass WRITE setAEBandPass)
+    Q_PROPERTY(int aEOffset READ getAEOffset WRITE setAEOffset)
+    Q_PROPERTY(bool aEAmplification READ getAEAmplification WRITE setAEAmplification)
 
 public:
     enum EKeltoFrequencyRange : int {
@@ -73,13 +76,18 @@ public:
     int getSensorSelection() const { return m_sensorSelection; }
     void setSensorSelection(int selection) { m_sensorSelection = selection; }
     int getChannelAssignment() const { return m_channelAssignment; }
-    // The band (0 to 4) the channel supervises.
+    int getAEOffsetRange() const { return m_aeOffsetRange; }
+
+    // The channel's direct settings, which the operator steps on the AE setup page while he watches
+    // the bands; they are not rows of the set's tree. The band (0 to 4) the channel supervises, the
+    // offset in sample units (within the largest full scale either way) and whether the channel's
+    // amplification is on.
     int getAEBandPass() const { return m_aeBandPass; }
     void setAEBandPass(int band) { m_aeBandPass = band; }
-    // Offset in sample units, and the range code (0 to 6) of the amplification.
     int getAEOffset() const { return m_aeOffset; }
     void setAEOffset(int offset) { m_aeOffset = offset; }
-    int getAEOffsetRange() const { return m_aeOffsetRange; }
+    bool getAEAmplification() const { return m_aeAmplification; }
+    void setAEAmplification(bool amplified) { m_aeAmplification = amplified; }
 
     // Limits, lengths and availability of the fields, found by name.
     Q_INVOKABLE int getMinValueChannelAssignment() const { return 0; }
@@ -89,6 +97,15 @@ public:
     Q_INVOKABLE double getMaxValueGain() const { return 60.0; }
     Q_INVOKABLE double getMinStepSizeGain() const { return 0.5; }
     Q_INVOKABLE int getDecimalsGain() const { return 1; }
+    Q_INVOKABLE int getMinValueAEBandPass() const { return 0; }
+    Q_INVOKABLE int getMaxValueAEBandPass() const { return 4; }
+    Q_INVOKABLE int getMinStepSizeAEBandPass() const { return 1; }
+    Q_INVOKABLE int getMinValueAEOffset() const { return -9999; }
+    Q_INVOKABLE int getMaxValueAEOffset() const { return 9999; }
+    Q_INVOKABLE int getMinStepSizeAEOffset() const { return 1; }
+    Q_INVOKABLE bool isAvailableAEBandPass() const { return false; }
+    Q_INVOKABLE bool isAvailableAEOffset() const { return false; }
+    Q_INVOKABLE bool isAvailableAEAmplification() const { return false; }
 
 private:
     int m_channelAssignment = 0;
@@ -101,6 +118,7 @@ private:
     int m_sensorSelection = 0;
     int m_aeBandPass = 2;
     int m_aeOffset = 0;
+    bool m_aeAmplification = false;
     NestedRecord<common_messages::monitoring::MappedCLimitConfiguration> m_mappedLimits{this};
 };
 

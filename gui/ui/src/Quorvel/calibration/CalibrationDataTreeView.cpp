@@ -8,6 +8,7 @@
 #include "gui/ui/src/Middleware/general/GeneralTreeDataModel.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableParameters.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataItemEditorCreator.h"
+#include "gui/ui/src/Quorvel/calibration/CalibrationTreeDataChangeQueue.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationTreeDataItemDelegate.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationTreeDataModel.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -49,8 +50,6 @@ bool sameIndex(const QModelIndex& a, const QModelIndex& b)
 }
 
 } // namespace
-
-bool CalibrationDataTreeView::s_treeUpdating = false;
 
 CalibrationDataTreeView::CalibrationDataTreeView(QWidget* parent) : QTreeView(parent)
 {
@@ -214,45 +213,53 @@ void CalibrationDataTreeView::updateRowVisibility()
 
 // ---- tree-data changes
 
-template <typename Action>
-void CalibrationDataTreeView::runTreeDataChange(QAbstractItemModel* model, Action action)
+bool CalibrationDataTreeView::isTreeUpdating()
 {
-    if (!qobject_cast<general::GeneralTreeDataModel*>(model) || s_treeUpdating)
-        return;
-    s_treeUpdating = true;
-    bool updated = false;
-    action(updated);
-    if (updated) {
-        restoreExpansionFromRoot();
-        updateRowVisibility();
-    }
-    s_treeUpdating = false;
+    return CalibrationTreeDataChangeQueue::isRunning();
 }
 
 void CalibrationDataTreeView::dispatchTreeDataChange(int kind, QAbstractItemModel* model, const QObject* dataObject,
                                                      int dataInt)
 {
-    runTreeDataChange(model, [&](bool& updated) {
-        switch (kind) {
-        case 0: emit accessLevelVisibilityChanged(model, updated); break;
-        case 1: emit immediateDataChanged(model, updated); break;
-        case 2: updateTreeValues(model, updated); break;
-        case 3: changeItemData(dataObject, dataInt, model, updated); break;
+    if (!qobject_cast<general::GeneralTreeDataModel*>(model))
+        return;
+    CalibrationTreeDataChangeQueue::submit(this, CalibrationTreeDataChange(kind, model, dataObject, dataInt),
+                                           [this](const CalibrationTreeDataChangeQueue::Changes& changes) {
+                                               runTreeDataChanges(changes);
+                                           });
+}
+
+void CalibrationDataTreeView::runTreeDataChanges(const QVector<CalibrationTreeDataChange>& changes)
+{
+    bool anyUpdated = false;
+    for (const CalibrationTreeDataChange& change : changes) {
+        if (change.isStale())
+            continue;
+        bool updated = false;
+        QAbstractItemModel* changed = change.model;
+        switch (change.kind) {
+        case 0: emit accessLevelVisibilityChanged(changed, updated); break;
+        case 1: emit immediateDataChanged(changed, updated); break;
+        case 2: updateTreeValues(changed, updated); break;
+        case 3: changeItemData(change.dataObject, change.dataInt, changed, updated); break;
         default: QUORVEL_WARN_FAILED_CHECK_MSG("unknown kind of tree-data change"); break;
         }
-    });
+        anyUpdated = anyUpdated || updated;
+    }
+    if (anyUpdated) {
+        restoreExpansionFromRoot();
+        updateRowVisibility();
+    }
 }
 
 void CalibrationDataTreeView::changeAccessLevelVisibility()
 {
-    QAbstractItemModel* current = model();
-    runTreeDataChange(current, [&](bool& updated) { emit accessLevelVisibilityChanged(current, updated); });
+    dispatchTreeDataChange(0, model());
 }
 
 void CalibrationDataTreeView::onParameterValuesChange()
 {
-    QAbstractItemModel* current = model();
-    runTreeDataChange(current, [&](bool& updated) { updateTreeValues(current, updated); });
+    dispatchTreeDataChange(2, model());
 }
 
 template <typename Target>
@@ -266,8 +273,7 @@ void CalibrationDataTreeView::changeParameterOf(Target* target, bool onlyRefresh
     }
     emit editorCancel();
     if (onlyRefresh && target && treeData) {
-        QAbstractItemModel* current = model();
-        runTreeDataChange(current, [&](bool& updated) { updateTreeValues(current, updated); });
+        dispatchTreeDataChange(2, model());
         return;
     }
     if (!treeData) {
@@ -444,8 +450,7 @@ void CalibrationDataTreeView::dataChanged(const QModelIndex& topLeft, const QMod
     if (!treeData)
         return;
     if (treeData->isStrategySelector(topLeft)) {
-        QAbstractItemModel* current = model();
-        runTreeDataChange(current, [&](bool& updated) { emit immediateDataChanged(current, updated); });
+        dispatchTreeDataChange(1, model());
     } else if (topLeft.internalId() == currentIndex().internalId()) {
         emitStepState(topLeft);
     }
@@ -733,10 +738,8 @@ void CalibrationDataTreeView::onEditorDataChanged(const general::GeneralDataClas
     bool done = false;
     emit editorSaveData(done);
     closeEditor = true;
-    if (done) {
-        QAbstractItemModel* current = model();
-        runTreeDataChange(current, [&](bool& updated) { emit immediateDataChanged(current, updated); });
-    }
+    if (done)
+        dispatchTreeDataChange(1, model());
 }
 
 // ---- display

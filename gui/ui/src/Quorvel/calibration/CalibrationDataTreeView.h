@@ -28,6 +28,8 @@ class ReflectableParameters;
 
 namespace tovren::Quorvel::calibration {
 
+struct CalibrationTreeDataChange;
+
 // The three-column tree on which the operator reads and edits one parameter record of a device. The
 // owner view forwards soft keys, module states and commit requests; the record source fills the tree
 // and does the sending, so the view never talks to a device itself.
@@ -77,11 +79,13 @@ public:
     void resetVerticalScroll() override;
 
     // Runs one of the tree-data changes (0 access level, 1 immediate data, 2 values, 3 one item's
-    // data) under the flag shared by every tree view; a change arriving while another runs is dropped.
-    void dispatchTreeDataChange(int kind, QAbstractItemModel* model, const QObject* dataObject, int dataInt);
+    // data) one at a time across all tree views: a change of this tree that arrives while another
+    // tree's runs waits and runs after it (CalibrationTreeDataChangeQueue).
+    void dispatchTreeDataChange(int kind, QAbstractItemModel* model, const QObject* dataObject = nullptr,
+                                int dataInt = -1);
 
     // Whether any tree view is inside a tree-data change right now.
-    static bool isTreeUpdating() { return s_treeUpdating; }
+    static bool isTreeUpdating();
 
 signals:
     void parameterChanged(tovren::Application::BalancingApplication* app);
@@ -157,8 +161,7 @@ private:
 
     template <typename Target>
     void changeParameterOf(Target* target, bool onlyRefresh);
-    template <typename Action>
-    void runTreeDataChange(QAbstractItemModel* model, Action action);
+    void runTreeDataChanges(const QVector<CalibrationTreeDataChange>& changes);
     void applyColumnWidths();
     // Null, and nothing done, while hidden or without a tree model.
     general::GeneralTreeDataModel* saveEditorAndCheckModified();
@@ -171,8 +174,6 @@ private:
     void moveThrough(CursorAction direction, void (CalibrationDataTreeView::*edgeReached)(bool&), bool forward);
     bool editOnEnter();
     void emitStepState(const QModelIndex& index);
-
-    static bool s_treeUpdating;
 
     bool m_attached = false;
     bool m_hasModifiedItems = false;

@@ -44,6 +44,13 @@ bool isChangeable(const ReflectableData* item)
     return (item->flags() & (GeneralDataClass::READ_ONLY | GeneralDataClass::HIDDEN_BY_RULE)) == 0;
 }
 
+// The name of the property an item edits; empty without an item or once its record is gone.
+QByteArray propertyName(const ReflectableData* item)
+{
+    const QObject* record = item ? item->dataObject() : nullptr;
+    return record ? QByteArray(record->metaObject()->property(item->dataIndex()).name()) : QByteArray();
+}
+
 } // namespace
 
 DirectMonitoringSetValueSetter::DirectMonitoringSetValueSetter(QWidget* parent)
@@ -130,19 +137,21 @@ void DirectMonitoringSetValueSetter::clearItems()
 
 void DirectMonitoringSetValueSetter::rebuildItems()
 {
+    // The items are made anew from the set the page holds now; the operator stays on the value he
+    // was on. Left without a value, every later step would be lost until the menu is opened again.
+    const QByteArray shownName = propertyName(m_items.value(m_currentItem));
     clearItems();
+    m_currentItem = -1;
     if (!m_pSet)
         return;
     m_pChannelSettings = channelSettingsOf(m_channel);
     if (!m_pChannelSettings) {
         QUORVEL_WARN_FAILED_CHECK_MSG("no settings of the channel");
-        m_currentItem = -1;
         return;
     }
     const QMetaObject* setMeta = m_pSet->metaObject();
     if (!setMeta) {
         QUORVEL_WARN_FAILED_CHECK();
-        m_currentItem = -1;
         return;
     }
     loadItems(setMeta, kSetNames, m_pSet);
@@ -150,10 +159,16 @@ void DirectMonitoringSetValueSetter::rebuildItems()
     if (!channelMeta) {
         QUORVEL_WARN_FAILED_CHECK();
         clearItems();
-        m_currentItem = -1;
         return;
     }
     loadItems(channelMeta, kChannelNames, m_pChannelSettings);
+    const auto kept = std::find_if(m_items.cbegin(), m_items.cend(), [&shownName](const ReflectableData* item) {
+        return !shownName.isEmpty() && propertyName(item) == shownName;
+    });
+    if (kept != m_items.cend())
+        m_currentItem = int(kept - m_items.cbegin());
+    else if (!m_items.isEmpty())
+        m_currentItem = 0;
 }
 
 void DirectMonitoringSetValueSetter::loadItems(const QMetaObject* metaObject, const QList<const char*>& names,
@@ -176,7 +191,6 @@ void DirectMonitoringSetValueSetter::loadItems(const QMetaObject* metaObject, co
             refusal = "property is a nested record";
         if (refusal) {
             QUORVEL_WARN_FAILED_CHECK_MSG(refusal);
-            m_currentItem = -1;
             continue;
         }
         auto* item = new ReflectableData(record, index, 0);
@@ -237,7 +251,11 @@ bool DirectMonitoringSetValueSetter::stepCurrentItem(bool up, int step, bool& ro
     rotate = false;
     bool changed = false;
     ReflectableData* item = shownItem();
-    if (!item || !isChangeable(item))
+    if (!item) {
+        QUORVEL_WARN_FAILED_CHECK_MSG("no value to step");
+        return false;
+    }
+    if (!isChangeable(item))
         return false;
     switch (reflectable::valueKind(item)) {
     case ValueKind::Enumerated:
@@ -269,15 +287,17 @@ bool DirectMonitoringSetValueSetter::stepCurrentItem(bool up, int step, bool& ro
 
 void DirectMonitoringSetValueSetter::pressMenuButtonKey(int, menu::CMenuActions::MenuAction action)
 {
-    if (!m_pChannelSettings || m_currentItem == -1)
-        return;
     bool rotate = false;
     switch (action) {
     case menu::CMenuActions::eMenuUp:
+        if (!shownItem())
+            return;
         m_currentItem = m_currentItem + 1 < m_items.size() ? m_currentItem + 1 : 0;
         updateDisplay();
         break;
     case menu::CMenuActions::eMenuDown:
+        if (!shownItem())
+            return;
         m_currentItem = m_currentItem > 0 ? m_currentItem - 1 : m_items.size() - 1;
         updateDisplay();
         break;

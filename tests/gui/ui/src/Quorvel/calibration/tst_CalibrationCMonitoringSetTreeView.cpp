@@ -3,6 +3,7 @@
 #include "gui/ui/src/Middleware/reflectable/ReflectableCMonitoringSetParameters.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationCMonitoringSetTreeView.h"
 #include "platform/sim/SimDataMonitoringApplication.h"
+#include "platform/common_messages/monitoring/CMonitoringSet.h"
 #include "platform/sim/SimDataMonitoringModule.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TreeViewHost.h"
@@ -28,7 +29,9 @@ const QString assertLogger = QStringLiteral("tovren.QtAssert");
 // monitoring set page places it.
 struct MonitoringSetViewFixture
 {
-    MonitoringSetViewFixture()
+    explicit MonitoringSetViewFixture(
+        tovren::Application::RightsManager::AccessLevel level = tovren::Application::RightsManager::EXPERT)
+        : host(level)
     {
         owner->relayDevice(device.get());
         view->changeAssignedMonitoringModule(Enums::MonitoringModule1);
@@ -81,6 +84,8 @@ private slots:
     void limitChangeCancelsEditorOnRejectedValue();
     void sourceMovesCurrentRow_data();
     void sourceMovesCurrentRow();
+    void directSettingsHaveNoRow_data();
+    void directSettingsHaveNoRow();
 };
 
 void TestCalibrationCMonitoringSetTreeView::newSetNumberSentOnlyAlone_data()
@@ -174,6 +179,45 @@ void TestCalibrationCMonitoringSetTreeView::sourceMovesCurrentRow()
         emit f.source()->assignedChannelLimitHidden(f.record(), index);
 
     QCOMPARE(f.view->currentIndex(), item.isValid() ? item : before);
+}
+
+void TestCalibrationCMonitoringSetTreeView::directSettingsHaveNoRow_data()
+{
+    using tovren::Application::RightsManager;
+    QTest::addColumn<RightsManager::AccessLevel>("level");
+    QTest::addColumn<bool>("inChannel");
+    QTest::addColumn<QByteArray>("property");
+    for (const auto level : {RightsManager::EXPERT, RightsManager::DEVELOPER}) {
+        const char* levelName = level == RightsManager::EXPERT ? "expert" : "developer";
+        QTest::addRow("%s, view time span", levelName) << level << false << QByteArray("viewTimeSpanInSeconds");
+        for (const char* field : {"aEBandPass", "aEOffset", "aEAmplification"})
+            QTest::addRow("%s, %s", levelName, field) << level << true << QByteArray(field);
+    }
+}
+
+// The AE setup page's direct settings are fields of the set that its tree does not show, at any level.
+void TestCalibrationCMonitoringSetTreeView::directSettingsHaveNoRow()
+{
+    using tovren::Application::RightsManager;
+    QFETCH(RightsManager::AccessLevel, level);
+    QFETCH(bool, inChannel);
+    QFETCH(QByteArray, property);
+    MonitoringSetViewFixture f(level);
+    auto* set = qobject_cast<common_messages::monitoring::CMonitoringSet*>(f.record());
+    QVERIFY(set);
+    QObject* record = inChannel ? static_cast<QObject*>(set->aeChannel1()) : set;
+    const int propertyIndex = record->metaObject()->indexOfProperty(property.constData());
+    QVERIFY(propertyIndex >= 0);
+
+    const QModelIndex row = f.model()->indexOfData(record, propertyIndex, 0);
+
+    QVERIFY(row.isValid());
+    QVERIFY(!f.model()->isVisible(row));
+    QVERIFY(f.view->isRowHidden(row.row(), row.parent()));
+    // Its channel's other rows are still there.
+    if (inChannel)
+        QVERIFY(!f.view->isRowHidden(f.model()->indexOfData(record, record->metaObject()->indexOfProperty("gain"), 0).row(),
+                                     row.parent()));
 }
 
 QTEST_MAIN(TestCalibrationCMonitoringSetTreeView)

@@ -12,6 +12,8 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 using common_messages::balancing::CSet;
 using tovren::Application::sim::SimAnswerScript;
@@ -60,6 +62,34 @@ struct SetViewFixture
 // Checks what reached the device, with the fixture after the commit.
 using Check = std::function<void(SetViewFixture&)>;
 
+// Counts how often a tree asks its source to apply the access level again.
+class AccessLevelRequests : public QObject
+{
+    Q_OBJECT
+
+public:
+    int count = 0;
+
+public slots:
+    void asked(QAbstractItemModel*, bool&) { ++count; }
+};
+
+// Whether the tree hides the row of a field of its set.
+bool rowHidden(CalibrationCSetTreeView* view, const char* property)
+{
+    auto* model = qobject_cast<GeneralTreeDataModel*>(view->model());
+    QObject* record = model->dataClass(model->index(0, 0))->dataObject();
+    const QModelIndex index = model->indexOfData(record, record->metaObject()->indexOfProperty(property), 0);
+    if (!index.isValid()) {
+        QTest::qFail("no row of the field", __FILE__, __LINE__);
+        return false;
+    }
+    return view->isRowHidden(index.row(), index.parent());
+}
+
+// Below Service the set's tree hides the header of this nested record.
+const char* const kServiceHeader = "singlePlaneAutoBalancingParameters";
+
 } // namespace
 
 Q_DECLARE_METATYPE(Check)
@@ -78,6 +108,8 @@ private slots:
     void activeSetTakenOverWhenUnconfirmed();
     void pickerClosedWhenFirstRowChanges_data();
     void pickerClosedWhenFirstRowChanges();
+    void accessLevelChangeReachingOtherTreesWaits_data();
+    void accessLevelChangeReachingOtherTreesWaits();
 };
 
 void TestCalibrationCSetTreeView::commitSendsOrSwitches_data()
@@ -183,6 +215,52 @@ void TestCalibrationCSetTreeView::pickerClosedWhenFirstRowChanges()
 
     QCOMPARE(f.model()->data(f.model()->index(0, 1)).toString(), QString::number(setNumber));
     QCOMPARE(closeRequests.size(), closes);
+}
+
+void TestCalibrationCSetTreeView::accessLevelChangeReachingOtherTreesWaits_data()
+{
+    QTest::addColumn<int>("otherTrees");
+    QTest::addColumn<int>("arrivals"); // how often the first tree's change reaches each other tree
+    QTest::newRow("one tree, once") << 1 << 1;
+    QTest::newRow("one tree, three times") << 1 << 3;
+    QTest::newRow("two trees, twice each") << 2 << 2;
+}
+
+// The first tree's access-level change reached the other trees while it ran, and they dropped theirs:
+// they kept the rows of the old level until something else changed them.
+void TestCalibrationCSetTreeView::accessLevelChangeReachingOtherTreesWaits()
+{
+    QFETCH(int, otherTrees);
+    QFETCH(int, arrivals);
+    SetViewFixture f;
+    QVERIFY(rowHidden(f.view, kServiceHeader));
+    // Each other tree sits with an owner of its own, so only the first tree's change reaches it.
+    QList<CalibrationCSetTreeView*> others;
+    std::vector<std::unique_ptr<AccessLevelRequests>> requests;
+    for (int i = 0; i < otherTrees; ++i) {
+        auto* owner = new TreeViewOwner(f.owner);
+        auto* view = new CalibrationCSetTreeView(owner);
+        owner->attach(view);
+        emit owner->parameterChanged(f.device->balancing(), false);
+        QVERIFY(rowHidden(view, kServiceHeader));
+        requests.push_back(std::make_unique<AccessLevelRequests>());
+        QVERIFY(connect(view, SIGNAL(accessLevelVisibilityChanged(QAbstractItemModel*, bool&)), requests.back().get(),
+                        SLOT(asked(QAbstractItemModel*, bool&))));
+        for (int arrival = 0; arrival < arrivals; ++arrival)
+            QVERIFY(connect(f.view, SIGNAL(accessLevelVisibilityChanged(QAbstractItemModel*, bool&)), view,
+                            SLOT(changeAccessLevelVisibility())));
+        others.append(view);
+    }
+
+    f.host.page.fake.setAccessLevel(tovren::Application::RightsManager::SERVICE);
+    emit f.owner->accessLevelVisibilityChanged();
+
+    QVERIFY(!rowHidden(f.view, kServiceHeader));
+    for (int i = 0; i < otherTrees; ++i) {
+        QVERIFY(!rowHidden(others.at(i), kServiceHeader));
+        QCOMPARE(requests.at(std::size_t(i))->count, 1);
+    }
+    QVERIFY(!CalibrationCSetTreeView::isTreeUpdating());
 }
 
 QTEST_MAIN(TestCalibrationCSetTreeView)

@@ -228,8 +228,9 @@ private slots:
     void stepState();
     void headerBits_data();
     void headerBits();
-    void treeDataChangeDuringAnotherIsDropped_data();
-    void treeDataChangeDuringAnotherIsDropped();
+    void treeDataChangeDuringAnotherWaits_data();
+    void treeDataChangeDuringAnotherWaits();
+    void treesChangingEachOtherChangeOnceEach();
     void rebuildResetsModelKeepingCurrentRow();
     void findValueTreeViewSendsThroughTheView_data();
     void findValueTreeViewSendsThroughTheView();
@@ -248,7 +249,7 @@ private slots:
     void itemsDrawnWithTheOwnersStyleWidget();
     void softKeysStepTheOpenEditor();
     void commitSendsEditedRecord();
-    void refreshDuringAnotherChangeOnlyCancels();
+    void refreshDuringAnotherChangeWaits();
     void enterEditsValueRowsOnly_data();
     void enterEditsValueRowsOnly();
     void moduleStateEnablesTree_data();
@@ -523,7 +524,7 @@ void TestCalibrationDataTreeView::headerBits()
     QCOMPARE(refreshes.count(), headerRefreshes);
 }
 
-void TestCalibrationDataTreeView::treeDataChangeDuringAnotherIsDropped_data()
+void TestCalibrationDataTreeView::treeDataChangeDuringAnotherWaits_data()
 {
     QTest::addColumn<Attach>("start");
 
@@ -533,7 +534,7 @@ void TestCalibrationDataTreeView::treeDataChangeDuringAnotherIsDropped_data()
         << Attach([](Fixture& set, TreeViewOwner&) { set.view->dispatchTreeDataChange(0, set.model(), nullptr, -1); });
 }
 
-void TestCalibrationDataTreeView::treeDataChangeDuringAnotherIsDropped()
+void TestCalibrationDataTreeView::treeDataChangeDuringAnotherWaits()
 {
     QFETCH(Attach, start);
 
@@ -544,24 +545,63 @@ void TestCalibrationDataTreeView::treeDataChangeDuringAnotherIsDropped()
     ChangeCounter secondChanges;
     QVERIFY(connect(&second, SIGNAL(accessLevelVisibilityChanged(QAbstractItemModel*, bool&)), &secondChanges,
                     SLOT(changed(QAbstractItemModel*, bool&))));
-    // While the first view's change runs, the second view's arrives.
+    // While the first view's change runs, the second view's arrives, twice.
+    ChangeCounter firstChanges;
+    bool secondRanDuringFirst = false;
+    firstChanges.during = [&] { secondRanDuringFirst = secondChanges.count > 0; };
     QVERIFY(connect(set.view, SIGNAL(accessLevelVisibilityChanged(QAbstractItemModel*, bool&)), &second,
                     SLOT(changeAccessLevelVisibility())));
+    QVERIFY(connect(set.view, SIGNAL(accessLevelVisibilityChanged(QAbstractItemModel*, bool&)), &second,
+                    SLOT(changeAccessLevelVisibility())));
+    QVERIFY(connect(set.view, SIGNAL(accessLevelVisibilityChanged(QAbstractItemModel*, bool&)), &firstChanges,
+                    SLOT(changed(QAbstractItemModel*, bool&))));
 
     start(set, secondOwner);
-    QCOMPARE(secondChanges.count, 0);
+
+    // It ran once, after the first had ended.
+    QCOMPARE(firstChanges.count, 1);
+    QVERIFY(!secondRanDuringFirst);
+    QCOMPARE(secondChanges.count, 1);
     QVERIFY(!CalibrationDataTreeView::isTreeUpdating());
 
-    // Once the first is over, the same change goes through.
+    // On its own the change goes through at once.
     emit secondOwner.accessLevelVisibilityChanged();
-    QCOMPARE(secondChanges.count, 1);
+    QCOMPARE(secondChanges.count, 2);
 
     // An unknown kind warns and still ends its change.
     LogCapture assertions(QStringLiteral("tovren.QtAssert"), log4cxx::Level::getWarn());
     set.view->dispatchTreeDataChange(7, set.model(), nullptr, -1);
     QCOMPARE(assertions.messages(QStringLiteral("WARN")).size(), 1);
     emit secondOwner.accessLevelVisibilityChanged();
-    QCOMPARE(secondChanges.count, 2);
+    QCOMPARE(secondChanges.count, 3);
+}
+
+void TestCalibrationDataTreeView::treesChangingEachOtherChangeOnceEach()
+{
+    Fixture set;
+    SetView second(set.owner);
+    TreeViewOwner secondOwner;
+    second.setItemViewOwner(&secondOwner);
+    ChangeCounter firstChanges;
+    ChangeCounter secondChanges;
+    QVERIFY(connect(set.view, SIGNAL(accessLevelVisibilityChanged(QAbstractItemModel*, bool&)), &firstChanges,
+                    SLOT(changed(QAbstractItemModel*, bool&))));
+    QVERIFY(connect(&second, SIGNAL(accessLevelVisibilityChanged(QAbstractItemModel*, bool&)), &secondChanges,
+                    SLOT(changed(QAbstractItemModel*, bool&))));
+    QVERIFY(connect(set.view, SIGNAL(accessLevelVisibilityChanged(QAbstractItemModel*, bool&)), &second,
+                    SLOT(changeAccessLevelVisibility())));
+    QVERIFY(connect(&second, SIGNAL(accessLevelVisibilityChanged(QAbstractItemModel*, bool&)), set.view,
+                    SLOT(changeAccessLevelVisibility())));
+    LogCapture assertions(QStringLiteral("tovren.QtAssert"), log4cxx::Level::getWarn());
+
+    emit set.owner->accessLevelVisibilityChanged();
+
+    // The second's change asks the first again, which has had its change: that one is dropped, or
+    // the two would go on for ever.
+    QCOMPARE(firstChanges.count, 1);
+    QCOMPARE(secondChanges.count, 1);
+    QCOMPARE(assertions.messages(QStringLiteral("WARN")).size(), 1);
+    QVERIFY(!CalibrationDataTreeView::isTreeUpdating());
 }
 
 void TestCalibrationDataTreeView::rebuildResetsModelKeepingCurrentRow()
@@ -654,7 +694,7 @@ void TestCalibrationDataTreeView::applicationReplacedWhileEditorOpen()
     QCOMPARE(set.currentItem()->dataIndex(), property);
 }
 
-void TestCalibrationDataTreeView::refreshDuringAnotherChangeOnlyCancels()
+void TestCalibrationDataTreeView::refreshDuringAnotherChangeWaits()
 {
     Fixture set;
     SetView second(set.owner);
@@ -668,7 +708,11 @@ void TestCalibrationDataTreeView::refreshDuringAnotherChangeOnlyCancels()
                     SLOT(changed(QAbstractItemModel*, bool&))));
     QSignalSpy cancels(&second, SIGNAL(editorCancel()));
     ChangeCounter first;
-    first.during = [&] { second.changeParameter(set.device->balancing(), true); };
+    int refreshesDuringFirst = -1;
+    first.during = [&] {
+        second.changeParameter(set.device->balancing(), true);
+        refreshesDuringFirst = refreshes.count;
+    };
     QVERIFY(connect(set.view, SIGNAL(accessLevelVisibilityChanged(QAbstractItemModel*, bool&)), &first,
                     SLOT(changed(QAbstractItemModel*, bool&))));
 
@@ -676,11 +720,13 @@ void TestCalibrationDataTreeView::refreshDuringAnotherChangeOnlyCancels()
 
     QCOMPARE(first.count, 1);
     QCOMPARE(cancels.count(), 1);
-    QCOMPARE(refreshes.count, 0);
     QCOMPARE(secondModel->rootFlags() & GeneralDataClass::EXPANDED, 0u);
-    // Outside of another change the refresh runs.
-    second.changeParameter(set.device->balancing(), true);
+    // The refresh waited for the first change and then ran.
+    QCOMPARE(refreshesDuringFirst, 0);
     QCOMPARE(refreshes.count, 1);
+    // Outside of another change the refresh runs at once.
+    second.changeParameter(set.device->balancing(), true);
+    QCOMPARE(refreshes.count, 2);
 }
 
 void TestCalibrationDataTreeView::enterEditsValueRowsOnly_data()

@@ -875,6 +875,9 @@ void TestAESetupWidget::directSettingsPaintStyles()
     QVERIFY(setup->directValueSetter()->isVisibleTo(setup));
     QVERIFY(!setup->footer()->isVisibleTo(setup));
     if (send) {
+        // Past the view time span, which goes to the device unannounced, to the band pass.
+        setup->onButtonMenuPressed(1, MenuAction::eMenuUp);
+        setup->onButtonMenuReleased(1, MenuAction::eMenuUp);
         setup->onButtonMenuPressed(3, MenuAction::eMenuInc);
         setup->onButtonMenuReleased(3, MenuAction::eMenuInc);
         QCoreApplication::processEvents();

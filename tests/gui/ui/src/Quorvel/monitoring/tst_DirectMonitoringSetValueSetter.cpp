@@ -32,22 +32,10 @@ using tovren::test::LogCapture;
 using tovren::test::TimerProbe;
 using Level = RightsManager::AccessLevel;
 
-// Stand-ins of the set the device sends the setup page, with the fields the setter edits. Their class
-// names without the namespace are the real records', so the monitoring-set rules apply to them.
+// Stand-ins of the set's channel settings the device sends the setup page, with the fields the setter
+// edits. Their class names without the namespace are the real records', so the monitoring-set rules
+// apply to them.
 namespace standin {
-
-class CMonitoringSet : public common_messages::monitoring::CMonitoringSet
-{
-    Q_OBJECT
-    Q_PROPERTY(double viewTimeSpanInSeconds READ getViewTimeSpanInSeconds WRITE setViewTimeSpanInSeconds)
-
-public:
-    using common_messages::monitoring::CMonitoringSet::CMonitoringSet;
-    Q_INVOKABLE double getMinValueViewTimeSpanInSeconds() const { return 1.0; }
-    Q_INVOKABLE double getMaxValueViewTimeSpanInSeconds() const { return 120.0; }
-    Q_INVOKABLE double getMinStepSizeViewTimeSpanInSeconds() const { return 0.5; }
-    Q_INVOKABLE int getDecimalsViewTimeSpanInSeconds() const { return 1; }
-};
 
 // Every channel field the setter edits: an enum, an int, the record's own offset range, a bool.
 class CAEChannelSettings : public common_messages::monitoring::ae::CAEChannelSettings
@@ -120,7 +108,6 @@ const QString assertLogger = QStringLiteral("tovren.QtAssert");
 constexpr Enums::MonitoringModule kModule = Enums::MonitoringModule1;
 
 enum class Channel { StandIn, Plain, Refusing, Text };
-enum class SetKind { StandIn, Plain };
 
 // The setter with the channel settings of the row in place of the set's own record.
 class StandInSetter : public DirectMonitoringSetValueSetter
@@ -161,15 +148,10 @@ public slots:
 // the setter opened on AE channel 1 the way the page opens it.
 struct SetterFixture
 {
-    explicit SetterFixture(Level level = RightsManager::EXPERT, Channel channel = Channel::StandIn,
-                           SetKind setKind = SetKind::StandIn)
+    explicit SetterFixture(Level level = RightsManager::EXPERT, Channel channel = Channel::StandIn)
     {
         fake.setAccessLevel(level);
         controller.init(false);
-        if (setKind == SetKind::StandIn)
-            set = std::make_unique<standin::CMonitoringSet>();
-        else
-            set = std::make_unique<common_messages::monitoring::CMonitoringSet>();
         set->setActiveModule(kModule);
         switch (channel) {
         case Channel::StandIn:
@@ -227,6 +209,8 @@ struct SetterFixture
         return names;
     }
     ReflectableData* shown() const { return setter.items().value(setter.currentItem()); }
+    // Empty while none is shown.
+    QByteArray shownName() const { return shown() ? itemName(setter.currentItem()) : QByteArray(); }
     // Moves up to the item of the property; false when there is none.
     bool select(const QByteArray& name)
     {
@@ -274,7 +258,8 @@ struct SetterFixture
     FakeApplication fake;
     GuiController controller{fake.application()};
     tovren::Application::sim::SimDevicePtr device = fake.addDevice(52, QStringLiteral("KTR520"));
-    std::unique_ptr<common_messages::monitoring::CMonitoringSet> set;
+    std::unique_ptr<common_messages::monitoring::CMonitoringSet> set =
+        std::make_unique<common_messages::monitoring::CMonitoringSet>();
     std::unique_ptr<common_messages::monitoring::ae::CAEChannelSettings> channelRecord;
     PagePart page;
     StandInSetter setter;
@@ -320,10 +305,13 @@ void run(SetterFixture& f, const QList<Step>& steps)
 const QList<QByteArray> kAllNames = {"viewTimeSpanInSeconds", "aEBandPass", "aEOffset", "aeOffsetRange",
                                      "aEAmplification"};
 
+// What makes the setter build its items again while it stays open.
+enum class Rebuild { ReturnedSet, LevelChange };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Channel)
-Q_DECLARE_METATYPE(SetKind)
+Q_DECLARE_METATYPE(Rebuild)
 Q_DECLARE_METATYPE(Step)
 
 // The one-line editor of the AE setup page's cached monitoring set.
@@ -351,31 +339,33 @@ private slots:
     void heldKeyWhileSendingChangesNothing();
     void unchangeableItemsShownNotStepped_data();
     void unchangeableItemsShownNotStepped();
+    void deviceSetOffersEveryDirectSetting_data();
+    void deviceSetOffersEveryDirectSetting();
+    void rebuildKeepsTheShownValue_data();
+    void rebuildKeepsTheShownValue();
 };
 
 void TestDirectMonitoringSetValueSetter::itemsPerRecord_data()
 {
-    QTest::addColumn<SetKind>("setKind");
     QTest::addColumn<Channel>("channel");
     QTest::addColumn<QList<QByteArray>>("names");
     QTest::addColumn<int>("warnings");
 
-    QTest::newRow("every field") << SetKind::StandIn << Channel::StandIn << kAllNames << 0;
-    QTest::newRow("the device's records") << SetKind::Plain << Channel::Plain << QList<QByteArray>{"aeOffsetRange"} << 4;
-    QTest::newRow("set without time span") << SetKind::Plain << Channel::StandIn << kAllNames.mid(1) << 1;
+    QTest::newRow("every field") << Channel::StandIn << kAllNames << 0;
+    // The device's own records offered only the offset range and warned of four fields on every
+    // rebuild.
+    QTest::newRow("the device's records") << Channel::Plain << kAllNames << 0;
     QTest::newRow("read-only and nested refused")
-        << SetKind::StandIn << Channel::Refusing
-        << QList<QByteArray>{"viewTimeSpanInSeconds", "aeOffsetRange", "aEAmplification"} << 2;
+        << Channel::Refusing << QList<QByteArray>{"viewTimeSpanInSeconds", "aeOffsetRange", "aEAmplification"} << 2;
 }
 
 void TestDirectMonitoringSetValueSetter::itemsPerRecord()
 {
-    QFETCH(SetKind, setKind);
     QFETCH(Channel, channel);
     QFETCH(QList<QByteArray>, names);
     QFETCH(int, warnings);
 
-    SetterFixture f(RightsManager::EXPERT, channel, setKind);
+    SetterFixture f(RightsManager::EXPERT, channel);
     LogCapture log(assertLogger);
     QVERIFY(f.open());
 
@@ -709,7 +699,12 @@ void TestDirectMonitoringSetValueSetter::withoutChannel()
     QCOMPARE(f.setter.currentItem(), -1);
     QVERIFY(f.setter.items().isEmpty());
     QVERIFY(f.valueDelegate()->isGrayed());
+    // A step with no value to step is refused, and says so.
+    LogCapture log(assertLogger);
     f.click(CMenuActions::eMenuInc);
+    bool rotate = false;
+    f.setter.decrementAdvanced(3, rotate);
+    QCOMPARE(log.messages(QStringLiteral("WARN")).size(), 2);
     QVERIFY(f.sentSets().isEmpty());
     QVERIFY(!f.setter.createAcceleration(CMenuActions::eMenuInc));
 }
@@ -780,6 +775,100 @@ void TestDirectMonitoringSetValueSetter::unchangeableItemsShownNotStepped()
     }
     QVERIFY(f.sentSets().isEmpty());
     QCOMPARE(f.page.changeUpdates, 0);
+}
+
+void TestDirectMonitoringSetValueSetter::deviceSetOffersEveryDirectSetting_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    for (const QByteArray& name : kAllNames)
+        QTest::newRow(name.constData()) << name;
+}
+
+// The device's own set and channel records offered only the offset range; the other four were
+// refused with a warning on every rebuild, so the setup page could not change them.
+void TestDirectMonitoringSetValueSetter::deviceSetOffersEveryDirectSetting()
+{
+    QFETCH(QByteArray, name);
+
+    SetterFixture f(RightsManager::EXPERT, Channel::Plain);
+    *f.set = f.device->dataMonitoring()->getCachedActiveSet(kModule);
+    LogCapture log(assertLogger);
+    QVERIFY(f.open());
+    QCOMPARE(f.itemNames(), kAllNames);
+    QVERIFY(f.select(name));
+    const QVariant before = f.value(name);
+
+    f.click(CMenuActions::eMenuInc);
+    const QVariant stepped = f.value(name);
+    QVERIFY(stepped != before);
+    QCOMPARE(f.sentSets().size(), 1);
+    f.returnSet();
+
+    // The device took the value over, and the setter shows it as the device's.
+    QCOMPARE(f.value(name), stepped);
+    QCOMPARE(f.shownName(), name);
+    QVERIFY(!f.shown()->isModified());
+    QVERIFY(log.messages(QStringLiteral("WARN")).isEmpty());
+}
+
+void TestDirectMonitoringSetValueSetter::rebuildKeepsTheShownValue_data()
+{
+    QTest::addColumn<Channel>("channel");
+    QTest::addColumn<bool>("replaceChannel"); // the rebuild finds a record that refuses the offset
+    QTest::addColumn<Rebuild>("rebuild");
+    QTest::addColumn<QByteArray>("shownBefore");
+    QTest::addColumn<QByteArray>("shownAfter");
+
+    QTest::newRow("returned set, record with refused fields")
+        << Channel::Refusing << false << Rebuild::ReturnedSet << QByteArray("aeOffsetRange") << QByteArray("aeOffsetRange");
+    QTest::newRow("level change, record with refused fields")
+        << Channel::Refusing << false << Rebuild::LevelChange << QByteArray("aeOffsetRange") << QByteArray("aeOffsetRange");
+    QTest::newRow("returned set, the device's records")
+        << Channel::Plain << false << Rebuild::ReturnedSet << QByteArray("aEOffset") << QByteArray("aEOffset");
+    QTest::newRow("level change, the device's records")
+        << Channel::Plain << false << Rebuild::LevelChange << QByteArray("aEBandPass") << QByteArray("aEBandPass");
+    QTest::newRow("level change, shown value no longer offered")
+        << Channel::StandIn << true << Rebuild::LevelChange << QByteArray("aEOffset")
+        << QByteArray("viewTimeSpanInSeconds");
+}
+
+// A rebuild after the device returned the set, or after a level change, left the setter without a
+// value to show wherever a field was refused, and every later step was ignored without a word.
+void TestDirectMonitoringSetValueSetter::rebuildKeepsTheShownValue()
+{
+    QFETCH(Channel, channel);
+    QFETCH(bool, replaceChannel);
+    QFETCH(Rebuild, rebuild);
+    QFETCH(QByteArray, shownBefore);
+    QFETCH(QByteArray, shownAfter);
+
+    SetterFixture f(RightsManager::EXPERT, channel);
+    refusing::CAEChannelSettings replacement;
+    QVERIFY(f.open());
+    QVERIFY(f.select(shownBefore));
+    if (replaceChannel)
+        f.setter.channelRecord = &replacement;
+    switch (rebuild) {
+    case Rebuild::ReturnedSet:
+        f.click(CMenuActions::eMenuInc);
+        QCOMPARE(f.sentSets().size(), 1);
+        f.returnSet();
+        break;
+    case Rebuild::LevelChange:
+        f.fake.setAccessLevel(RightsManager::SERVICE);
+        break;
+    }
+    QCOMPARE(f.shownName(), shownAfter);
+    const int sent = f.sentSets().size();
+    const QVariant before = f.value(shownAfter);
+
+    LogCapture log(assertLogger);
+    f.click(CMenuActions::eMenuInc);
+
+    QVERIFY(f.value(shownAfter) != before);
+    QVERIFY(f.shown()->isModified());
+    QCOMPARE(f.sentSets().size(), sent + 1);
+    QVERIFY(log.messages(QStringLiteral("WARN")).isEmpty());
 }
 
 QTEST_MAIN(TestDirectMonitoringSetValueSetter)
