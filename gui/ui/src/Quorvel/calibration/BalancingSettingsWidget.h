@@ -136,6 +136,8 @@ private:
     void fillSwitchKey(menu::IButtonBar* bar, bool disabled);
     void selectWidget(bool selected);
     bool sendDataToDevice(int index);
+    // The record of the tab as the device last reported it; null while unbound.
+    std::unique_ptr<QObject> deviceRecord(int index) const;
     int cachedModuleState() const;
     void followBalancing();
     void unfollowBalancing();
