@@ -2,9 +2,12 @@
 
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/balancing/DiagnosisWidget.h"
+#include "platform/application/RightsManager.h"
 #include "platform/sim/SimDeviceManager.h"
 
 #include <QPushButton>
+
+#include <memory>
 
 namespace tovren::Oxma {
 
@@ -26,12 +29,18 @@ Quorvel::balancing::DiagnosisWidget* diagnosisView(Quorvel::OXMAWidget* page)
 void DemoTour::addDiagnosis()
 {
     // Page 7: the diagnosis view on the right half, bound to the simulated KTR410, whose rotor turns
-    // at 2400 rpm: the raw XY signal shows both planes' unbalance as sines of 40 Hz.
-    add(300, [this] {
+    // at 2400 rpm: the raw XY signal shows both planes' unbalance as sines of 40 Hz. The view is a
+    // Developer-level one, whose commands the level must grant when they are used: the walk logs in
+    // with the demo's password and returns to the page and level it came from.
+    if (m_password.isEmpty())
+        return;
+    auto previousPage = std::make_shared<int>(0);
+    add(300, [this, previousPage] {
         Quorvel::OXMAWidget* current = page();
         if (!current)
             return false;
-        current->switchPage(7);
+        if (!enterServicePage(7, *previousPage, tovren::Application::RightsManager::DEVELOPER))
+            return false;
         Quorvel::BaseWidget* view = dropView(Quorvel::ViewHelpers::VIEW_DIAGNOSIS, QRect(520, 10, 500, 450),
                                              tovren::Application::sim::SimDeviceManager::LiveKtr410Id);
         if (!view)
@@ -51,10 +60,7 @@ void DemoTour::addDiagnosis()
         auto* stop = view ? view->findChild<QPushButton*>(QStringLiteral("pushButton_Start")) : nullptr;
         return stop && view->isElaborating() && (stop->click(), true);
     });
-    add(600, [this] {
-        Quorvel::OXMAWidget* current = page();
-        return current && (current->switchPage(1), true);
-    });
+    add(600, [this, previousPage] { return leaveServicePage(*previousPage); });
 }
 
 } // namespace tovren::Oxma

@@ -311,7 +311,9 @@ bool SimBalancingApplication::requestAdditionalIdentificationData()
             common_messages::general::CIdentification identification = owner->describedIdentification();
             identification.setBalAdditionalIdentificationPresent(true);
             common_messages::balancing::CBalAdditionalIdentification* heads = identification.balAdditionalIdentification();
-            heads->setBalancingHeadSerialNumber(QStringLiteral("SIM-%1").arg(owner->deviceId()));
+            // A record that held no head yet gets one now.
+            if (heads->balancingHeadSerialNumber().isEmpty())
+                heads->setBalancingHeadSerialNumber(QStringLiteral("BH-%1").arg(owner->deviceId()));
             identification.setAdditionalInfo(QStringLiteral("%1 balancing head(s), serial %2")
                                                  .arg(heads->balancingHeadCount())
                                                  .arg(heads->balancingHeadSerialNumber()));

@@ -1,5 +1,6 @@
 #include "platform/sim/SimDevice.h"
 
+#include "platform/devicefinder/DeviceInfo.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "platform/sim/SimBalancingApplication.h"
 #include "platform/sim/SimDataMonitoringApplication.h"
@@ -9,6 +10,46 @@
 #include <QPointer>
 
 namespace tovren::Application::sim {
+
+namespace {
+
+// What a freshly delivered device of the family reports about itself. The numbers follow from the
+// device's id, so every simulated device reads as one of its own and always the same one.
+common_messages::general::CIdentification familyIdentification(quint32 id, int family)
+{
+    common_messages::general::CIdentification identification;
+    identification.setDeviceIdentification(id);
+    const uint serial = 100000u + id % 900000u;
+    common_messages::general::CModuleIdentification* module = identification.moduleIdentification();
+    if (family == tovren::DeviceFinder::DeviceInfo::FAMILY_KTR410) {
+        module->setHardwareVersion(QStringLiteral("HW 3.2"));
+        module->setFirmwareVersion(QStringLiteral("4.12.3"));
+        module->setModuleSerialNumber(4100000u + serial);
+        common_messages::balancing::CBalIdentification* balancing = identification.balIdentification();
+        balancing->setOperationalHours(12840u + id % 1000u);
+        balancing->setSenderSoftwareVersion(QStringLiteral("2.7.1"));
+        balancing->setBalancingCardSerialNumber(QStringLiteral("BC-%1").arg(serial));
+        balancing->setMaxTemperature(58.5);
+        balancing->setTemperature(36.2);
+        common_messages::balancing::CBalAdditionalIdentification* heads = identification.balAdditionalIdentification();
+        heads->setBalancingHeadCount(1);
+        heads->setBalancingHeadSerialNumber(QStringLiteral("BH-%1").arg(serial));
+        identification.setAeIdentificationPresent(false);
+    } else if (family == tovren::DeviceFinder::DeviceInfo::FAMILY_KTR520) {
+        module->setHardwareVersion(QStringLiteral("HW 2.1"));
+        module->setFirmwareVersion(QStringLiteral("3.9.4"));
+        module->setModuleSerialNumber(5200000u + serial);
+        common_messages::monitoring::ae::CAEIdentification* ae = identification.aeIdentification();
+        ae->setOperationalHours(8310u + id % 1000u);
+        ae->setSerialNumber(QStringLiteral("AE-%1").arg(serial));
+        ae->setTemperature(41.3);
+        identification.setBalIdentificationPresent(false);
+        identification.setBalAdditionalIdentificationPresent(false);
+    }
+    return identification;
+}
+
+} // namespace
 
 SimDevice::SimDevice(const tovren::DeviceFinder::DeviceInfoPtr& info, QObject* parent)
     : Device(info, parent)
@@ -165,7 +206,9 @@ void SimDevice::createFunctionBlocks()
         }
         m_pDataMonitoring->holdParameters(common_messages::monitoring::ae::CAEParameters());
     }
-    setIdentification(common_messages::general::CIdentification());
+    common_messages::general::CIdentification identification = familyIdentification(deviceId(), family);
+    identification.setDeviceName(deviceName());
+    setIdentification(identification);
 }
 
 common_messages::general::CIdentification SimDevice::describedIdentification() const

@@ -15,6 +15,20 @@ namespace {
 constexpr double BaseNoise = 40.0;
 constexpr double BaseLevel = 120.0;
 constexpr qint64 SpikeLengthMs = 3;
+
+// The band values are unsigned 16-bit words. Each band stands at a height of its own in the upper
+// half of the range and moves in a wave of its own; the bursts of the input ride on top. Waves and
+// noise stay below two thirds of the range, the top of what a channel of the default offset range
+// shows, so that only a burst reaches above it.
+constexpr int BandCount = 5;
+constexpr double BandCentre[BandCount] = {36500.0, 37400.0, 38300.0, 39200.0, 40100.0};
+constexpr double BandSwing = 2600.0;
+constexpr double BandPeriodMs[BandCount] = {2400.0, 1600.0, 1000.0, 900.0, 500.0};
+constexpr double BandNoise = 150.0;
+// How far the broadband level above its rest lifts a band that passes it fully.
+constexpr double BandBurstScale = 2.5;
+constexpr double WordMaximum = 65535.0;
+constexpr double MissingWord = 0xCCCC;
 // A gain of 20 dB is the set's default; the simulated signal is scaled relative to it.
 double gainFactor(double gainDb)
 {
@@ -69,6 +83,42 @@ qint16 SimMonitoringSignals::clampSample(double value)
     return sample == qint16(-13108) ? qint16(-13107) : sample;
 }
 
+qint16 SimMonitoringSignals::wordSample(double value)
+{
+    // The packet carries the word in its signed 16-bit slot; the receivers read it back unsigned.
+    double word = std::round(std::clamp(value, 0.0, WordMaximum));
+    if (word == MissingWord)
+        word -= 1.0;
+    return qint16(quint16(word));
+}
+
+double SimMonitoringSignals::bandWave(int band, qint64 timeMs)
+{
+    // A phase in 0 .. 1 of the band's own period.
+    const double phase = std::fmod(double(timeMs), BandPeriodMs[band]) / BandPeriodMs[band];
+    switch (band) {
+    case 0:  // Low: a slow sine
+        return std::sin(2.0 * M_PI * phase);
+    case 1:  // Mid-low: a triangle
+        return phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
+    case 2:  // Mid: a gentle swell with a second harmonic on it
+        return 0.6 * std::sin(2.0 * M_PI * phase) + 0.4 * std::sin(4.0 * M_PI * phase + 1.0);
+    case 3:  // Mid-high: a rising sawtooth
+        return 2.0 * phase - 1.0;
+    default:  // High: short pulses
+        return phase < 0.25 ? 1.0 : -0.6;
+    }
+}
+
+double SimMonitoringSignals::bandLevel(int band, qint64 timeMs, double aeLevel, double gain, int bandPass)
+{
+    // The band the set supervises passes the input's bursts fully; the others see what leaks through.
+    const double share = band == bandPass ? 1.0 : 0.3 / (1 + std::abs(band - bandPass));
+    return BandCentre[band] + gain * (BandSwing * bandWave(band, timeMs)
+                                      + BandBurstScale * share * (aeLevel - BaseLevel))
+         + BandNoise * m_noise(m_random);
+}
+
 void SimMonitoringSignals::fillMeasurement(CMeasurementData& packet, qint64 startMs, int sampleCount,
                                            const SimMonitoringSnapshot& snapshot)
 {
@@ -98,13 +148,13 @@ void SimMonitoringSignals::fillSetup(CSetupData& packet, qint64 startMs, int sam
         const qint64 t = startMs + qint64(row) * periodMs;
         for (int input = 0; input < 2; ++input) {
             const SimMonitoringSnapshot::AEInput& settings = snapshot.aeInputs[std::size_t(input)];
-            const double level = aeLevel(input, t) * gainFactor(settings.gain);
-            // The band the set supervises carries the signal; the others see what leaks through.
-            for (int band = 0; band < 5; ++band) {
-                const double share = band == settings.bandPass ? 1.0 : 0.3 / (1 + std::abs(band - settings.bandPass));
-                packet.setSample(5 * input + band, row, clampSample(level * share + settings.offset));
+            const double broadband = aeLevel(input, t);
+            const double gain = gainFactor(settings.gain);
+            for (int band = 0; band < BandCount; ++band) {
+                const double level = bandLevel(band, t, broadband, gain, settings.bandPass);
+                packet.setSample(5 * input + band, row, wordSample(level + settings.offset));
             }
-            packet.setSample(10 + input, row, clampSample(level + settings.offset));
+            packet.setSample(10 + input, row, clampSample(broadband * gain + settings.offset));
             packet.setSample(12 + input, row, clampSample(crashLevel(input, t, snapshot)));
             packet.setSample(14 + input, row, clampSample(50.0 + 15.0 * m_noise(m_random)));
         }

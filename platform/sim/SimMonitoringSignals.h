@@ -10,7 +10,9 @@ namespace tovren::Application::sim {
 
 // The simulated device's analog front end: AE noise with bursts now and then, crash spikes above
 // the set's crash limit at times, slow voltages, and the five bands and the preview of each AE input
-// in the setup state. Times are in milliseconds of device time; the same seed gives the same signals.
+// in the setup state. The bands are unsigned words in the upper half of their range, each with a
+// wave of its own, so that the setup page shows five curves told apart at a glance. Times are in
+// milliseconds of device time; the same seed gives the same signals.
 class SimMonitoringSignals
 {
 public:
@@ -28,7 +30,13 @@ private:
     double aeLevel(int input, qint64 timeMs);
     double crashLevel(int input, qint64 timeMs, const SimMonitoringSnapshot& snapshot);
     static double voltage(int channel, qint64 timeMs);
+    // The wave of a band between -1 and 1 at a time.
+    static double bandWave(int band, qint64 timeMs);
+    // A band's value before the offset: its height, its wave and the broadband level it passes.
+    double bandLevel(int band, qint64 timeMs, double aeLevel, double gain, int bandPass);
     static qint16 clampSample(double value);
+    // An unsigned word, held within 0 .. 65535 and never the missing-sample marker, as a sample.
+    static qint16 wordSample(double value);
 
     std::mt19937 m_random;
     std::normal_distribution<double> m_noise{0.0, 1.0};

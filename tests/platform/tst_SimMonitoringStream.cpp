@@ -112,13 +112,14 @@ struct Bench
     PacketLog log{&block};
 };
 
+// The receivers read setup samples as unsigned words.
 double meanOf(const QList<CSetupData>& packets, int channel)
 {
     double sum = 0;
     int count = 0;
     for (const CSetupData& packet : packets) {
         for (int row = 0; row < CSetupData::MaxSamples; ++row, ++count)
-            sum += packet.getSample(channel, row);
+            sum += quint16(packet.getSample(channel, row));
     }
     return count ? sum / count : 0.0;
 }
@@ -311,15 +312,15 @@ void TestSimMonitoringStream::setupPacketsOnlyInTheSetupState()
     QCOMPARE(setups.first().getSampleCount(), quint16(10));
     QCOMPARE(setups.first().getSamplePeriodMs(), quint16(5));
     QCOMPARE(setups.first().getMarker(), quint8(1));
-    // The supervised band carries the signal, every band sits on the offset, the preview above all.
-    for (int band = 0; band < 4; ++band) {
-        QVERIFY(meanOf(setups, 4) > meanOf(setups, band));
-        QVERIFY(meanOf(setups, band) > 3000);
+    // Every band stands in the upper half of its word; the first input's offset lifts each of its
+    // bands above the second input's, which keeps no offset; the previews keep their own scale.
+    for (int band = 0; band < 5; ++band) {
+        QVERIFY(meanOf(setups, band) > 32768);
+        QVERIFY(meanOf(setups, 5 + band) > 32768);
+        QVERIFY(meanOf(setups, band) - meanOf(setups, 5 + band) > 2000);
     }
-    QVERIFY(meanOf(setups, 10) >= meanOf(setups, 4));
-    // The second input keeps its default band (2) and no offset.
-    QVERIFY(meanOf(setups, 5 + 2) > meanOf(setups, 5 + 4));
-    QVERIFY(meanOf(setups, 5 + 4) < 3000);
+    QVERIFY(meanOf(setups, 10) > 3000);
+    QVERIFY(meanOf(setups, 11) < 2000);
 
     // Back to supervision: measurement packets only.
     CMonitoringStatus supervise;

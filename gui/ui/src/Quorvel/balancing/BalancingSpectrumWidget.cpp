@@ -249,6 +249,11 @@ void BalancingSpectrumWidget::sendDiagnosis(unsigned configuration, unsigned dat
         QUORVEL_WARN_FAILED_CHECK_MSG("diagnosis stream not switched: operator panel locked");
         return;
     }
+    // So may the level: a key built under a higher one can still be clicked after it dropped.
+    if (!isViewStillGranted()) {
+        QUORVEL_WARN_FAILED_CHECK_MSG("diagnosis stream not switched: view not granted at this level");
+        return;
+    }
     CModuleParameters parameters = balancing()->getCachedModuleParameters();
     parameters.setConfigurationDiagnosis(configuration);
     parameters.setDatarateDiagnosis(common_messages::WORD(dataRate));

@@ -225,6 +225,11 @@ void DiagnosisWidget::sendDiagnosis(uint configuration, uint dataRate)
         QUORVEL_WARN_FAILED_CHECK_MSG("diagnosis stream command while the HMI is locked");
         return;
     }
+    // Nor while the level no longer shows the view: the button was enabled under a higher one.
+    if (!isViewStillGranted()) {
+        QUORVEL_WARN_FAILED_CHECK_MSG("diagnosis stream command refused: view not granted at this level");
+        return;
+    }
     CModuleParameters parameters = balancing()->getCachedModuleParameters();
     parameters.setConfigurationDiagnosis(configuration);
     parameters.setDatarateDiagnosis(static_cast<common_messages::WORD>(dataRate));

@@ -11,6 +11,7 @@
 #include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
 #include "gui/ui/src/Quorvel/balancing/BalancingBaseWidget.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationDataTreeView.h"
+#include "gui/ui/src/Quorvel/calibration/CalibrationGrantedSend.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "platform/application/BalancingApplication.h"
 #include "platform/application/DeviceInterface.h"
@@ -376,10 +377,21 @@ bool BalancingSettingsWidget::sendDataToDevice(int index)
         QUORVEL_WARN_FAILED_CHECK_MSG("settings send while the HMI is locked");
         return false;
     }
-    const bool sent = findValueTreeView(page);
-    if (!sent)
+    // The level may have dropped since the edits were made: the page sends what it still grants.
+    const std::unique_ptr<QObject> reported = deviceRecord(index);
+    const CalibrationGrantedSend::Result result = CalibrationGrantedSend::send(page, reported.get(), getLogger());
+    if (result == CalibrationGrantedSend::FAILED)
         QUORVEL_WARN(getLogger(), "send of tab %d failed", index);
-    return sent;
+    return result == CalibrationGrantedSend::SENT;
+}
+
+std::unique_ptr<QObject> BalancingSettingsWidget::deviceRecord(int index) const
+{
+    if (!m_pBalancing)
+        return nullptr;
+    if (index == TAB_SET_CONFIGURATION)
+        return std::make_unique<common_messages::balancing::CSet>(m_pBalancing->getCachedActiveSet());
+    return std::make_unique<common_messages::balancing::CModuleParameters>(m_pBalancing->getCachedModuleParameters());
 }
 
 // ---- owner answers

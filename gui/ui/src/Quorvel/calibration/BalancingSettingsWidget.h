@@ -138,6 +138,8 @@ private:
     bool sendDataToDevice(int index);
     // The model of the record tree shown on the tab; null for no tab.
     QAbstractItemModel* treeModelOfTab(int index) const;
+    // The record of the tab as the device last reported it; null while unbound.
+    std::unique_ptr<QObject> deviceRecord(int index) const;
     int cachedModuleState() const;
     void followBalancing();
     void unfollowBalancing();

@@ -398,13 +398,19 @@ void CalibrationDataTreeView::commitTreeData()
         emit sendDataAvailable(this);
 }
 
+CalibrationDataTreeView* valueTreeView(QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    auto* view = qobject_cast<CalibrationDataTreeView*>(widget);
+    return view ? view : widget->findChild<CalibrationDataTreeView*>(QStringLiteral("valueTreeView"));
+}
+
 bool findValueTreeView(QWidget* widget)
 {
     if (!widget)
         return false;
-    auto* view = qobject_cast<CalibrationDataTreeView*>(widget);
-    if (!view)
-        view = widget->findChild<CalibrationDataTreeView*>(QStringLiteral("valueTreeView"));
+    CalibrationDataTreeView* view = valueTreeView(widget);
     if (!view) {
         QUORVEL_WARN_FAILED_CHECK_MSG("no calibration tree view to send from");
         return false;

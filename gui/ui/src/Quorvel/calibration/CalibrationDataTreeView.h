@@ -184,6 +184,10 @@ private:
     bool m_takesFocus = true;
 };
 
+// The calibration tree view of an owner's widget: the widget itself when it is one, else its
+// descendant named "valueTreeView"; null without one.
+CalibrationDataTreeView* valueTreeView(QWidget* widget);
+
 // Makes the calibration tree view of an owner's widget send its record: the widget itself when it is
 // one, else its descendant named "valueTreeView". False without such a view or when nothing was sent.
 bool findValueTreeView(QWidget* widget);

@@ -10,9 +10,10 @@
 #include "core/WidgetStatusOverlay.h"
 #include "gui/ui/src/Middleware/general/GeneralTreeViewItemStyleWidget.h"
 #include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
-#include "gui/ui/src/Quorvel/calibration/CalibrationDataTreeView.h"
+#include "gui/ui/src/Quorvel/calibration/CalibrationGrantedSend.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "platform/application/DataMonitoringApplication.h"
+#include "platform/application/DataMonitoringModule.h"
 #include "platform/application/DeviceInterface.h"
 #include "platform/devicefinder/DeviceInfo.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -23,6 +24,8 @@
 #include <QPainter>
 
 namespace tovren::Quorvel::monitoring {
+
+using calibration::CalibrationGrantedSend;
 
 namespace {
 
@@ -520,33 +523,52 @@ void DataMonitoringSettingsWidget::customEvent(QEvent* event)
     }
     event->accept();
     const int index = m_pUi->tabWidget->currentIndex();
-    bool sent = false;
+    CalibrationGrantedSend::Result result = CalibrationGrantedSend::FAILED;
     {
         QMutexLocker lock(&m_updateMutex);
         m_sending = true;
-        sent = sendDataToDevice(static_cast<TabIndex>(index));
+        result = sendTab(static_cast<TabIndex>(index));
         m_sending = false;
     }
-    // Without this the operator's edit would vanish without a trace.
-    if (!sent)
+    // Without this the operator's edit would vanish without a trace; a record without edits had
+    // nothing to lose.
+    if (result != CalibrationGrantedSend::SENT && result != CalibrationGrantedSend::UNCHANGED)
         QUORVEL_WARN(getLogger(), "the data of tab %d were not sent", index);
     emit updateViewData(true);
 }
 
 bool DataMonitoringSettingsWidget::sendDataToDevice(TabIndex tab)
 {
+    return sendTab(tab) == CalibrationGrantedSend::SENT;
+}
+
+CalibrationGrantedSend::Result DataMonitoringSettingsWidget::sendTab(TabIndex tab)
+{
     if (!isValidTab(tab)) {
         QUORVEL_WARN_FAILED_CHECK();
-        return false;
+        return CalibrationGrantedSend::FAILED;
     }
     QWidget* page = m_pUi->tabWidget->widget(tab);
     if (!page)
-        return false;
+        return CalibrationGrantedSend::FAILED;
     if (isDeviceHMILocked()) {
         QUORVEL_WARN(getLogger(), "the device's HMI is locked, nothing is sent");
-        return false;
+        return CalibrationGrantedSend::FAILED;
     }
-    return calibration::findValueTreeView(page);
+    // The level may have dropped since the edits were made: the page sends what it still grants.
+    const std::unique_ptr<QObject> reported = deviceRecord(tab);
+    return CalibrationGrantedSend::send(page, reported.get(), getLogger());
+}
+
+std::unique_ptr<QObject> DataMonitoringSettingsWidget::deviceRecord(TabIndex tab) const
+{
+    if (!isBound())
+        return nullptr;
+    if (tab == TAB_AE_PARAMETER)
+        return std::make_unique<common_messages::monitoring::ae::CAEParameters>(m_pApplication->getCachedParameters());
+    // The set tree sends to the assigned module only.
+    const Application::DataMonitoringModule* module = m_pApplication->moduleById(m_assignedModule);
+    return module ? std::make_unique<common_messages::monitoring::CMonitoringSet>(module->getCachedActiveSet()) : nullptr;
 }
 
 void DataMonitoringSettingsWidget::mousePressEvent(QMouseEvent* event)

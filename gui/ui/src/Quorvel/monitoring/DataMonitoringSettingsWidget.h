@@ -3,6 +3,7 @@
 #include "gui/ui/src/Middleware/general/GeneralItemViewOwnerInterface.h"
 #include "gui/ui/src/Quorvel/ClickMenuSelectableBaseWidget.h"
 #include "gui/ui/src/Quorvel/TreeOwnerViewBehaviour.h"
+#include "gui/ui/src/Quorvel/calibration/CalibrationGrantedSend.h"
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
 #include "platform/application/Device.h"
 #include "platform/application/Enums.h"
@@ -161,6 +162,9 @@ protected:
 
 private:
     bool isBound() const { return m_pApplication != nullptr; }
+    calibration::CalibrationGrantedSend::Result sendTab(TabIndex tab);
+    // The record of the tab as the device last reported it; null while unbound or without a module.
+    std::unique_ptr<QObject> deviceRecord(TabIndex tab) const;
     // The current page is disabled or the device's HMI is locked.
     bool isLocked() const;
     void fillSwitchTabKey(menu::IButtonBar* bar);

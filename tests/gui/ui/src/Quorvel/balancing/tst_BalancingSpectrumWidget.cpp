@@ -182,12 +182,21 @@ void TestBalancingSpectrumWidget::startAndStopRecords_data()
     QTest::addColumn<QByteArray>("slot");
     QTest::addColumn<QList<int>>("sent");
     QTest::addColumn<int>("warnings");
-    QTest::newRow("start") << false << false << QByteArray("start") << QList<int>{6, 176} << 0;
-    QTest::newRow("start while started") << true << false << QByteArray("start") << QList<int>{} << 0;
-    QTest::newRow("stop") << true << false << QByteArray("stop") << QList<int>{0, 0} << 0;
-    QTest::newRow("stop while stopped") << false << false << QByteArray("stop") << QList<int>{} << 0;
-    QTest::newRow("start while locked") << false << true << QByteArray("start") << QList<int>{} << 1;
-    QTest::newRow("stop while locked") << true << true << QByteArray("stop") << QList<int>{} << 1;
+    // The level when the key is used; the view needs Service to be shown.
+    QTest::addColumn<int>("level");
+    const int developer = RightsManager::DEVELOPER;
+    QTest::newRow("start") << false << false << QByteArray("start") << QList<int>{6, 176} << 0 << developer;
+    QTest::newRow("start while started") << true << false << QByteArray("start") << QList<int>{} << 0 << developer;
+    QTest::newRow("stop") << true << false << QByteArray("stop") << QList<int>{0, 0} << 0 << developer;
+    QTest::newRow("stop while stopped") << false << false << QByteArray("stop") << QList<int>{} << 0 << developer;
+    QTest::newRow("start while locked") << false << true << QByteArray("start") << QList<int>{} << 1 << developer;
+    QTest::newRow("stop while locked") << true << true << QByteArray("stop") << QList<int>{} << 1 << developer;
+    QTest::newRow("start at Service") << false << false << QByteArray("start") << QList<int>{6, 176} << 0
+                                      << int(RightsManager::SERVICE);
+    QTest::newRow("start after the level dropped") << false << false << QByteArray("start") << QList<int>{} << 1
+                                                   << int(RightsManager::ADMINISTRATOR);
+    QTest::newRow("stop after the level dropped") << true << false << QByteArray("stop") << QList<int>{} << 1
+                                                  << int(RightsManager::OBSERVER);
 }
 
 void TestBalancingSpectrumWidget::startAndStopRecords()
@@ -197,9 +206,12 @@ void TestBalancingSpectrumWidget::startAndStopRecords()
     QFETCH(QByteArray, slot);
     QFETCH(QList<int>, sent);
     QFETCH(int, warnings);
+    QFETCH(int, level);
     SpectrumPage page(started);
     CModuleParameters before = page.balancing()->getCachedModuleParameters();
     page.device->lockHMI(locked);
+    page.f.fake.setAccessLevel(RightsManager::AccessLevel(level));
+    QCoreApplication::processEvents();
     const QStringList keysBefore = page.f.bar.commandKeys();
     LogCapture assertions(QStringLiteral("tovren.QtAssert"), log4cxx::Level::getWarn());
     QVERIFY(QMetaObject::invokeMethod(page.view, slot.constData()));

@@ -160,7 +160,7 @@ private slots:
         QFETCH(QString, choose);
         QFETCH(bool, click);
         QFETCH(Sent, sent);
-        BalancingPage page(ViewHelpers::VIEW_DIAGNOSIS, RightsManager::OPERATOR);
+        BalancingPage page(ViewHelpers::VIEW_DIAGNOSIS, RightsManager::DEVELOPER);
         if (elaborating)
             holdDiagnosis(page, 6, 176);
         if (!choose.isEmpty())
@@ -172,9 +172,46 @@ private slots:
         QCOMPARE(diagnosisView(page)->isElaborating(), elaborating);
     }
 
+    // The view is shown from the Developer level on; a click or a choice that arrives after the
+    // level dropped is refused like one on a locked panel.
+    void commandsRefusedAfterTheLevelDropped_data()
+    {
+        QTest::addColumn<bool>("elaborating");
+        QTest::addColumn<QString>("choose");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<Sent>("sent");
+        QTest::addColumn<int>("refusals");
+        QTest::newRow("start at Developer") << false << "" << int(RightsManager::DEVELOPER) << Sent{{6u, 176}} << 0;
+        QTest::newRow("start at Service") << false << "" << int(RightsManager::SERVICE) << Sent() << 1;
+        QTest::newRow("stop at Operator") << true << "" << int(RightsManager::OPERATOR) << Sent() << 1;
+        QTest::newRow("a choice while streaming, at Service")
+            << true << "XYFiltered" << int(RightsManager::SERVICE) << Sent() << 1;
+    }
+
+    void commandsRefusedAfterTheLevelDropped()
+    {
+        QFETCH(bool, elaborating);
+        QFETCH(QString, choose);
+        QFETCH(int, level);
+        QFETCH(Sent, sent);
+        QFETCH(int, refusals);
+        BalancingPage page(ViewHelpers::VIEW_DIAGNOSIS, RightsManager::DEVELOPER);
+        if (elaborating)
+            holdDiagnosis(page, 6, 176);
+        page.f.fake.setAccessLevel(RightsManager::AccessLevel(level));
+        QCoreApplication::processEvents();
+        LogCapture capture(QString::fromStdString(log4cxx::getQtAssertLogger()->getName()));
+        if (choose.isEmpty())
+            diagnosisView(page)->onStartStopClick();
+        else
+            child<QComboBox>(page, "comboBox_signalSource")->setCurrentText(choose);
+        QCOMPARE(sentDiagnosis(page), sent);
+        QCOMPARE(capture.messages(QStringLiteral("WARN")).size(), refusals);
+    }
+
     void deviceChoiceIsEchoedOnce()
     {
-        BalancingPage page(ViewHelpers::VIEW_DIAGNOSIS, RightsManager::OPERATOR);
+        BalancingPage page(ViewHelpers::VIEW_DIAGNOSIS, RightsManager::DEVELOPER);
         holdDiagnosis(page, 6, 176);
         holdDiagnosis(page, 4, 176);
         QCOMPARE(sentDiagnosis(page), (Sent{{4u, 176}}));
@@ -278,7 +315,7 @@ private slots:
         QFETCH(int, state);
         QFETCH(bool, locked);
         QFETCH(bool, enabled);
-        BalancingPage page(ViewHelpers::VIEW_DIAGNOSIS, RightsManager::OPERATOR);
+        BalancingPage page(ViewHelpers::VIEW_DIAGNOSIS, RightsManager::DEVELOPER);
         page.holdState(state);
         page.device->lockHMI(locked);
         QCoreApplication::processEvents();

@@ -12,6 +12,7 @@
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "tests/support/BalancingPage.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ShownRecordTree.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TimerProbe.h"
 
@@ -37,6 +38,7 @@ using tovren::Quorvel::reflectable::ReflectableDataSettingsWidgetTickerThread;
 using tovren::Quorvel::reflectable::ReflectableParameters;
 using tovren::test::BalancingPage;
 using tovren::test::LogCapture;
+using tovren::test::ShownRecordTree;
 using tovren::test::TimerProbe;
 
 namespace {
@@ -371,9 +373,11 @@ private slots:
         QFETCH(int, sent);
         QFETCH(int, refusals);
         QFETCH(int, failures);
-        BalancingPage page(ViewHelpers::VIEW_BALANCING_SETTINGS, RightsManager::OPERATOR, nullptr,
+        BalancingPage page(ViewHelpers::VIEW_BALANCING_SETTINGS, RightsManager::EXPERT, nullptr,
                            {{QStringLiteral("tovrenProperty_selectedTab"), 1}});
         select(page);
+        // An unchanged record is never sent: there is an edit to send.
+        QVERIFY(ShownRecordTree(tabs(page)->widget(1)).edit("averagingCount", 5));
         page.device->lockHMI(locked);
         BalancingSettingsWidget* view = settingsView(page);
         QSignalSpy updates(view, &BalancingSettingsWidget::updateViewData);
@@ -452,6 +456,93 @@ private slots:
         QCOMPARE(asserts.messages(QStringLiteral("WARN")).size(), refusals);
         QCOMPARE(viewLog.texts(QStringLiteral("WARN")).filter(QStringLiteral("send of tab 0 failed")).size(), failures);
         QCOMPARE(viewLog.messages(QStringLiteral("WARN")).size(), failures);
+    }
+
+    // What reaches the device is decided at the send by the level then: an edit it no longer grants
+    // stays out (warned of, still marked), the rest of the record goes; nothing goes without an edit.
+    void sendGrantsEditsAtTheLevelOfTheSend_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("editLevel");
+        QTest::addColumn<QVariantMap>("edits");
+        QTest::addColumn<int>("sendLevel");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QStringList>("keptMarked");
+        const QString sensitiveness = QStringLiteral("sensorParameters/unbalanceSensorSensitiveness");
+        const auto edits = [](std::initializer_list<std::pair<const char*, QVariant>> fields) {
+            QVariantMap map;
+            for (const auto& [path, value] : fields)
+                map.insert(QLatin1String(path), value);
+            return map;
+        };
+        QTest::newRow("Expert edit at Expert")
+            << 1 << int(RightsManager::EXPERT) << edits({{"averagingCount", 5}}) << int(RightsManager::EXPERT)
+            << "parameters averagingCount=5 sensitiveness=1" << QStringList();
+        QTest::newRow("Expert edit at Observer")
+            << 1 << int(RightsManager::EXPERT) << edits({{"averagingCount", 5}}) << int(RightsManager::OBSERVER)
+            << "nothing" << QStringList{"averagingCount"};
+        QTest::newRow("unchanged at Observer")
+            << 1 << int(RightsManager::OBSERVER) << edits({}) << int(RightsManager::OBSERVER) << "nothing"
+            << QStringList();
+        QTest::newRow("unchanged at Expert")
+            << 1 << int(RightsManager::EXPERT) << edits({}) << int(RightsManager::EXPERT) << "nothing" << QStringList();
+        QTest::newRow("Service edits at Expert: the Expert one goes")
+            << 1 << int(RightsManager::SERVICE)
+            << edits({{"averagingCount", 5}, {"sensorParameters/unbalanceSensorSensitiveness", 2.5}})
+            << int(RightsManager::EXPERT) << "parameters averagingCount=5 sensitiveness=1" << QStringList{sensitiveness};
+        QTest::newRow("Service edits at Service")
+            << 1 << int(RightsManager::SERVICE)
+            << edits({{"averagingCount", 5}, {"sensorParameters/unbalanceSensorSensitiveness", 2.5}})
+            << int(RightsManager::SERVICE) << "parameters averagingCount=5 sensitiveness=2.5" << QStringList();
+        QTest::newRow("set switch at Operator")
+            << 0 << int(RightsManager::OPERATOR) << edits({{"setNumber", 2}}) << int(RightsManager::OPERATOR)
+            << "switch 2" << QStringList();
+        QTest::newRow("set switch at Observer")
+            << 0 << int(RightsManager::OPERATOR) << edits({{"setNumber", 2}}) << int(RightsManager::OBSERVER)
+            << "nothing" << QStringList{"setNumber"};
+        QTest::newRow("set edit at Operator")
+            << 0 << int(RightsManager::EXPERT) << edits({{"name", QStringLiteral("edited")}})
+            << int(RightsManager::OPERATOR) << "nothing" << QStringList{"name"};
+        QTest::newRow("set edit at Expert")
+            << 0 << int(RightsManager::EXPERT) << edits({{"name", QStringLiteral("edited")}})
+            << int(RightsManager::EXPERT) << "set edited" << QStringList();
+    }
+
+    void sendGrantsEditsAtTheLevelOfTheSend()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, editLevel);
+        QFETCH(QVariantMap, edits);
+        QFETCH(int, sendLevel);
+        QFETCH(QString, sent);
+        QFETCH(QStringList, keptMarked);
+        BalancingPage page(ViewHelpers::VIEW_BALANCING_SETTINGS, RightsManager::AccessLevel(editLevel), nullptr,
+                           {{QStringLiteral("tovrenProperty_selectedTab"), tab}});
+        select(page);
+        const ShownRecordTree tree(tabs(page)->widget(tab));
+        for (auto field = edits.cbegin(); field != edits.cend(); ++field)
+            QVERIFY2(tree.edit(field.key().toLatin1(), field.value()), qPrintable(field.key()));
+        page.f.fake.setAccessLevel(RightsManager::AccessLevel(sendLevel));
+        QCoreApplication::processEvents();
+        LogCapture viewLog(QString::fromStdString(BalancingSettingsWidget::getLogger()->getName()));
+
+        settingsView(page)->sendWidgetData(tabs(page)->widget(tab));
+        QCoreApplication::processEvents();
+
+        QStringList reached;
+        for (const auto& parameters : page.balancing()->sentModuleParameters())
+            reached << QStringLiteral("parameters averagingCount=%1 sensitiveness=%2")
+                           .arg(parameters.averagingCount())
+                           .arg(parameters.sensorParameters()->unbalanceSensorSensitiveness());
+        for (int number : page.balancing()->switchRequests())
+            reached << QStringLiteral("switch %1").arg(number);
+        for (const auto& set : page.balancing()->sentSets())
+            reached << QStringLiteral("set %1").arg(set.name());
+        QCOMPARE(reached.join(QStringLiteral("; ")), sent == QLatin1String("nothing") ? QString() : sent);
+        const QStringList refused = viewLog.texts(QStringLiteral("WARN")).filter(QStringLiteral("is not sent"));
+        QCOMPARE(refused.size(), keptMarked.size());
+        for (const QString& path : keptMarked)
+            QVERIFY2(tree.isEdited(path.toLatin1()), qPrintable(path));
     }
 
     void ticksAreSkippedWhileTheMutexIsHeld_data()

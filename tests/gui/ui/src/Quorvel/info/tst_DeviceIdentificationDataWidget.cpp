@@ -195,10 +195,16 @@ void TestDeviceIdentificationDataWidget::softKeys_data()
     QTest::addColumn<Step>("step");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("unbound") << false << Step([](Rig&) {}) << QStringList{"0", "0", "0", "0", "none", "0"};
-    // The serial number stands at its minimum, 0.
-    QTest::newRow("number row at its minimum")
-        << true << Step([](Rig& rig) { QVERIFY(rig.selectRow("moduleSerialNumber")); })
-        << QStringList{"7 rep", "6 rep", "9 off", "8 rep", "refresh", "0"};
+    QTest::newRow("number row") << true << Step([](Rig& rig) { QVERIFY(rig.selectRow("moduleSerialNumber")); })
+                                << QStringList{"7 rep", "6 rep", "9 rep", "8 rep", "refresh", "0"};
+    // A device that reports the serial number at its minimum, 0.
+    QTest::newRow("number row at its minimum") << true << Step([](Rig& rig) {
+        common_messages::general::CIdentification identification = rig.device->getCachedIdentification();
+        identification.moduleIdentification()->setModuleSerialNumber(0);
+        rig.device->reportIdentification(identification);
+        QCoreApplication::processEvents();
+        QVERIFY(rig.selectRow("moduleSerialNumber"));
+    }) << QStringList{"7 rep", "6 rep", "9 off", "8 rep", "refresh", "0"};
     QTest::newRow("text row") << true << Step([](Rig& rig) { QVERIFY(rig.selectRow("deviceName")); })
                               << QStringList{"7 rep", "6 rep", "0 off", "0 off", "refresh", "0"};
     QTest::newRow("HMI locked") << true << Step([](Rig& rig) { rig.device->lockHMI(true); })

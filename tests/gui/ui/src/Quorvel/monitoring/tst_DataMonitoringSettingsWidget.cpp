@@ -1,8 +1,10 @@
 #include "gui/ui/src/Quorvel/monitoring/DataMonitoringSettingsWidget.h"
 #include "platform/application/DataMonitoringApplication.h"
 #include "platform/sim/SimDataMonitoringApplication.h"
+#include "platform/sim/SimDataMonitoringModule.h"
 #include "tests/support/EventTypeCounter.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ShownRecordTree.h"
 #include "tests/support/TimerProbe.h"
 #include "tests/support/TreeOwnerPage.h"
 
@@ -197,6 +199,8 @@ private slots:
     void receivedSetAsksForQueuedRefresh();
     void sendEvent_data();
     void sendEvent();
+    void sendGrantsEditsAtTheLevelOfTheSend_data();
+    void sendGrantsEditsAtTheLevelOfTheSend();
     void deviceAnsweringAtOnceDoesNotDeadlock();
     void ticksArriveAndAreDroppedWhileBusy_data();
     void ticksArriveAndAreDroppedWhileBusy();
@@ -420,6 +424,10 @@ void TestDataMonitoringSettingsWidget::sendEvent()
     QVERIFY(rig.ae());
     rig.answerAll();
     QCoreApplication::processEvents();
+    // An unchanged record is never sent: the AE parameters hold an edit.
+    rig.f.fake.setAccessLevel(tovren::Application::RightsManager::EXPERT);
+    QCoreApplication::processEvents();
+    QVERIFY(ShownRecordTree(rig.tabs()->widget(1)).edit("gain", 30.0));
     LogCapture log(QStringLiteral("tovren.Quorvel.monitoring.DataMonitoringSettingsWidget"));
     EventTypeCounter events(rig.ae(), static_cast<QEvent::Type>(DataMonitoringSettingsWidget::sendEventType()));
     QSignalSpy forced(rig.ae(), &DataMonitoringSettingsWidget::updateViewData);
@@ -441,6 +449,73 @@ void TestDataMonitoringSettingsWidget::sendEvent()
     QCOMPARE(log.texts(QStringLiteral("WARN")).filter(QStringLiteral("were not sent")).size(), notSent);
 }
 
+void TestDataMonitoringSettingsWidget::sendGrantsEditsAtTheLevelOfTheSend_data()
+{
+    using tovren::Application::RightsManager;
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("editLevel");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("sendLevel");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("Expert edit at Expert") << 1 << int(RightsManager::EXPERT) << QByteArray("gain") << QVariant(30.0)
+                                           << int(RightsManager::EXPERT) << "parameters gain=30" << false;
+    QTest::newRow("Expert edit at Observer") << 1 << int(RightsManager::EXPERT) << QByteArray("gain") << QVariant(30.0)
+                                             << int(RightsManager::OBSERVER) << "" << true;
+    QTest::newRow("unchanged at Observer") << 1 << int(RightsManager::OBSERVER) << QByteArray() << QVariant()
+                                           << int(RightsManager::OBSERVER) << "" << false;
+    QTest::newRow("unchanged set at Expert") << 0 << int(RightsManager::EXPERT) << QByteArray() << QVariant()
+                                             << int(RightsManager::EXPERT) << "" << false;
+    QTest::newRow("set switch at Operator") << 0 << int(RightsManager::OPERATOR) << QByteArray("setNumber")
+                                            << QVariant(2) << int(RightsManager::OPERATOR) << "switch 2" << false;
+    QTest::newRow("set switch at Observer") << 0 << int(RightsManager::OPERATOR) << QByteArray("setNumber")
+                                            << QVariant(2) << int(RightsManager::OBSERVER) << "" << true;
+}
+
+void TestDataMonitoringSettingsWidget::sendGrantsEditsAtTheLevelOfTheSend()
+{
+    QFETCH(int, tab);
+    QFETCH(int, editLevel);
+    QFETCH(QByteArray, field);
+    QFETCH(QVariant, value);
+    QFETCH(int, sendLevel);
+    QFETCH(QString, sent);
+    QFETCH(bool, refused);
+    Rig rig({{QStringLiteral("tovrenPropertyMonitoringModule"), 0}, {QStringLiteral("tovrenProperty_selectedTab"), tab}});
+    QVERIFY(rig.ae());
+    rig.answerAll();
+    rig.f.fake.setAccessLevel(tovren::Application::RightsManager::AccessLevel(editLevel));
+    QCoreApplication::processEvents();
+    const ShownRecordTree tree(rig.tabs()->widget(tab));
+    if (!field.isEmpty())
+        QVERIFY(tree.edit(field, value));
+    rig.f.fake.setAccessLevel(tovren::Application::RightsManager::AccessLevel(sendLevel));
+    QCoreApplication::processEvents();
+    LogCapture log(QStringLiteral("tovren.Quorvel.monitoring.DataMonitoringSettingsWidget"));
+    const int parametersBefore = rig.monitoring()->sentParameters().size();
+
+    rig.ae()->sendWidgetData(rig.tabs()->widget(tab));
+    QCoreApplication::sendPostedEvents(rig.ae(), DataMonitoringSettingsWidget::sendEventType());
+
+    QStringList reached;
+    const auto parameters = rig.monitoring()->sentParameters();
+    for (int i = parametersBefore; i < parameters.size(); ++i)
+        reached << QStringLiteral("parameters gain=%1").arg(parameters.at(i).gain());
+    const auto* module = rig.monitoring()->simModule(Enums::MonitoringModule1);
+    for (int number : module->switchRequests())
+        reached << QStringLiteral("switch %1").arg(number);
+    for (const auto& set : module->sentSets())
+        reached << QStringLiteral("set %1").arg(set.setNumber());
+    QCOMPARE(reached.join(QStringLiteral("; ")), sent);
+    const QStringList warnings = log.texts(QStringLiteral("WARN"));
+    QCOMPARE(warnings.filter(QStringLiteral("is not sent")).size(), refused ? 1 : 0);
+    // Nothing was lost without a word: a refused edit is told of and stays marked.
+    QCOMPARE(warnings.filter(QStringLiteral("were not sent")).size(), refused ? 1 : 0);
+    if (refused)
+        QVERIFY(tree.isEdited(field));
+}
+
 void TestDataMonitoringSettingsWidget::deviceAnsweringAtOnceDoesNotDeadlock()
 {
     // Bound to the eager device in place of the rig's own.
@@ -455,6 +530,10 @@ void TestDataMonitoringSettingsWidget::deviceAnsweringAtOnceDoesNotDeadlock()
     QCoreApplication::processEvents();
     QCOMPARE(rig.ae()->monitoringApplication(), static_cast<tovren::Application::DataMonitoringApplication*>(eager->eager()));
     rig.ae()->assignMonitoringModule(Enums::MonitoringModule1);
+    // An edit to send: an unchanged record does not reach the device.
+    rig.f.fake.setAccessLevel(tovren::Application::RightsManager::EXPERT);
+    QCoreApplication::processEvents();
+    QVERIFY(ShownRecordTree(rig.tabs()->currentWidget()).edit("gain", 30.0));
     QSignalSpy states(rig.ae(), &DataMonitoringSettingsWidget::moduleStateChangeReceived);
 
     rig.ae()->sendWidgetData(rig.tabs()->currentWidget());
@@ -591,6 +670,9 @@ void TestDataMonitoringSettingsWidget::lockedHmiRefusesEdits()
     QCOMPARE(rig.ae()->isEdible(), !locked);
     QCOMPARE(rig.ae()->isSwitchable(), !locked);
     QCOMPARE(rig.ae()->isBlocked(), locked);
+    rig.f.fake.setAccessLevel(tovren::Application::RightsManager::EXPERT);
+    QCoreApplication::processEvents();
+    QVERIFY(ShownRecordTree(rig.tabs()->widget(1)).edit("gain", 30.0));
     LogCapture log(QStringLiteral("tovren.Quorvel.monitoring.DataMonitoringSettingsWidget"));
     const int sentBefore = rig.monitoring()->sentParameters().size();
     QCOMPARE(rig.ae()->sendDataToDevice(DataMonitoringSettingsWidget::TAB_AE_PARAMETER), !locked);
