@@ -338,51 +338,43 @@ void BalancingSettingsWidget::customEvent(QEvent* event)
     }
     event->accept();
     const int index = m_pUi->tabWidget->currentIndex();
-    // The send already made is not repeated while the device has yet to confirm it: the source
-    // would only refuse it, and a timed-out wait lets the next commit send again.
-    if (TreeOwnerViewBehaviour::awaitsConfirmation(treeModelOfTab(index))) {
-        QUORVEL_DEBUG(getLogger(), "tab %d waits for the device to confirm its send", index);
-        return;
-    }
+    CalibrationGrantedSend::Result result = CalibrationGrantedSend::FAILED;
     {
         QMutexLocker lock(m_pUpdateMutex.get());
-        sendDataToDevice(index);
+        result = sendTab(index);
+    }
+    if (result == CalibrationGrantedSend::WAITING) {
+        QUORVEL_DEBUG(getLogger(), "tab %d waits for the device to confirm its send", index);
+        return;
     }
     emit updateViewData(true);
 }
 
-QAbstractItemModel* BalancingSettingsWidget::treeModelOfTab(int index) const
+bool BalancingSettingsWidget::sendDataToDevice(int index)
 {
-    switch (index) {
-    case TAB_SET_CONFIGURATION:
-        return m_pUi->tab1->valueTreeView()->model();
-    case TAB_SYSTEM_CONFIGURATION:
-        return m_pUi->tab2->model();
-    default:
-        return nullptr;
-    }
+    return sendTab(index) == CalibrationGrantedSend::SENT;
 }
 
-bool BalancingSettingsWidget::sendDataToDevice(int index)
+CalibrationGrantedSend::Result BalancingSettingsWidget::sendTab(int index)
 {
     if (!isTab(index)) {
         QUORVEL_WARN_FAILED_CHECK();
-        return false;
+        return CalibrationGrantedSend::FAILED;
     }
     QWidget* page = m_pUi->tabWidget->widget(index);
     if (!page)
-        return false;
+        return CalibrationGrantedSend::FAILED;
     // Edits by mouse and keyboard reach here as well as the soft keys: a locked HMI refuses them all.
     if (isDeviceHMILocked()) {
         QUORVEL_WARN_FAILED_CHECK_MSG("settings send while the HMI is locked");
-        return false;
+        return CalibrationGrantedSend::FAILED;
     }
     // The level may have dropped since the edits were made: the page sends what it still grants.
     const std::unique_ptr<QObject> reported = deviceRecord(index);
     const CalibrationGrantedSend::Result result = CalibrationGrantedSend::send(page, reported.get(), getLogger());
     if (result == CalibrationGrantedSend::FAILED)
         QUORVEL_WARN(getLogger(), "send of tab %d failed", index);
-    return result == CalibrationGrantedSend::SENT;
+    return result;
 }
 
 std::unique_ptr<QObject> BalancingSettingsWidget::deviceRecord(int index) const

@@ -3,6 +3,7 @@
 #include "gui/ui/src/Middleware/general/GeneralItemViewOwnerInterface.h"
 #include "gui/ui/src/Quorvel/ClickMenuSelectableBaseWidget.h"
 #include "gui/ui/src/Quorvel/TreeOwnerViewBehaviour.h"
+#include "gui/ui/src/Quorvel/calibration/CalibrationGrantedSend.h"
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
 #include "platform/application/Device.h"
 #include "platform/common_messages/balancing/CSet.h"
@@ -136,8 +137,7 @@ private:
     void fillSwitchKey(menu::IButtonBar* bar, bool disabled);
     void selectWidget(bool selected);
     bool sendDataToDevice(int index);
-    // The model of the record tree shown on the tab; null for no tab.
-    QAbstractItemModel* treeModelOfTab(int index) const;
+    CalibrationGrantedSend::Result sendTab(int index);
     // The record of the tab as the device last reported it; null while unbound.
     std::unique_ptr<QObject> deviceRecord(int index) const;
     int cachedModuleState() const;

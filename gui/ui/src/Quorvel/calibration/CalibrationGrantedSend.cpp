@@ -6,6 +6,7 @@
 #include "gui/ui/src/Middleware/reflectable/ReflectableData.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableDataTreePopulator.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableParameters.h"
+#include "gui/ui/src/Quorvel/TreeOwnerViewBehaviour.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationDataTreeView.h"
 #include "platform/application/RightsManager.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -146,6 +147,10 @@ CalibrationGrantedSend::Result CalibrationGrantedSend::send(QWidget* page, const
         QUORVEL_WARN_FAILED_CHECK_MSG("no record tree to send from");
         return FAILED;
     }
+    // The send already made is not repeated while the device has yet to confirm it: the source would
+    // only refuse it, and a wait that times out lets the next commit send again.
+    if (TreeOwnerViewBehaviour::awaitsConfirmation(tree.model))
+        return WAITING;
     QVector<QModelIndex> edited;
     collectEdited(tree.model, QModelIndex(), edited);
     if (edited.isEmpty())

@@ -10,7 +10,8 @@ namespace tovren::Quorvel::calibration {
 // The send of a settings page's record tree as the operator's access level stands when the record
 // goes out, not as it stood when the values were edited: a level can drop between the edit and the
 // send (a timed commit, a posted event). Edits the level no longer grants stay out of the record and
-// keep their marks; a record without edits is not sent at all. Both settings views send through it.
+// keep their marks; a record without edits is not sent at all, nor one whose last send the device
+// has yet to confirm. Both settings views send through it.
 class CalibrationGrantedSend
 {
 public:
@@ -18,9 +19,11 @@ public:
         SENT,
         // No row of the tree differs from what the device reported.
         UNCHANGED,
+        // The tree's last send still waits for the device's confirmation: nothing sent again.
+        WAITING,
         // Every edit needs a level the operator no longer holds: nothing sent, each one warned of.
         NOT_GRANTED,
-        // The tree did not send: none found, a wait for the device still running, or refused.
+        // The tree did not send: none found, or refused.
         FAILED
     };
 

@@ -530,9 +530,13 @@ void DataMonitoringSettingsWidget::customEvent(QEvent* event)
         result = sendTab(static_cast<TabIndex>(index));
         m_sending = false;
     }
+    if (result == CalibrationGrantedSend::WAITING) {
+        QUORVEL_DEBUG(getLogger(), "tab %d waits for the device to confirm its send", index);
+        return;
+    }
     // Without this the operator's edit would vanish without a trace; a record without edits had
     // nothing to lose.
-    if (result != CalibrationGrantedSend::SENT && result != CalibrationGrantedSend::UNCHANGED)
+    if (result == CalibrationGrantedSend::NOT_GRANTED || result == CalibrationGrantedSend::FAILED)
         QUORVEL_WARN(getLogger(), "the data of tab %d were not sent", index);
     emit updateViewData(true);
 }

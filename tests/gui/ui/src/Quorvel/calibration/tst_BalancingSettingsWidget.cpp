@@ -353,8 +353,9 @@ private slots:
         // The tree still shows the sent values as edited and announces them again: not sent twice.
         QTest::newRow("again before the device answered: not sent again")
             << false << true << 2 << nothing << 1 << 1 << 0 << 0;
-        QTest::newRow("again after the device answered: sent again")
-            << false << true << 2 << PageStep(&answerAll) << 2 << 2 << 0 << 0;
+        // The answer replaces the tree's record with the device's: no edit is left to send.
+        QTest::newRow("again after the device answered: nothing left to send")
+            << false << true << 2 << PageStep(&answerAll) << 2 << 1 << 0 << 0;
         QTest::newRow("again after the wait ran out: sent again")
             << false << true << 2 << PageStep([](BalancingPage& page) {
                    auto* source = tabs(page)->widget(1)->findChild<ReflectableParameters*>();

@@ -201,6 +201,7 @@ private slots:
     void sendEvent();
     void sendGrantsEditsAtTheLevelOfTheSend_data();
     void sendGrantsEditsAtTheLevelOfTheSend();
+    void sendWaitingForTheDeviceIsNotRepeated();
     void deviceAnsweringAtOnceDoesNotDeadlock();
     void ticksArriveAndAreDroppedWhileBusy_data();
     void ticksArriveAndAreDroppedWhileBusy();
@@ -514,6 +515,37 @@ void TestDataMonitoringSettingsWidget::sendGrantsEditsAtTheLevelOfTheSend()
     QCOMPARE(warnings.filter(QStringLiteral("were not sent")).size(), refused ? 1 : 0);
     if (refused)
         QVERIFY(tree.isEdited(field));
+}
+
+void TestDataMonitoringSettingsWidget::sendWaitingForTheDeviceIsNotRepeated()
+{
+    Rig rig({{QStringLiteral("tovrenPropertyMonitoringModule"), 0}});
+    QVERIFY(rig.ae());
+    rig.answerAll();
+    QCoreApplication::processEvents();
+    rig.f.fake.setAccessLevel(tovren::Application::RightsManager::EXPERT);
+    QCoreApplication::processEvents();
+    rig.tabs()->setCurrentIndex(1);
+    QVERIFY(ShownRecordTree(rig.tabs()->widget(1)).edit("gain", 30.0));
+    LogCapture log(QStringLiteral("tovren.Quorvel.monitoring.DataMonitoringSettingsWidget"));
+    const int sentBefore = rig.monitoring()->sentParameters().size();
+    const auto send = [&rig] {
+        rig.ae()->sendWidgetData(rig.tabs()->widget(1));
+        QCoreApplication::sendPostedEvents(rig.ae(), DataMonitoringSettingsWidget::sendEventType());
+    };
+
+    send();
+    // The commit beat announces again before the device answered the first send.
+    send();
+    QCOMPARE(rig.monitoring()->sentParameters().size() - sentBefore, 1);
+    QVERIFY2(log.texts(QStringLiteral("WARN")).isEmpty(), qPrintable(log.texts().join('\n')));
+
+    // Once answered, the next edit goes out again.
+    rig.answerAll();
+    QCoreApplication::processEvents();
+    QVERIFY(ShownRecordTree(rig.tabs()->widget(1)).edit("gain", 31.0));
+    send();
+    QCOMPARE(rig.monitoring()->sentParameters().size() - sentBefore, 2);
 }
 
 void TestDataMonitoringSettingsWidget::deviceAnsweringAtOnceDoesNotDeadlock()
