@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <complex>
+#include <functional>
 #include <cstring>
 #include <vector>
 
@@ -115,18 +116,21 @@ void load(ComplexArray& values, const std::vector<double>& samples)
         values[i] = Complex(samples[i], 0.0);
 }
 
-// Nanoseconds per call, the best of a few rounds so that a busy machine spoils as little as it can.
-template <typename Work>
-double nanosecondsPerCall(Work work)
+// Nanoseconds per call of each work, the best of many short rounds. The works take turns round by
+// round, so that a busy spell of the machine falls on all of them alike and each keeps the rounds
+// it ran undisturbed.
+std::vector<double> nanosecondsPerCall(const std::vector<std::function<void()>>& works)
 {
-    constexpr int calls = 4000;
-    double best = 1e300;
-    for (int round = 0; round < 7; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < calls; ++i)
-            work();
-        const auto stop = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::nano>(stop - start).count() / calls);
+    constexpr int calls = 500;
+    std::vector<double> best(works.size(), 1e300);
+    for (int round = 0; round < 60; ++round) {
+        for (std::size_t w = 0; w < works.size(); ++w) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < calls; ++i)
+                works[w]();
+            const auto stop = std::chrono::steady_clock::now();
+            best[w] = std::min(best[w], std::chrono::duration<double, std::nano>(stop - start).count() / calls);
+        }
     }
     return best;
 }
@@ -186,22 +190,30 @@ void BenchSpectrum::transformAgainstFftw()
 
     // The transform works in place, so each call starts from a fresh copy; the copy is timed alone
     // and taken off.
-    const double copy = nanosecondsPerCall([&] { std::memcpy(values.data(), input.data(), sizeof(Complex) * N); });
-    const double ours = nanosecondsPerCall([&] {
-        std::memcpy(values.data(), input.data(), sizeof(Complex) * N);
-        fft(values, Exponent);
-    }) - copy;
+    const auto fresh = [&] { std::memcpy(values.data(), input.data(), sizeof(Complex) * N); };
     const FftPlan blockPlan(Exponent);
-    const double planned = nanosecondsPerCall([&] {
-        std::memcpy(values.data(), input.data(), sizeof(Complex) * N);
-        blockPlan.transform(values);
-    }) - copy;
     const RealInputFftPlan realInputPlan(Exponent);
-    const double realInput = nanosecondsPerCall([&] {
-        std::memcpy(values.data(), input.data(), sizeof(Complex) * N);
-        realInputPlan.transform(values);
-    }) - copy;
-    const double theirs = nanosecondsPerCall([&] { plan.run(); });
+    const std::vector<double> times = nanosecondsPerCall({
+        fresh,
+        [&] {
+            fresh();
+            fft(values, Exponent);
+        },
+        [&] {
+            fresh();
+            blockPlan.transform(values);
+        },
+        [&] {
+            fresh();
+            realInputPlan.transform(values);
+        },
+        [&] { plan.run(); },
+    });
+    const double copy = times[0];
+    const double ours = times[1] - copy;
+    const double planned = times[2] - copy;
+    const double realInput = times[3] - copy;
+    const double theirs = times[4];
     qInfo("N = %d: spectrum::fft %.0f ns, complex FftPlan %.0f ns, real-input plan %.0f ns, FFTW r2c %.0f ns; "
           "ratios to FFTW %.2f, %.2f and %.2f (copy of the input %.0f ns, taken off)",
           N, ours, planned, realInput, theirs, ours / theirs, planned / theirs, realInput / theirs, copy);
