@@ -24,6 +24,7 @@ public:
             type.m_enumType = type.m_property.isEnumType();
             type.m_flagType = type.m_property.isFlagType();
             type.m_writable = type.m_property.isWritable();
+            type.m_texts = ReflectablePropertyTexts(metaObject->className(), type.m_property.name());
             const int byName = metaObject->indexOfProperty(type.m_property.name());
             if (byName >= 0 && byName < m_count)
                 type.m_pReadByName = &m_pProperties[byName];

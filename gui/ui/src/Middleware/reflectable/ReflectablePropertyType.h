@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ui/src/Middleware/reflectable/ReflectablePropertyTexts.h"
+
 #include <QMetaProperty>
 #include <QVariant>
 
@@ -69,6 +71,10 @@ public:
     // The record's value as QObject::property() reads it by this property's name.
     QVariant read(const QObject* record) const;
 
+    // The texts cut from the property's translated name, in the context of the class it was
+    // resolved for.
+    const ReflectablePropertyTexts& texts() const { return m_texts; }
+
     ReflectablePropertyType(const ReflectablePropertyType&) = delete;
     ReflectablePropertyType& operator=(const ReflectablePropertyType&) = delete;
 
@@ -88,6 +94,7 @@ private:
     LateType m_userType;
     // The registered type of an enum, looked up by the enum's qualified name.
     LateType m_registeredEnumType;
+    ReflectablePropertyTexts m_texts;
 };
 
 } // namespace tovren::Quorvel::reflectable

@@ -17,21 +17,6 @@ namespace {
 
 using Node = general::GeneralTreeNodeHandlerInterface;
 
-// Names are translated in the context of the record class that declares them.
-QString translatedName(const QObject* record, const char* propertyName)
-{
-    return QCoreApplication::translate(record->metaObject()->className(), propertyName);
-}
-
-// The part of text after its first separator, up to the next one; empty without a separator.
-QString annotation(const QString& text, QChar opening, QChar closing)
-{
-    QString part = text.split(opening).value(1).trimmed();
-    if (!part.isEmpty())
-        part.remove(closing);
-    return part;
-}
-
 QVariant enumText(const general::GeneralDataClass* item, const ReflectablePropertyType& property)
 {
     // Compared as an int: a device may report a value that is none of the enum's.
@@ -87,8 +72,7 @@ QVariant propertyNameText(const QObject* record, int propertyIndex)
         QUORVEL_WARN_FAILED_CHECK_MSG("name of a property that is not there");
         return QVariant();
     }
-    const QString name = translatedName(record, property->name());
-    return name.section(QLatin1Char('['), 0, 0).section(QLatin1Char('{'), 0, 0).trimmed();
+    return property->texts().nameText();
 }
 
 QVariant valueText(const general::GeneralDataClass* item)
@@ -108,8 +92,7 @@ QVariant groupValueText(const general::GeneralDataClass* item)
     const ReflectablePropertyType* property = itemPropertyType(item, PropertyCheck::Typed);
     if (!property)
         return QVariant();
-    const QString name = translatedName(item->dataObject(), property->name()).section(QLatin1Char('['), 0, 0);
-    return annotation(name, QLatin1Char('{'), QLatin1Char('}'));
+    return property->texts().groupValueText();
 }
 
 QVariant itemUnitText(const general::GeneralDataClass* item)
@@ -132,8 +115,7 @@ QVariant itemUnitText(const general::GeneralDataClass* item)
     const ReflectablePropertyType* property = itemPropertyType(item, PropertyCheck::Typed);
     if (!property)
         return QVariant();
-    const QString name = QCoreApplication::translate(context.constData(), property->name());
-    return annotation(name, QLatin1Char('['), QLatin1Char(']'));
+    return property->texts().unitText(context);
 }
 
 QVariant columnText(const general::GeneralDataClass* item, int column)
