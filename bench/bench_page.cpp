@@ -1,13 +1,24 @@
+// Saving, loading and switching a page, with stub views or with the real views a page holds (bar
+// views, the XY diagram, the balancing set pages, the AE graph, labels) bound to simulated devices,
+// and saving with and without writing the settings file.
+
 #include "core/BaseWidget.h"
+#include "core/ViewHelpers.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
+#include "platform/sim/SimDataMonitoringApplication.h"
+#include "platform/sim/SimDevice.h"
+#include "platform/sim/SimMonitoringStream.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestViews.h"
 
+#include <QFileInfo>
 #include <QtTest>
 
+using tovren::Application::RightsManager;
 using tovren::Quorvel::BaseWidget;
 using tovren::Quorvel::OXMAWidget;
+using tovren::Quorvel::ViewHelpers;
 using tovren::test::PageFixture;
 using tovren::test::TestViews;
 
@@ -32,65 +43,189 @@ void storePages(PageFixture& f, int count)
     }
 }
 
+constexpr quint32 balancingDevice = 0x410;
+constexpr quint32 monitoringDevice = 0x520;
+
+// The real views of a page, in turn; each bound to the device that serves it.
+struct RealView
+{
+    int viewId;
+    quint32 device;
+    QVariantMap options;
+};
+
+const RealView realViews[] = {
+    {ViewHelpers::VIEW_LOGARITHMIC_BALANCING, balancingDevice, {}},
+    {ViewHelpers::VIEW_LINEAR_BAR_GRAPH_BALANCING, balancingDevice, {}},
+    {ViewHelpers::VIEW_BAL_XY, balancingDevice, {}},
+    {ViewHelpers::VIEW_BALANCING_SETTINGS, balancingDevice, {}},
+    {ViewHelpers::VIEW_AE_GRAPH, monitoringDevice, {{QStringLiteral("tovrenPropertyMonitoringModule"), 0}}},
+    {ViewHelpers::VIEW_DATA_LABEL, balancingDevice, {}},
+    {ViewHelpers::VIEW_CUSTOM_LABEL, 0, {{QStringLiteral("tovrenProperty_labelText"), QStringLiteral("Station 4")}}},
+};
+
+enum class Views { Stub, Real };
+
+// A page fixture with a connected KTR410 and KTR520 whose monitoring stream stands still, and pages 1
+// and 2 stored with count views of the kind: the real views in turn, or only the one of realViews at
+// onlyView.
+struct Pages
+{
+    Pages(Views kind, int count, int onlyView = -1)
+        : f(RightsManager::SERVICE)
+    {
+        if (kind == Views::Stub) {
+            storePages(f, count);
+        } else {
+            f.fake.addDevice(balancingDevice)->connectDevice();
+            monitoring = f.fake.addDevice(monitoringDevice, QStringLiteral("KTR520"));
+            if (auto* sim = monitoring->simDataMonitoring())
+                sim->stream()->setClock([] { return qint64(0); });
+            monitoring->connectDevice();
+            for (int page = 1; page <= 2; ++page) {
+                for (int k = 0; k < count; ++k) {
+                    const RealView& view = realViews[onlyView >= 0 ? onlyView : k % int(std::size(realViews))];
+                    QVariantMap keys = view.options;
+                    if (view.device != 0)
+                        keys.insert(QStringLiteral("tovrenCommunication"), quint64(view.device));
+                    f.storeView(page, k, view.viewId, QRect((k % 10) * 130, (k / 10) * 110, 120, 100), keys);
+                }
+            }
+        }
+        f.start();
+        QCoreApplication::processEvents();
+    }
+    ~Pages()
+    {
+        if (monitoring && monitoring->simDataMonitoring())
+            monitoring->simDataMonitoring()->stream()->stop();
+        f.destroyPage();
+    }
+
+    PageFixture f;
+    tovren::Application::sim::SimDevicePtr monitoring;
+};
+
+const char* kindName(Views kind)
+{
+    return kind == Views::Stub ? "stub views" : "real views";
+}
+
 } // namespace
 
-// Saving, loading and switching pages of 30 and of 120 views; the cost grows with the number of views.
+Q_DECLARE_METATYPE(Views)
+
+// Saving, loading and switching pages of 30 and of 120 views; the cost should grow with the number
+// of views and no faster. Loading and switching include the events they leave queued, since the page
+// is not shown before those ran.
 class BenchPage : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void save_data() { views(); }
+    void save_data();
     void save();
     void load_data() { views(); }
     void load();
     void switchPage_data() { views(); }
     void switchPage();
+    void loadOneKind_data();
+    void loadOneKind();
 
 private:
     static void views()
     {
+        QTest::addColumn<Views>("kind");
         QTest::addColumn<int>("count");
-        QTest::newRow("30 views") << 30;
-        QTest::newRow("120 views") << 120;
+        for (const Views kind : {Views::Stub, Views::Real}) {
+            for (int count : {30, 120})
+                QTest::addRow("%d %s", count, kindName(kind)) << kind << count;
+        }
     }
 };
 
-void BenchPage::save()
+void BenchPage::save_data()
 {
-    QFETCH(int, count);
-    PageFixture f;
-    storePages(f, count);
-    f.start();
-    QCOMPARE(f.page->pageWidgets().size(), count);
-    QBENCHMARK {
-        f.page->saveActualPage(false);
+    QTest::addColumn<Views>("kind");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("writeFile");
+    for (const bool writeFile : {false, true}) {
+        for (const Views kind : {Views::Stub, Views::Real}) {
+            for (int count : {30, 120})
+                QTest::addRow("%d %s, %s", count, kindName(kind), writeFile ? "file written" : "file not written")
+                    << kind << count << writeFile;
+        }
     }
 }
 
+void BenchPage::save()
+{
+    QFETCH(Views, kind);
+    QFETCH(int, count);
+    QFETCH(bool, writeFile);
+    Pages pages(kind, count);
+    OXMAWidget* page = pages.f.page;
+    QCOMPARE(page->pageWidgets().size(), count);
+    QBENCHMARK {
+        page->saveActualPage(writeFile);
+    }
+    // The written file holds every view.
+    if (writeFile) {
+        QVERIFY(QFileInfo(pages.f.fake.settingsFile()).size() > 0);
+        QCOMPARE(pages.f.store()->childGroups(QStringLiteral("Page1")).size(), count);
+    }
+}
+
+namespace {
+
+// Loads page 1 again and again, with the events the load leaves queued.
+void benchmarkLoad(Pages& pages, int count)
+{
+    OXMAWidget* page = pages.f.page;
+    QBENCHMARK {
+        page->clearActualPage();
+        page->loadPage(1);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(page->pageWidgets().size(), count);
+}
+
+} // namespace
+
 void BenchPage::load()
 {
+    QFETCH(Views, kind);
     QFETCH(int, count);
-    PageFixture f;
-    storePages(f, count);
-    f.start();
-    QBENCHMARK {
-        f.page->clearActualPage();
-        f.page->loadPage(1);
-    }
-    QCOMPARE(f.page->pageWidgets().size(), count);
+    Pages pages(kind, count);
+    benchmarkLoad(pages, count);
 }
 
 void BenchPage::switchPage()
 {
+    QFETCH(Views, kind);
     QFETCH(int, count);
-    PageFixture f;
-    storePages(f, count);
-    f.start();
+    Pages pages(kind, count);
+    OXMAWidget* page = pages.f.page;
     QBENCHMARK {
-        f.page->switchPage(f.page->getPageNumber() == 1 ? 2 : 1);
+        page->switchPage(page->getPageNumber() == 1 ? 2 : 1);
+        QCoreApplication::processEvents();
     }
-    QCOMPARE(f.page->pageWidgets().size(), count);
+    QCOMPARE(page->pageWidgets().size(), count);
+}
+
+// Loading a page of 30 views of one kind, to tell which views the load of a mixed page waits for.
+void BenchPage::loadOneKind_data()
+{
+    QTest::addColumn<int>("view");
+    for (int k = 0; k < int(std::size(realViews)); ++k)
+        QTest::addRow("30 views of id %d", realViews[k].viewId) << k;
+}
+
+void BenchPage::loadOneKind()
+{
+    QFETCH(int, view);
+    Pages pages(Views::Real, 30, view);
+    benchmarkLoad(pages, 30);
 }
 
 QUORVEL_TEST_MAIN(BenchPage)

@@ -1,5 +1,6 @@
 // The parameter-tree model against a QStandardItemModel of the same shape: walking every index
-// through index, parent and rowCount, and reading the display texts of all three columns.
+// through index, parent and rowCount, reading the display texts of all three columns, and painting
+// an expanded tree view of 600 x 800 pixels of each.
 
 #include "gui/ui/src/Middleware/general/GeneralCursorTreeData.h"
 #include "gui/ui/src/Middleware/general/GeneralDataClass.h"
@@ -7,13 +8,17 @@
 #include "gui/ui/src/Middleware/general/GeneralTreeDataModel.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableData.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableHeaderData.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataAppearance.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataHandler.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeNodeHandler.h"
 #include "platform/common_messages/balancing/CSet.h"
 #include "platform/common_messages/monitoring/ae/CAEParameters.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QStandardItemModel>
+#include <QTreeView>
 #include <QtTest>
 
 #include <algorithm>
@@ -29,7 +34,9 @@ using tovren::Quorvel::general::GeneralDataClassTreeCursor;
 using tovren::Quorvel::general::GeneralTreeDataModel;
 using tovren::Quorvel::reflectable::ReflectableData;
 using tovren::Quorvel::reflectable::ReflectableHeaderData;
+using tovren::Quorvel::reflectable::ReflectableTreeDataAppearance;
 using tovren::Quorvel::reflectable::ReflectableTreeDataHandler;
+using tovren::Quorvel::reflectable::ReflectableTreeNodeHandler;
 
 namespace {
 
@@ -161,8 +168,10 @@ double bestMicroseconds(const std::function<void()>& walk)
 class ThreeColumnModel : public GeneralTreeDataModel
 {
 public:
-    ThreeColumnModel(ReflectableTreeDataHandler* handler, GeneratedTree* tree)
-        : GeneralTreeDataModel(nullptr, nullptr, handler, nullptr, tree)
+    ThreeColumnModel(ReflectableTreeDataHandler* handler, GeneratedTree* tree,
+                     ReflectableTreeNodeHandler* nodeHandler = nullptr,
+                     ReflectableTreeDataAppearance* appearance = nullptr)
+        : GeneralTreeDataModel(nullptr, nodeHandler, handler, appearance, tree)
     {
         setFixedColumnCount(columns);
     }
@@ -209,6 +218,47 @@ struct Models
     QStandardItemModel standard;
 };
 
+// Both models of one shape shown in expanded tree views, the record tree with the handlers and the
+// appearance the calibration views give it.
+struct Views
+{
+    explicit Views(const Shape& shape)
+        : tree(shape)
+        , nodeHandler(nullptr)
+        , handler(nullptr, &treeView)
+        , appearance(nullptr, &treeView)
+        , treeModel(&handler, &tree, &nodeHandler, &appearance)
+    {
+        fillStandardModel(standard, shape);
+        treeView.setModel(&treeModel);
+        standardView.setModel(&standard);
+        for (QTreeView* view : {&treeView, &standardView}) {
+            view->resize(600, 800);
+            view->expandAll();
+            paint(*view);
+        }
+    }
+
+    QTreeView& view(Kind kind) { return kind == Kind::RecordTree ? treeView : standardView; }
+
+    // The whole view into an image; answers a pixel so the paint cannot be left out.
+    static QRgb paint(QTreeView& view)
+    {
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        view.render(&image);
+        return image.pixel(image.width() / 2, image.height() / 2);
+    }
+
+    QTreeView treeView;
+    QTreeView standardView;
+    GeneratedTree tree;
+    ReflectableTreeNodeHandler nodeHandler;
+    ReflectableTreeDataHandler handler;
+    ReflectableTreeDataAppearance appearance;
+    ThreeColumnModel treeModel;
+    QStandardItemModel standard;
+};
+
 const Shape smallShape{5, 6, 9};
 const Shape largeShape{10, 12, 9};
 const Kind kinds[] = {Kind::RecordTree, Kind::Standard};
@@ -218,8 +268,9 @@ const Kind kinds[] = {Kind::RecordTree, Kind::Standard};
 Q_DECLARE_METATYPE(Shape)
 Q_DECLARE_METATYPE(Kind)
 
-// Printed by ratios: the walks of each model at both sizes, timed in the same run, as ratios to the
-// QStandardItemModel and as growth from the small tree to the large one.
+// Printed by ratios: the walks and the paint of each model at both sizes, timed in the same run, as
+// ratios to the QStandardItemModel and as growth from the small tree to the large one (the paint
+// shows what fits into the view, so it should hardly grow).
 class BenchTreeModel : public QObject
 {
     Q_OBJECT
@@ -262,8 +313,8 @@ void BenchTreeModel::walks()
 
 void BenchTreeModel::ratios()
 {
-    // [size][kind][structure, display]
-    double figures[2][2][2] = {};
+    // [size][kind][structure, display, paint]
+    double figures[2][2][3] = {};
     const Shape shapes[] = {smallShape, largeShape};
     for (int size = 0; size < 2; ++size) {
         const Models models(shapes[size]);
@@ -274,13 +325,19 @@ void BenchTreeModel::ratios()
             figures[size][kind][0] = bestMicroseconds([&] { structuralWalk(model, QModelIndex()); });
             figures[size][kind][1] = bestMicroseconds([&] { displayWalk(model, QModelIndex()); });
         }
+        Views views(shapes[size]);
+        for (int kind = 0; kind < 2; ++kind) {
+            QTreeView& view = views.view(kinds[kind]);
+            figures[size][kind][2] = bestMicroseconds([&] { Views::paint(view); });
+        }
     }
     const double growth = double(largeShape.items()) / smallShape.items();
+    const char* const walkNames[] = {"structure", "display", "paint"};
     for (int kind = 0; kind < 2; ++kind) {
-        for (int walk = 0; walk < 2; ++walk) {
+        for (int walk = 0; walk < 3; ++walk) {
             qInfo("%-26s %-9s %5d items %10.0f us (x%7.1f QStandardItemModel), %5d items %10.0f us "
                   "(x%7.1f); growth x%.1f for x%.2f items",
-                  kindName(kinds[kind]), walk ? "display" : "structure", smallShape.items(), figures[0][kind][walk],
+                  kindName(kinds[kind]), walkNames[walk], smallShape.items(), figures[0][kind][walk],
                   figures[0][kind][walk] / figures[0][1][walk], largeShape.items(), figures[1][kind][walk],
                   figures[1][kind][walk] / figures[1][1][walk], figures[1][kind][walk] / figures[0][kind][walk],
                   growth);

@@ -1,6 +1,7 @@
 #include "gui/ui/src/Middleware/reflectable/ReflectableData.h"
 
 #include "gui/ui/src/Middleware/reflectable/ReflectableItemValue.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectablePropertyType.h"
 
 #include "gui/ui/src/Middleware/reflectable/ReflectableTypeNames.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -102,25 +103,24 @@ void ReflectableData::objectDestroyed(QObject* object)
 
 bool ReflectableData::isEnumeration() const
 {
-    QMetaProperty property;
-    return itemProperty(this, &property, PropertyCheck::Typed) && property.isEnumType();
+    const ReflectablePropertyType* property = itemPropertyType(this, PropertyCheck::Typed);
+    return property && property->isEnumType();
 }
 
 bool ReflectableData::isNumeric() const
 {
-    QMetaProperty property;
-    if (!itemProperty(this, &property, PropertyCheck::Typed))
+    const ReflectablePropertyType* property = itemPropertyType(this, PropertyCheck::Typed);
+    if (!property)
         return false;
     // An enum is an int whether or not its type has been registered yet (only then it reports its own).
-    const int type = property.isEnumType() ? int(QMetaType::Int) : property.userType();
-    return type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::Double
-        || type == QMetaType::type("WORD");
+    const int type = property->isEnumType() ? int(QMetaType::Int) : property->userType();
+    return type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::Double || property->isWord();
 }
 
 bool ReflectableData::isBoolean() const
 {
-    QMetaProperty property;
-    return itemProperty(this, &property, PropertyCheck::Typed) && property.userType() == QMetaType::Bool;
+    const ReflectablePropertyType* property = itemPropertyType(this, PropertyCheck::Typed);
+    return property && property->userType() == QMetaType::Bool;
 }
 
 } // namespace tovren::Quorvel::reflectable

@@ -3,6 +3,7 @@
 #include "gui/ui/src/Middleware/general/GeneralDataClass.h"
 #include "gui/ui/src/Middleware/general/GeneralTreeNodeHandlerInterface.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableItemValue.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectablePropertyType.h"
 #include "platform/common_messages/Reflectable.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
@@ -126,15 +127,15 @@ bool isItemEditable(const GeneralDataClass* item, int column)
 
 QVariant nestedRecordValue(const GeneralDataClass* item)
 {
-    QMetaProperty property;
-    if (!itemProperty(item, &property, PropertyCheck::Typed))
+    const ReflectablePropertyType* property = itemPropertyType(item, PropertyCheck::Typed);
+    if (!property)
         return QVariant();
     // Only a registered pointer type can hold a record.
-    if (property.userType() <= int(QVariant::UserType)) {
+    if (property->userType() <= int(QVariant::UserType)) {
         QUORVEL_WARN_FAILED_CHECK_MSG("channel group without a record type");
         return QVariant();
     }
-    return item->dataObject()->property(property.name());
+    return property->read(item->dataObject());
 }
 
 } // namespace tovren::Quorvel::reflectable

@@ -2,6 +2,7 @@
 
 #include "gui/ui/src/Middleware/general/GeneralDataClass.h"
 #include "gui/ui/src/Middleware/general/GeneralTreeNodeHandlerInterface.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectablePropertyType.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QMetaProperty>
@@ -13,51 +14,58 @@ using general::GeneralTreeNodeHandlerInterface;
 
 const char* const uneditableValueText = "- - -";
 
-bool itemProperty(const GeneralDataClass* item, QMetaProperty* property, PropertyCheck check)
+const ReflectablePropertyType* itemPropertyType(const GeneralDataClass* item, PropertyCheck check)
 {
     const QObject* record = item ? item->dataObject() : nullptr;
     const int index = item ? item->dataIndex() : -1;
     if (!record || index < 0) {
         if (check != PropertyCheck::TypedIfBound)
             QUORVEL_WARN_FAILED_CHECK_MSG("row without a property");
-        return false;
+        return nullptr;
     }
-    const QMetaObject* metaObject = record->metaObject();
-    if (!metaObject || index >= metaObject->propertyCount()) {
+    const ReflectablePropertyType* type = ReflectablePropertyType::forClass(record->metaObject(), index);
+    if (!type) {
         QUORVEL_WARN_FAILED_CHECK_MSG("property not in the record's meta-object");
-        return false;
+        return nullptr;
     }
-    *property = metaObject->property(index);
-    if (check != PropertyCheck::Bound && property->userType() == QMetaType::UnknownType) {
+    if (check != PropertyCheck::Bound && type->userType() == QMetaType::UnknownType) {
         QUORVEL_WARN_FAILED_CHECK_MSG("property of an unregistered type");
-        return false;
+        return nullptr;
     }
+    return type;
+}
+
+bool itemProperty(const GeneralDataClass* item, QMetaProperty* property, PropertyCheck check)
+{
+    const ReflectablePropertyType* type = itemPropertyType(item, check);
+    if (!type)
+        return false;
+    *property = type->property();
     return true;
 }
 
 QVariant itemValue(const GeneralDataClass* item)
 {
-    QMetaProperty property;
-    if (!itemProperty(item, &property, PropertyCheck::Typed))
+    const ReflectablePropertyType* property = itemPropertyType(item, PropertyCheck::Typed);
+    if (!property)
         return {};
-    const int type = property.userType();
-    const bool edited = property.isEnumType() || type == QMetaType::Bool || type == QMetaType::Int
-        || type == QMetaType::UInt || type == QMetaType::Double || type == QMetaType::QString
-        || type == QMetaType::type("WORD");
+    const int type = property->userType();
+    const bool edited = property->isEnumType() || type == QMetaType::Bool || type == QMetaType::Int
+        || type == QMetaType::UInt || type == QMetaType::Double || type == QMetaType::QString || property->isWord();
     if (!edited)
         return QVariant(QString::fromLatin1(uneditableValueText));
-    return item->dataObject()->property(property.name());
+    return property->read(item->dataObject());
 }
 
 bool isItemGrayed(const GeneralDataClass* item)
 {
-    QMetaProperty property;
-    if (!item || !itemProperty(item, &property, PropertyCheck::Bound))
+    const ReflectablePropertyType* property = item ? itemPropertyType(item, PropertyCheck::Bound) : nullptr;
+    if (!property)
         return false;
     const bool readOnly = (item->flags() & GeneralDataClass::READ_ONLY) != 0;
     if (itemNodeKind(item) != GeneralTreeNodeHandlerInterface::VALUE_NODE)
         return readOnly;
-    return !property.isWritable() || readOnly;
+    return !property->isWritable() || readOnly;
 }
 
 int itemNodeKind(const GeneralDataClass* item)

@@ -10,6 +10,8 @@ class GeneralDataClass;
 
 namespace tovren::Quorvel::reflectable {
 
+class ReflectablePropertyType;
+
 // Shown for a property of a type the tree does not edit (lists, nested records, other types).
 extern const char* const uneditableValueText;
 
@@ -36,7 +38,10 @@ enum class PropertyCheck {
     Bound
 };
 
-// The record property the item stands for; false, with a warning as check says, when there is none.
+// The record property the item stands for, its type resolved once for the record's class; null,
+// with a warning as check says, when there is none.
+const ReflectablePropertyType* itemPropertyType(const general::GeneralDataClass* item, PropertyCheck check);
+// The same as a QMetaProperty; false, with a warning as check says, when there is none.
 bool itemProperty(const general::GeneralDataClass* item, QMetaProperty* property, PropertyCheck check);
 
 // Values of one property compared as the tree compares them: an enum value equals its int.

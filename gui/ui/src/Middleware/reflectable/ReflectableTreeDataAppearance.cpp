@@ -3,6 +3,7 @@
 #include "gui/ui/src/Middleware/general/GeneralDataClass.h"
 #include "gui/ui/src/Middleware/general/GeneralTreeNodeHandlerInterface.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableItemValue.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectablePropertyType.h"
 
 #include <QMetaProperty>
 #include <QTreeView>
@@ -103,8 +104,7 @@ QVariant ReflectableTreeDataAppearance::foreground(GeneralDataClass* item, int c
         return QVariant();
     if (isItemGrayed(item))
         return grayedBrush;
-    QMetaProperty property;
-    if (!itemProperty(item, &property, PropertyCheck::Bound))
+    if (!itemPropertyType(item, PropertyCheck::Bound))
         return QBrush();
     if (column == valueColumn && item->isModified())
         return modifiedBrush;
@@ -115,12 +115,12 @@ QVariant ReflectableTreeDataAppearance::checkState(GeneralDataClass* item, int c
 {
     if (!item || column != valueColumn)
         return QVariant();
-    QMetaProperty property;
-    if (!itemProperty(item, &property, PropertyCheck::Typed))
+    const ReflectablePropertyType* property = itemPropertyType(item, PropertyCheck::Typed);
+    if (!property)
         return QVariant();
-    if (property.isFlagType() || property.isEnumType() || property.userType() != QMetaType::Bool)
+    if (property->isFlagType() || property->isEnumType() || property->userType() != QMetaType::Bool)
         return QVariant();
-    return int(item->dataObject()->property(property.name()).toBool() ? Qt::Checked : Qt::Unchecked);
+    return int(property->read(item->dataObject()).toBool() ? Qt::Checked : Qt::Unchecked);
 }
 
 QSize ReflectableTreeDataAppearance::sizeHint(GeneralDataClass* item, QSize size, int column) const

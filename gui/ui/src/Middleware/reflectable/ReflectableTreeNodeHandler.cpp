@@ -3,6 +3,7 @@
 #include "gui/ui/src/Middleware/general/GeneralDataClass.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableDataStepSizeAccelerator.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableItemValue.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectablePropertyType.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableTypeNames.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableValueMarks.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableValueStepping.h"
@@ -48,14 +49,14 @@ void ReflectableTreeNodeHandler::setExpanded(GeneralDataClass* item, bool expand
 
 bool ReflectableTreeNodeHandler::isStrategySelector(GeneralDataClass* item)
 {
-    QMetaProperty property;
     // A row whose record is gone selects nothing; that is no fault.
-    if (!item || !itemProperty(item, &property, PropertyCheck::TypedIfBound))
+    const ReflectablePropertyType* property = item ? itemPropertyType(item, PropertyCheck::TypedIfBound) : nullptr;
+    if (!property)
         return false;
     // The strategy is an enum: an int whether or not its type has been registered yet.
-    const int type = property.isEnumType() ? int(QMetaType::Int) : property.userType();
+    const int type = property->isEnumType() ? int(QMetaType::Int) : property->userType();
     return type == QMetaType::Int
-        && isStrategySelectorProperty(item->dataObject()->metaObject()->className(), property.name());
+        && isStrategySelectorProperty(item->dataObject()->metaObject()->className(), property->name());
 }
 
 bool ReflectableTreeNodeHandler::isExpandable(GeneralDataClass* item, bool* channelGroup)

@@ -3,6 +3,7 @@
 #include "gui/ui/src/Middleware/general/GeneralDataClass.h"
 #include "gui/ui/src/Middleware/general/GeneralTreeNodeHandlerInterface.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableItemValue.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectablePropertyType.h"
 #include "platform/common_messages/ReflectableEnumSequence.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
@@ -16,22 +17,7 @@ namespace {
 
 using Node = general::GeneralTreeNodeHandlerInterface;
 
-// Names are translated in the context of the record class that declares them.
-QString translatedName(const QObject* record, const QMetaProperty& property)
-{
-    return QCoreApplication::translate(record->metaObject()->className(), property.name());
-}
-
-// The part of text after its first separator, up to the next one; empty without a separator.
-QString annotation(const QString& text, QChar opening, QChar closing)
-{
-    QString part = text.split(opening).value(1).trimmed();
-    if (!part.isEmpty())
-        part.remove(closing);
-    return part;
-}
-
-QVariant enumText(const general::GeneralDataClass* item, const QMetaProperty& property)
+QVariant enumText(const general::GeneralDataClass* item, const ReflectablePropertyType& property)
 {
     // Compared as an int: a device may report a value that is none of the enum's.
     const int value = property.read(item->dataObject()).toInt();
@@ -49,14 +35,14 @@ QVariant enumText(const general::GeneralDataClass* item, const QMetaProperty& pr
     return QCoreApplication::translate(context.constData(), key.toLatin1().constData());
 }
 
-QVariant plainValueText(const general::GeneralDataClass* item, const QMetaProperty& property)
+QVariant plainValueText(const general::GeneralDataClass* item, const ReflectablePropertyType& property)
 {
     const QString placeholder = QString::fromLatin1(uneditableValueText);
-    const QVariant value = item->dataObject()->property(property.name());
+    const QVariant value = property.read(item->dataObject());
     if (!value.isValid())
         return placeholder;
     const int type = property.userType();
-    if (type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::type("WORD"))
+    if (type == QMetaType::Int || type == QMetaType::UInt || property.isWord())
         return value.toString();
     if (type == QMetaType::Double) {
         const QVariant decimals = item->attribute(QStringLiteral("decimals"));
@@ -81,35 +67,32 @@ QVariant propertyNameText(const QObject* record, int propertyIndex)
 {
     if (!record || propertyIndex < 0)
         return QVariant();
-    const QMetaObject* metaObject = record->metaObject();
-    if (!metaObject || propertyIndex >= metaObject->propertyCount()
-        || metaObject->property(propertyIndex).userType() == QMetaType::UnknownType) {
+    const ReflectablePropertyType* property = ReflectablePropertyType::forClass(record->metaObject(), propertyIndex);
+    if (!property || property->userType() == QMetaType::UnknownType) {
         QUORVEL_WARN_FAILED_CHECK_MSG("name of a property that is not there");
         return QVariant();
     }
-    const QString name = translatedName(record, metaObject->property(propertyIndex));
-    return name.section(QLatin1Char('['), 0, 0).section(QLatin1Char('{'), 0, 0).trimmed();
+    return property->texts().nameText();
 }
 
 QVariant valueText(const general::GeneralDataClass* item)
 {
-    QMetaProperty property;
-    if (!itemProperty(item, &property, PropertyCheck::Typed))
+    const ReflectablePropertyType* property = itemPropertyType(item, PropertyCheck::Typed);
+    if (!property)
         return QVariant();
-    if (property.isFlagType())
+    if (property->isFlagType())
         return QStringLiteral("{flags}");
-    if (property.isEnumType())
-        return enumText(item, property);
-    return plainValueText(item, property);
+    if (property->isEnumType())
+        return enumText(item, *property);
+    return plainValueText(item, *property);
 }
 
 QVariant groupValueText(const general::GeneralDataClass* item)
 {
-    QMetaProperty property;
-    if (!itemProperty(item, &property, PropertyCheck::Typed))
+    const ReflectablePropertyType* property = itemPropertyType(item, PropertyCheck::Typed);
+    if (!property)
         return QVariant();
-    const QString name = translatedName(item->dataObject(), property).section(QLatin1Char('['), 0, 0);
-    return annotation(name, QLatin1Char('{'), QLatin1Char('}'));
+    return property->texts().groupValueText();
 }
 
 QVariant itemUnitText(const general::GeneralDataClass* item)
@@ -129,11 +112,10 @@ QVariant itemUnitText(const general::GeneralDataClass* item)
     default:
         return QVariant();
     }
-    QMetaProperty property;
-    if (!itemProperty(item, &property, PropertyCheck::Typed))
+    const ReflectablePropertyType* property = itemPropertyType(item, PropertyCheck::Typed);
+    if (!property)
         return QVariant();
-    const QString name = QCoreApplication::translate(context.constData(), property.name());
-    return annotation(name, QLatin1Char('['), QLatin1Char(']'));
+    return property->texts().unitText(context);
 }
 
 QVariant columnText(const general::GeneralDataClass* item, int column)

@@ -16,8 +16,7 @@ QPoint BalXYTraceLayer::viewPoint(const CXY& point, const QSize& size, double sc
 
 QColor BalXYTraceLayer::gradientColour(const QColor& colour, int index, int count, int capacity)
 {
-    const int factor = static_cast<int>(double(count - index) / capacity * 200.0 + 100.0);
-    return colour.darker(factor);
+    return colour.darker(gradientFactor(index, count, capacity));
 }
 
 void BalXYTraceLayer::pointAppended(const CXY& previous, const CXY& point, bool oldestDropped)
@@ -56,17 +55,49 @@ void BalXYTraceLayer::redraw(const CBalXY& history, const Style& style)
 
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(style.colour);
+    // A clip of the whole image changes no pixel, but with one the raster engine writes the pixels
+    // of an opaque line straight into the image; without, it hands each pixel to its span filler.
+    painter.setClipRect(m_image.rect());
     const QVector<CXY> points = history.getAllValues();
     const int count = points.size();
+    // The points go to the painter in runs of one colour, a whole run in one call: one call per
+    // point costs the raster engine a set-up of its line drawing each time, which outweighs the few
+    // pixels of a segment. Each segment of a run is still its own line from the previous point, and
+    // the runs are drawn oldest first, so every pixel gets what drawing segment by segment gives.
+    m_segments.clear();
+    m_runPoints.clear();
     QPoint previous;
+    int runFactor = -1;
     for (int i = 0; i < count; ++i) {
         const QPoint current = viewPoint(points.at(i), style.size, style.scale);
-        if (style.gradient)
-            painter.setPen(gradientColour(style.colour, i, count, history.capacity()));
-        drawSegment(&painter, i == 0 ? current : previous, current);
+        const int factor = style.gradient ? gradientFactor(i, count, history.capacity()) : 0;
+        if (factor != runFactor) {
+            drawRun(&painter);
+            painter.setPen(style.gradient ? style.colour.darker(factor) : style.colour);
+            runFactor = factor;
+        }
+        if (style.points)
+            m_runPoints.append(current);
+        else
+            m_segments.append(QLine(i == 0 ? current : previous, current));
         previous = current;
     }
+    drawRun(&painter);
+}
+
+int BalXYTraceLayer::gradientFactor(int index, int count, int capacity)
+{
+    return static_cast<int>(double(count - index) / capacity * 200.0 + 100.0);
+}
+
+void BalXYTraceLayer::drawRun(QPainter* painter)
+{
+    if (!m_runPoints.isEmpty())
+        painter->drawPoints(m_runPoints.constData(), m_runPoints.size());
+    if (!m_segments.isEmpty())
+        painter->drawLines(m_segments.constData(), m_segments.size());
+    m_runPoints.clear();
+    m_segments.clear();
 }
 
 void BalXYTraceLayer::drawSegment(QPainter* painter, const QPoint& from, const QPoint& to) const

@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QLine>
 #include <QSize>
+#include <QVector>
 
 class QPainter;
 
@@ -55,10 +57,19 @@ public:
     void paint(QPainter* painter, const tovren::Application::CBalXY& history, const Style& style);
 
 private:
+    // The darkening factor of gradientColour: equal for runs of neighbouring points.
+    static int gradientFactor(int index, int count, int capacity);
+
     void redraw(const tovren::Application::CBalXY& history, const Style& style);
     void drawSegment(QPainter* painter, const QPoint& from, const QPoint& to) const;
+    // Draws the collected run with the painter's pen and empties it.
+    void drawRun(QPainter* painter);
 
     QImage m_image;
+    // The run being collected, its segments or, with the points option, its points; kept between
+    // redraws so that their storage is reused.
+    QVector<QLine> m_segments;
+    QVector<QPoint> m_runPoints;
     Style m_style;
     bool m_valid = false;
 };

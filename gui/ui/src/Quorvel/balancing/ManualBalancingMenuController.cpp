@@ -14,6 +14,8 @@
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QHash>
 #include <QIcon>
 #include <QStringList>
 
@@ -43,6 +45,22 @@ constexpr int kBackButton = 7;
 bool isManualState(int state)
 {
     return state == CModuleState::STATE_MANUAL_CONTROL || state == CModuleState::STATE_SENDER_DIAGNOSIS;
+}
+
+// The picture of a movement key, read once for the program: every bar view's menu holds the same
+// eight, and reading their files took most of the time a page of bar views needed to load. The
+// icons are let go with the application, before the pixmaps they hold would outlive it.
+QIcon movementIcon(const QString& movementId)
+{
+    static QHash<QString, QIcon> icons;
+    const auto found = icons.constFind(movementId);
+    if (found != icons.constEnd())
+        return *found;
+    if (icons.isEmpty())
+        qAddPostRoutine([] { icons.clear(); });
+    const QIcon icon(QStringLiteral(":/MenuBar/qwl-v3/%1.png").arg(movementId));
+    icons.insert(movementId, icon);
+    return icon;
 }
 
 } // namespace
@@ -105,7 +123,7 @@ log4cxx::LoggerPtr ManualBalancingMenuController::getLogger()
 
 QAction* ManualBalancingMenuController::createMovementAction(const QString& movementId)
 {
-    auto* action = new QAction(QIcon(QStringLiteral(":/MenuBar/qwl-v3/%1.png").arg(movementId)), QString(), this);
+    auto* action = new QAction(movementIcon(movementId), QString(), this);
     action->setProperty("movementId", movementId);
     action->setAutoRepeat(false);
     connect(action, &QAction::triggered, &m_actionMapper, qOverload<>(&QSignalMapper::map));

@@ -4,29 +4,19 @@
 
 #include <utility>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define QUORVEL_FFT_X86 1
-#endif
-
 namespace tovren::Quorvel::spectrum {
 
 namespace {
 
-bool isPlannable(int exponent)
-{
-    return exponent >= 1 && exponent <= 30;
-}
-
 std::uint32_t twiddleCount(int exponent)
 {
     // N/2 + N/4 + ... + 1
-    return isPlannable(exponent) ? (std::uint32_t(1) << exponent) - 1 : 0;
+    return isPlannableExponent(exponent) ? (std::uint32_t(1) << exponent) - 1 : 0;
 }
 
 std::uint32_t swapCount(int exponent)
 {
-    if (!isPlannable(exponent))
+    if (!isPlannableExponent(exponent))
         return 0;
     const int shift = 32 - exponent;
     std::uint32_t count = 0;
@@ -181,8 +171,8 @@ bool hasWideRegisters()
 } // namespace
 
 FftPlan::FftPlan(int exponent, bool allowWideRegisters)
-    : m_exponent(isPlannable(exponent) ? exponent : 0)
-    , m_length(isPlannable(exponent) ? std::uint32_t(1) << exponent : 0)
+    : m_exponent(isPlannableExponent(exponent) ? exponent : 0)
+    , m_length(isPlannableExponent(exponent) ? std::uint32_t(1) << exponent : 0)
     , m_twiddles(twiddleCount(exponent))
     , m_swaps(2 * swapCount(exponent))
     , m_wideRegisters(allowWideRegisters && hasWideRegisters())
@@ -190,18 +180,14 @@ FftPlan::FftPlan(int exponent, bool allowWideRegisters)
 {
     if (m_length == 0)
         return;
-    // The chain of fft(): one sine and one cosine, the step squared per stage, each offset's turn
-    // the product of the one before with the step.
-    Turn step = Turn::firstStep(m_length);
+    // Each twiddle its own root of unity: the chain of products that fft() runs instead loses a
+    // little with every link, and its error grows with the offset.
     Complex* twiddle = m_twiddles.data();
     for (std::uint32_t span = m_length; span >= 2; span >>= 1) {
-        step = step.squared();
         const std::uint32_t half = span >> 1;
-        twiddle[0] = Complex(1.0, 0.0);
-        Turn turn = step;
-        for (std::uint32_t offset = 1; offset < half; ++offset) {
-            twiddle[offset] = Complex(turn.re, turn.im);
-            turn = turn.turnedBy(step);
+        for (std::uint32_t offset = 0; offset < half; ++offset) {
+            const Turn root = rootOfUnity(offset, span);
+            twiddle[offset] = Complex(root.re, root.im);
         }
         twiddle += half;
     }
@@ -236,19 +222,25 @@ bool FftPlan::transform(ComplexArray& values) const
 {
     if (m_length == 0 || values.length() != m_length)
         return false;
-    double* x = reinterpret_cast<double*>(values.data());
-    const double* twiddles = reinterpret_cast<const double*>(m_twiddles.data());
+    transform(values.data());
+    return true;
+}
+
+void FftPlan::transform(Complex* values) const
+{
+    if (m_length == 0)
+        return;
+    double* x = reinterpret_cast<double*>(values);
 #if defined(QUORVEL_FFT_X86)
     if (m_wideRegisters && m_length >= 4)
         wideButterflies(x, m_length, reinterpret_cast<const double*>(m_wideTwiddles.data()));
     else
 #endif
-        butterflies(x, m_length, twiddles);
+        butterflies(x, m_length, reinterpret_cast<const double*>(m_twiddles.data()));
     const std::uint32_t* swap = m_swaps.data();
     const std::uint32_t* swapEnd = swap + m_swaps.length();
     for (; swap != swapEnd; swap += 2)
         std::swap(values[swap[0]], values[swap[1]]);
-    return true;
 }
 
 } // namespace tovren::Quorvel::spectrum

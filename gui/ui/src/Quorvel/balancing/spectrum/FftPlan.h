@@ -7,11 +7,11 @@
 namespace tovren::Quorvel::spectrum {
 
 // The transform of fft() for one block length, with what depends on the length alone worked out
-// once: each stage's twiddles, got by the same chain of complex products from the same sine and
-// cosine, and the pairs the bit reversal swaps. The butterflies then run block by block over
-// consecutive offsets, two at a time where the processor has 256-bit registers. Each butterfly
-// computes exactly what fft() computes, so the results are identical bit for bit; what the plan
-// saves is the products' chain, which fft() waits on for every offset, and the strided walk.
+// once: each stage's twiddles, every one its own sine and cosine, and the pairs the bit reversal
+// swaps. The butterflies then run block by block over consecutive offsets, two at a time where the
+// processor has 256-bit registers; both register widths give the same values to the last bit. The
+// butterflies are fft()'s; the twiddles are not its chain of products, whose error grows along the
+// chain, so the plan's results are closer to the exact transform than fft()'s.
 class FftPlan
 {
 public:
@@ -25,8 +25,11 @@ public:
     int exponent() const { return m_exponent; }
     std::uint32_t length() const { return m_length; }
 
-    // In place, as fft(values, exponent()); false (values untouched) for an array of another length.
+    // In place, the transform of fft(values, exponent()); false (values untouched) for an array of
+    // another length.
     bool transform(ComplexArray& values) const;
+    // The same on length() values from values on; nothing for a plan that transforms nothing.
+    void transform(Complex* values) const;
 
 private:
     int m_exponent = 0;

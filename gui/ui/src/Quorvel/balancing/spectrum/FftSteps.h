@@ -7,13 +7,25 @@
 #include <emmintrin.h>
 #endif
 
+// The plans choose 256-bit registers at run time where the processor has them.
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define QUORVEL_FFT_X86 1
+#endif
+
 namespace tovren::Quorvel::spectrum {
 
-// The steps the transform and its plan share.
+// The steps the transform and its plans share.
 
-// The twiddle chain: one sine and one cosine give the first stage's step e^(+i pi / N); each stage
-// squares the step of the one before, and within a stage each offset's turn is the one before
-// turned by the stage's step.
+// The exponents of the block lengths the plans work on: 2 to 2^30 values.
+inline bool isPlannableExponent(int exponent)
+{
+    return exponent >= 1 && exponent <= 30;
+}
+
+// A turn of the complex plane. fft() gets its twiddles by a chain of them: one sine and one cosine
+// give the first stage's step e^(+i pi / N); each stage squares the step of the one before, and
+// within a stage each offset's turn is the one before turned by the stage's step.
 struct Turn
 {
     double re;
@@ -27,6 +39,46 @@ struct Turn
     Turn squared() const { return {re * re - im * im, re * im + im * re}; }
     Turn turnedBy(const Turn& step) const { return {re * step.re - im * step.im, re * step.im + im * step.re}; }
 };
+
+// e^(+2 pi i j / n) for 0 <= j < n, n a power of two: each root its own sine and cosine, so that no
+// error builds up from one root to the next. The angle is brought into the first octant, where
+// sine and cosine are taken in long double and rounded once; the other octants follow by exact
+// swaps and signs, so the roots on the axes and the diagonals come out exact or correctly rounded,
+// and roots that should mirror each other do so to the last bit.
+inline Turn rootOfUnity(std::uint32_t j, std::uint32_t n)
+{
+    constexpr long double pi = 3.14159265358979323846264338327950288L;
+    const std::uint64_t eighths = std::uint64_t(j) * 8;
+    // j / n = (octant + fraction) / 8, fraction in [0, 1) as eighths % n / n.
+    const std::uint32_t octant = static_cast<std::uint32_t>(eighths / n);
+    const std::uint64_t within = eighths % n;
+    // Within an odd octant the angle is measured back from the octant's end.
+    const std::uint64_t towards = octant % 2 == 0 ? within : n - within;
+    const long double angle = pi / 4 * static_cast<long double>(towards) / n;
+    const double c = static_cast<double>(std::cos(angle));
+    const double s = static_cast<double>(std::sin(angle));
+    // Negated as 0 - x, so that the roots on the axes get +0, not -0.
+    const double minusC = 0.0 - c;
+    const double minusS = 0.0 - s;
+    switch (octant) {
+    case 0:
+        return {c, s};
+    case 1:
+        return {s, c};
+    case 2:
+        return {minusS, c};
+    case 3:
+        return {minusC, s};
+    case 4:
+        return {minusC, minusS};
+    case 5:
+        return {minusS, minusC};
+    case 6:
+        return {s, minusC};
+    default:
+        return {c, minusS};
+    }
+}
 
 // The 32-bit bit reversal of the transform's final permutation. It goes by bytes through a table: a
 // loop over the bits of every index would cost as much as all the butterflies.

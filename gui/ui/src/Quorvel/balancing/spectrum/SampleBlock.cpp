@@ -15,13 +15,18 @@ SampleBlock::SampleBlock(int exponent)
     : m_samples(blockLength(exponent))
     , m_exponent(exponent)
     , m_plan(exponent)
+    , m_realInputPlan(exponent)
 {
 }
 
 void SampleBlock::transform()
 {
-    // The plan's transform is fft()'s, with the twiddles of this length worked out once.
-    m_plan.transform(m_samples);
+    // Both plans give the transform of fft(), with the twiddles of this length worked out once.
+    if (m_complexValues)
+        m_plan.transform(m_samples);
+    else
+        m_realInputPlan.transform(m_samples);
+    m_complexValues = false;
     m_count = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/ui/src/Quorvel/balancing/spectrum/ComplexArray.h"
 #include "gui/ui/src/Quorvel/balancing/spectrum/FftPlan.h"
+#include "gui/ui/src/Quorvel/balancing/spectrum/RealInputFftPlan.h"
 
 #include <cstdint>
 
@@ -22,6 +23,7 @@ public:
         if (m_samples.length() == 0)
             return false;
         m_samples[m_count] = value;
+        m_complexValues |= value.imag() != 0.0;
         if (++m_count < m_samples.length())
             return false;
         transform();
@@ -38,7 +40,11 @@ private:
     std::uint32_t m_count = 0;
     ComplexArray m_samples;
     int m_exponent = 0;
+    // Whether a value of the block being filled has an imaginary part; without one, as with every
+    // sampled signal, the block goes through the real-input plan, which does half the work.
+    bool m_complexValues = false;
     FftPlan m_plan;
+    RealInputFftPlan m_realInputPlan;
 };
 
 } // namespace tovren::Quorvel::spectrum

@@ -57,6 +57,8 @@ private slots:
     void valueTexts();
     void numbersUnderLocales_data();
     void numbersUnderLocales();
+    void languageChanges_data();
+    void languageChanges();
     void badInput();
 };
 
@@ -200,6 +202,48 @@ void TestReflectableValueTexts::numbersUnderLocales()
     ReflectableData* item = tree.row("factor");
     item->setAttribute(QStringLiteral("decimals"), decimals);
     QCOMPARE(reflectable::itemDisplayText(item), QVariant(expected));
+}
+
+void TestReflectableValueTexts::languageChanges_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<uint>("addedFlags");
+    QTest::newRow("value row")     << QByteArray("count") << 0x0u;
+    QTest::newRow("channel group") << QByteArray("sensor") << 0x10000u;
+}
+
+// The texts a tree keeps per field follow every language change: a translator installed over
+// another, removed again, and the last one removed.
+void TestReflectableValueTexts::languageChanges()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(uint, addedFlags);
+
+    ValueKindsTree tree;
+    ReflectableData* item = tree.row(field.constData());
+    QVERIFY(item);
+    item->setFlag(addedFlags, true);
+    const bool channelGroup = addedFlags != 0;
+    const auto texts = [item] {
+        return QStringList{reflectable::columnText(item, 0).toString(), reflectable::groupValueText(item).toString(),
+                           reflectable::columnText(item, 2).toString()};
+    };
+    const QStringList untranslated{QString::fromLatin1(field), QString(), QString()};
+    QCOMPARE(texts(), untranslated);
+    {
+        TableTranslator german;
+        german.add(recordContext, field, QStringLiteral("Anzahl {AE} [Stk]"));
+        QCOMPARE(texts(), (QStringList{"Anzahl", "AE", "Stk"}));
+        {
+            TableTranslator english;
+            english.add(recordContext, field, QStringLiteral("Count {UE} [pcs]"));
+            QCOMPARE(texts(), (QStringList{"Count", "UE", "pcs"}));
+            QCOMPARE(reflectable::columnText(item, 1).toString(), channelGroup ? QString("UE") : QString("5"));
+        }
+        QCOMPARE(texts(), (QStringList{"Anzahl", "AE", "Stk"}));
+        QCOMPARE(reflectable::columnText(item, 1).toString(), channelGroup ? QString("AE") : QString("5"));
+    }
+    QCOMPARE(texts(), untranslated);
 }
 
 void TestReflectableValueTexts::badInput()

@@ -174,7 +174,7 @@ Points rotorTrace(int count, int radius)
     return points;
 }
 
-enum class Step { None, ZoomIn, Gradient, Points, OverCapacity, Reset };
+enum class Step { None, ZoomIn, Gradient, Points, GradientAndPoints, OverCapacity, Reset };
 
 } // namespace
 
@@ -481,6 +481,10 @@ private slots:
         QTest::newRow("lines") << 300 << Step::None << false << false;
         QTest::newRow("points") << 300 << Step::Points << false << true;
         QTest::newRow("gradient") << 300 << Step::Gradient << true << false;
+        // A full history spreads the gradient over 200 colours, each a run of points.
+        QTest::newRow("gradient, history full") << BalXYWidget::HistoryCapacity + 50 << Step::Gradient << true << false;
+        QTest::newRow("gradient points, history full")
+            << BalXYWidget::HistoryCapacity + 50 << Step::GradientAndPoints << true << true;
         QTest::newRow("zoom in") << 300 << Step::ZoomIn << false << false;
         QTest::newRow("history full") << BalXYWidget::HistoryCapacity + 50 << Step::OverCapacity << false << false;
         QTest::newRow("reset") << 300 << Step::Reset << false << false;
@@ -505,9 +509,9 @@ private slots:
         const int half = count / 2;
         for (int i = 0; i < count; ++i) {
             if (i == half) {
-                if (step == Step::Gradient)
+                if (step == Step::Gradient || step == Step::GradientAndPoints)
                     view->setOptionDrawValueHistoryWithGradient(true);
-                if (step == Step::Points)
+                if (step == Step::Points || step == Step::GradientAndPoints)
                     view->setOptionDrawPointsInsteadOfLines(true);
                 if (step == Step::ZoomIn)
                     view->zoomIn();

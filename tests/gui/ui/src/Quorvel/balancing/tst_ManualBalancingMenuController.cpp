@@ -161,6 +161,7 @@ private slots:
     void startPlaneFollowsTheActiveSet();
     void heldKeyEndsWhenTheBarLeavesManualControl_data();
     void heldKeyEndsWhenTheBarLeavesManualControl();
+    void movementPicturesAreReadOnce();
 };
 
 void TestManualBalancingMenuController::timeline_data()
@@ -429,6 +430,38 @@ void TestManualBalancingMenuController::heldKeyEndsWhenTheBarLeavesManualControl
     QCOMPARE(rig.sim()->sentModuleStates().size(), sent);
     QCOMPARE(TimerProbe::schedule(rig.manual->retriggerTimer()),
              ended ? QStringLiteral("stopped") : QStringLiteral("repeating 500 ms"));
+}
+
+// Every controller shows the pictures of the movement files, and all of them share one icon per
+// movement instead of reading the files for each bar view.
+void TestManualBalancingMenuController::movementPicturesAreReadOnce()
+{
+    Rig rig;
+    ManualBalancingMenuController first(&rig.controller);
+    ManualBalancingMenuController second(&rig.controller);
+    const auto movementActions = [](const ManualBalancingMenuController& manual) {
+        QHash<QString, QAction*> actions;
+        for (QAction* action : manual.findChildren<QAction*>()) {
+            const QString id = action->property("movementId").toString();
+            if (!id.isEmpty())
+                actions.insert(id, action);
+        }
+        return actions;
+    };
+    const QHash<QString, QAction*> firstActions = movementActions(first);
+    const QHash<QString, QAction*> secondActions = movementActions(second);
+    QCOMPARE(firstActions.size(), 8);
+    QCOMPARE(secondActions.size(), 8);
+    for (auto it = firstActions.cbegin(); it != firstActions.cend(); ++it) {
+        const QIcon file(QStringLiteral(":/MenuBar/qwl-v3/%1.png").arg(it.key()));
+        QVERIFY2(!file.availableSizes().isEmpty(), qPrintable(it.key()));
+        const QIcon shown = it.value()->icon();
+        QCOMPARE(shown.availableSizes(), file.availableSizes());
+        const QSize size = file.availableSizes().first();
+        QCOMPARE(shown.pixmap(size).toImage(), file.pixmap(size).toImage());
+        QVERIFY2(secondActions.value(it.key()), qPrintable(it.key()));
+        QCOMPARE(secondActions.value(it.key())->icon().cacheKey(), shown.cacheKey());
+    }
 }
 
 QTEST_MAIN(TestManualBalancingMenuController)

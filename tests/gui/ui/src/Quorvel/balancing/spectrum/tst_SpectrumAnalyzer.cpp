@@ -1,6 +1,7 @@
 #include "gui/ui/src/Quorvel/balancing/spectrum/Fft.h"
 #include "gui/ui/src/Quorvel/balancing/spectrum/FftPlan.h"
 #include "gui/ui/src/Quorvel/balancing/spectrum/FrequencySpectrum.h"
+#include "gui/ui/src/Quorvel/balancing/spectrum/RealInputFftPlan.h"
 #include "gui/ui/src/Quorvel/balancing/spectrum/SampleBlock.h"
 #include "gui/ui/src/Quorvel/balancing/spectrum/SpectrumAnalyzer.h"
 #include "gui/ui/src/Quorvel/balancing/spectrum/WindowFunction.h"
@@ -26,13 +27,16 @@ const long double pi = 3.14159265358979323846264338327950288L;
 std::vector<LongComplex> directDft(const std::vector<LongComplex>& x)
 {
     const size_t n = x.size();
+    std::vector<LongComplex> turns(n);
+    for (size_t j = 0; j < n; ++j) {
+        const long double angle = 2 * pi * j / n;
+        turns[j] = LongComplex(std::cos(angle), std::sin(angle));
+    }
     std::vector<LongComplex> result(n);
     for (size_t k = 0; k < n; ++k) {
         LongComplex sum = 0;
-        for (size_t j = 0; j < n; ++j) {
-            const long double angle = 2 * pi * ((k * j) % n) / n;
-            sum += x[j] * LongComplex(std::cos(angle), std::sin(angle));
-        }
+        for (size_t j = 0; j < n; ++j)
+            sum += x[j] * turns[(k * j) % n];
         result[k] = sum;
     }
     return result;
@@ -98,8 +102,11 @@ private slots:
     void fftOfComplexInputAgainstDirectTransform();
     void fftLeavesUnfitArraysUntouched_data();
     void fftLeavesUnfitArraysUntouched();
-    void planGivesTheTransformBitForBit_data();
-    void planGivesTheTransformBitForBit();
+    void plansAgainstDirectTransform_data();
+    void plansAgainstDirectTransform();
+    void planRegisterWidthsGiveTheSameBits_data();
+    void planRegisterWidthsGiveTheSameBits();
+    void blockTakesTheRealInputPlanOnlyForRealValues();
 };
 
 void TestSpectrumAnalyzer::windowCoefficients_data()
@@ -351,51 +358,151 @@ void TestSpectrumAnalyzer::fftLeavesUnfitArraysUntouched()
     for (quint32 i = 0; i < length; ++i)
         QCOMPARE(values[i], before[i]);
     QVERIFY(!FftPlan(exponent).transform(values));
+    QVERIFY(!RealInputFftPlan(exponent).transform(values));
     for (quint32 i = 0; i < length; ++i)
         QCOMPARE(values[i], before[i]);
 }
 
-void TestSpectrumAnalyzer::planGivesTheTransformBitForBit_data()
+enum class PlanKind { Complex, RealInput };
+
+// Transforms values with a plan of the kind; false when the plan refused them.
+bool transformByPlan(PlanKind kind, int exponent, bool allowWideRegisters, ComplexArray& values)
 {
+    if (kind == PlanKind::Complex)
+        return FftPlan(exponent, allowWideRegisters).transform(values);
+    return RealInputFftPlan(exponent, allowWideRegisters).transform(values);
+}
+
+const char* planKindName(PlanKind kind)
+{
+    return kind == PlanKind::Complex ? "complex" : "real input";
+}
+
+Q_DECLARE_METATYPE(PlanKind)
+
+void TestSpectrumAnalyzer::plansAgainstDirectTransform_data()
+{
+    QTest::addColumn<PlanKind>("kind");
     QTest::addColumn<int>("exponent");
-    QTest::addColumn<Signal>("signal");
     QTest::addColumn<bool>("allowWideRegisters");
-    const Signal zeros = [](int i) { return i % 3 == 0 ? -0.0 : 0.0; };
-    const Signal steps = [](int i) { return (i / 7) % 2 ? 1e6 : -1e-6; };
-    for (const bool wide : {true, false}) {
-        const char* registers = wide ? "wide" : "scalar";
-        for (int e : {1, 2, 3, 4, 5, 6, 7, 10, 11, 12})
-            QTest::newRow(qPrintable(QStringLiteral("%1 noise 2^%2").arg(registers).arg(e))) << e << Signal(noise) << wide;
-        QTest::newRow(qPrintable(QStringLiteral("%1 signed zeros 2^10").arg(registers))) << 10 << zeros << wide;
-        QTest::newRow(qPrintable(QStringLiteral("%1 steps over twelve decades 2^10").arg(registers)))
-            << 10 << steps << wide;
+    for (const PlanKind kind : {PlanKind::Complex, PlanKind::RealInput}) {
+        for (const bool wide : {true, false}) {
+            for (int e : {1, 2, 3, 4, 5, 8, 10, 12})
+                QTest::addRow("%s, %s, 2^%d", planKindName(kind), wide ? "wide" : "scalar", e) << kind << e << wide;
+        }
     }
 }
 
-// The block's transform runs through a plan: whatever registers it uses, every value must be the
-// one fft() gives, to the last bit.
-void TestSpectrumAnalyzer::planGivesTheTransformBitForBit()
+// Every bin within a few units of the last place of the largest modulus from the transform by its
+// definition. The twiddles of fft()'s chain of products miss this by far from 2^8 on: the plans
+// take each twiddle as its own root of unity.
+void TestSpectrumAnalyzer::plansAgainstDirectTransform()
 {
+    QFETCH(PlanKind, kind);
     QFETCH(int, exponent);
-    QFETCH(Signal, signal);
     QFETCH(bool, allowWideRegisters);
     const quint32 n = 1u << exponent;
-    ComplexArray byFft(n);
-    for (quint32 i = 0; i < n; ++i)
-        byFft[i] = Complex(signal(int(i)), signal(int(i + 5 * n)));
-    ComplexArray byPlan(byFft);
-    const FftPlan plan(exponent, allowWideRegisters);
-    if (!allowWideRegisters)
-        QVERIFY(!plan.usesWideRegisters());
-    fft(byFft, exponent);
-    QVERIFY(plan.transform(byPlan));
-    QVERIFY(std::memcmp(byFft.data(), byPlan.data(), n * sizeof(Complex)) == 0);
-    // Twice with one plan: it keeps nothing of the first block.
-    ComplexArray again(n);
-    for (quint32 i = 0; i < n; ++i)
-        again[i] = Complex(signal(int(i)), signal(int(i + 5 * n)));
-    QVERIFY(plan.transform(again));
-    QVERIFY(std::memcmp(byFft.data(), again.data(), n * sizeof(Complex)) == 0);
+    ComplexArray values(n);
+    std::vector<LongComplex> input(n);
+    for (quint32 i = 0; i < n; ++i) {
+        values[i] = Complex(noise(int(i)), kind == PlanKind::Complex ? noise(int(i + n)) : 0.0);
+        input[i] = LongComplex(values[i].real(), values[i].imag());
+    }
+    QVERIFY(transformByPlan(kind, exponent, allowWideRegisters, values));
+    const std::vector<LongComplex> expected = directDft(input);
+    long double largest = 0;
+    for (const LongComplex& bin : expected)
+        largest = std::max(largest, std::abs(bin));
+    for (quint32 k = 0; k < n; ++k) {
+        const long double error = std::abs(LongComplex(values[k].real(), values[k].imag()) - expected[k]);
+        QVERIFY2(error <= 2e-15L * largest, qPrintable(QStringLiteral("bin %1: %2 of the largest modulus")
+                                                             .arg(k)
+                                                             .arg(double(error / largest))));
+    }
+}
+
+void TestSpectrumAnalyzer::planRegisterWidthsGiveTheSameBits_data()
+{
+    QTest::addColumn<PlanKind>("kind");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<Signal>("signal");
+    const Signal zeros = [](int i) { return i % 3 == 0 ? -0.0 : 0.0; };
+    const Signal steps = [](int i) { return (i / 7) % 2 ? 1e6 : -1e-6; };
+    for (const PlanKind kind : {PlanKind::Complex, PlanKind::RealInput}) {
+        const char* name = planKindName(kind);
+        for (int e : {1, 2, 3, 4, 5, 6, 7, 10, 11, 12})
+            QTest::addRow("%s, noise 2^%d", name, e) << kind << e << Signal(noise);
+        QTest::addRow("%s, signed zeros 2^10", name) << kind << 10 << zeros;
+        QTest::addRow("%s, steps over twelve decades 2^10", name) << kind << 10 << steps;
+    }
+}
+
+// Whatever registers a plan uses, every value must be the same to the last bit, and a plan keeps
+// nothing of one block for the next.
+void TestSpectrumAnalyzer::planRegisterWidthsGiveTheSameBits()
+{
+    QFETCH(PlanKind, kind);
+    QFETCH(int, exponent);
+    QFETCH(Signal, signal);
+    const quint32 n = 1u << exponent;
+    const auto fill = [&](ComplexArray& values) {
+        for (quint32 i = 0; i < n; ++i)
+            values[i] = Complex(signal(int(i)), kind == PlanKind::Complex ? signal(int(i + 5 * n)) : 0.0);
+    };
+    ComplexArray scalar(n);
+    fill(scalar);
+    QVERIFY(!FftPlan(exponent, false).usesWideRegisters());
+    QVERIFY(transformByPlan(kind, exponent, false, scalar));
+    ComplexArray wide(n);
+    fill(wide);
+    QVERIFY(transformByPlan(kind, exponent, true, wide));
+    QVERIFY(std::memcmp(scalar.data(), wide.data(), n * sizeof(Complex)) == 0);
+
+    ComplexArray twice(n);
+    fill(twice);
+    const RealInputFftPlan realInputPlan(exponent);
+    const FftPlan complexPlan(exponent);
+    const auto once = [&](ComplexArray& values) {
+        return kind == PlanKind::Complex ? complexPlan.transform(values) : realInputPlan.transform(values);
+    };
+    QVERIFY(once(twice));
+    fill(twice);
+    QVERIFY(once(twice));
+    QVERIFY(std::memcmp(wide.data(), twice.data(), n * sizeof(Complex)) == 0);
+}
+
+// The block sends its values through the real-input plan only when none of them has an imaginary
+// part; a block of complex values gets the complex transform, and the next block of real values
+// the real-input one again.
+void TestSpectrumAnalyzer::blockTakesTheRealInputPlanOnlyForRealValues()
+{
+    const int exponent = 8;
+    const quint32 n = 1u << exponent;
+    SampleBlock block(exponent);
+    const auto check = [&](const std::vector<LongComplex>& input) {
+        bool completed = false;
+        for (const LongComplex& value : input)
+            completed = block.append(Complex(double(value.real()), double(value.imag())));
+        QVERIFY(completed);
+        const std::vector<LongComplex> expected = directDft(input);
+        for (quint32 k = 0; k < n; ++k) {
+            const Complex& value = block.samples()[k];
+            QVERIFY2(std::abs(LongComplex(value.real(), value.imag()) - expected[k]) < 1e-11,
+                     qPrintable(QString::number(k)));
+        }
+    };
+    std::vector<LongComplex> complexValues(n);
+    std::vector<LongComplex> realValues(n);
+    for (quint32 i = 0; i < n; ++i) {
+        // One imaginary part is enough.
+        complexValues[i] = LongComplex(noise(int(i)), i == n / 3 ? 0.5 : 0.0);
+        realValues[i] = LongComplex(noise(int(i + n)), 0.0);
+    }
+    for (const std::vector<LongComplex>* input : {&realValues, &complexValues, &realValues}) {
+        check(*input);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSpectrumAnalyzer)
