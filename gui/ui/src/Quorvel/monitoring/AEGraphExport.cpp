@@ -1,12 +1,14 @@
 #include "gui/ui/src/Quorvel/monitoring/AEGraphExport.h"
 
 #include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
+#include "gui/ui/src/Quorvel/monitoring/AEGraphWidget.h"
 #include "platform/application/DataMonitoringModule.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace tovren::Quorvel::monitoring {
 
@@ -27,6 +29,10 @@ bool AEGraphExport::run(QWidget* parent, tovren::Application::DataMonitoringModu
         QUORVEL_WARN_FAILED_CHECK();
         return false;
     }
+    // The file question runs a nested event loop, in which the device may leave the network and
+    // take its monitoring module along: the module is held weakly and looked at again once the
+    // operator has answered.
+    const QPointer<tovren::Application::DataMonitoringModule> guardedModule(module);
     QFileDialog dialog(parent, tr("Save File"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -39,7 +45,9 @@ bool AEGraphExport::run(QWidget* parent, tovren::Application::DataMonitoringModu
     // A cancelled or empty choice is the operator's "no", not a failed export.
     if (path.isEmpty())
         return false;
-    if (module->exportSupervisionData(path))
+    if (!guardedModule)
+        QUORVEL_ERROR(AEGraphWidget::getLogger(), "AE data not exported: the device left while the file was chosen");
+    else if (guardedModule->exportSupervisionData(path))
         return true;
     QMessageBox box(QMessageBox::Warning, tr("Export Data"),
                     tr("Could not export AE data.\nPlease look at the log file for further information."),

@@ -9,7 +9,8 @@ class DataMonitoringModule;
 namespace tovren::Quorvel::monitoring {
 
 // The AE graph's export of a module's supervision data: the operator names a CSV file, the module
-// writes it, and a failure is shown. A cancelled choice exports nothing and shows nothing.
+// writes it, and a failure is shown. A cancelled choice exports nothing and shows nothing; a device
+// that left the network while the file was chosen is a failure.
 class AEGraphExport
 {
 public:
