@@ -39,6 +39,12 @@ void deviceLeaves(AEGraphPage& page)
     page.device.reset();
 }
 
+// The operator's page switch deletes the views of the page, the AE graph view among them.
+void pageSwitched(AEGraphPage& page)
+{
+    page.f.page->switchPage(2);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Meanwhile)
@@ -65,6 +71,8 @@ void TestAEGraphExport::goneWhileTheFileIsChosen_data()
     QTest::newRow("nothing goes") << Meanwhile(nothing) << false << false << QString() << true;
     // The view stays and tells the operator that nothing was exported.
     QTest::newRow("device leaves") << Meanwhile(deviceLeaves) << true << false << kFailure << false;
+    // The dialog goes with the view; the device stays, but no one is left to export for.
+    QTest::newRow("view deleted") << Meanwhile(pageSwitched) << false << true << QString() << false;
 }
 
 void TestAEGraphExport::goneWhileTheFileIsChosen()
