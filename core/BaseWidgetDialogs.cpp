@@ -1,9 +1,12 @@
 // The dialogs through which a view asks the operator for a value. Each builds its dialog with the
 // view as parent and hands it to the view dialog runner, which shows it inside the page or modally.
+// The view may be deleted while its dialog runs, so the dialog is held guarded and its answer taken
+// only when both came through the run.
 
 #include "core/BaseWidget.h"
 
 #include "core/ViewDialogRunner.h"
+#include "gui/ui/src/Middleware/utils/GuardedDialog.h"
 #include "gui/ui/src/Middleware/utils/TextSelectionDialog.h"
 
 #include <QColorDialog>
@@ -32,24 +35,24 @@ void applyTitle(QWidget* dialog, const QString& title)
 
 bool BaseWidget::selectFont(QFont& font, const QIcon& icon, const QString& title)
 {
-    QFontDialog dialog(font, this);
-    dialog.setWindowIcon(iconOr(icon, ":/userimg/letter.ico"));
-    applyTitle(&dialog, title);
-    if (ViewDialogRunner::current().runFontDialog(&dialog) != accepted)
+    utils::GuardedDialog<QFontDialog> dialog(font, this);
+    dialog->setWindowIcon(iconOr(icon, ":/userimg/letter.ico"));
+    applyTitle(dialog.get(), title);
+    if (dialog.answer(ViewDialogRunner::current().runFontDialog(dialog.get())) != accepted)
         return false;
-    font = dialog.selectedFont();
+    font = dialog->selectedFont();
     return true;
 }
 
 bool BaseWidget::selectColor(QColor& colour, const QIcon& icon, const QString& title)
 {
-    QColorDialog dialog(colour, this);
-    dialog.setOption(QColorDialog::ShowAlphaChannel);
-    dialog.setWindowIcon(iconOr(icon, ":/userimg/color.ico"));
-    applyTitle(&dialog, title);
-    if (ViewDialogRunner::current().runColorDialog(&dialog) != accepted)
+    utils::GuardedDialog<QColorDialog> dialog(colour, this);
+    dialog->setOption(QColorDialog::ShowAlphaChannel);
+    dialog->setWindowIcon(iconOr(icon, ":/userimg/color.ico"));
+    applyTitle(dialog.get(), title);
+    if (dialog.answer(ViewDialogRunner::current().runColorDialog(dialog.get())) != accepted)
         return false;
-    const QColor selected = dialog.selectedColor();
+    const QColor selected = dialog->selectedColor();
     if (!selected.isValid())
         return false;
     colour = selected;
@@ -59,17 +62,17 @@ bool BaseWidget::selectColor(QColor& colour, const QIcon& icon, const QString& t
 bool BaseWidget::selectBackgroundImage(QString& fileName, const QString& filter, const QIcon& icon,
                                        const QString& title)
 {
-    QFileDialog dialog(this, title);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setViewMode(QFileDialog::Detail);
-    dialog.setWindowIcon(iconOr(icon, ":/userimg/load.ico"));
-    dialog.setNameFilter(filter.isNull() ? tr("Images (%1)").arg(QStringLiteral("*.png *.jpg *.bmp")) : filter);
+    utils::GuardedDialog<QFileDialog> dialog(this, title);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->setWindowIcon(iconOr(icon, ":/userimg/load.ico"));
+    dialog->setNameFilter(filter.isNull() ? tr("Images (%1)").arg(QStringLiteral("*.png *.jpg *.bmp")) : filter);
     // The operator starts from the picture the view shows now.
     if (!fileName.isEmpty())
-        dialog.selectFile(fileName);
-    if (ViewDialogRunner::current().runFileDialog(&dialog) != accepted)
+        dialog->selectFile(fileName);
+    if (dialog.answer(ViewDialogRunner::current().runFileDialog(dialog.get())) != accepted)
         return false;
-    const QStringList files = dialog.selectedFiles();
+    const QStringList files = dialog->selectedFiles();
     if (files.isEmpty() || files.first().isEmpty())
         return false;
     fileName = files.first();
@@ -78,18 +81,18 @@ bool BaseWidget::selectBackgroundImage(QString& fileName, const QString& filter,
 
 bool BaseWidget::selectText(QString& text, const QIcon& icon, const QString& title, const QString& placeholder)
 {
-    utils::TextSelectionDialog dialog(this);
+    utils::GuardedDialog<utils::TextSelectionDialog> dialog(this);
     if (!text.isNull())
-        dialog.setText(text);
+        dialog->setText(text);
     if (!icon.isNull())
-        dialog.setWindowIcon(icon);
+        dialog->setWindowIcon(icon);
     if (!title.isNull())
-        dialog.setTitle(title);
+        dialog->setTitle(title);
     if (!placeholder.isNull())
-        dialog.setPlaceholderText(placeholder);
-    if (ViewDialogRunner::current().runLibraryDialog(&dialog) != accepted)
+        dialog->setPlaceholderText(placeholder);
+    if (dialog.answer(ViewDialogRunner::current().runLibraryDialog(dialog.get())) != accepted)
         return false;
-    text = dialog.text();
+    text = dialog->text();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "core/ViewDialogRunner.h"
 
 #include "gui/ui/src/Middleware/utils/BorderDialog.h"
+#include "gui/ui/src/Middleware/utils/GuardedDialog.h"
 #include "gui/ui/src/Middleware/utils/IconSelectDialog.h"
 #include "gui/ui/src/Middleware/utils/StandardDialogAdjust.h"
 #include "gui/ui/src/Quorvel/OXMAWidgetDialog.h"
@@ -107,28 +108,28 @@ int ViewDialogRunner::runLibraryDialog(OXMAWidgetDialog* dialog)
 
 int ViewDialogRunner::runBorderDialog(QWidget* parent, const QIcon& icon, const QString& title, BorderPen& pen)
 {
-    utils::BorderDialog dialog(parent);
-    applyLook(&dialog, icon, title);
-    dialog.setLineStyle(pen.penStyle);
-    dialog.setCapStyle(pen.capStyle);
-    dialog.setJoinStyle(pen.joinStyle);
-    dialog.setWidth(pen.width);
-    dialog.setColor(pen.colour);
-    const int result = runLibraryDialog(&dialog);
+    utils::GuardedDialog<utils::BorderDialog> dialog(parent);
+    applyLook(dialog.get(), icon, title);
+    dialog->setLineStyle(pen.penStyle);
+    dialog->setCapStyle(pen.capStyle);
+    dialog->setJoinStyle(pen.joinStyle);
+    dialog->setWidth(pen.width);
+    dialog->setColor(pen.colour);
+    const int result = dialog.answer(runLibraryDialog(dialog.get()));
     if (result == QDialog::Accepted)
-        pen = BorderPen{dialog.lineStyle(), dialog.capStyle(), dialog.joinStyle(), dialog.width(), dialog.color()};
+        pen = BorderPen{dialog->lineStyle(), dialog->capStyle(), dialog->joinStyle(), dialog->width(), dialog->color()};
     return result;
 }
 
 int ViewDialogRunner::runIconDialog(QWidget* parent, const QIcon& icon, const QString& title, IconChoice& choice)
 {
-    utils::IconSelectDialog dialog(parent);
-    dialog.setScaled(choice.scalable);
-    dialog.setIcon(choice.pixmap, choice.iconName);
-    applyLook(&dialog, icon, title);
-    const int result = runLibraryDialog(&dialog);
+    utils::GuardedDialog<utils::IconSelectDialog> dialog(parent);
+    dialog->setScaled(choice.scalable);
+    dialog->setIcon(choice.pixmap, choice.iconName);
+    applyLook(dialog.get(), icon, title);
+    const int result = dialog.answer(runLibraryDialog(dialog.get()));
     if (result == QDialog::Accepted)
-        choice = IconChoice{*dialog.pixmap(), dialog.iconName(), dialog.isScaled()};
+        choice = IconChoice{*dialog->pixmap(), dialog->iconName(), dialog->isScaled()};
     return result;
 }
 

@@ -71,8 +71,11 @@ public:
 
     using BaseWidget::addEditMenuEntries;
     using BaseWidget::handleBackgroundMenu;
+    using BaseWidget::selectBackgroundImage;
+    using BaseWidget::selectBorder;
     using BaseWidget::selectColor;
     using BaseWidget::selectFont;
+    using BaseWidget::selectIcon;
     using BaseWidget::selectText;
 
     QFont m_font;
@@ -114,6 +117,73 @@ void endRunningDialogs(const PageFixture& f)
 
 using MenuAction = std::function<void(EditedView&)>;
 
+// One of the view's questions to the operator, asked with values of the caller's own; true when
+// the view took an answer.
+using ViewQuestion = std::function<bool(EditedView&)>;
+// The operator's answer to the question while it is still open.
+using DialogAnswer = std::function<void(const PageFixture&)>;
+
+bool askFont(EditedView& view)
+{
+    QFont font;
+    return view.selectFont(font, QIcon(), QString());
+}
+
+bool askColour(EditedView& view)
+{
+    QColor colour(Qt::red);
+    return view.selectColor(colour, QIcon(), QString());
+}
+
+bool askImage(EditedView& view)
+{
+    QString file;
+    return view.selectBackgroundImage(file, QString(), QIcon(), QString());
+}
+
+bool askText(EditedView& view)
+{
+    QString text = QStringLiteral("Spindle 2");
+    return view.selectText(text, QIcon(), QString(), QString());
+}
+
+bool askBorder(EditedView& view)
+{
+    int pen = Qt::SolidLine;
+    int cap = Qt::FlatCap;
+    int join = Qt::MiterJoin;
+    int width = 2;
+    QColor colour(Qt::red);
+    return view.selectBorder(pen, cap, join, width, colour, QIcon(), QString());
+}
+
+bool askIcon(EditedView& view)
+{
+    QPixmap pixmap(8, 8);
+    pixmap.fill(Qt::red);
+    QString name = QStringLiteral("red.png");
+    bool scaled = false;
+    return view.selectIcon(pixmap, name, scaled, QIcon(), QString());
+}
+
+void acceptModal(const PageFixture&)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        dialog->accept();
+}
+
+void acceptFontInThePage(const PageFixture& f)
+{
+    if (auto* dialog = usableWidget<QFontDialog>(f.frame))
+        dialog->accept();
+}
+
+void acceptBorderInThePage(const PageFixture& f)
+{
+    if (auto* dialog = usableWidget<tovren::Quorvel::OverlayDialog::OverlayedBorderDialog>(f.frame))
+        QMetaObject::invokeMethod(dialog, "acceptButton");
+}
+
 const QString border = QStringLiteral("border ...|on|6");
 const QString background = QStringLiteral("background ...|on|7");
 const QString borderOff = QStringLiteral("border ...|off|6");
@@ -123,6 +193,8 @@ const QString backgroundOff = QStringLiteral("background ...|off|7");
 
 Q_DECLARE_METATYPE(RightsManager::AccessLevel)
 Q_DECLARE_METATYPE(MenuAction)
+Q_DECLARE_METATYPE(ViewQuestion)
+Q_DECLARE_METATYPE(DialogAnswer)
 
 class TestBaseWidgetEditMenu : public QObject
 {
@@ -143,6 +215,8 @@ private slots:
     void editedLookSurvivesThePage();
     void runnerFollowsTheSwitch_data();
     void runnerFollowsTheSwitch();
+    void viewDeletedWhileItsDialogRuns_data();
+    void viewDeletedWhileItsDialogRuns();
 };
 
 void TestBaseWidgetEditMenu::cleanup()
@@ -462,6 +536,66 @@ void TestBaseWidgetEditMenu::runnerFollowsTheSwitch()
     QCOMPARE(modal, !overlays);
     QCOMPARE(icon, QStringLiteral("set"));
     QCOMPARE(fontSize, tovren::Quorvel::dialogFontPointSize);
+}
+
+void TestBaseWidgetEditMenu::viewDeletedWhileItsDialogRuns_data()
+{
+    QTest::addColumn<bool>("overlays");
+    QTest::addColumn<ViewQuestion>("question");
+    QTest::addColumn<DialogAnswer>("answer");
+    // Modal, the dialog is the view's child and goes with it.
+    QTest::newRow("font, modal") << false << ViewQuestion(askFont) << DialogAnswer(acceptModal);
+    QTest::newRow("colour, modal") << false << ViewQuestion(askColour) << DialogAnswer(acceptModal);
+    QTest::newRow("image, modal") << false << ViewQuestion(askImage) << DialogAnswer(acceptModal);
+    QTest::newRow("text, modal") << false << ViewQuestion(askText) << DialogAnswer(acceptModal);
+    QTest::newRow("border, modal") << false << ViewQuestion(askBorder) << DialogAnswer(acceptModal);
+    QTest::newRow("icon, modal") << false << ViewQuestion(askIcon) << DialogAnswer(acceptModal);
+    // Inside the page the dialog is lent to the page's overlay and stays open: its answer has no
+    // view left to go to.
+    QTest::newRow("font, in the page") << true << ViewQuestion(askFont) << DialogAnswer(acceptFontInThePage);
+    QTest::newRow("border, in the page") << true << ViewQuestion(askBorder) << DialogAnswer(acceptBorderInThePage);
+}
+
+// A page switch while one of the view's dialogs is open deletes the view under it.
+void TestBaseWidgetEditMenu::viewDeletedWhileItsDialogRuns()
+{
+    QFETCH(bool, overlays);
+    QFETCH(ViewQuestion, question);
+    QFETCH(DialogAnswer, answer);
+    PageFixture f(RightsManager::OPERATOR, PageFixture::Host::InFrame);
+    EditedView* view = startInFrame(f, overlays);
+    QVERIFY(view);
+    const QPointer<EditedView> guard(view);
+
+    auto running = [&] {
+        return overlays ? OverlayHost::topOverlay(f.frame) != nullptr : QApplication::activeModalWidget() != nullptr;
+    };
+    bool gaveUp = false;
+    bool goneWhileOpen = false;
+    QObject steps;
+    auto giveUp = [&] {
+        gaveUp = true;
+        endRunningDialogs(f);
+    };
+    whenReady(
+        &steps, running,
+        [&] {
+            f.page->switchPage(2);
+            // The operator answers on the next pass, once the page has deleted its views.
+            whenReady(
+                &steps, [&] { return guard.isNull(); },
+                [&] {
+                    goneWhileOpen = true;
+                    answer(f);
+                },
+                giveUp);
+        },
+        giveUp);
+    QVERIFY(!question(*view));
+    QVERIFY(!gaveUp);
+    QVERIFY(guard.isNull());
+    // Modal, the view's deletion ended the run at once; inside the page the answer came after it.
+    QCOMPARE(goneWhileOpen, overlays);
 }
 
 QUORVEL_TEST_MAIN(TestBaseWidgetEditMenu)

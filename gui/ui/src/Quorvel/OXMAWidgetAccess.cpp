@@ -3,6 +3,7 @@
 #include "core/GuiController.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
 #include "gui/ui/src/Middleware/utils/GlobalSwitches.h"
+#include "gui/ui/src/Middleware/utils/GuardedDialog.h"
 #include "gui/ui/src/Quorvel/access/ChangePasswordDialog.h"
 #include "gui/ui/src/Quorvel/access/RaiseAccessLevelDialog.h"
 #include "gui/ui/src/Quorvel/access/ResetUserRightsDialog.h"
@@ -42,9 +43,10 @@ bool optionsSequenceRunning = false;
 void showAccessMessage(QWidget* page, QMessageBox::Icon icon, const QString& title, const QString& text,
                        const QIcon& windowIcon = QIcon(QString::fromLatin1(accessWindowIcon)))
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, page, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    box.setWindowIcon(windowIcon);
-    OverlayDialog::runDialog(&box);
+    utils::GuardedDialog<QMessageBox> box(icon, title, text, QMessageBox::Ok, page,
+                                          Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box->setWindowIcon(windowIcon);
+    OverlayDialog::runDialog(box.get());
 }
 
 } // namespace
@@ -107,10 +109,10 @@ void OXMAWidget::switchUserAccessTo(int level)
 
 bool OXMAWidget::askForLevelPassword(int level, QString& password)
 {
-    access::RaiseAccessLevelDialog dialog(level, this);
-    if (OverlayDialog::runDialog(&dialog) != QDialog::Accepted)
+    utils::GuardedDialog<access::RaiseAccessLevelDialog> dialog(level, this);
+    if (dialog.answer(OverlayDialog::runDialog(dialog.get())) != QDialog::Accepted)
         return false;
-    password = dialog.password();
+    password = dialog->password();
     return true;
 }
 
@@ -152,10 +154,10 @@ void OXMAWidget::handleRightsDialogRequest()
         return;
     QScopedValueRollback<bool> running(serviceSequenceRunning, true);
     if (rights->serviceModeOrAbove()) {
-        access::ResetUserRightsDialog dialog(this);
+        utils::GuardedDialog<access::ResetUserRightsDialog> dialog(this);
         if (rights->developerMode())
-            dialog.setResetButtonText(tr("Reset Developer Mode"));
-        if (OverlayDialog::runDialog(&dialog) != QDialog::Accepted)
+            dialog->setResetButtonText(tr("Reset Developer Mode"));
+        if (dialog.answer(OverlayDialog::runDialog(dialog.get())) != QDialog::Accepted)
             return;
         rights->resetToLastUserAccessLevel();
         emit accessRightsMenuBarRequestHandled();
@@ -165,17 +167,21 @@ void OXMAWidget::handleRightsDialogRequest()
     int result = access::UserRightsDialog::NoLogin;
     QIcon icon;
     if (isUsingKTRXOverlayDialogs()) {
-        access::UserRightsDialogOverlay dialog(this);
-        dialog.setApplicationInterface(applicationInterface());
+        utils::GuardedDialog<access::UserRightsDialogOverlay> dialog(this);
+        dialog->setApplicationInterface(applicationInterface());
         dialog.exec();
-        result = dialog.dialogResult();
-        icon = dialog.dialogIcon();
+        if (!dialog.survived())
+            return;
+        result = dialog->dialogResult();
+        icon = dialog->dialogIcon();
     } else {
-        access::UserRightsDialog dialog(this);
-        dialog.setApplicationInterface(applicationInterface());
+        utils::GuardedDialog<access::UserRightsDialog> dialog(this);
+        dialog->setApplicationInterface(applicationInterface());
         dialog.exec();
-        result = dialog.result();
-        icon = dialog.windowIcon();
+        if (!dialog.survived())
+            return;
+        result = dialog->result();
+        icon = dialog->windowIcon();
     }
     if (result == access::UserRightsDialog::LoggedIn) {
         showAccessMessage(this, QMessageBox::Information, tr("switching service mode"),
@@ -194,13 +200,13 @@ void OXMAWidget::handleAccessRightsOptionsDialogRequest()
         || !isFixedMenuRequestAllowedNow(FixedMenuBarContent::FIX_ACCESS_RIGHTS_OPTIONS))
         return;
     QScopedValueRollback<bool> running(optionsSequenceRunning, true);
-    access::UserRightsOptionsDialog dialog(this);
-    dialog.setAskForPasswordAfterStart(rights->optionAskForPasswordAfterStartup());
-    dialog.setStartUpAccessLevel(rights->optionStartUpAccessLevel());
-    if (OverlayDialog::runDialog(&dialog) != QDialog::Accepted)
+    utils::GuardedDialog<access::UserRightsOptionsDialog> dialog(this);
+    dialog->setAskForPasswordAfterStart(rights->optionAskForPasswordAfterStartup());
+    dialog->setStartUpAccessLevel(rights->optionStartUpAccessLevel());
+    if (dialog.answer(OverlayDialog::runDialog(dialog.get())) != QDialog::Accepted)
         return;
-    rights->setOptionAskForPasswordAfterStartup(dialog.askForPasswordAfterStart());
-    rights->setOptionStartUpAccessLevel(RightsManager::AccessLevel(dialog.startUpAccessLevel()));
+    rights->setOptionAskForPasswordAfterStartup(dialog->askForPasswordAfterStart());
+    rights->setOptionStartUpAccessLevel(RightsManager::AccessLevel(dialog->startUpAccessLevel()));
     emit accessRightsMenuBarRequestHandled();
 }
 
@@ -214,14 +220,14 @@ void OXMAWidget::changeUserAccessPassword()
         return;
     }
     const RightsManager::AccessLevel level = rights->accessLevel();
-    access::ChangePasswordDialog dialog(this);
+    utils::GuardedDialog<access::ChangePasswordDialog> dialog(this);
     if (rights->isWellKnownAccessLevelMorePowerfulThan(level))
-        dialog.disableOldPassword();
-    if (OverlayDialog::runDialog(&dialog) != QDialog::Accepted)
+        dialog->disableOldPassword();
+    if (dialog.answer(OverlayDialog::runDialog(dialog.get())) != QDialog::Accepted)
         return;
     // The rights manager takes the new password first, then the old one.
-    const bool stored = rights->changePassword(level, dialog.newPassword(), dialog.oldPassword());
-    reportPasswordStored(level, dialog.windowTitle(), stored);
+    const bool stored = rights->changePassword(level, dialog->newPassword(), dialog->oldPassword());
+    reportPasswordStored(level, dialog->windowTitle(), stored);
 }
 
 void OXMAWidget::setUserAccessPasswords()
@@ -229,15 +235,18 @@ void OXMAWidget::setUserAccessPasswords()
     RightsManager* rights = accessRightsManager();
     if (!rights || !rights->serviceModeOrAbove())
         return;
-    access::SetUserPasswordsDialog dialog(this);
-    if (OverlayDialog::runDialog(&dialog) != QDialog::Accepted)
+    utils::GuardedDialog<access::SetUserPasswordsDialog> dialog(this);
+    if (dialog.answer(OverlayDialog::runDialog(dialog.get())) != QDialog::Accepted)
         return;
     for (int level = RightsManager::OPERATOR; level <= RightsManager::ADMINISTRATOR; ++level) {
-        const QString password = dialog.newPassword(level);
+        // Each report runs a box of its own, in whose loop the page may go with the dialog.
+        if (!dialog.survived())
+            return;
+        const QString password = dialog->newPassword(level);
         // A field left empty keeps that level's password; it is no request to reset it.
         if (password.isEmpty())
             continue;
-        reportPasswordStored(level, dialog.windowTitle(),
+        reportPasswordStored(level, dialog->windowTitle(),
                              rights->setPasswordInServiceMode(RightsManager::AccessLevel(level), password));
     }
 }

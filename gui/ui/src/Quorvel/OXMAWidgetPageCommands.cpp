@@ -2,6 +2,7 @@
 
 #include "core/GuiController.h"
 #include "core/PageStore.h"
+#include "gui/ui/src/Middleware/utils/GuardedDialog.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
 #include "gui/ui/src/Quorvel/PageCopyToDialog.h"
 #include "gui/ui/src/Quorvel/PageSelectDialog.h"
@@ -102,13 +103,13 @@ void OXMAWidget::setCurrentBackground()
     const char* const command = "choosing the background";
     if (!mayRunPageCommand(privileges::EditAppearance, command))
         return;
-    QFileDialog dialog(this, QString(), QString(), QString());
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(tr("Images (%1)").arg(QStringLiteral("*.png *.jpg *.bmp")));
-    dialog.setViewMode(QFileDialog::Detail);
+    utils::GuardedDialog<QFileDialog> dialog(this, QString(), QString(), QString());
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilter(tr("Images (%1)").arg(QStringLiteral("*.png *.jpg *.bmp")));
+    dialog->setViewMode(QFileDialog::Detail);
     // A run the frame ends on closing (-10) chose nothing either.
-    const bool accepted = OverlayDialog::runDialog(&dialog) == QDialog::Accepted;
-    const QStringList files = accepted ? dialog.selectedFiles() : QStringList();
+    const bool accepted = dialog.answer(OverlayDialog::runDialog(dialog.get())) == QDialog::Accepted;
+    const QStringList files = accepted ? dialog->selectedFiles() : QStringList();
     // Only a chosen picture replaces the background; leaving the dialog keeps the one the page has.
     if (files.isEmpty() || files.first().isEmpty() || !mayRunPageCommand(privileges::EditAppearance, command))
         return;
@@ -122,12 +123,12 @@ void OXMAWidget::setPageName()
     const char* const command = "renaming the page";
     if (!mayRunPageCommand(privileges::RenamePage, command))
         return;
-    settings::PageNameDialog dialog(this);
-    dialog.setWindowTitle(tr("page name (%1)").arg(m_pageNumber));
-    dialog.setName(m_pageName);
-    if (OverlayDialog::runDialog(&dialog) != QDialog::Accepted)
+    utils::GuardedDialog<settings::PageNameDialog> dialog(this);
+    dialog->setWindowTitle(tr("page name (%1)").arg(m_pageNumber));
+    dialog->setName(m_pageName);
+    if (dialog.answer(OverlayDialog::runDialog(dialog.get())) != QDialog::Accepted)
         return;
-    const QString name = dialog.name();
+    const QString name = dialog->name();
     if (name == m_pageName || !mayRunPageCommand(privileges::RenamePage, command))
         return;
     m_pageName = name;
@@ -142,19 +143,19 @@ void OXMAWidget::setPageName()
 
 int OXMAWidget::selectSwitchPage()
 {
-    PageSelectDialog dialog(this, m_pageNumber, MAX_PAGES);
-    if (OverlayDialog::runDialog(&dialog) != QDialog::Accepted)
+    utils::GuardedDialog<PageSelectDialog> dialog(this, m_pageNumber, MAX_PAGES);
+    if (dialog.answer(OverlayDialog::runDialog(dialog.get())) != QDialog::Accepted)
         return 0;
-    return dialog.selectedPage();
+    return dialog->selectedPage();
 }
 
 int OXMAWidget::selectCopyToPage(bool& switchAfterCopy)
 {
-    PageCopyToDialog dialog(this, m_pageNumber, MAX_PAGES);
-    if (OverlayDialog::runDialog(&dialog) != QDialog::Accepted)
+    utils::GuardedDialog<PageCopyToDialog> dialog(this, m_pageNumber, MAX_PAGES);
+    if (dialog.answer(OverlayDialog::runDialog(dialog.get())) != QDialog::Accepted)
         return 0;
-    switchAfterCopy = dialog.switchToTargetPage();
-    return dialog.targetPage();
+    switchAfterCopy = dialog->switchToTargetPage();
+    return dialog->targetPage();
 }
 
 } // namespace tovren::Quorvel

@@ -1,5 +1,6 @@
 #include "gui/ui/src/Quorvel/PageNumberCheck.h"
 
+#include "gui/ui/src/Middleware/utils/GuardedDialog.h"
 #include "gui/ui/src/Middleware/utils/LineEditValidation.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
@@ -18,15 +19,16 @@ bool checkPageNumber(QDialog* dialog, QLineEdit* edit, QIntValidator* validator,
         QUORVEL_WARN_FAILED_CHECK();
         return false;
     }
-    QMessageBox box(QMessageBox::Warning, dialog->windowTitle(), QString(), QMessageBox::Ok, dialog,
-                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    box.setWindowIcon(dialog->windowIcon());
+    // The box goes with the dialog, and the dialog with the page, which may go while the box runs.
+    utils::GuardedDialog<QMessageBox> box(QMessageBox::Warning, dialog->windowTitle(), QString(), QMessageBox::Ok,
+                                          dialog, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box->setWindowIcon(dialog->windowIcon());
     // The style sheets pick the warning frame by this property.
-    box.setProperty("frameSpec", QStringLiteral("warning"));
+    box->setProperty("frameSpec", QStringLiteral("warning"));
     if (validateIntLineEdit(edit, validator, page))
         return true;
-    box.setText(message.arg(validator->bottom()).arg(validator->top()));
-    runWarning(box);
+    box->setText(message.arg(validator->bottom()).arg(validator->top()));
+    runWarning(*box.get());
     return false;
 }
 

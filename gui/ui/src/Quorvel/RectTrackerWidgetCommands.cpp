@@ -2,6 +2,7 @@
 
 #include "core/GuiController.h"
 #include "core/Privileges.h"
+#include "gui/ui/src/Middleware/utils/GuardedDialog.h"
 #include "gui/ui/src/Quorvel/DeviceWidgetConnector.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
 #include "gui/ui/src/Quorvel/RectTrackerGeometry.h"
@@ -247,25 +248,26 @@ void RectTrackerWidget::positionRect()
     const QPointer<BaseWidget> single = m_selection.size() == 1 ? m_selection.constFirst() : nullptr;
     const bool sizeFixed = !single || !single->moveOperationPossible(BaseWidget::MOUSE_BOTTOM_LEFT);
     const QRect before = selectionRect();
-    WidgetPositionDialog dialog(parentWidget(), before, sizeFixed);
+    utils::GuardedDialog<WidgetPositionDialog> dialog(parentWidget(), before, sizeFixed);
     if (sizeFixed) {
-        dialog.setWindowTitle(tr("Position"));
+        dialog->setWindowTitle(tr("Position"));
     } else {
-        dialog.setWindowTitle(tr("Position and Size"));
+        dialog->setWindowTitle(tr("Position and Size"));
         if (single->isProportionalWidget()) {
             // The minimum size hint, while dragging keeps the ratio of the size hint.
             const QSize hint = single->minimumSizeHint();
             if (hint.width() > 0)
-                dialog.setProportional(double(hint.height()) / double(hint.width()));
+                dialog->setProportional(double(hint.height()) / double(hint.width()));
         }
         QSize min;
         QSize max;
         sizeLimits(single, min, max);
-        dialog.setSizeLimits(min, max);
+        dialog->setSizeLimits(min, max);
     }
-    const int result = OverlayDialog::runDialog(&dialog);
-    const QRect after = dialog.resultRect();
-    if (result != QDialog::Accepted || after == before)
+    if (dialog.answer(OverlayDialog::runDialog(dialog.get())) != QDialog::Accepted)
+        return;
+    const QRect after = dialog->resultRect();
+    if (after == before)
         return;
     // The dialog may have stayed open across a change of level or the loss of views.
     if (!mayMoveViews("position"))

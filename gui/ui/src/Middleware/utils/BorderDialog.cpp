@@ -2,6 +2,7 @@
 
 #include "gui/ui/src/Middleware/utils/BorderDialogForm.h"
 #include "gui/ui/src/Middleware/utils/GlobalSwitches.h"
+#include "gui/ui/src/Middleware/utils/GuardedDialog.h"
 #include "gui/ui/src/Middleware/utils/HighlightingGroupBox.h"
 #include "gui/ui/src/Middleware/utils/StandardDialogAdjust.h"
 #include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
@@ -93,13 +94,14 @@ void BorderDialog::joinRadioChange(bool)
 
 void BorderDialog::colorClick()
 {
-    QColorDialog colorDialog(m_color, this);
-    colorDialog.setOptions(QColorDialog::ShowAlphaChannel);
-    colorDialog.setWindowIcon(QIcon(QStringLiteral(":/userimg/color.ico")));
-    setWidgetFontPointSize(&colorDialog, dialogFontPointSize);
-    StandardDialogAdjust adjust(&colorDialog);
-    if (adjust.exec() != 0 && colorDialog.selectedColor().isValid())
-        m_color = colorDialog.selectedColor();
+    // The view may be deleted meanwhile and take this dialog and the colour dialog along.
+    GuardedDialog<QColorDialog> colorDialog(m_color, this);
+    colorDialog->setOptions(QColorDialog::ShowAlphaChannel);
+    colorDialog->setWindowIcon(QIcon(QStringLiteral(":/userimg/color.ico")));
+    setWidgetFontPointSize(colorDialog.get(), dialogFontPointSize);
+    StandardDialogAdjust adjust(colorDialog.get());
+    if (colorDialog.answer(adjust.exec()) != 0 && colorDialog->selectedColor().isValid())
+        m_color = colorDialog->selectedColor();
 }
 
 void BorderDialog::accept()

@@ -1,6 +1,7 @@
 #include "gui/ui/src/Middleware/utils/StandardDialogAdjust.h"
 
 #include "gui/ui/src/Middleware/utils/GlobalSwitches.h"
+#include "gui/ui/src/Middleware/utils/GuardedDialog.h"
 #include "gui/ui/src/Middleware/utils/StandardDialogPreparation.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
@@ -67,17 +68,17 @@ QString StandardDialogAdjust::getOpenFileName(QWidget* parent, const QString& ca
                                               const QString& filter, QString* selectedFilter,
                                               QFileDialog::Options options)
 {
-    QFileDialog dialog(parent, caption, directory, filter);
+    utils::GuardedDialog<QFileDialog> dialog(parent, caption, directory, filter);
     if (selectedFilter && !selectedFilter->isEmpty())
-        dialog.selectNameFilter(*selectedFilter);
+        dialog->selectNameFilter(*selectedFilter);
     if (!windowIcon.isNull())
-        dialog.setWindowIcon(windowIcon);
-    dialog.setOptions(options);
+        dialog->setWindowIcon(windowIcon);
+    dialog->setOptions(options);
 
-    StandardDialogAdjust adjust(&dialog);
-    if (adjust.exec() == 0)
+    StandardDialogAdjust adjust(dialog.get());
+    if (dialog.answer(adjust.exec()) == 0)
         return QString();
-    const QStringList files = dialog.selectedFiles();
+    const QStringList files = dialog->selectedFiles();
     return files.isEmpty() ? QString() : files.first();
 }
 

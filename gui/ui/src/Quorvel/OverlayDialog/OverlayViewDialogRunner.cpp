@@ -1,6 +1,7 @@
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayViewDialogRunner.h"
 
 #include "gui/ui/src/Middleware/utils/GlobalSwitches.h"
+#include "gui/ui/src/Middleware/utils/GuardedDialog.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedBorderDialog.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedIconSelectDialog.h"
 #include "gui/ui/src/Quorvel/OverlayDialog/RunDialog.h"
@@ -66,16 +67,16 @@ int OverlayViewDialogRunner::runBorderDialog(QWidget* parent, const QIcon& icon,
 {
     if (!isUsingKTRXOverlayDialogs())
         return ViewDialogRunner::runBorderDialog(parent, icon, title, pen);
-    OverlayedBorderDialog dialog(parent);
-    applyLook(&dialog, icon, title);
-    dialog.setPenStyle(pen.penStyle);
-    dialog.setCapStyle(pen.capStyle);
-    dialog.setJoinStyle(pen.joinStyle);
-    dialog.setWidth(pen.width);
-    dialog.setColor(pen.colour);
+    utils::GuardedDialog<OverlayedBorderDialog> dialog(parent);
+    applyLook(dialog.get(), icon, title);
+    dialog->setPenStyle(pen.penStyle);
+    dialog->setCapStyle(pen.capStyle);
+    dialog->setJoinStyle(pen.joinStyle);
+    dialog->setWidth(pen.width);
+    dialog->setColor(pen.colour);
     const int result = dialog.exec();
     if (result == 1)
-        pen = BorderPen{dialog.penStyle(), dialog.capStyle(), dialog.joinStyle(), dialog.width(), dialog.color()};
+        pen = BorderPen{dialog->penStyle(), dialog->capStyle(), dialog->joinStyle(), dialog->width(), dialog->color()};
     return result;
 }
 
@@ -84,13 +85,13 @@ int OverlayViewDialogRunner::runIconDialog(QWidget* parent, const QIcon& icon, c
 {
     if (!isUsingKTRXOverlayDialogs())
         return ViewDialogRunner::runIconDialog(parent, icon, title, choice);
-    OverlayedIconSelectDialog dialog(parent);
-    dialog.setIconScalable(choice.scalable);
-    dialog.setIcon(choice.pixmap, choice.iconName);
-    applyLook(&dialog, icon, title);
+    utils::GuardedDialog<OverlayedIconSelectDialog> dialog(parent);
+    dialog->setIconScalable(choice.scalable);
+    dialog->setIcon(choice.pixmap, choice.iconName);
+    applyLook(dialog.get(), icon, title);
     const int result = dialog.exec();
     if (result == 1)
-        choice = IconChoice{*dialog.icon(), dialog.iconName(), dialog.isIconScalable()};
+        choice = IconChoice{*dialog->icon(), dialog->iconName(), dialog->isIconScalable()};
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "gui/ui/src/Quorvel/access/ChangePasswordDialog.h"
 
+#include "gui/ui/src/Middleware/utils/GuardedDialog.h"
 #include "gui/ui/src/Quorvel/access/ChangePasswordDialogForm.h"
 
 #include <QLabel>
@@ -44,17 +45,18 @@ void ChangePasswordDialog::accept()
 {
     const QString typed = m_pForm->editNewPassword_1->text();
     const QString repeated = m_pForm->editNewPassword_2->text();
-    QMessageBox box(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
-    box.setWindowIcon(windowIcon());
-    box.setProperty("frameSpec", QStringLiteral("warning"));
+    // The box goes with this dialog, and this dialog with the page, which may go while the box runs.
+    utils::GuardedDialog<QMessageBox> box(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
+    box->setWindowIcon(windowIcon());
+    box->setProperty("frameSpec", QStringLiteral("warning"));
     if (typed == repeated) {
         OXMAWidgetDialog::accept();
         return;
     }
     m_pForm->editNewPassword_2->setFocus(Qt::TabFocusReason);
     m_pForm->editNewPassword_2->selectAll();
-    box.setText(tr("Confirmed password does not match."));
-    execDialog(box);
+    box->setText(tr("Confirmed password does not match."));
+    execDialog(*box.get());
 }
 
 void ChangePasswordDialog::showOldPassword()

@@ -4,9 +4,13 @@
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphPaintResources.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLineF>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace tovren::Quorvel::monitoring {
 
@@ -21,14 +25,72 @@ int sideOf(QWidget* ruler)
 // Below this height the unit label would crowd the quarter labels.
 constexpr double kMinimumHeightForUnit = 125.0;
 
+// A label of the percent scale and the room its box leaves on either side within the ruler; on the
+// right that room keeps the box clear of the ticks. The same boxes paint the labels and give the
+// width the ruler needs.
+struct ScaleLabel
+{
+    const char* text;
+    int left;
+    int right;
+};
+
+constexpr ScaleLabel kZeroLabel{"0", 0, 4};
+constexpr ScaleLabel kTopLabel{"100", 0, 4};
+constexpr ScaleLabel kQuarterLabels[] = {{"25", 1, 7}, {"50", 1, 7}, {"75", 1, 7}};
+constexpr ScaleLabel kUnitLabel{"%", 1, 4};
+
+QRect labelBox(const ScaleLabel& label, const QRectF& ruler, double top, int height)
+{
+    return QRect(int(ruler.x()) + label.left, int(top), int(ruler.width()) - label.left - label.right, height);
+}
+
 } // namespace
 
 AEDataRulerPaintDelegate::AEDataRulerPaintDelegate(data::DataDisplayGraphWidget* graph, QWidget* ruler)
     : WidgetPaintDelegate(sideOf(ruler), ruler, graph), m_pGraph(graph)
 {
+    if (!ruler || paintHint() != controls::SimpleRuler::AT_LEFT_SIDE)
+        return;
+    m_leastScaleWidth = ruler->minimumWidth();
+    // A font of another size or family, from the form, the view or a style sheet, needs another width.
+    ruler->installEventFilter(this);
+    fitScaleWidth();
 }
 
 AEDataRulerPaintDelegate::~AEDataRulerPaintDelegate() = default;
+
+int AEDataRulerPaintDelegate::scaleWidth(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    int width = 0;
+    auto fit = [&](const ScaleLabel& label) {
+        width = std::max(width, label.left + metrics.horizontalAdvance(QLatin1String(label.text)) + label.right);
+    };
+    fit(kZeroLabel);
+    fit(kTopLabel);
+    for (const ScaleLabel& label : kQuarterLabels)
+        fit(label);
+    fit(kUnitLabel);
+    return width;
+}
+
+bool AEDataRulerPaintDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == widget() && event->type() == QEvent::FontChange)
+        fitScaleWidth();
+    return WidgetPaintDelegate::eventFilter(watched, event);
+}
+
+void AEDataRulerPaintDelegate::fitScaleWidth()
+{
+    QWidget* ruler = widget();
+    if (!ruler)
+        return;
+    const int width = std::max(m_leastScaleWidth, scaleWidth(ruler->font()));
+    if (ruler->minimumWidth() != width || ruler->maximumWidth() != width)
+        ruler->setFixedWidth(width);
+}
 
 void AEDataRulerPaintDelegate::paint(QPaintEvent* event)
 {
@@ -73,24 +135,25 @@ void AEDataRulerPaintDelegate::paintPercentScale(QPaintEvent* event)
 
     painter.drawLine(QLineF(right, y0, right, yT));
     painter.drawLine(QLineF(x + w - 15, y0 + 2, right, y0 + 2));
-    painter.drawText(QRect(int(x), int(y0 - 13), int(w - 4), 13), Qt::AlignRight | Qt::AlignBottom,
-                     QStringLiteral("0"));
+    painter.drawText(labelBox(kZeroLabel, area, y0 - 13, 13), Qt::AlignRight | Qt::AlignBottom,
+                     QLatin1String(kZeroLabel.text));
     painter.drawLine(QLineF(x + w - 15, yT - 1, right, yT - 1));
-    painter.drawText(QRect(int(x), int(yT + 1), int(w - 4), 13), Qt::AlignRight | Qt::AlignTop,
-                     QStringLiteral("100"));
+    painter.drawText(labelBox(kTopLabel, area, yT + 1, 13), Qt::AlignRight | Qt::AlignTop,
+                     QLatin1String(kTopLabel.text));
 
     pen.setWidth(1);
     painter.setPen(pen);
     for (int quarter = 1; quarter <= 3; ++quarter) {
         const double yq = y0 - maximum * (quarter * 0.25) / scale;
         painter.drawLine(QLineF(x + w - 7, yq, right, yq));
-        painter.drawText(QRect(int(x + 1), int(yq - 8), int(w - 8), 18), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::number(quarter * 25));
+        const ScaleLabel& label = kQuarterLabels[quarter - 1];
+        painter.drawText(labelBox(label, area, yq - 8, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                         QLatin1String(label.text));
     }
 
     if (y0 - yT >= kMinimumHeightForUnit)
-        painter.drawText(QRect(int(x + 1), int(yT + 14), int(w - 5), 13), Qt::AlignHCenter | Qt::AlignTop,
-                         QStringLiteral("%"));
+        painter.drawText(labelBox(kUnitLabel, area, yT + 14, 13), Qt::AlignHCenter | Qt::AlignTop,
+                         QLatin1String(kUnitLabel.text));
 }
 
 } // namespace tovren::Quorvel::monitoring

@@ -5,6 +5,7 @@
 #include "core/GuiController.h"
 #include "core/Privileges.h"
 #include "gui/ui/src/Middleware/controls/HorizontalScrollBox.h"
+#include "gui/ui/src/Middleware/utils/GuardedDialog.h"
 #include "gui/ui/src/Quorvel/menu/DMenu.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "gui/ui/src/Quorvel/menu/MenuBar.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QSignalBlocker>
 
 namespace tovren::Quorvel::monitoring {
 
@@ -210,28 +212,29 @@ void AEGraphMenus::runContextMenu(QContextMenuEvent* event)
     const Graph::RecordingMode mode = m_view.graphWidget()->recordingMode();
     const bool standByOrStopped = mode == Graph::STAND_BY || mode == Graph::STOPPED;
 
-    menu::DMenu contextMenu(10, &m_view);
+    // The view may be deleted while the menu is open, and take the menu along.
+    utils::GuardedDialog<menu::DMenu> contextMenu(10, &m_view);
     if (withExport) {
         actions.exportData->setEnabled(mayExport());
-        contextMenu.addAction(actions.exportData);
+        contextMenu->addAction(actions.exportData);
     }
     if (withOptions && isSupervisionPossible()) {
-        if (!contextMenu.actions().isEmpty())
-            contextMenu.addSeparator();
+        if (!contextMenu->actions().isEmpty())
+            contextMenu->addSeparator();
         actions.grid->setChecked(m_view.grid());
         actions.grid->setEnabled(standByOrStopped);
-        contextMenu.addAction(actions.grid);
-        contextMenu.addSeparator();
+        contextMenu->addAction(actions.grid);
+        contextMenu->addSeparator();
 
         menu::DMenu* modeMenu =
-            contextMenu.addMenu(QIcon(QStringLiteral(":/monitoring/menu/mode.png")), AEGraphWidget::tr("Mode"));
+            contextMenu->addMenu(QIcon(QStringLiteral(":/monitoring/menu/mode.png")), AEGraphWidget::tr("Mode"));
         actions.progressive->setChecked(m_view.paintMode() == Graph::PROGRESSIVE);
         actions.regressive->setChecked(m_view.paintMode() == Graph::REGRESSIVE);
         modeMenu->addAction(actions.progressive);
         modeMenu->addAction(actions.regressive);
-        contextMenu.addSeparator();
+        contextMenu->addSeparator();
 
-        menu::DMenu* displayMenu = contextMenu.addMenu(QIcon(QStringLiteral(":/monitoring/menu/display.png")),
+        menu::DMenu* displayMenu = contextMenu->addMenu(QIcon(QStringLiteral(":/monitoring/menu/display.png")),
                                                        AEGraphWidget::tr("Signal Display"));
         actions.original->setChecked(m_view.valueDisplay() == data::DataDisplayGraphProcessor::ORIGINAL);
         actions.median->setChecked(m_view.valueDisplay() == data::DataDisplayGraphProcessor::MEDIAN);
@@ -240,10 +243,10 @@ void AEGraphMenus::runContextMenu(QContextMenuEvent* event)
         displayMenu->addSeparator();
         displayMenu->addAction(actions.median);
         displayMenu->addAction(actions.minMax);
-        contextMenu.addSeparator();
+        contextMenu->addSeparator();
 
         menu::DMenu* infoMenu =
-            contextMenu.addMenu(QIcon(QStringLiteral(":/monitoring/menu/info.png")), AEGraphWidget::tr("Info"));
+            contextMenu->addMenu(QIcon(QStringLiteral(":/monitoring/menu/info.png")), AEGraphWidget::tr("Info"));
         actions.header->setChecked(m_view.infoHeader());
         actions.footer->setChecked(m_view.infoFooter());
         actions.leftTime->setChecked(m_view.leftTimeOutput());
@@ -260,8 +263,8 @@ void AEGraphMenus::runContextMenu(QContextMenuEvent* event)
 
         auto* rights = GuiController::rightsManagerFromObject(&m_view);
         if (rights && rights->developerMode() && m_view.m_pCollector) {
-            contextMenu.addSeparator();
-            menu::DMenu* serviceMenu = contextMenu.addMenu(
+            contextMenu->addSeparator();
+            menu::DMenu* serviceMenu = contextMenu->addMenu(
                 QIcon(QStringLiteral(":/OverlayDialogIcons/KTRAdmin.png")), AEGraphWidget::tr("SERVICE"));
             actions.serviceOutput->setChecked(m_view.serviceOutput());
             actions.collector->setChecked(m_view.useCollectorThread());
@@ -275,8 +278,20 @@ void AEGraphMenus::runContextMenu(QContextMenuEvent* event)
             serviceMenu->addAction(actions.restart);
         }
     }
-    contextMenu.exec(event->globalPos());
+    QAction* chosen = nullptr;
+    {
+        // A chosen entry acts inside the menu's own loop. The export's file question runs a loop of
+        // its own, in which the view may be deleted, and the menu with it while the toolkit is
+        // still at work in it: that entry only chooses, and the export runs once the menu is closed.
+        const QSignalBlocker chooseOnly(actions.exportData);
+        chosen = contextMenu->exec(event->globalPos());
+    }
+    if (!contextMenu.survived())
+        return;
     emit m_view.menuBarUpdated();
+    // Last: the view may go during the export, and these menus with it.
+    if (chosen == actions.exportData)
+        actions.exportData->trigger();
 }
 
 } // namespace tovren::Quorvel::monitoring

@@ -202,11 +202,15 @@ QString storedName(const PageFixture& f, int page)
 
 enum class LevelDrop { WhileMenuIsOpen, WhileDialogIsOpen };
 
+// One of the page's questions to the operator, from its commands or its access flows.
+using PageQuestion = std::function<void(OXMAWidget*)>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(FileAnswer)
 Q_DECLARE_METATYPE(DialogAnswer)
 Q_DECLARE_METATYPE(LevelDrop)
+Q_DECLARE_METATYPE(PageQuestion)
 
 // The page's context menu on free page area and the page commands behind it.
 class TestOXMAWidgetPageCommands : public QObject
@@ -230,6 +234,8 @@ private slots:
     void switchAndCopy();
     void commandsAskWhenTheyRun_data();
     void commandsAskWhenTheyRun();
+    void pageDeletedWhileItsDialogRuns_data();
+    void pageDeletedWhileItsDialogRuns();
 
 private:
     bool m_overlaysBefore = true;
@@ -581,6 +587,44 @@ void TestOXMAWidgetPageCommands::commandsAskWhenTheyRun()
     QCOMPARE(f.page->getPageName(), QString());
     QCOMPARE(int(f.page->getPageNumber()), 2);
     QVERIFY(f.store()->childGroups(PageStore::pageGroup(5)).isEmpty());
+}
+
+void TestOXMAWidgetPageCommands::pageDeletedWhileItsDialogRuns_data()
+{
+    QTest::addColumn<PageQuestion>("question");
+    QTest::newRow("page name")
+        << PageQuestion([](OXMAWidget* page) { QMetaObject::invokeMethod(page, "setPageName"); });
+    QTest::newRow("background picture")
+        << PageQuestion([](OXMAWidget* page) { QMetaObject::invokeMethod(page, "setCurrentBackground"); });
+    QTest::newRow("password change") << PageQuestion([](OXMAWidget* page) { page->changeUserAccessPassword(); });
+    QTest::newRow("level raise")
+        << PageQuestion([](OXMAWidget* page) { page->switchUserAccessTo(RightsManager::ADMINISTRATOR); });
+}
+
+// The host may delete the page while one of its dialogs is open; the dialog goes with it, once.
+void TestOXMAWidgetPageCommands::pageDeletedWhileItsDialogRuns()
+{
+    QFETCH(PageQuestion, question);
+    PageFixture f;
+    f.start();
+    const QPointer<OXMAWidget> page = f.page;
+    bool gaveUp = false;
+    bool deleted = false;
+    QObject scope;
+    whenReady(
+        &scope, [&f] { return runningDialog<QDialog>(f) != nullptr; },
+        [&] {
+            f.destroyPage();
+            deleted = true;
+        },
+        [&] {
+            gaveUp = true;
+            endRunningDialogs(f);
+        });
+    question(f.page);
+    QVERIFY(!gaveUp);
+    QVERIFY(deleted);
+    QVERIFY(page.isNull());
 }
 
 QUORVEL_TEST_MAIN(TestOXMAWidgetPageCommands)

@@ -138,7 +138,9 @@ void TestAEBandpassWidgetGroup::viewsInBandOrder()
         QCOMPARE(view->headerRuler()->objectName(), QStringLiteral("topRuler"));
         QCOMPARE(view->leftRuler()->objectName(), QStringLiteral("leftRuler"));
         QCOMPARE(view->rightRuler()->objectName(), QStringLiteral("rightRuler"));
-        QCOMPARE(view->leftRuler()->maximumWidth(), 19);
+        // The form's width, or the one the scale's labels need in the ruler's font.
+        QCOMPARE(view->leftRuler()->maximumWidth(),
+                 qMax(19, AEDataRulerPaintDelegate::scaleWidth(view->leftRuler()->font())));
         QCOMPARE(view->rightRuler()->maximumWidth(), 16);
         QCOMPARE(view->leftRuler()->font().pointSize(), 7);
         // The sides come from the style sheets.

@@ -1,11 +1,17 @@
 #include "gui/ui/src/Middleware/controls/SimpleRuler.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
 #include "gui/ui/src/Quorvel/monitoring/AEDataRulerPaintDelegate.h"
+#include "gui/ui/src/Quorvel/monitoring/AEBandpassWidget.h"
 #include "gui/ui/src/Quorvel/monitoring/SetupDataDisplayGraphWidget.h"
+#include "tests/support/AEGraphPage.h"
 #include "tests/support/ImageProbe.h"
 
+#include <QFontMetrics>
 #include <QPaintEvent>
+#include <QPair>
 #include <QtTest>
+
+#include <functional>
 
 using tovren::Quorvel::controls::SimpleRuler;
 using tovren::Quorvel::data::DataDisplayGraphWidget;
@@ -13,18 +19,30 @@ using tovren::Quorvel::monitoring::AEDataRulerPaintDelegate;
 using tovren::Quorvel::monitoring::SetupDataDisplayGraphWidget;
 using tovren::test::ImageProbe;
 
+// Builds a view and hands its left ruler to the check while the view lives.
+using LeftRulerOf = std::function<void(const std::function<void(SimpleRuler*)>&)>;
+
 Q_DECLARE_METATYPE(SimpleRuler::AtSide)
 Q_DECLARE_METATYPE(DataDisplayGraphWidget::RecordingMode)
+Q_DECLARE_METATYPE(LeftRulerOf)
 
 namespace {
 
 const QColor kGrey(134, 134, 134);
 const QColor kBlack(Qt::black);
 const QColor kWhite(Qt::white);
-constexpr int kRulerWidth = 19;
+// The width the views' forms give their side rulers.
+constexpr int kFormWidth = 19;
 constexpr int kHeight = 200;
 
-// A graph of kHeight pixels with a ruler of the band-pass views' size and font beside it.
+QFont rulerFont(int pointSize)
+{
+    QFont font;
+    font.setPointSize(pointSize);
+    return font;
+}
+
+// A graph of kHeight pixels with a ruler of the band-pass views' form width and font beside it.
 struct Scene
 {
     SetupDataDisplayGraphWidget graph;
@@ -32,17 +50,16 @@ struct Scene
     AEDataRulerPaintDelegate* delegate = nullptr;
 
     Scene(SimpleRuler::AtSide side, DataDisplayGraphWidget::RecordingMode mode, int maxY = 1000,
-          double yScale = 10.0)
+          double yScale = 10.0, const QFont& font = rulerFont(7))
     {
         graph.show();
         graph.resize(120, kHeight);
         graph.setMaxYValue(maxY);
         graph.setZoomInY(yScale);
         graph.setRecordingMode(mode);
-        ruler.resize(kRulerWidth, kHeight);
-        QFont small = ruler.font();
-        small.setPointSize(7);
-        ruler.setFont(small);
+        ruler.setFixedWidth(kFormWidth);
+        ruler.resize(kFormWidth, kHeight);
+        ruler.setFont(font);
         ruler.setSide(side);
         delegate = new AEDataRulerPaintDelegate(&graph, &ruler);
         ruler.setPaintDelegate(delegate);
@@ -64,6 +81,32 @@ struct Scene
 bool hasInk(const QImage& image, const QRect& area)
 {
     return ImageProbe::inkOf(image.copy(area), kBlack).isValid();
+}
+
+// The ink of the scale's top label and of its 75 label, each within the box the ruler's width
+// gives it.
+QRect topLabelInk(Scene& scene)
+{
+    const int yT = int(scene.valueLine(1.0));
+    return ImageProbe::inkOf(scene.render().copy(QRect(0, yT + 1, scene.ruler.width() - 4, 13)), kBlack);
+}
+
+QRect quarterLabelInk(Scene& scene)
+{
+    const int y75 = int(scene.valueLine(0.75));
+    return ImageProbe::inkOf(scene.render().copy(QRect(1, y75 - 8, scene.ruler.width() - 8, 18)), kBlack);
+}
+
+// The same labels on a ruler with room to spare, where nothing of them is cut. The labels keep
+// their places relative to the ruler's right edge, so they are drawn at the same fractions of a
+// pixel as before.
+QPair<QRect, QRect> labelInkWithRoom(Scene& scene)
+{
+    const int width = scene.ruler.width();
+    scene.ruler.setFixedWidth(width + 40);
+    const QPair<QRect, QRect> ink(topLabelInk(scene), quarterLabelInk(scene));
+    scene.ruler.setFixedWidth(width);
+    return ink;
 }
 
 // The rows of column x painted white within [top, bottom].
@@ -92,6 +135,13 @@ private slots:
     void scale();
     void unitLabel_data();
     void unitLabel();
+    void labelsShownWhole_data();
+    void labelsShownWhole();
+    void widthFollowsTheFont();
+    void formWidthIsTheLeast_data();
+    void formWidthIsTheLeast();
+    void viewsGiveTheirScalesRoom_data();
+    void viewsGiveTheirScalesRoom();
     void rulerGone();
 };
 
@@ -144,7 +194,7 @@ void TestAEDataRulerPaintDelegate::plainFill()
     QFETCH(QColor, colour);
     Scene scene(side, mode);
     const QImage image = scene.render();
-    QCOMPARE(ImageProbe::count(image, colour), kRulerWidth * kHeight);
+    QCOMPARE(ImageProbe::count(image, colour), scene.ruler.width() * kHeight);
 }
 
 void TestAEDataRulerPaintDelegate::scale_data()
@@ -165,7 +215,7 @@ void TestAEDataRulerPaintDelegate::scale()
     const QImage image = scene.render();
     const int y0 = int(scene.zeroLine());
     const int yT = int(scene.valueLine(1.0));
-    const int w = kRulerWidth;
+    const int w = scene.ruler.width();
 
     // Painted whole: black ground, nothing left unpainted.
     QCOMPARE(ImageProbe::count(image, Qt::green), 0);
@@ -213,7 +263,98 @@ void TestAEDataRulerPaintDelegate::unitLabel()
     // The unit's box just below the top label, cut off where the 75 label's box begins.
     const int top = int(scene.valueLine(1.0)) + 14;
     const int bottom = qMin(top + 12, int(scene.valueLine(0.75) - 8) - 1);
-    QCOMPARE(hasInk(image, QRect(1, top, kRulerWidth - 5, bottom - top + 1)), shown);
+    QCOMPARE(hasInk(image, QRect(1, top, scene.ruler.width() - 5, bottom - top + 1)), shown);
+}
+
+void TestAEDataRulerPaintDelegate::labelsShownWhole_data()
+{
+    QTest::addColumn<int>("pointSize");
+    // The views' font, and larger ones whose labels still fit the label boxes' height.
+    QTest::newRow("7 points") << 7;
+    QTest::newRow("8 points") << 8;
+    QTest::newRow("9 points") << 9;
+}
+
+// The top label and the widest quarter label show as wide as with room to spare: nothing is cut.
+void TestAEDataRulerPaintDelegate::labelsShownWhole()
+{
+    QFETCH(int, pointSize);
+    Scene scene(SimpleRuler::AT_LEFT_SIDE, DataDisplayGraphWidget::STAND_BY, 1600, 10.0, rulerFont(pointSize));
+    QVERIFY(scene.ruler.width() >= kFormWidth);
+    const QRect top = topLabelInk(scene);
+    const QRect quarter = quarterLabelInk(scene);
+    const QPair<QRect, QRect> withRoom = labelInkWithRoom(scene);
+    QVERIFY(withRoom.first.isValid() && withRoom.second.isValid());
+    QCOMPARE(top.width(), withRoom.first.width());
+    QCOMPARE(quarter.width(), withRoom.second.width());
+}
+
+// A font changed after the delegate came gives the ruler the width of that font.
+void TestAEDataRulerPaintDelegate::widthFollowsTheFont()
+{
+    Scene scene(SimpleRuler::AT_LEFT_SIDE, DataDisplayGraphWidget::STAND_BY, 1600, 10.0, rulerFont(7));
+    const int small = scene.ruler.width();
+    scene.ruler.setFont(rulerFont(9));
+    QVERIFY(scene.ruler.width() > small);
+    const QRect top = topLabelInk(scene);
+    QCOMPARE(top.width(), labelInkWithRoom(scene).first.width());
+    scene.ruler.setFont(rulerFont(7));
+    QCOMPARE(scene.ruler.width(), small);
+    QCOMPARE(scene.ruler.minimumWidth(), scene.ruler.maximumWidth());
+}
+
+void TestAEDataRulerPaintDelegate::formWidthIsTheLeast_data()
+{
+    QTest::addColumn<SimpleRuler::AtSide>("side");
+    QTest::addColumn<int>("pixelSize");
+    // Labels this small fit the form's width; the ruler keeps it.
+    QTest::newRow("left, small labels") << SimpleRuler::AT_LEFT_SIDE << 5;
+    // The right ruler has no labels, whatever its font.
+    QTest::newRow("right, large font") << SimpleRuler::AT_RIGHT_SIDE << 30;
+}
+
+void TestAEDataRulerPaintDelegate::formWidthIsTheLeast()
+{
+    QFETCH(SimpleRuler::AtSide, side);
+    QFETCH(int, pixelSize);
+    QFont font;
+    font.setPixelSize(pixelSize);
+    if (side == SimpleRuler::AT_LEFT_SIDE) {
+        const QFontMetrics metrics(font);
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("100")) + 4 <= kFormWidth);
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("75")) + 8 <= kFormWidth);
+    }
+    Scene scene(side, DataDisplayGraphWidget::STAND_BY, 1000, 10.0, font);
+    QCOMPARE(scene.ruler.width(), kFormWidth);
+}
+
+void TestAEDataRulerPaintDelegate::viewsGiveTheirScalesRoom_data()
+{
+    QTest::addColumn<LeftRulerOf>("leftRulerOf");
+    QTest::newRow("AE graph view") << LeftRulerOf([](const std::function<void(SimpleRuler*)>& check) {
+        tovren::test::AEGraphPage page;
+        check(page.view ? page.view->findChild<SimpleRuler*>(QStringLiteral("leftRuler")) : nullptr);
+    });
+    QTest::newRow("band-pass view") << LeftRulerOf([](const std::function<void(SimpleRuler*)>& check) {
+        tovren::Quorvel::monitoring::AEBandpassWidget view(tovren::Quorvel::monitoring::AEBandpassWidget::bpsLow);
+        check(view.leftRuler());
+    });
+}
+
+// Every AE graph and setup graph shows its scale's "100" whole in the ruler's own font.
+void TestAEDataRulerPaintDelegate::viewsGiveTheirScalesRoom()
+{
+    QFETCH(LeftRulerOf, leftRulerOf);
+    bool checked = false;
+    leftRulerOf([&checked](SimpleRuler* ruler) {
+        QVERIFY(ruler);
+        const QFontMetrics metrics(ruler->font());
+        QVERIFY(ruler->maximumWidth() >= kFormWidth);
+        QVERIFY(ruler->maximumWidth() - 4 >= metrics.horizontalAdvance(QStringLiteral("100")));
+        QCOMPARE(ruler->minimumWidth(), ruler->maximumWidth());
+        checked = true;
+    });
+    QVERIFY(checked);
 }
 
 void TestAEDataRulerPaintDelegate::rulerGone()
@@ -226,7 +367,7 @@ void TestAEDataRulerPaintDelegate::rulerGone()
     delete ruler;
     // The delegate holds the ruler weakly: a paint after it is gone must not reach it.
     QCOMPARE(delegate->widget(), nullptr);
-    QPaintEvent event(QRect(0, 0, kRulerWidth, kHeight));
+    QPaintEvent event(QRect(0, 0, kFormWidth, kHeight));
     delegate->paint(&event);
     QCOMPARE(delegate->paintHint(), int(SimpleRuler::AT_LEFT_SIDE));
 }
