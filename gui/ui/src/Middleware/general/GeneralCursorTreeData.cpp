@@ -4,7 +4,9 @@
 
 namespace tovren::Quorvel::general {
 
-GeneralDataClassTreeCursor* GeneralCursorTreeData::node(TreeItemId id) const
+// Inline within this file: every answer below starts with it, and a model's walk asks for several
+// answers per index.
+inline GeneralDataClassTreeCursor* GeneralCursorTreeData::node(TreeItemId id) const
 {
     const GeneralDataClassTreeCursor* root = rootNode();
     return root ? root->findNode(id) : nullptr;
@@ -71,8 +73,10 @@ TreeItemId GeneralCursorTreeData::childId(TreeItemId parentId, int row) const
 int GeneralCursorTreeData::row(TreeItemId id) const
 {
     const GeneralDataClassTreeCursor* root = rootNode();
-    const GeneralDataClassTreeCursor* parent = root ? root->findParentNode(id) : nullptr;
-    return parent ? parent->indexOfChild(id) : 0;
+    const GeneralDataClassTreeCursor* found = root && id != root->id() ? root->findNode(id) : nullptr;
+    // A node found below the root always has a parent and stands among its children.
+    const int row = found ? found->rowInParent() : -1;
+    return row >= 0 ? row : 0;
 }
 
 QVector<TreeItemId> GeneralCursorTreeData::childIds(TreeItemId id) const

@@ -60,6 +60,19 @@ int GeneralDataClassTreeCursor::indexOfChild(TreeItemId id) const
     return -1;
 }
 
+int GeneralDataClassTreeCursor::rowInParent() const
+{
+    if (!m_pParentNode)
+        return -1;
+    const QVector<GeneralDataClassTreeCursor*>& siblings = m_pParentNode->m_children;
+    if (m_rowHint < siblings.size() && siblings.at(m_rowHint) == this)
+        return m_rowHint;
+    const int row = siblings.indexOf(const_cast<GeneralDataClassTreeCursor*>(this));
+    if (row >= 0)
+        m_rowHint = row;
+    return row;
+}
+
 QVector<TreeItemId> GeneralDataClassTreeCursor::childIds() const
 {
     QVector<TreeItemId> ids;

@@ -38,6 +38,9 @@ public:
     TreeItemId childId(int index) const;
     // -1 when no direct child has the id.
     int indexOfChild(TreeItemId id) const;
+    // This node's row among its parent's children; -1 for a node without a parent. The row found
+    // last is tried first, so a model asking for the rows of an unchanged tree never searches.
+    int rowInParent() const;
     QVector<TreeItemId> childIds() const;
 
     // The node with the id in this node's subtree, this node included. Inline for the usual case, a
@@ -85,6 +88,9 @@ private:
     TreeItemId m_id = rootTreeItemId;
     QVector<GeneralDataClassTreeCursor*> m_children;
     GeneralDataClassTreeCursor* m_pParentNode = nullptr;
+    // Where this node stood in its parent's children when last looked at; checked before use, since
+    // inserting or removing a sibling moves it.
+    mutable int m_rowHint = 0;
     // Every node below this one while this node is the topmost one; empty otherwise.
     GeneralTreeNodeTable m_nodesById;
 };

@@ -41,6 +41,8 @@ public:
     virtual bool hasParent(TreeItemId id) const = 0;
     virtual TreeItemId parentId(TreeItemId id) const = 0;
     virtual bool hasChildren(TreeItemId id) const = 0;
+    // noTreeItemId for an unknown parent and for a row outside its children; the model's index
+    // relies on this instead of asking for the child count.
     virtual TreeItemId childId(TreeItemId parentId, int row) const = 0;
     virtual int row(TreeItemId id) const = 0;
     virtual QVector<TreeItemId> childIds(TreeItemId id) const = 0;

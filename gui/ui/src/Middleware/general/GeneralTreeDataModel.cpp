@@ -13,15 +13,10 @@ namespace tovren::Quorvel::general {
 
 namespace {
 
-// Model indexes carry the node id; the cast through quint32 keeps negative ids intact.
+// Model indexes carry the node id, read back by idOf; the cast through quint32 keeps negative ids intact.
 quintptr internalIdOf(TreeItemId id)
 {
     return static_cast<quintptr>(static_cast<quint32>(id));
-}
-
-TreeItemId idFromInternal(quintptr internalId)
-{
-    return static_cast<TreeItemId>(static_cast<quint32>(internalId));
 }
 
 } // namespace
@@ -40,14 +35,8 @@ GeneralTreeDataModel::GeneralTreeDataModel(QObject* parent, GeneralTreeNodeHandl
 
 GeneralTreeDataModel::~GeneralTreeDataModel() = default;
 
-TreeItemId GeneralTreeDataModel::idOf(const QModelIndex& index) const
-{
-    if (index.isValid())
-        return idFromInternal(index.internalId());
-    return m_pTreeData ? m_pTreeData->rootId() : rootTreeItemId;
-}
-
-GeneralDataClass* GeneralTreeDataModel::itemAt(const QModelIndex& index) const
+// Inline within this file, like idOf: most of the model's answers start with it.
+inline GeneralDataClass* GeneralTreeDataModel::itemAt(const QModelIndex& index) const
 {
     if (!m_pTreeData || !index.isValid())
         return nullptr;
@@ -73,8 +62,10 @@ bool GeneralTreeDataModel::parentIndexOf(TreeItemId parentId, QModelIndex& paren
 
 QModelIndex GeneralTreeDataModel::index(int row, int column, const QModelIndex& parent) const
 {
-    // hasIndex already holds the row within the parent's child count.
-    if (!m_pTreeData || !hasIndex(row, column, parent))
+    // The tree data answers no child for a row outside the parent's children, so the row needs no
+    // child count first: a view's walk asks for every index, and the count costs a second lookup of
+    // the parent node.
+    if (!m_pTreeData || row < 0 || column < 0 || column >= columnCount(parent))
         return QModelIndex();
     const TreeItemId childId = m_pTreeData->childId(idOf(parent), row);
     if (childId == noTreeItemId)

@@ -110,7 +110,14 @@ protected:
     void setFixedColumnCount(int count) { m_columnCount = count; }
 
 private:
-    TreeItemId idOf(const QModelIndex& index) const;
+    // Inline: a view's walk asks for it several times per index. Model indexes carry the node id;
+    // the cast through quint32 keeps negative ids intact.
+    TreeItemId idOf(const QModelIndex& index) const
+    {
+        if (index.isValid())
+            return static_cast<TreeItemId>(static_cast<quint32>(index.internalId()));
+        return m_pTreeData ? m_pTreeData->rootId() : rootTreeItemId;
+    }
     // The row at a valid index; null for the invalid index, and without tree data.
     GeneralDataClass* itemAt(const QModelIndex& index) const;
     // The row at the index, or the root row for the invalid index.

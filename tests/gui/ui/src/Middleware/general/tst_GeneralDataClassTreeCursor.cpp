@@ -108,7 +108,16 @@ enum class SourceQuery {
 enum class Target { Null, Record, Other };
 enum class Inserted { Fresh, SameNode, Null };
 enum class Item { None, A, B };
-enum class Change { ClearRoot, ClearSubtree, DeleteSubtree, ReplaceSubtree, Rebuild, InsertBuiltApart };
+enum class Change {
+    ClearRoot,
+    ClearSubtree,
+    DeleteSubtree,
+    ReplaceSubtree,
+    Rebuild,
+    InsertBuiltApart,
+    InsertInFront,
+    DeleteInFront
+};
 
 Q_DECLARE_METATYPE(NodeQuery)
 Q_DECLARE_METATYPE(SourceQuery)
@@ -390,6 +399,9 @@ void TestGeneralDataClassTreeCursor::lookupsAfterChanges_data()
     QTest::newRow("subtree replaced, an id reused deeper") << Change::ReplaceSubtree << Ids{21, 22};
     QTest::newRow("cleared and rebuilt, same ids") << Change::Rebuild << Ids{};
     QTest::newRow("subtree built apart, then inserted") << Change::InsertBuiltApart << Ids{};
+    // The rows found before the change move: a row remembered from the first check is stale.
+    QTest::newRow("row inserted in front") << Change::InsertInFront << Ids{};
+    QTest::newRow("row in front deleted by its owner") << Change::DeleteInFront << Ids{1};
 }
 
 void TestGeneralDataClassTreeCursor::lookupsAfterChanges()
@@ -422,6 +434,8 @@ void TestGeneralDataClassTreeCursor::lookupsAfterChanges()
         QCOMPARE(tree.root.findParentNode(411), fortyOne);
         break;
     }
+    case Change::InsertInFront: tree.add(&tree.root, 4, nullptr, 0); break;
+    case Change::DeleteInFront: delete tree.node(1); break;
     }
     tovren::test::TreeLookupCheck::verify(&tree.root, gone);
 }
