@@ -218,7 +218,8 @@ void BaseWidget::setFrameStyleProperty(const QString& text)
             capStyle = parts.at(3).toInt();
         if (count > 4)
             joinStyle = parts.at(4).toInt();
-        width = std::max(width, 0);
+        // A damaged page file may hold any number; frame and layout arithmetic would overflow on it.
+        width = std::clamp(width, 0, maximumFrameWidth);
         if (!isKnownPenStyle(penStyle))
             penStyle = 0;
         if (!isKnownCapStyle(capStyle))

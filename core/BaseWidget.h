@@ -73,6 +73,8 @@ public:
 
     // The smallest size any view may have on a page.
     static QSize minimumWidgetSize();
+    // The widest frame a view takes, as the border dialogs offer it; a stored wider one is narrowed.
+    static constexpr int maximumFrameWidth = 25;
 
     // Stands for "the current background colour" in setBackground.
     static QColor backgroundMarkerColor();

@@ -47,6 +47,38 @@ bool isStoredOption(const char* name)
     return name && qstrncmp(name, optionPrefix, qstrlen(optionPrefix)) == 0;
 }
 
+bool withinReach(int coordinate)
+{
+    return coordinate >= -PageStore::pageReach && coordinate <= PageStore::pageReach;
+}
+
+bool withinReach(const QPoint& point)
+{
+    return withinReach(point.x()) && withinReach(point.y());
+}
+
+// The stored geometry raised to the minimum size; false when the page would reach beyond pageReach
+// with it. The container shifts the views of a page out of negative coordinates, so the page spans
+// the view and its own origin. The corners are tested first: the size of a rectangle with far
+// corners would overflow when read or changed.
+bool soundGeometry(QRect& geometry, const QSize& minimum)
+{
+    if (!withinReach(geometry.topLeft()) || !withinReach(geometry.bottomRight()))
+        return false;
+    geometry.setWidth(qMax(geometry.width(), minimum.width()));
+    geometry.setHeight(qMax(geometry.height(), minimum.height()));
+    return qMax(geometry.right(), 0) - qMin(geometry.left(), 0) <= PageStore::pageReach
+        && qMax(geometry.bottom(), 0) - qMin(geometry.top(), 0) <= PageStore::pageReach;
+}
+
+// As much of a rectangle of that size at the wanted corner as fits into the area, from its top-left.
+QRect placedInto(const QRect& area, const QPoint& wanted, const QSize& size)
+{
+    const int x = qMax(area.left(), qMin(wanted.x(), area.right() + 1 - size.width()));
+    const int y = qMax(area.top(), qMin(wanted.y(), area.bottom() + 1 - size.height()));
+    return QRect(QPoint(x, y), size);
+}
+
 } // namespace
 
 PageStore::PageStore(TovrenSettings& store)
@@ -107,12 +139,20 @@ QVector<PageStore::StoredView> PageStore::storedViews(int page) const
     return views;
 }
 
-void PageStore::restoreView(const StoredView& stored, BaseWidget* view) const
+QRect PageStore::storedGeometry(const StoredView& stored) const
 {
-    QRect geometry = m_store.value(stored.group, key(geometryKey)).toRect();
+    return m_store.value(stored.group, key(geometryKey)).toRect();
+}
+
+bool PageStore::restoreView(const StoredView& stored, BaseWidget* view, const QRect& visibleArea) const
+{
+    const QRect storedRect = storedGeometry(stored);
     const QSize minimum = view->minimumSize().expandedTo(BaseWidget::minimumWidgetSize());
-    geometry.setWidth(qMax(geometry.width(), minimum.width()));
-    geometry.setHeight(qMax(geometry.height(), minimum.height()));
+    QRect geometry = storedRect;
+    const bool sound = soundGeometry(geometry, minimum);
+    // A damaged geometry would make the view cover the page and every other view, and be saved so.
+    if (!sound)
+        geometry = placedInto(visibleArea, storedRect.topLeft(), view->sizeHint().expandedTo(minimum));
     view->setGeometry(geometry);
 
     // A missing key reads as an invalid variant, which the property system refuses to write.
@@ -131,6 +171,7 @@ void PageStore::restoreView(const StoredView& stored, BaseWidget* view) const
         if (isStoredOption(meta->property(i).name()))
             restore(meta->property(i));
     }
+    return sound;
 }
 
 void PageStore::writePage(int page, const PageOptions& options, const QVector<BaseWidget*>& views)

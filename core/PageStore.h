@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QVector>
 
@@ -55,10 +56,22 @@ public:
     // The page's view subgroups that hold a view id and a geometry, in the store's order; the others
     // are no views and are left out without a word.
     QVector<StoredView> storedViews(int page) const;
+    // The geometry stored for the view's subgroup; an empty rectangle when there is none.
+    QRect storedGeometry(const StoredView& stored) const;
+
+    // How far past its origin a page may reach on each axis, in pixels: no page the scroll container
+    // shows is larger (the coordinates of 16-bit window systems), and within it the geometry
+    // arithmetic of views and page stays far from overflowing.
+    static constexpr int pageReach = 32767;
+
     // Puts the stored geometry, raised to the view's minimum size, and the stored device, soft-key
     // flags and options on a view created for the subgroup. A key the subgroup lacks leaves its
-    // property at the value the view's constructor gave it.
-    void restoreView(const StoredView& stored, BaseWidget* view) const;
+    // property at the value the view's constructor gave it. A stored geometry that, raised to the
+    // minimum and spanned with the page's origin (the container shifts views out of negative
+    // coordinates), reaches further than pageReach on an axis is damaged: the view then gets its size
+    // hint, at the stored position moved into visibleArea (the part of the page in sight), and the
+    // call answers false.
+    bool restoreView(const StoredView& stored, BaseWidget* view, const QRect& visibleArea) const;
 
     // Replaces everything stored for the page with its options and the views, numbered in the order
     // given; temporary pages are never stored.

@@ -146,6 +146,10 @@ void TestBaseWidget::frameStyleText_data()
     QTest::newRow("all valid") << "2|4294901760|1|16|64" << 2 << true << 0xFFFF0000u << 1 << 16 << 64;
     QTest::newRow("styles out of range") << "2|4294901760|7|48|200" << 2 << true << 0xFFFF0000u << 0 << 0 << 0;
     QTest::newRow("negative width") << "-5|0|0|0|0" << 0 << true << 0u << 0 << 0 << 0;
+    QTest::newRow("widest the border dialogs offer") << "25|0|0|0|0" << 25 << true << 0u << 0 << 0 << 0;
+    QTest::newRow("wider than the border dialogs offer") << "26|0|0|0|0" << 25 << true << 0u << 0 << 0 << 0;
+    // Found by fuzzing stored options: a data label's minimum size overflowed on it.
+    QTest::newRow("width beyond an int's half") << "1911681521|0|0|0|0" << 25 << true << 0u << 0 << 0 << 0;
     QTest::newRow("not numbers") << "x|red|dash|y|z" << 0 << true << 0u << 0 << 0 << 0;
     QTest::newRow("empty parts") << "4||3" << 4 << true << 0u << 3 << 0 << 0;
     QTest::newRow("extra parts ignored") << "1|4278190335|2|32|128|99|junk" << 1 << true << 0xFF0000FFu << 2 << 32

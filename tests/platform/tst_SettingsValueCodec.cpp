@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QtTest>
 
+#include <climits>
+
 using tovren::Application::Enums;
 using tovren::Application::Plane;
 using tovren::Application::settings::SettingsValueCodec;
@@ -71,6 +73,13 @@ private slots:
         QTest::newRow("no closing parenthesis") << QByteArray("@Int(5");
         QTest::newRow("int that is no number") << QByteArray("@Int(abc)");
         QTest::newRow("rect of three numbers") << QByteArray("@Rect(1 2 3)");
+        // Found by fuzzing: corners 0x8006a000 and 0x00800000 apart by more than an int holds.
+        QTest::newRow("rect wider than an int") << QByteArray("@Variant(AAAAEw2ABqAACAAAAACAAAAAAZAA)");
+        QTest::newRow("rect taller than an int") << variantText("00000013 00 00000000 80000000 00000000 7fffffff");
+        QTest::newRow("rect in a list, wider than an int")
+            << variantText("00000009 00 00000001 00000013 00 80000000 00000000 7fffffff 00000000");
+        QTest::newRow("rect whose right edge passes the int") << QByteArray("@Rect(2147483000 0 1000 10)");
+        QTest::newRow("rect whose bottom edge passes the int") << QByteArray("@Rect(0 -2147483648 10 -1)");
     }
 
     void damagedTextIsRefused()
@@ -104,6 +113,9 @@ private slots:
                                      QVariant::fromValue(Plane(Plane::Plane1)), QVariant(QStringList{"a"}),
                                      QVariant(QByteArray("\0", 1)), QVariant(QRect(1, 2, 3, 4)), QVariant()});
         QTest::newRow("direction") << QVariant::fromValue(Enums::Backward);
+        QTest::newRow("widest rect an int holds") << QVariant(QRect(QPoint(0, 0), QPoint(INT_MAX - 1, 0)));
+        QTest::newRow("widest rect an int holds, in a list")
+            << QVariant(QVariantList{QVariant(QRect(QPoint(0, INT_MIN), QPoint(0, -2)))});
     }
 
     void keptValueComesBack()
@@ -164,6 +176,7 @@ private slots:
         QTest::newRow("16-bit number") << QVariant::fromValue<quint16>(7);
         QTest::newRow("lists nested five deep") << nestedList(5);
         QTest::newRow("list holding a map") << QVariant(QVariantList{QVariant(QVariantMap())});
+        QTest::newRow("rect wider than an int") << QVariant(QRect(QPoint(INT_MIN, 0), QPoint(INT_MAX, 0)));
     }
 
     void typeNotKeptIsNotEncoded()

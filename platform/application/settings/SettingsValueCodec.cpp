@@ -11,6 +11,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <climits>
+
 namespace tovren::Application::settings {
 namespace {
 
@@ -19,6 +21,15 @@ constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
 // file cannot nest deeply enough to exhaust the stack.
 constexpr int kMaxNesting = 4;
 constexpr quint32 kNullLength = 0xffffffff;
+
+// A rectangle is kept only when its corners and its width and height all fit an int: QRect keeps the
+// corners and computes the size from them (and the corners from a size), so any other would overflow
+// where it is read or written.
+bool isKeptRect(qint64 left, qint64 top, qint64 right, qint64 bottom)
+{
+    const auto fits = [](qint64 value) { return value >= INT_MIN && value <= INT_MAX; };
+    return fits(left) && fits(top) && fits(right) && fits(bottom) && fits(right - left + 1) && fits(bottom - top + 1);
+}
 
 // Walks Qt's binary form of a variant without building it. Qt's own reading reserves room for
 // whatever count a list claims and loads a colour's model number into its enum unchecked, so a damaged
@@ -85,6 +96,16 @@ private:
         return read(value) && value <= quint8(last);
     }
 
+    bool rect()
+    {
+        qint32 corners[4] = {};
+        for (qint32& corner : corners) {
+            if (!read(corner))
+                return false;
+        }
+        return isKeptRect(corners[0], corners[1], corners[2], corners[3]);
+    }
+
     bool colour()
     {
         qint8 model = 0;
@@ -139,7 +160,7 @@ private:
         case QMetaType::QSize:
             return skip(8);
         case QMetaType::QRect:
-            return skip(16);
+            return rect();
         case QMetaType::QString:
             return text(true);
         case QMetaType::QByteArray:
@@ -283,6 +304,7 @@ bool decodeTagged(const QByteArray& tag, const QByteArray& payload, QVariant& va
         value = ok ? QVariant(QSize(n.at(0), n.at(1))) : QVariant();
     } else if (tag == "Rect") {
         const QList<int> n = numbers(payload, 4, &ok);
+        ok = ok && isKeptRect(n.at(0), n.at(1), qint64(n.at(0)) + n.at(2) - 1, qint64(n.at(1)) + n.at(3) - 1);
         value = ok ? QVariant(QRect(n.at(0), n.at(1), n.at(2), n.at(3))) : QVariant();
     } else if (tag == "ByteArray") {
         const auto result = QByteArray::fromBase64Encoding(payload, QByteArray::AbortOnBase64DecodingErrors);
@@ -335,6 +357,8 @@ bool SettingsValueCodec::encode(const QVariant& value, QByteArray& encoded)
     }
     case QMetaType::QRect: {
         const QRect r = value.toRect();
+        if (!isKeptRect(r.left(), r.top(), r.right(), r.bottom()))
+            return false;
         encoded = tagged("Rect", QByteArray::number(r.x()) + ' ' + QByteArray::number(r.y()) + ' '
                                      + QByteArray::number(r.width()) + ' ' + QByteArray::number(r.height()));
         return true;

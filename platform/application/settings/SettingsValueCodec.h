@@ -15,9 +15,11 @@ class SettingsValueCodec
 public:
     SettingsValueCodec() = delete;
 
-    // False for a value of a type the store does not keep; encoded is then unchanged.
+    // False for a value of a type the store does not keep, or a rectangle whose width or height does
+    // not fit an int; encoded is then unchanged.
     static bool encode(const QVariant& value, QByteArray& encoded);
-    // False for a damaged text or a value of a type the store does not keep; value is then invalid.
+    // False for a damaged text (a rectangle whose width or height does not fit an int among them) or a
+    // value of a type the store does not keep; value is then invalid.
     // The text comes from a file anybody may have edited: nothing in it is trusted.
     static bool decode(const QByteArray& encoded, QVariant& value);
 };

@@ -105,7 +105,17 @@ void OXMAWidget::restoreView(const PageStore& pages, const PageStore::StoredView
         QUORVEL_WARN(getLogger(), "no widget for view %d given", stored.id);
         return;
     }
-    pages.restoreView(stored, view);
+    QPoint start;
+    QSize visible;
+    getContainerGeometry(start, visible);
+    if (!pages.restoreView(stored, view, QRect(-start, visible))) {
+        const QRect damaged = pages.storedGeometry(stored);
+        // Corners only: the size of a damaged rectangle may not even fit an int.
+        QUORVEL_WARN(getLogger(),
+                     "view %d: stored geometry (%d, %d)-(%d, %d) lies beyond the page: restored at its size hint "
+                     "at (%d, %d)",
+                     stored.id, damaged.left(), damaged.top(), damaged.right(), damaged.bottom(), view->x(), view->y());
+    }
     view->finalizeLoad(BaseWidget::FINALIZE_LOADED, nullptr);
 }
 

@@ -95,19 +95,10 @@ void UnbalanceBarWidget::setChanged()
     update();
 }
 
-bool UnbalanceBarWidget::checkPlane() const
-{
-    if (isPlaneValid())
-        return true;
-    QUORVEL_ERROR(m_logger, "plane not valid (%s)", qPrintable(plane().toString()));
-    return false;
-}
-
 void UnbalanceBarWidget::unbalanceChanged()
 {
+    // The plane is always one of the two (acceptsPlane).
     if (!balancing())
-        return;
-    if (!checkPlane())
         return;
     const common_messages::balancing::CUnbalance values = balancing()->getCachedUnbalanceValues();
     const bool raw = displayUnfilteredUnbalance();
@@ -121,8 +112,6 @@ void UnbalanceBarWidget::unbalanceChanged()
 void UnbalanceBarWidget::rotationSpeedChanged()
 {
     if (!balancing())
-        return;
-    if (!checkPlane())
         return;
     const common_messages::balancing::CRotationSpeed values = balancing()->getCachedRotationSpeedValues();
     // The device counts in 32 bits unsigned; beyond an int the view shows what fits.

@@ -53,6 +53,8 @@ protected:
                        const log4cxx::LoggerPtr& logger);
 
     log4cxx::LoggerPtr viewLogger() const override { return m_logger; }
+    // A bar shows one plane of the head; any other value would leave it blank.
+    bool acceptsPlane(tovren::Application::Plane plane) const override { return isHeadPlane(plane); }
     void followBalancing(tovren::Application::BalancingApplication* balancing) override;
     void refreshFromBalancing() override;
 
@@ -74,9 +76,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // isPlaneValid(), with an ERROR for a plane other than the two.
-    bool checkPlane() const;
-
     double m_sensorRangeFactor = 1.0;
     int m_limit1 = 30;
     int m_limit2 = 300;

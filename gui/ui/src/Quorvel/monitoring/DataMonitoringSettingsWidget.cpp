@@ -34,6 +34,8 @@ using Application::Enums;
 using MenuAction = menu::CMenuActions::MenuAction;
 
 constexpr Enums::MonitoringModule noModule = static_cast<Enums::MonitoringModule>(-1);
+// The module a view gets when the operator binds it to a device.
+constexpr Enums::MonitoringModule defaultModule = Enums::MonitoringModule1;
 
 int s_sendEventType = -1;
 
@@ -233,6 +235,13 @@ void DataMonitoringSettingsWidget::setTreeColumnWidths(const QStringList& widths
 
 void DataMonitoringSettingsWidget::assignMonitoringModule(Enums::MonitoringModule module)
 {
+    // The page restores whatever number its file holds. One that names no module would have every
+    // request refused by the device and be saved again as it is, so the view takes the default.
+    if (!Enums::validMonitoringModuleEnumValues().contains(module)) {
+        QUORVEL_WARN(getLogger(), "monitoring module %d does not exist: %s assigned instead", int(module),
+                     qPrintable(Enums::toString(defaultModule)));
+        module = defaultModule;
+    }
     if (module == m_assignedModule)
         return;
     m_assignedModule = module;

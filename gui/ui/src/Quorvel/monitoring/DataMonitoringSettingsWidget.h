@@ -98,6 +98,7 @@ public:
     void setTreeColumnWidths(const QStringList& widths);
 
     Application::Enums::MonitoringModule assignedMonitoringModule() const { return m_assignedModule; }
+    // A number that names none of the device's modules gives way to module 1, with a WARN.
     void assignMonitoringModule(tovren::Application::Enums::MonitoringModule module);
     void reinstateMonitoringModule();
 

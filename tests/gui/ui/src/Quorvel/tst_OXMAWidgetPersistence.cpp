@@ -65,6 +65,8 @@ private slots:
     void badEntriesAreWarnedAndSkipped();
     void geometryRaisedToMinimum_data();
     void geometryRaisedToMinimum();
+    void geometryBeyondThePage_data();
+    void geometryBeyondThePage();
     void stackingOrderBeyondTenViews();
     void traceLinesAreIndented();
     void switchKeepsMenuOwnerPerPage();
@@ -236,6 +238,59 @@ void TestOXMAWidgetPersistence::geometryRaisedToMinimum()
     f.start();
     QCOMPARE(f.page->pageWidgets().size(), 1);
     QCOMPARE(f.page->pageWidgets().first()->geometry(), expected);
+}
+
+void TestOXMAWidgetPersistence::geometryBeyondThePage_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("expected");
+    QTest::addColumn<bool>("damaged");
+    // On a page of 800 x 600 in sight. With a view on it, the page may reach 32767 px past its origin
+    // on each axis, counted from the view's edge where it lies at negative coordinates (the container
+    // shifts the page's views to start there).
+    const int menu = TestViews::MENU_VIEW; // size hint 120 x 60
+    const int plain = TestViews::PLAIN_VIEW; // size hint 90 x 40
+    QTest::newRow("a hundred million squared") << menu << QRect(0, 0, 100000000, 100000000) << QRect(0, 0, 120, 60)
+                                               << true;
+    QTest::newRow("what the clamp to the widget maximum saved")
+        << menu << QRect(0, 0, 16777215, 16777215) << QRect(0, 0, 120, 60) << true;
+    QTest::newRow("far right, moved into sight") << plain << QRect(50000, 30, 90, 40) << QRect(710, 30, 90, 40)
+                                                 << true;
+    QTest::newRow("far up and left") << plain << QRect(-40000, -40000, 90, 40) << QRect(0, 0, 90, 40) << true;
+    QTest::newRow("reaching the last pixel") << menu << QRect(32648, 32708, 120, 60) << QRect(32648, 32708, 120, 60)
+                                             << false;
+    QTest::newRow("one pixel beyond") << menu << QRect(32649, 0, 120, 60) << QRect(680, 0, 120, 60) << true;
+    QTest::newRow("across the origin, reaching the last pixel")
+        << menu << QRect(-100, 0, 32768, 60) << QRect(-100, 0, 32768, 60) << false;
+    QTest::newRow("across the origin, one pixel beyond") << menu << QRect(-100, 0, 32769, 60) << QRect(0, 0, 120, 60)
+                                                         << true;
+    QTest::newRow("beyond once raised to the minimum") << menu << QRect(5, 32750, 10, 10) << QRect(5, 540, 120, 60)
+                                                       << true;
+    // Every view type goes the same way: the library's own, at their size hints.
+    QTest::newRow("linear bar view") << int(ViewHelpers::VIEW_LINEAR_BAR_GRAPH_BALANCING)
+                                     << QRect(5, 7, 100000000, 80) << QRect(5, 7, 380, 80) << true;
+    QTest::newRow("AE settings view") << int(ViewHelpers::VIEW_DATA_MONITORING_SETTINGS)
+                                      << QRect(700, 300, 16777215, 16777215) << QRect(500, 200, 300, 400) << true;
+}
+
+void TestOXMAWidgetPersistence::geometryBeyondThePage()
+{
+    QFETCH(int, id);
+    QFETCH(QRect, stored);
+    QFETCH(QRect, expected);
+    QFETCH(bool, damaged);
+    PageFixture f;
+    f.page->resize(800, 600);
+    f.storeView(1, 0, id, stored);
+    LogCapture log(QStringLiteral("tovren.Quorvel.OXMAWidget"), log4cxx::Level::getWarn());
+    f.start();
+    QCOMPARE(f.page->pageWidgets().size(), 1);
+    QCOMPARE(f.page->pageWidgets().first()->geometry(), expected);
+    QCOMPARE(log.texts(QStringLiteral("WARN")).size(), damaged ? 1 : 0);
+    // Saved as restored: the damage does not come back at the next start.
+    f.page->saveActualPage(false);
+    QCOMPARE(f.store()->value(QStringLiteral("Page1/View0"), QStringLiteral("geometry")).toRect(), expected);
 }
 
 void TestOXMAWidgetPersistence::stackingOrderBeyondTenViews()

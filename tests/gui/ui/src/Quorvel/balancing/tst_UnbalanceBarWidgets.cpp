@@ -159,28 +159,50 @@ void TestUnbalanceBarWidgets::planeSelectsItsSources()
 
 void TestUnbalanceBarWidgets::storedPlane_data()
 {
-    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("viewId");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("plane");
     QTest::addColumn<int>("unbalance");
-    QTest::addColumn<QStringList>("errors");
-    QTest::newRow("plane II") << 1 << 200 << QStringList{};
-    // Read again on every report; the value stays what it was before (nothing).
-    QTest::newRow("invalid") << 2 << 0 << QStringList{"plane not valid (Unknown)", "plane not valid (Unknown)"};
+    QTest::addColumn<QStringList>("warnings");
+    const int lin = ViewHelpers::VIEW_LINEAR_BAR_GRAPH_BALANCING;
+    const int log = ViewHelpers::VIEW_LOGARITHMIC_BALANCING;
+    const QStringList replaced{"plane Unknown is not one this view shows: Plane1 instead"};
+    QTest::newRow("plane II") << lin << QVariant(1) << int(Plane::Plane2) << 200 << QStringList{};
+    // A number that names no plane reads as Unknown; a bar would show nothing for it.
+    QTest::newRow("-9") << lin << QVariant(-9) << int(Plane::Plane1) << 100 << replaced;
+    QTest::newRow("Unknown") << log << QVariant::fromValue(Plane(Plane::Unknown)) << int(Plane::Plane1) << 100
+                             << replaced;
 }
 
 void TestUnbalanceBarWidgets::storedPlane()
 {
-    QFETCH(int, stored);
+    QFETCH(int, viewId);
+    QFETCH(QVariant, stored);
+    QFETCH(int, plane);
     QFETCH(int, unbalance);
-    QFETCH(QStringList, errors);
-    BalancingPage page(ViewHelpers::VIEW_LINEAR_BAR_GRAPH_BALANCING, RightsManager::OPERATOR, nullptr,
-                       {{QStringLiteral("tovrenPropertyPlane"), stored}});
+    QFETCH(QStringList, warnings);
+    LogCapture log(QStringLiteral("tovren.Quorvel.balancing"), log4cxx::Level::getWarn());
+    BalancingPage page(viewId, RightsManager::OPERATOR, nullptr, {{QStringLiteral("tovrenPropertyPlane"), stored}});
     UnbalanceBarWidget* view = barView(page);
     QVERIFY(view);
-    LogCapture log(QStringLiteral("tovren.Quorvel.balancing.LinearBarGraphBalancingWidget"),
-                   log4cxx::Level::getError());
-    holdValues(page, 100, 110, 200, 220);
+    // The device reports again and again; a state that does not change is not logged again.
+    for (int report = 0; report < 5; ++report) {
+        holdValues(page, 100, 110, 200, 220);
+        render(view);
+    }
+    QCOMPARE(int(view->plane()), plane);
     QCOMPARE(view->unbalance(), unbalance);
-    QCOMPARE(log.texts(QStringLiteral("ERROR")), errors);
+    QStringList warned;
+    // Written while the page loads, one block deeper.
+    for (const QString& text : log.texts(QStringLiteral("WARN")))
+        warned << text.trimmed();
+    QCOMPARE(warned, warnings);
+    QCOMPARE(log.texts(QStringLiteral("ERROR")), QStringList());
+    // Saved as shown, so the next start shows it again without a word.
+    page.f.page->saveActualPage(false);
+    QCOMPARE(int(page.f.store()->value(QStringLiteral("Page1/View0"), QStringLiteral("tovrenPropertyPlane"))
+                     .value<Plane>()),
+             plane);
 }
 
 void TestUnbalanceBarWidgets::unfilteredOption()

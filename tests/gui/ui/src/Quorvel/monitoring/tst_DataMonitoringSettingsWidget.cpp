@@ -194,6 +194,8 @@ private slots:
     void softKeys();
     void moduleAssignment_data();
     void moduleAssignment();
+    void storedModuleOutOfRange_data();
+    void storedModuleOutOfRange();
     void automaticOffsetSuppressesRefresh_data();
     void automaticOffsetSuppressesRefresh();
     void receivedSetAsksForQueuedRefresh();
@@ -353,6 +355,43 @@ void TestDataMonitoringSettingsWidget::moduleAssignment()
     QSignalSpy states(rig.ae(), &DataMonitoringSettingsWidget::moduleStateChangeReceived);
     rig.monitoring()->holdStatus(rig.monitoring()->getCachedStatus());
     QCOMPARE(states.count(), 1);
+}
+
+void TestDataMonitoringSettingsWidget::storedModuleOutOfRange_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("module");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::newRow("module 2") << QVariant(1) << int(Enums::MonitoringModule2) << QStringList();
+    QTest::newRow("-5") << QVariant(-5) << int(Enums::MonitoringModule1)
+                        << QStringList{"monitoring module -5 does not exist: MonitoringModule1 assigned instead"};
+    QTest::newRow("2") << QVariant(2) << int(Enums::MonitoringModule1)
+                       << QStringList{"monitoring module 2 does not exist: MonitoringModule1 assigned instead"};
+}
+
+void TestDataMonitoringSettingsWidget::storedModuleOutOfRange()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, module);
+    QFETCH(QStringList, warnings);
+    LogCapture log(QStringLiteral("tovren.Quorvel.monitoring.DataMonitoringSettingsWidget"),
+                   log4cxx::Level::getWarn());
+    Rig rig({{QStringLiteral("tovrenPropertyMonitoringModule"), stored}}, false);
+    QVERIFY(rig.ae());
+    QCOMPARE(int(rig.ae()->assignedMonitoringModule()), module);
+    // The first binding asks the device for the module's set and the parameters; it answers both.
+    rig.device->connectDevice();
+    QCOMPARE(rig.device->answerScript()->pendingCount(), 2);
+    QStringList warned;
+    // Written while the page loads, one block deeper.
+    for (const QString& text : log.texts(QStringLiteral("WARN")))
+        warned << text.trimmed();
+    QCOMPARE(warned, warnings);
+    // Saved as assigned, so the next start needs no mending.
+    rig.f.page->saveActualPage(false);
+    const QVariant saved
+        = rig.f.store()->value(QStringLiteral("Page1/View0"), QStringLiteral("tovrenPropertyMonitoringModule"));
+    QCOMPARE(int(saved.value<Enums::MonitoringModule>()), module);
 }
 
 void TestDataMonitoringSettingsWidget::automaticOffsetSuppressesRefresh_data()
