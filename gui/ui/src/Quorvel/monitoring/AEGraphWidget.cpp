@@ -356,6 +356,9 @@ int AEGraphWidget::valueDisplay() const
 
 void AEGraphWidget::setPaintMode(int mode)
 {
+    // A stored number that names no mode leaves the graph's own.
+    if (mode != Graph::PROGRESSIVE && mode != Graph::REGRESSIVE)
+        return;
     graphWidget()->setPaintMode(Graph::PaintMode(mode));
 }
 

@@ -632,6 +632,8 @@ void TestAEGraphWidget::optionsRestored_data()
     QTest::newRow("header") << "tovrenProperty_infoHeader" << QVariant(false) << QVariant(false);
     QTest::newRow("footer") << "tovrenProperty_infoFooter" << QVariant(false) << QVariant(false);
     QTest::newRow("progressive") << "tovrenProperty_paintMode" << QVariant(0) << QVariant(0);
+    QTest::newRow("paint mode out of range") << "tovrenProperty_paintMode" << QVariant(2) << QVariant(1);
+    QTest::newRow("negative paint mode") << "tovrenProperty_paintMode" << QVariant(-4) << QVariant(1);
     QTest::newRow("min-max") << "tovrenProperty_valueDisplay" << QVariant(2) << QVariant(2);
     QTest::newRow("value display out of range") << "tovrenProperty_valueDisplay" << QVariant(3) << QVariant(1);
     QTest::newRow("negative value display") << "tovrenProperty_valueDisplay" << QVariant(-1) << QVariant(1);
