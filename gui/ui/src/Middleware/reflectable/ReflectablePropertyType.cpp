@@ -77,9 +77,11 @@ const ReflectablePropertyType* ReflectablePropertyType::forClass(const QMetaObje
     thread_local const ReflectableClassProperties* lastProperties = nullptr;
     if (metaObject != lastClass) {
         static QMutex mutex;
-        static QHash<const QMetaObject*, const ReflectableClassProperties*> classes;
+        // Never destroyed, like what it holds: a destructor run at exit would leave the kept classes
+        // unreachable while threads may still ask, and leak checkers would count them as lost.
+        static auto* const classes = new QHash<const QMetaObject*, const ReflectableClassProperties*>;
         QMutexLocker lock(&mutex);
-        const ReflectableClassProperties*& properties = classes[metaObject];
+        const ReflectableClassProperties*& properties = (*classes)[metaObject];
         if (!properties)
             properties = new ReflectableClassProperties(metaObject);
         lastClass = metaObject;
