@@ -1,14 +1,19 @@
 #pragma once
 
-#include <QObject>
+#include <QFrame>
+
+namespace tovren::Quorvel::general {
+class GeneralItemViewOwnerInterface;
+}
 
 namespace tovren::Quorvel::prebalancing {
 
-// One screen of the pre-balancing page. A step record names what the screen does in the high byte
-// of its activity word; the low byte names the flanges (see PreBalancingWorkFrame::Flanges).
-class PreBalancingScreen
+// One screen of the pre-balancing page, shown by a monitor for the steps it serves. A step record
+// names what the screen does in the high byte of its activity word; the low byte names the flanges
+// (see PreBalancingWorkFrame::Flanges).
+class PreBalancingScreen : public QFrame
 {
-    Q_GADGET
+    Q_OBJECT
 
 public:
     enum Activity {
@@ -26,6 +31,20 @@ public:
         ACTIVITY_REBALANCING = 0xB00
     };
     Q_ENUM(Activity)
+
+    explicit PreBalancingScreen(QWidget* parent = nullptr);
+    ~PreBalancingScreen() override;
+
+    // Which object and signal deliver the monitor's clicks, presses and enable queries, so that the
+    // screen wires its work frame or pages to them.
+    virtual void setMenuButtonClickedSource(QObject* sender, const char* signal) = 0;
+    virtual void setMenuButtonPressedSource(QObject* sender, const char* signal) = 0;
+    virtual void setMenuActionDisabledSource(QObject* sender, const char* signal) = 0;
+    virtual void setItemViewOwner(general::GeneralItemViewOwnerInterface* owner);
+    virtual void focusScreen() {}
+    virtual void updateSetDisplay() {}
+    virtual void updateMessage() {}
+    virtual void updateHeader() {}
 };
 
 } // namespace tovren::Quorvel::prebalancing

@@ -11,6 +11,7 @@ PreBalancingMenuButtonDispatcherInterface* s_pInstance = nullptr;
 } // namespace
 
 PreBalancingMenuButtonDispatcherInterface::PreBalancingMenuButtonDispatcherInterface()
+    : m_replacedAnotherInstance(s_pInstance != nullptr)
 {
     s_pInstance = this;
 }

@@ -1,14 +1,24 @@
 #pragma once
 
-#include <QObject>
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingProvider.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace tovren::Quorvel::prebalancing {
+class PreBalancingButtonSequence;
+}
 
 namespace tovren::Quorvel::prebalancing::provider {
 
 // Hands out the soft-key sequences of the pre-balancing steps by key. The step records name their
-// sequence by these keys: 1 to 6 serve the configuration pages, 7 to 18 the workflow.
-class PreBalancingButtonSequenceProvider
+// sequence by these keys: 1 to 6 serve the configuration pages, 7 to 18 the workflow. The one
+// provider is reachable through the statics, which the sequences, frames and texts ask which
+// sequence is active.
+class PreBalancingButtonSequenceProvider : public PreBalancingProvider
 {
-    Q_GADGET
+    Q_OBJECT
 
 public:
     enum Sequence {
@@ -33,6 +43,31 @@ public:
         SEQUENCE_CHANGE_WEIGHT = 18
     };
     Q_ENUM(Sequence)
+
+    explicit PreBalancingButtonSequenceProvider(QObject* parent = nullptr);
+    ~PreBalancingButtonSequenceProvider() override;
+
+    // The cached sequence of key, or a new one; null when none can be made.
+    PreBalancingButtonSequence* sequence(Sequence key);
+    // A new sequence of key, kept in the cache; null with a WARN for a key without a class.
+    PreBalancingButtonSequence* createSequence(Sequence key);
+
+    // The first cached sequence that is not released; null when none or without provider.
+    static PreBalancingButtonSequence* activeSequence();
+    // The key of activeSequence(); NO_SEQUENCE when none.
+    static Sequence activeSequenceKind();
+    // The enumerator name of key ("SEQUENCE_SET_WEIGHTS"), or key in decimal when it has none.
+    static QString sequenceName(int key);
+
+    // Frees the released workflow sequences.
+    void release() override;
+    // Frees the released configuration sequences.
+    void releaseConfigurationSequences();
+
+private:
+    QHash<int, PreBalancingButtonSequence*> m_cache;
+    const QList<int> m_configurationKeys;
+    const QList<int> m_workflowKeys;
 };
 
 } // namespace tovren::Quorvel::prebalancing::provider
