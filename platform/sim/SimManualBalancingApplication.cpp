@@ -153,7 +153,10 @@ void SimManualBalancingApplication::step(int ms)
 {
     if (!isInPreBalancing())
         return;
-    Q_UNUSED(ms);
+    // The engine counts its measuring time in ticks of its period.
+    const uint16_t period = uint16_t(qBound(1, ms, 0xFFFF));
+    if (period != m_pEngine->getTickPeriod())
+        m_pEngine->setTickPeriod(period);
     SimRotor* rotor = m_pBlock->rotor();
     updateHoleCounts();
     const XYValues values = m_rotor.measure(m_pEngine->getWeightPositions());

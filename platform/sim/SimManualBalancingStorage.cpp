@@ -96,7 +96,7 @@ Settings SimManualBalancingStorage::configurationSettings(int number)
         setAngular(settings.getPlane1(), 1);
     if (PlaneSettings* right = settings.getPlane2()) {
         if (number == 4 || number == 6)
-            setScrews(*right, 3);
+            setScrews(*right, 2);
         else
             setAngular(*right, 2);
     }
