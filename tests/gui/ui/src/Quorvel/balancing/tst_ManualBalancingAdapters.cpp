@@ -22,7 +22,6 @@ using common_messages::balancing::CModuleState;
 using manual_balancing::storage::ScrewList;
 using manual_balancing::storage::StorageListId;
 using tovren::Application::ManualBalancingApplication;
-using tovren::Application::ManualBalancingStorage;
 using tovren::Application::Plane;
 using tovren::Application::sim::SimAnswerScript;
 using tovren::Application::sim::SimBalancingApplication;
@@ -36,7 +35,6 @@ using tovren::Quorvel::prebalancing::PreBalancingManualBalancingStorageInterface
 using tovren::test::LogCapture;
 using tovren::test::SignalLog;
 using tovren::test::TimerProbe;
-using Complex = std::complex<double>;
 
 namespace {
 
@@ -130,7 +128,7 @@ QList<QMetaMethod> ownSignals(const QMetaObject& meta)
     return result;
 }
 
-QString complexWeights(const WeightPositions& positions)
+QString plane1Text(const WeightPositions& positions)
 {
     return QString::fromStdString(positions.plane1().toString());
 }
@@ -211,7 +209,7 @@ void TestManualBalancingAdapters::operationsReachTheDeviceWithTheirArguments()
     QCOMPARE(adapter.stateName(Compensation), "Compensation");
 
     const WeightPositions proposal = adapter.weightPositions();
-    QCOMPARE(complexWeights(proposal), QString("w1=0, w2=180"));
+    QCOMPARE(plane1Text(proposal), QString("w1=0, w2=180"));
     QVERIFY(adapter.weightPositionsCheckResult(proposal).isOk());
     QVERIFY(adapter.updateWeightPositions(proposal));
     QVERIFY(!adapter.startReBalancing());
@@ -314,6 +312,9 @@ void TestManualBalancingAdapters::storageOperationsReachTheDeviceStore()
     QCOMPARE(storage.getSettings(), store.getSettings());
     QCOMPARE(storage.getSettings().getId().value(), 3);
     QCOMPARE(storage.getPlane1TestUnbalanceDeltaList(), store.getPlane1TestUnbalanceDeltaList());
+    QCOMPARE(storage.getPlane2TestUnbalanceDeltaList(), store.getPlane2TestUnbalanceDeltaList());
+    QCOMPARE(storage.getPlane1ScrewList(), ScrewList::defaultScrewList());
+    QCOMPARE(storage.getTestUnbalanceDeltaList(1), store.getTestUnbalanceDeltaList(1));
     // Record 3 weighs both planes with angular weights: no screw list, the default one stands in.
     QCOMPARE(storage.getPlane2ScrewList(), ScrewList::defaultScrewList());
     QCOMPARE(storage.getFixedWeights(0), store.getFixedWeights(0));
@@ -322,6 +323,10 @@ void TestManualBalancingAdapters::storageOperationsReachTheDeviceStore()
     QVERIFY(storage.storeCycleResults(results));
     QCOMPARE(store.getCycleResults().getTime(), int64_t(42));
     QCOMPARE(storage.getCycleResults().getTime(), int64_t(42));
+    const WeightPositionsFromLastCycle last(WeightPositions(10, 190, 20, 200), store.getSettings());
+    QVERIFY(storage.storeWeightPositionsFromLastCycle(last));
+    QCOMPARE(store.getWeightPositionsFromLastCycle(), last);
+    QCOMPARE(storage.getWeightPositionsFromLastCycle(), last);
 }
 
 void TestManualBalancingAdapters::storageChangeAndMeasurementInputsChangeNothing()
@@ -465,6 +470,7 @@ void TestManualBalancingAdapters::cycleOfTheDevicesEngine_data()
     const QString twoPlanes = "fill next rpm=0 rpm=450 fill next rpm=0 rpm=450 fill next rpm=0 rpm=450 fill";
     QTest::newRow("one plane") << 1 << onePlane << false;
     QTest::newRow("two planes") << 3 << twoPlanes << false;
+    QTest::newRow("one plane with screws") << 2 << onePlane << false;
     QTest::newRow("one plane beside an in-process cycle") << 1 << onePlane << true;
     QTest::newRow("two planes beside an in-process cycle") << 3 << twoPlanes << true;
 }
@@ -476,7 +482,9 @@ void TestManualBalancingAdapters::cycleOfTheDevicesEngine()
     QFETCH(bool, withInProcessCycle);
     BoundDevice bound;
     tovren::Application::sim::LinearRotor& rotor = *bound.calculation()->linearRotor();
-    if (configuration == 1) {
+    // One plane (record 1 angular weights, record 2 screws): weights mirrored against the measuring
+    // direction, plane 1 deaf to plane 2, as in the engine's own cycle.
+    if (configuration == 1 || configuration == 2) {
         rotor.matrix[1] = 0;
         rotor.mirrored = {true, false};
     } else {
