@@ -55,7 +55,11 @@ struct BoundDevice
     SimManualBalancingApplication* calculation() const { return block->simManualBalancing(); }
     SimManualBalancingStorage* store() const { return calculation()->simStorage(); }
     PreBalancingManualBalancingStorageInterface* storage() const { return adapter->storageInterface(); }
-    void answerAll() { tovren::test::answerAll(device); }
+    void answerAll()
+    {
+        if (device)
+            tovren::test::answerAll(device);
+    }
     // One simulation step at the given rotation speed, with what the device then says.
     void step(unsigned rpm)
     {
@@ -377,14 +381,16 @@ void TestManualBalancingAdapters::workerThreadNotificationArrivesOnTheGuiThread(
 
 void TestManualBalancingAdapters::goneOrMissingCalculationAnswersFailureValues_data()
 {
-    QTest::addColumn<bool>("gone");
-    QTest::newRow("device's calculation gone under a bound adapter") << true;
-    QTest::newRow("adapter over no calculation") << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("device's calculation gone under a bound adapter") << "block gone";
+    QTest::newRow("device gone under a bound adapter") << "device gone";
+    QTest::newRow("adapter over no calculation") << "none";
 }
 
 void TestManualBalancingAdapters::goneOrMissingCalculationAnswersFailureValues()
 {
-    QFETCH(bool, gone);
+    QFETCH(QString, how);
+    const bool gone = how != "none";
     BoundDevice bound;
     LogCapture assertions(QStringLiteral("tovren.QtAssert"), log4cxx::Level::getWarn());
     QScopedPointer<ManualBalancingAppPreBalancingAdapter> adapter;
@@ -395,8 +401,16 @@ void TestManualBalancingAdapters::goneOrMissingCalculationAnswersFailureValues()
         bound.answerAll();
         storage = bound.storage();
         QVERIFY(storage);
-        bound.block->setManualBalancingPresent(false);
-        QVERIFY(!bound.block->manualBalancing());
+        const QPointer<QObject> calculation(bound.calculation());
+        if (how == "block gone") {
+            bound.block->setManualBalancingPresent(false);
+            QVERIFY(!bound.block->manualBalancing());
+        } else {
+            QVERIFY(bound.manager.removeDevice(7));
+            bound.device.clear();
+            bound.block = nullptr;
+        }
+        QVERIFY(!calculation);
         adapter.swap(bound.adapter);
     } else {
         bound.block->setManualBalancingPresent(false);
