@@ -81,6 +81,11 @@ Application& Application::instance()
     return s_instance;
 }
 
+std::unique_ptr<Application> Application::createIndependent()
+{
+    return std::unique_ptr<Application>(new Application());
+}
+
 Application::Application()
 {
     resetAll();
@@ -682,6 +687,12 @@ void destroyApplication(IApplication* /*application*/)
     QUORVEL_TRACE(Application::getLogger(), "manual_balancing::destroyApplication() called ...");
     // Whatever the caller lent the engine may go once this returns.
     Application::instance().releaseCallerObjects();
+}
+
+std::unique_ptr<IApplication> createIndependentApplication()
+{
+    QUORVEL_TRACE(Application::getLogger(), "manual_balancing::createIndependentApplication() called ...");
+    return Application::createIndependent();
 }
 
 } // namespace manual_balancing

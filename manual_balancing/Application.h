@@ -25,6 +25,9 @@ class Application : public IApplication, public StorageObserver
 public:
     // The one engine of the process.
     static Application& instance();
+    // An engine of its own, sharing nothing with the process's one: a simulated device runs its
+    // calculation on it while the library's backend runs on instance().
+    static std::unique_ptr<Application> createIndependent();
 
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -103,7 +106,7 @@ public:
     static log4cxx::LoggerPtr getLogger();
 
 private:
-    // Only the instance of the process is built, when the library is loaded.
+    // Built for the process when the library is loaded, and by createIndependent().
     Application();
 
     static Application s_instance;

@@ -13,6 +13,7 @@
 #include "manual_balancing/XYValues.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace common_system {
 class IDateTimeProvider;
@@ -80,5 +81,8 @@ public:
 IApplication* createApplication();
 // Hands the engine back; it lives on, no longer holding the caller's client, storage or clock.
 void destroyApplication(IApplication* application);
+// An engine of its own for a simulated device, owned by the caller; createApplication and
+// destroyApplication never touch it, nor it the process's engine.
+std::unique_ptr<IApplication> createIndependentApplication();
 
 } // namespace manual_balancing

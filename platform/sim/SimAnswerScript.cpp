@@ -2,6 +2,8 @@
 
 #include "platform/log/Log4CxxPrintWrapper.h"
 
+#include <thread>
+
 namespace tovren::Application::sim {
 
 SimAnswerScript::SimAnswerScript(QObject* parent)
@@ -34,6 +36,7 @@ void SimAnswerScript::post(std::function<bool()> accept, std::function<void()> r
         });
         break;
     case Refuse:
+    case Fail:
         m_pending.enqueue(std::move(refuse));
         break;
     case StaySilent:
@@ -45,6 +48,27 @@ void SimAnswerScript::post(std::function<bool()> accept, std::function<void()> r
         m_timer.start(m_delayMs);
 }
 
+void SimAnswerScript::postInOrder(std::function<void()> report)
+{
+    if (m_pending.isEmpty()) {
+        deliver(report);
+        return;
+    }
+    m_pending.enqueue(std::move(report));
+}
+
+void SimAnswerScript::deliver(const std::function<void()>& answer)
+{
+    if (!answer)
+        return;
+    if (!m_answerFromWorkerThread) {
+        answer();
+        return;
+    }
+    std::thread worker(answer);
+    worker.join();
+}
+
 void SimAnswerScript::onAnswerDue()
 {
     if (m_pending.isEmpty())
@@ -54,8 +78,7 @@ void SimAnswerScript::onAnswerDue()
     // from its slot queues behind the answers already waiting.
     if (!m_pending.isEmpty())
         m_timer.start(m_delayMs);
-    if (answer)
-        answer();
+    deliver(answer);
 }
 
 } // namespace tovren::Application::sim

@@ -4,6 +4,7 @@
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "platform/sim/SimAnswerScript.h"
 #include "platform/sim/SimDevice.h"
+#include "platform/sim/SimManualBalancingApplication.h"
 
 #include <QPointer>
 
@@ -31,9 +32,14 @@ SimBalancingApplication::SimBalancingApplication(SimAnswerScript* script, QObjec
     connect(&m_reportTimer, &QTimer::timeout, this, [this] { advance(m_reportTimer.interval()); });
     setWeightPositions(Plane::Plane1, 30.0, 150.0);
     setWeightPositions(Plane::Plane2, 200.0, 340.0);
+    setManualBalancingPresent(true);
 }
 
-SimBalancingApplication::~SimBalancingApplication() = default;
+SimBalancingApplication::~SimBalancingApplication()
+{
+    // It reads the rotor and the module of this block; it goes while they are still whole.
+    delete m_pManualBalancing.data();
+}
 
 bool SimBalancingApplication::sendActiveSet(const CSet& set)
 {
@@ -99,6 +105,8 @@ void SimBalancingApplication::advance(int ms)
 {
     rememberUnbalanceAtStart();
     m_rotor.advance(ms);
+    if (m_pManualBalancing)
+        m_pManualBalancing->step(ms);
     m_machine.advance(ms, m_rotor);
     if (!isReporting())
         return;
@@ -214,6 +222,24 @@ bool SimBalancingApplication::requestBalancingHeadPositions(Plane plane)
         return false;
     m_pendingHeadRequests.append({plane, HeadPositionsDelayMs});
     return true;
+}
+
+ManualBalancingApplication* SimBalancingApplication::manualBalancing() const
+{
+    return m_pManualBalancing.data();
+}
+
+SimManualBalancingApplication* SimBalancingApplication::simManualBalancing() const
+{
+    return m_pManualBalancing.data();
+}
+
+void SimBalancingApplication::setManualBalancingPresent(bool present)
+{
+    if (present && !m_pManualBalancing)
+        m_pManualBalancing = new SimManualBalancingApplication(m_pScript, this);
+    else if (!present)
+        delete m_pManualBalancing.data();
 }
 
 bool SimBalancingApplication::canRequestWeightPositions() const

@@ -7,11 +7,13 @@
 
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QTimer>
 
 namespace tovren::Application::sim {
 
 class SimAnswerScript;
+class SimManualBalancingApplication;
 
 // The balancing block of a simulated device. Commands are kept for the test to read and answered
 // as the device's answer script says: taken (cache updated, change signal), refused (the unchanged
@@ -38,6 +40,13 @@ public:
     // device stays connected; not while automatic balancing moves the head.
     bool requestBalancingHeadPositions(Plane plane) override;
     bool canRequestWeightPositions() const override;
+
+    // The device's pre-balancing calculation, until the script takes it away.
+    ManualBalancingApplication* manualBalancing() const override;
+    SimManualBalancingApplication* simManualBalancing() const;
+    // Script: a device without manual-balancing block (false deletes the one it had, as a device
+    // that goes does); true gives it a new one.
+    void setManualBalancingPresent(bool present);
 
     // Script: the machine behind the block.
     SimRotor* rotor() { return &m_rotor; }
@@ -160,6 +169,8 @@ private:
 
     // Device information: the module's second measuring channel.
     bool m_hasChannelB = false;
+
+    QPointer<SimManualBalancingApplication> m_pManualBalancing;
 };
 
 } // namespace tovren::Application::sim

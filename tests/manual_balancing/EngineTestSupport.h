@@ -9,6 +9,7 @@
 #include "manual_balancing/Settings.h"
 #include "manual_balancing/StateMachine.h"
 #include "manual_balancing/WeightCompensationSettings.h"
+#include "platform/sim/LinearRotor.h"
 
 #include <QTest>
 #include <QString>
@@ -83,50 +84,8 @@ public:
     int64_t seconds = 1700000000;
 };
 
-// A rotor that reacts linearly to the weights placed on it: unbalance = initial + M * w, with w the
-// sum of the unit weight vectors of each plane, seen mirrored on a plane whose weight angles run
-// against the measuring direction.
-struct LinearRotor
-{
-    using Complex = std::complex<double>;
-
-    std::array<Complex, 2> initial;
-    // m[0] a11, m[1] a12, m[2] a21, m[3] a22
-    std::array<Complex, 4> matrix;
-    std::array<bool, 2> mirrored = {false, false};
-
-    static Complex weightVector(const PlaneWeightPositions& positions)
-    {
-        Complex sum;
-        for (unsigned i = 0; i < positions.size(); ++i)
-            sum += std::polar(1.0, positions.at(i)->position() * 3.14159265358979323846 / 180.0);
-        return sum;
-    }
-
-    Complex seen(const PlaneWeightPositions& positions, int plane) const
-    {
-        const Complex w = weightVector(positions);
-        return mirrored[plane] ? std::conj(w) : w;
-    }
-
-    XYValues measure(const WeightPositions& positions) const
-    {
-        const Complex w1 = seen(positions.plane1(), 0);
-        const Complex w2 = seen(positions.plane2(), 1);
-        const Complex u1 = initial[0] + matrix[0] * w1 + matrix[1] * w2;
-        const Complex u2 = initial[1] + matrix[2] * w1 + matrix[3] * w2;
-        return XYValues(u1.real(), u1.imag(), u2.real(), u2.imag());
-    }
-
-    // The weight vectors (in each plane's own angles) that cancel the initial unbalance.
-    std::array<Complex, 2> correction() const
-    {
-        const Complex det = matrix[0] * matrix[3] - matrix[1] * matrix[2];
-        const Complex c1 = -(matrix[3] * initial[0] - matrix[1] * initial[1]) / det;
-        const Complex c2 = -(-matrix[2] * initial[0] + matrix[0] * initial[1]) / det;
-        return {mirrored[0] ? std::conj(c1) : c1, mirrored[1] ? std::conj(c2) : c2};
-    }
-};
+// The simulation's linear rotor serves the engine's tests as well.
+using LinearRotor = tovren::Application::sim::LinearRotor;
 
 // Settings for the tests: weights at free angles on the planes in use.
 inline Settings angularSettings(int32_t balancingMethod, int direction = 0, int plane1Direction = 0,

@@ -75,6 +75,7 @@ private slots:
     void methodTwoRefusesPreBalancing();
     void destroyApplicationReleasesWhatTheCallerLent();
     void changingTheStorageMovesTheObserver();
+    void independentEngineSharesNothingWithTheProcesssOne();
 };
 
 void TestEngineFacade::onePlaneCycle()
@@ -502,6 +503,45 @@ void TestEngineFacade::changingTheStorageMovesTheObserver()
     engine.storage.setCycleResults(other);
     QCOMPARE(engine.client.calls, QStringList());
     QVERIFY(engine.app->getStorage() != &engine.storage);
+}
+
+void TestEngineFacade::independentEngineSharesNothingWithTheProcesssOne()
+{
+    EngineDriver process(test::angularSettings(0));
+    const std::unique_ptr<IApplication> own = createIndependentApplication();
+    QVERIFY(own);
+    QVERIFY(own.get() != process.app);
+    RecordingClient ownClient;
+    MemoryStorageAdapter ownStorage;
+    ownStorage.setSettings(test::angularSettings(1));
+    own->setClient(&ownClient);
+    own->setStorage(&ownStorage);
+
+    // A cycle of the process's engine reaches neither the other engine nor its client.
+    process.run("feed rpm=450 start");
+    QCOMPARE(own->getState(), Idle);
+    QCOMPARE(own->getRotationSpeed().rpm(), 0u);
+    QCOMPARE(ownClient.calls, QStringList());
+
+    own->onRotationSpeedReceived(RotationSpeed(300));
+    QVERIFY(own->startPreBalancing());
+    const ManualBalancingState ownState = own->getState();
+    QVERIFY(ownState != Idle);
+    QCOMPARE(process.app->getRotationSpeed().rpm(), 450u);
+    QVERIFY(!process.client.calls.filter("rpm(300)").size());
+
+    // Resetting and handing back the process's engine leaves the other one as it was, with its client
+    // and storage; a second independent engine is yet another.
+    destroyApplication(createApplication());
+    QCOMPARE(own->getState(), ownState);
+    QCOMPARE(own->getRotationSpeed().rpm(), 300u);
+    QCOMPARE(dynamic_cast<Application*>(own.get())->getStorage(), static_cast<Storage*>(&ownStorage));
+    ownClient.clear();
+    own->onRotationSpeedReceived(RotationSpeed(350));
+    QCOMPARE(ownClient.of({"rpm"}), QStringList({"rpm(350)"}));
+    const std::unique_ptr<IApplication> second = createIndependentApplication();
+    QVERIFY(second.get() != own.get());
+    QCOMPARE(second->getState(), Idle);
 }
 
 QTEST_APPLESS_MAIN(TestEngineFacade)

@@ -2,6 +2,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TimerProbe.h"
 
+#include <QThread>
 #include <QtTest>
 
 using tovren::Application::sim::SimAnswerScript;
@@ -25,6 +26,7 @@ private slots:
         const auto A = SimAnswerScript::Accept;
         const auto R = SimAnswerScript::Refuse;
         const auto S = SimAnswerScript::StaySilent;
+        const auto F = SimAnswerScript::Fail;
         QTest::newRow("one taken") << 350 << QList<SimAnswerScript::Answer>{A} << QStringList{"take 0"}
                                    << "single shot 350 ms";
         QTest::newRow("one refused") << 10 << QList<SimAnswerScript::Answer>{R} << QStringList{"refuse 0"}
@@ -34,6 +36,8 @@ private slots:
         QTest::newRow("mixed, silent skipped")
             << 0 << QList<SimAnswerScript::Answer>{A, S, R, A} << QStringList{"take 0", "refuse 2", "take 3"}
             << "single shot 0 ms";
+        QTest::newRow("failed answers as refused") << 20 << QList<SimAnswerScript::Answer>{F, A}
+                                                   << QStringList{"refuse 0", "take 1"} << "single shot 20 ms";
         QTest::newRow("negative delay is none") << -5 << QList<SimAnswerScript::Answer>{R, A}
                                                 << QStringList{"refuse 0", "take 1"} << "single shot 0 ms";
     }
@@ -81,6 +85,36 @@ private slots:
         while (TimerProbe::fire(script.answerTimer())) {
         }
         QCOMPARE(log, QStringList({"first", "second", "second refused", "from the answer"}));
+    }
+
+    // What the device says by itself keeps its place behind waiting answers, whatever the script
+    // does with commands; from a worker thread, every answer has run when the timer's slot returns.
+    void reportsKeepTheirPlaceAndWorkerAnswersAreJoined()
+    {
+        SimAnswerScript script;
+        script.setAnswer(SimAnswerScript::Refuse);
+        QStringList log;
+        QList<QThread*> threads;
+        const auto note = [&](const QString& text) {
+            log << text;
+            threads << QThread::currentThread();
+        };
+        script.postInOrder([&] { note("at once"); });
+        QCOMPARE(log, QStringList({"at once"}));
+        script.setAnswer(SimAnswerScript::Accept);
+        script.post([&] { note("answer"); return true; }, {});
+        script.setAnswer(SimAnswerScript::StaySilent);
+        script.postInOrder([&] { note("after the answer"); });
+        QCOMPARE(log.size(), 1);
+
+        script.setAnswerFromWorkerThread(true);
+        int fired = 0;
+        while (TimerProbe::fire(script.answerTimer()))
+            QCOMPARE(log.size(), 1 + ++fired);
+        QCOMPARE(log, QStringList({"at once", "answer", "after the answer"}));
+        QCOMPARE(threads.first(), QThread::currentThread());
+        QVERIFY(threads.at(1) != QThread::currentThread());
+        QVERIFY(threads.at(2) != QThread::currentThread());
     }
 };
 
