@@ -1,4 +1,5 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingWorkFrame.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 
 #include "platform/log/Log4CxxPrintWrapper.h"
 
@@ -60,11 +61,14 @@ void PreBalancingWorkFrame::onMenuButtonPressed(bool down, menu::CMenuActions::M
 void PreBalancingWorkFrame::onIsMenuActionDisabled(menu::CMenuActions::MenuAction action, bool& disabled,
                                                    bool& handled)
 {
-    Q_UNUSED(action)
-    // No action is the frame's own yet: the rebalancing key, which depends on whether the last cycle
-    // allows rebalancing, is answered once the data supplier is at hand.
     disabled = false;
     handled = false;
+    // Rebalancing is offered only when the last cycle left positions to start from; the engine says
+    // so in its status, which the data supplier keeps.
+    if (action == menu::CMenuActions::eMenuPreBalancing_Rebalancing) {
+        disabled = !supplier::PreBalancingDataSupplier::manualBalancingStatus().canReBalance();
+        handled = true;
+    }
 }
 
 void PreBalancingWorkFrame::connectToMenuButtonClicked(QObject* sender, const char* signal)

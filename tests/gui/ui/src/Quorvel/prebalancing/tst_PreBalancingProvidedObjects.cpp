@@ -4,6 +4,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingScreenHandler.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingWorkFrame.h"
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingMenuButtonDispatcher.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingButtonBar.h"
 
@@ -22,6 +23,7 @@ using tovren::Quorvel::prebalancing::PreBalancingScreen;
 using tovren::Quorvel::prebalancing::PreBalancingScreenHandler;
 using tovren::Quorvel::prebalancing::PreBalancingWorkFrame;
 using tovren::Quorvel::prebalancing::dispatcher::PreBalancingMenuButtonDispatcher;
+using tovren::Quorvel::prebalancing::supplier::PreBalancingDataSupplier;
 using tovren::test::LogCapture;
 using tovren::test::RecordingButtonBar;
 
@@ -252,6 +254,8 @@ private slots:
     void frameFlanges_data();
     void frameFlanges();
     void frameAnswersNothingItself();
+    void frameRebalancingFollowsTheLastCycle_data();
+    void frameRebalancingFollowsTheLastCycle();
     void frameConnectsOnceAndReportsFailures();
     void stepWiresTheFrameOncePerShow();
 };
@@ -649,7 +653,7 @@ void TestPreBalancingProvidedObjects::frameAnswersNothingItself()
 {
     PreBalancingWorkFrame frame;
     for (int action = CMenuActions::eNoAction; action < CMenuActions::eMenuActionCount; ++action) {
-        // The rebalancing key depends on the last cycle, which the data supplier knows.
+        // The rebalancing key depends on the last cycle (next test).
         if (action == CMenuActions::eMenuPreBalancing_Rebalancing)
             continue;
         bool disabled = true;
@@ -660,6 +664,38 @@ void TestPreBalancingProvidedObjects::frameAnswersNothingItself()
     bool checkPressEnables = true;
     frame.onMenuButtonPressed(true, CMenuActions::eMenuUp, checkPressEnables);
     QVERIFY(!checkPressEnables);
+}
+
+void TestPreBalancingProvidedObjects::frameRebalancingFollowsTheLastCycle_data()
+{
+    QTest::addColumn<bool>("withSupplier");
+    QTest::addColumn<bool>("canReBalance");
+    QTest::addColumn<bool>("disabled");
+
+    QTest::newRow("last cycle allows it") << true << true << false;
+    QTest::newRow("last cycle does not") << true << false << true;
+    QTest::newRow("no supplier") << false << true << true;
+}
+
+void TestPreBalancingProvidedObjects::frameRebalancingFollowsTheLastCycle()
+{
+    QFETCH(bool, withSupplier);
+    QFETCH(bool, canReBalance);
+    QFETCH(bool, disabled);
+
+    std::unique_ptr<PreBalancingDataSupplier> supplier;
+    if (withSupplier)
+        supplier = std::make_unique<PreBalancingDataSupplier>();
+    manual_balancing::ManualBalancingStatus status;
+    status.setCanReBalance(canReBalance);
+    PreBalancingDataSupplier::setManualBalancingStatus(status);
+
+    PreBalancingWorkFrame frame;
+    bool isDisabled = !disabled;
+    bool handled = false;
+    frame.onIsMenuActionDisabled(CMenuActions::eMenuPreBalancing_Rebalancing, isDisabled, handled);
+    QCOMPARE(isDisabled, disabled);
+    QVERIFY(handled);
 }
 
 void TestPreBalancingProvidedObjects::frameConnectsOnceAndReportsFailures()
