@@ -202,9 +202,9 @@ void StandardDataDisplayGraphValueProcessor::walk(DataDisplayGraphPointRing& rin
     put(medianAt(position));
 
     const qint64 capacity = ring.capacity();
-    qint64 remaining = qint64(rows) - qint64(firstRow);
-    if (blockSize % window != 0)
-        remaining -= window;
+    // Windows run up to the newest sample: the last one that fits is drawn, however the block
+    // size divides by the window.
+    const qint64 remaining = qint64(rows) - qint64(firstRow);
     quint64 offset = m_startOffset;
     qint64 count = 1;
     auto nextWindow = [&] {
