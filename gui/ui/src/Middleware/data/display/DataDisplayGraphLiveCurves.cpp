@@ -8,7 +8,8 @@ namespace tovren::Quorvel::data {
 
 void DataDisplayGraphLiveCurves::build(StandardDataDisplayGraphValueProcessor& values,
                                        const DataDisplayGraphColumnRuns& runs, const QVector<bool>& shown,
-                                       bool takeOver, const QSize& size, QVector<DataDisplayGraphColumnRaster>& curves)
+                                       bool takeOver, bool rowsMoved, const QSize& size,
+                                       QVector<DataDisplayGraphColumnRaster>& curves)
 {
     m_runs = runs.runs();
     const int channels = curves.size();
@@ -38,7 +39,8 @@ void DataDisplayGraphLiveCurves::build(StandardDataDisplayGraphValueProcessor& v
                     ++last;
                 if (last < m_lastRuns.size()) {
                     const Run& before = m_lastRuns.at(last);
-                    taken = before.key == run.key && before.count == run.count;
+                    taken = before.key == run.key && before.count == run.count
+                            && !(rowsMoved && values.valuePointsMeetGap(channel, run.first, run.count));
                 }
             }
             if (!taken) {

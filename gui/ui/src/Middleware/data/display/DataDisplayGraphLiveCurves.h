@@ -22,10 +22,12 @@ class DataDisplayGraphLiveCurves
 public:
     // Fills one raster per channel, hidden ones left empty, from the frame's runs (found by walking
     // the gap markers, whose points lie where the values' do).
-    // takeOver says whether the last build's rows still hold: the same samples in the same rows,
-    // drawn in the same display mode on the same value axis.
+    // takeOver says whether the last build's rows still hold: the same recording, its samples
+    // known by their keys, drawn in the same display mode on the same value axis. Where the rows
+    // have moved since (a looping buffer), a run whose windows meet a gap is read again: its points
+    // come from windows found by searching back through the rows, which depends on where they start.
     void build(StandardDataDisplayGraphValueProcessor& values, const DataDisplayGraphColumnRuns& runs,
-               const QVector<bool>& shown, bool takeOver, const QSize& size,
+               const QVector<bool>& shown, bool takeOver, bool rowsMoved, const QSize& size,
                QVector<DataDisplayGraphColumnRaster>& curves);
     // How many runs the last build took over and how many it read.
     int takenOver() const { return m_takenOver; }

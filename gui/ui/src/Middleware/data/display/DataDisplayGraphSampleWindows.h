@@ -49,8 +49,9 @@ public:
     }
     QPointF gap(double position, quint32 block) const
     {
-        return {x(position), windowHasGap(firstRow(block), 0) ? -1.0 : 1.0};
+        return {x(position), hasGap(block, 0) ? -1.0 : 1.0};
     }
+    bool hasGap(quint32 block, quint32 channel) const { return windowHasGap(firstRow(block), channel); }
     void original(double position, quint32 block, quint32 channel, QVector<QPointF>& points) const
     {
         QPointF* out = points.data();

@@ -55,6 +55,7 @@ public:
     {
         windows().originalGaps(position, block, points);
     }
+    bool windowHasGap(quint32 block, quint32 channel) const override { return windows().hasGap(block, channel); }
     void originalGapRuns(double position, quint32 block, DataDisplayGraphColumnRuns& runs) const override
     {
         windows().originalGapRuns(position, block, runs);

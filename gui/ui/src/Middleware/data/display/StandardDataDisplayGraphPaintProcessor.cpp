@@ -380,13 +380,15 @@ void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event
     const double origin = m_pValueProcessor->alignedStartTime();
     const bool sameDrawing = m_pictureValid && !m_fullRepaint && settings == m_pictureSettings;
     const int shift = sameDrawing ? pictureShift(origin) : -1;
-    // Runs of points are known by their samples' rows, which keep their samples while the buffer
-    // only grows.
-    const quint32 rows = buffer ? buffer->rowCount() : 0;
-    const bool rowsKept = sameDrawing && buffer && !buffer->isRing() && rows >= m_pictureRows;
+    // Runs of points are known by their samples' places in the whole recording, which a recording
+    // that goes on keeps, also when its buffers loop and drop their oldest blocks.
+    const quint64 dropped = m_pValueProcessor->timeBuffer().droppedRows();
+    const quint64 recorded = (buffer ? buffer->rowCount() : 0) + dropped * m_pValueProcessor->blockSize();
+    const bool rowsKept = sameDrawing && buffer && dropped >= m_pictureDropped && recorded >= m_pictureRecorded;
+    const bool rowsMoved = dropped != m_pictureDropped;
     m_curves.resize(channels);
     if (m_reducePoints) {
-        m_liveCurves.build(*m_pValueProcessor, m_runs, channelShown(), rowsKept, size, m_curves);
+        m_liveCurves.build(*m_pValueProcessor, m_runs, channelShown(), rowsKept, rowsMoved, size, m_curves);
     } else {
         for (int channel = 0; channel < channels; ++channel) {
             m_curves[channel].reset(size.width(), size.height());
@@ -409,7 +411,8 @@ void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event
     m_pictureSettings = settings;
     m_pictureOrigin = origin;
     m_pictureGaps = hasGaps;
-    m_pictureRows = rows;
+    m_pictureDropped = dropped;
+    m_pictureRecorded = recorded;
     m_pictureCurves.swap(m_curves);
 
     QPainter onWidget(widget());

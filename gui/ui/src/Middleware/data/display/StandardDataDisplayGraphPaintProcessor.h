@@ -141,7 +141,9 @@ private:
     DataDisplayGraphColumnRaster m_raster;
     DataDisplayGraphLiveCurves m_liveCurves;
     DataDisplayGraphColumnRuns m_runs;
-    quint32 m_pictureRows = 0;
+    // The time rows the looping buffers had dropped, and the samples recorded, at the last picture.
+    quint64 m_pictureDropped = 0;
+    quint64 m_pictureRecorded = 0;
     // Each channel's curve in the kept picture and in the frame being drawn.
     QVector<DataDisplayGraphColumnRaster> m_pictureCurves;
     QVector<DataDisplayGraphColumnRaster> m_curves;

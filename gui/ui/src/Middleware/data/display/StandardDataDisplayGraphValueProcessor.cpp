@@ -265,7 +265,10 @@ void StandardDataDisplayGraphValueProcessor::walk(DataDisplayGraphPointRing& rin
 qint64 StandardDataDisplayGraphValueProcessor::valuePointKey(int index) const
 {
     const qint64 window = std::max<quint32>(m_pDataProcessor->samplesPerPoint(), 1u);
-    const qint64 start = qint64(m_pDataProcessor->blockSize()) * std::max(m_firstBlock, 0) + m_startOffset;
+    const qint64 blockSize = m_pDataProcessor->blockSize();
+    // A looping buffer's rows start where the blocks it dropped end.
+    const qint64 start = blockSize * qint64(m_timeBuffer.droppedRows()) + blockSize * std::max(m_firstBlock, 0)
+                         + m_startOffset;
     switch (m_valueDisplay) {
     case MEDIAN:
         return start + index * window;
@@ -312,6 +315,38 @@ void StandardDataDisplayGraphValueProcessor::valuePointsAt(qint32 channel, int f
             n += taken;
         }
     }
+}
+
+bool StandardDataDisplayGraphValueProcessor::valuePointsMeetGap(qint32 channel, int first, int count) const
+{
+    if (count < 1 || first < 0 || channel < 0 || !m_pSampleBuffer || m_firstBlock < 0
+        || quint32(m_firstBlock) >= m_timeBuffer.rowCount()) {
+        return false;
+    }
+    DataDisplayGraphAbstractDataProcessor& data = *m_pDataProcessor;
+    const quint32 window = data.samplesPerPoint();
+    const quint32 offset = data.sampleOffset();
+    // The windows the points are reduced from, in walk order; original values reduce only the
+    // first point's window.
+    auto windowOf = [&](int index) -> qint64 {
+        if (index == 0 || m_valueDisplay == MEDIAN)
+            return index;
+        if (m_valueDisplay == MIN_MAX)
+            return (index + 1) / 2;
+        return -1;
+    };
+    bool meets = false;
+    qint64 tested = -1;
+    for (int index = first; index < first + count && !meets; ++index) {
+        const qint64 w = windowOf(index);
+        if (w < 0 || w == tested)
+            continue;
+        tested = w;
+        data.setSampleOffset(quint32(m_startOffset + w * window));
+        meets = data.windowHasGap(quint32(m_firstBlock), quint32(channel));
+    }
+    data.setSampleOffset(offset);
+    return meets;
 }
 
 qint32 StandardDataDisplayGraphValueProcessor::findBlock(double time) const

@@ -62,11 +62,15 @@ public:
     // The points buildValuePoints walks for the channel, from index first on, count of them; the
     // walk's windows follow each other from the start offset, and so do their points.
     void valuePointsAt(qint32 channel, int first, int count, QVector<QPointF>& points);
-    // What the walked point at the index is made from, the same for every frame while the buffer
-    // only grows: its sample's row (original values), or its window's first row (twice that, plus
-    // one for the maximum, for minimum and maximum); -1 where the walk's first point stands for
-    // the first window in front of its own points.
+    // What the walked point at the index is made from, the same for every frame of a recording,
+    // also while its buffers loop: its sample's place in the whole recording (original values), or
+    // its window's first sample's (twice that, plus one for the maximum, for minimum and maximum);
+    // -1 where the walk's first point stands for the first window in front of its own points.
     qint64 valuePointKey(int index) const;
+    // Whether a window that the points first to first + count - 1 are reduced from has a missing
+    // sample in the channel: such a point is the last valid window's before it, and which one that
+    // is depends on where the buffer's rows start, so it is not known again once a ring moves.
+    bool valuePointsMeetGap(qint32 channel, int first, int count) const;
 
 private:
     enum class Walk { Values, Gaps };

@@ -30,6 +30,10 @@ const QColor kBackground(20, 30, 120);
 // What changes halfway through a sequence, in both graphs alike.
 enum class Change { Nothing, HideChannel, BlackStyle, Background, Size, ZoomInY };
 
+// Whether the recording grows, or is full and loops over its buffers; a wrapping one is full after
+// a few blocks, so that its ring wraps round its storage again and again.
+enum class Loop { None, Full, Wrapping };
+
 enum class Signal {
     Noise,      // at random across a band of the plot
     Steps,      // long flat runs with jumps between them
@@ -163,6 +167,7 @@ QString firstDifference(const QImage& a, const QImage& b)
 
 Q_DECLARE_METATYPE(Signal)
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(Loop)
 Q_DECLARE_METATYPE(Display)
 Q_DECLARE_METATYPE(Graph::PaintMode)
 
@@ -260,10 +265,12 @@ void TestDataDisplayGraphFastPainting::sameAsWholeFrames_data()
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("enlargement");
     QTest::addColumn<Graph::PaintMode>("mode");
-    QTest::addColumn<bool>("looping");
+    QTest::addColumn<Loop>("loop");
     QTest::addColumn<Change>("change");
     // Frames of the sequence that must have kept part of the picture before.
     QTest::addColumn<int>("keptAtLeast");
+    // Frames that must have taken most of their runs over from the frame before.
+    QTest::addColumn<int>("takenAtLeast");
 
     const Display original = DataDisplayGraphProcessor::ORIGINAL;
     const Display median = DataDisplayGraphProcessor::MEDIAN;
@@ -272,35 +279,69 @@ void TestDataDisplayGraphFastPainting::sameAsWholeFrames_data()
     const Graph::PaintMode jumping = Graph::PROGRESSIVE;
     const Signal noise = Signal::Noise;
     const Change none = Change::Nothing;
+    const Loop grows = Loop::None;
     // Where a frame can keep nothing, every one is drawn whole, which the row shows with 0.
     const int most = kFrames / 2;
-    QTest::newRow("noise, original, 1:1") << noise << original << 0 << 0 << regressive << false << none << most;
-    QTest::newRow("noise, original, 1:32") << noise << original << 0 << -5 << regressive << false << none << most;
-    QTest::newRow("noise, original, 4:1") << noise << original << 0 << 2 << regressive << false << none << most;
-    QTest::newRow("noise, original, 32:1") << noise << original << 0 << 5 << regressive << false << none << most;
-    QTest::newRow("noise, median, 1:1") << noise << median << 0 << 0 << regressive << false << none << most;
-    QTest::newRow("noise, median, 1:4") << noise << median << 0 << -2 << regressive << false << none << most;
-    QTest::newRow("noise, min-max, 1:1") << noise << minMax << 0 << 0 << regressive << false << none << most;
-    QTest::newRow("noise, min-max, 1:32") << noise << minMax << 0 << -5 << regressive << false << none << most;
-    QTest::newRow("noise, black") << noise << original << 2 << 0 << regressive << false << none << most;
-    QTest::newRow("noise, dotted") << noise << original << 1 << 0 << regressive << false << none << 0;
-    QTest::newRow("noise, jumps") << noise << original << 0 << 0 << jumping << false << none << most;
-    QTest::newRow("noise, looping") << noise << original << 0 << 0 << regressive << true << none << most;
-    QTest::newRow("noise, looping, 1:4") << noise << median << 0 << -2 << regressive << true << none << most;
-    QTest::newRow("steps, original, 1:1") << Signal::Steps << original << 0 << 0 << regressive << false << none << most;
-    QTest::newRow("steps, median, 1:4") << Signal::Steps << median << 2 << -2 << regressive << false << none << most;
-    QTest::newRow("full scale, original") << Signal::FullScale << original << 0 << 0 << regressive << false << none
+    QTest::newRow("noise, original, 1:1") << noise << original << 0 << 0 << regressive << grows << none << most << most;
+    QTest::newRow("noise, original, 1:32") << noise << original << 0 << -5 << regressive << grows << none << most
+                                           << most;
+    QTest::newRow("noise, original, 4:1") << noise << original << 0 << 2 << regressive << grows << none << most << most;
+    QTest::newRow("noise, original, 32:1") << noise << original << 0 << 5 << regressive << grows << none << most
+                                           << most;
+    QTest::newRow("noise, median, 1:1") << noise << median << 0 << 0 << regressive << grows << none << most << most;
+    QTest::newRow("noise, median, 1:4") << noise << median << 0 << -2 << regressive << grows << none << most << most;
+    QTest::newRow("noise, min-max, 1:1") << noise << minMax << 0 << 0 << regressive << grows << none << most << most;
+    QTest::newRow("noise, min-max, 1:32") << noise << minMax << 0 << -5 << regressive << grows << none << most << most;
+    QTest::newRow("noise, black") << noise << original << 2 << 0 << regressive << grows << none << most << most;
+    QTest::newRow("noise, dotted") << noise << original << 1 << 0 << regressive << grows << none << 0 << 0;
+    QTest::newRow("noise, jumps") << noise << original << 0 << 0 << jumping << grows << none << most << most;
+    QTest::newRow("steps, original, 1:1") << Signal::Steps << original << 0 << 0 << regressive << grows << none << most
                                           << most;
-    QTest::newRow("full scale, min-max") << Signal::FullScale << minMax << 0 << -2 << regressive << false << none
-                                         << most;
-    QTest::newRow("gaps, original") << Signal::Gaps << original << 0 << 0 << regressive << false << none << 0;
-    QTest::newRow("gaps, median") << Signal::Gaps << median << 0 << -2 << regressive << false << none << 0;
-    QTest::newRow("channel hidden") << noise << median << 0 << 0 << regressive << false << Change::HideChannel << most;
-    QTest::newRow("style changed") << noise << median << 0 << 0 << regressive << false << Change::BlackStyle << most;
-    QTest::newRow("background changed") << noise << median << 0 << 0 << regressive << false << Change::Background
+    QTest::newRow("steps, median, 1:4") << Signal::Steps << median << 2 << -2 << regressive << grows << none << most
                                         << most;
-    QTest::newRow("resized") << noise << median << 0 << 0 << regressive << false << Change::Size << most;
-    QTest::newRow("zoomed in y") << noise << median << 0 << 0 << regressive << false << Change::ZoomInY << most;
+    QTest::newRow("full scale, original") << Signal::FullScale << original << 0 << 0 << regressive << grows << none
+                                          << most << most;
+    QTest::newRow("full scale, min-max") << Signal::FullScale << minMax << 0 << -2 << regressive << grows << none
+                                         << most << most;
+    QTest::newRow("gaps, original") << Signal::Gaps << original << 0 << 0 << regressive << grows << none << 0 << most;
+    QTest::newRow("gaps, median") << Signal::Gaps << median << 0 << -2 << regressive << grows << none << 0 << most;
+    QTest::newRow("channel hidden") << noise << median << 0 << 0 << regressive << grows << Change::HideChannel << most
+                                    << most;
+    QTest::newRow("style changed") << noise << median << 0 << 0 << regressive << grows << Change::BlackStyle << most
+                                   << most;
+    QTest::newRow("background changed") << noise << median << 0 << 0 << regressive << grows << Change::Background
+                                        << most << most;
+    QTest::newRow("resized") << noise << median << 0 << 0 << regressive << grows << Change::Size << most << most;
+    QTest::newRow("zoomed in y") << noise << median << 0 << 0 << regressive << grows << Change::ZoomInY << most << most;
+    // A full recording loops: each block drops the oldest one, and the runs follow their samples.
+    const Loop full = Loop::Full;
+    const Loop wraps = Loop::Wrapping;
+    QTest::newRow("looping, original, 1:1") << noise << original << 0 << 0 << regressive << full << none << most
+                                            << most;
+    QTest::newRow("looping, original, 4:1") << noise << original << 0 << 2 << regressive << full << none << most
+                                            << most;
+    QTest::newRow("looping, median, 1:4") << noise << median << 0 << -2 << regressive << full << none << most << most;
+    QTest::newRow("looping, min-max, 1:32") << noise << minMax << 0 << -5 << regressive << full << none << most
+                                            << most;
+    QTest::newRow("looping, black, steps") << Signal::Steps << original << 2 << 0 << regressive << full << none
+                                           << most << most;
+    QTest::newRow("looping, full scale, min-max") << Signal::FullScale << minMax << 0 << -2 << regressive << full
+                                                  << none << most << most;
+    QTest::newRow("looping, gaps, original") << Signal::Gaps << original << 0 << 0 << regressive << full << none << 0
+                                             << most;
+    QTest::newRow("looping, gaps, median") << Signal::Gaps << median << 0 << -2 << regressive << full << none << 0
+                                           << most;
+    QTest::newRow("looping, gaps, min-max") << Signal::Gaps << minMax << 0 << 0 << regressive << full << none << 0
+                                            << most;
+    QTest::newRow("looping, channel hidden") << noise << median << 0 << 0 << regressive << full
+                                             << Change::HideChannel << most << most;
+    // A short ring wraps round its storage several times during the sequence.
+    QTest::newRow("wrapping ring, original") << noise << original << 0 << 0 << regressive << wraps << none << most
+                                             << most;
+    QTest::newRow("wrapping ring, median, 1:2") << noise << median << 0 << -1 << regressive << wraps << none << most
+                                                << most;
+    QTest::newRow("wrapping ring, gaps, min-max") << Signal::Gaps << minMax << 0 << 0 << regressive << wraps << none
+                                                  << 0 << most;
 }
 
 void TestDataDisplayGraphFastPainting::sameAsWholeFrames()
@@ -310,17 +351,25 @@ void TestDataDisplayGraphFastPainting::sameAsWholeFrames()
     QFETCH(int, style);
     QFETCH(int, enlargement);
     QFETCH(Graph::PaintMode, mode);
-    QFETCH(bool, looping);
+    QFETCH(Loop, loop);
     QFETCH(Change, change);
     QFETCH(int, keptAtLeast);
+    QFETCH(int, takenAtLeast);
 
     Fixture kept(signal, display, style, enlargement, mode, true);
     Fixture whole(signal, display, style, enlargement, mode, false);
     const int visibleSamples = int(std::ceil(kViewSeconds * 1000.0 / std::ldexp(1.0, enlargement)));
-    // A third more than the view holds, so that the graph scrolls from the first frame on.
     for (Fixture* fixture : {&kept, &whole}) {
+        if (loop == Loop::Wrapping) {
+            // Six blocks, so that the frames' blocks wrap the ring about three times.
+            fixture->feedSamples(6 * kBlockRows);
+            fixture->startLooping();
+            fixture->feedSamples(visibleSamples / 3);
+            continue;
+        }
+        // A third more than the view holds, so that the graph scrolls from the first frame on.
         fixture->feedSamples(visibleSamples * 4 / 3 + 2 * kBlockRows);
-        if (looping) {
+        if (loop == Loop::Full) {
             fixture->startLooping();
             fixture->feedSamples(visibleSamples / 3);
         }
@@ -345,11 +394,7 @@ void TestDataDisplayGraphFastPainting::sameAsWholeFrames()
                                                     .arg(firstDifference(actual, expected))));
     }
     QVERIFY2(keptFrames >= keptAtLeast, qPrintable(QStringLiteral("kept part of %1 frames").arg(keptFrames)));
-    // A looping graph's ring buffers move their rows, so nothing read is known again.
-    if (looping)
-        QCOMPARE(takenFrames, 0);
-    else
-        QVERIFY2(takenFrames >= keptAtLeast, qPrintable(QStringLiteral("took over most of %1 frames").arg(takenFrames)));
+    QVERIFY2(takenFrames >= takenAtLeast, qPrintable(QStringLiteral("took over most of %1 frames").arg(takenFrames)));
 }
 
 QTEST_MAIN(TestDataDisplayGraphFastPainting)
