@@ -1,10 +1,12 @@
 // The AE graph's painting at the sizes of a long recording, beside a Qwt plot of the same data
 // rendered into the same image as a Qwt user renders it; its live frames while the recording grows
-// and once it is full and looping; a frame of a page with two live graphs; and its block lookup.
+// and once it is full and looping; a frame of a page with two live graphs; the memory of the sample
+// summary; and its block lookup.
 // Compare the figures of one run with each other, not with another machine's.
 //
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench_datadisplaygraph [-median 5]
 
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphSampleSummary.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
@@ -180,6 +182,7 @@ private slots:
     void loopingFrame_data();
     void loopingFrame();
     void pageFrame();
+    void summaryMemory();
     void findBlock_data();
     void findBlock();
 };
@@ -192,6 +195,9 @@ void BenchDataDisplayGraph::fullRepaint()
     Recording recording(samples, display, true);
     recording.graph.paintProcessor()->setReducingPoints(thinned);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    // The first repaint after a stop finds the summary of the samples ready, since the live frames
+    // kept it up to date; summaryMemory times building it afresh.
+    recording.graph.render(&image);
     QBENCHMARK {
         recording.graph.paintProcessor()->setFullRepaint(true);
         recording.graph.render(&image);
@@ -346,6 +352,25 @@ void BenchDataDisplayGraph::pageFrame()
         page.render(&image);
     }
     QVERIFY(litPixels(image) > kPageGraphWidth);
+}
+
+// What the summary of a full recording of ten channels holds beside the recording, and how long
+// bringing it up to a whole recording takes (the first repaint after a stop pays that once).
+void BenchDataDisplayGraph::summaryMemory()
+{
+    Recording recording(kFullRecording, DataDisplayGraphProcessor::ORIGINAL, true);
+    recording.keepSamples(false);
+    StandardDataDisplayGraphValueProcessor* values = recording.graph.paintProcessor()->valueProcessor();
+    QBENCHMARK {
+        DataDisplayGraphSampleSummary summary;
+        summary.follow(*values->sampleBuffer(), 0, 1, true);
+    }
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    recording.graph.render(&image);
+    const qint64 summary = values->sampleSummary().memoryBytes();
+    const qint64 samples = qint64(values->sampleBuffer()->rowCount()) * kChannels * qint64(sizeof(short));
+    QVERIFY(values->followingSummary());
+    qInfo("summary %lld bytes beside %lld bytes of samples: %.2f %%", summary, samples, 100.0 * summary / samples);
 }
 
 void BenchDataDisplayGraph::findBlock_data()

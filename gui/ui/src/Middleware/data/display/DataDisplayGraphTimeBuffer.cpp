@@ -11,6 +11,7 @@ void DataDisplayGraphTimeBuffer::restart()
 {
     m_fallen = false;
     m_dropped = 0;
+    ++m_recording;
 }
 
 void DataDisplayGraphTimeBuffer::noteRowsFrom(quint32 first)

@@ -17,6 +17,8 @@ public:
     // Rows that left the looping window since the buffer was last emptied: row r of the window is
     // row droppedRows() + r of the whole recording.
     quint64 droppedRows() const { return m_dropped; }
+    // Counts the times the buffer was emptied: rows of another count belong to another recording.
+    quint64 recording() const { return m_recording; }
 
     void release() override;
     void resize(quint32 rows) override;
@@ -29,6 +31,7 @@ private:
 
     bool m_fallen = false;
     quint64 m_dropped = 0;
+    quint64 m_recording = 0;
 };
 
 } // namespace tovren::Quorvel::data

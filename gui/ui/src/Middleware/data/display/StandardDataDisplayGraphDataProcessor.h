@@ -65,7 +65,8 @@ private:
     // The windows of the current sample buffer under the widget's current geometry.
     DataDisplayGraphSampleWindows<Sample> windows() const
     {
-        return {*m_pValueProcessor->sampleBuffer(), m_settings, DataDisplayGraphValueAxis::of(*m_pWidget)};
+        return {*m_pValueProcessor->sampleBuffer(), m_settings, DataDisplayGraphValueAxis::of(*m_pWidget),
+                m_pValueProcessor->followingSummary()};
     }
 
     StandardDataDisplayGraphValueProcessor* m_pValueProcessor = nullptr;

@@ -217,11 +217,36 @@ void StandardDataDisplayGraphPaintProcessor::paintChannels(QPainter* painter, in
     const int capacity = ringCapacity(display);
     const auto* buffer = m_pValueProcessor->sampleBuffer();
     const int channels = buffer ? int(buffer->columnCount()) : 0;
+    if (m_reducePoints && channels > 0 && drawsWithRaster(painter)) {
+        // The curves from the runs of points in one pixel column, which the summary of the samples
+        // serves, as a live frame builds them; nothing is kept for the next frame.
+        if (scrolling)
+            scrollFor(step);
+        gapRing().setCapacity(capacity, false);
+        m_pValueProcessor->followSamples();
+        m_pValueProcessor->buildGapRuns(m_runs);
+        m_curves.resize(channels);
+        m_liveCurves.build(*m_pValueProcessor, m_runs, channelShown(), false, false, widget()->size(), m_curves);
+        m_drawnPoints = m_liveCurves.drawnPoints();
+        for (int channel = 0; channel < channels; ++channel) {
+            if (isShown(channel))
+                m_curves.at(channel).fill(painter, curveColour(channel), 0, m_curves.at(channel).width());
+        }
+        // The runs walked every gap marker the gap painting walks: without one it has nothing to erase.
+        if (m_runs.hasMarker())
+            paintGaps(painter);
+        return;
+    }
     for (int channel = 0; channel < channels; ++channel) {
         valueRing().setCapacity(capacity, false);
         paintChannel(painter, step, channel, scrolling && channel == 0);
     }
-    if (display == ORIGINAL)
+    paintGaps(painter);
+}
+
+void StandardDataDisplayGraphPaintProcessor::paintGaps(QPainter* painter)
+{
+    if (m_pValueProcessor->valueDisplay() == ORIGINAL)
         paintSampleGaps(painter);
     else
         paintGapAreas(painter);
@@ -240,6 +265,7 @@ void StandardDataDisplayGraphPaintProcessor::paintChannel(QPainter* painter, int
     }
     m_pValueProcessor->buildValuePoints(channel);
     const DataDisplayGraphPointRing& ring = valueRing();
+    m_drawnPoints = ring.count();
     if (ring.isEmpty())
         return;
     setChannelPen(painter, channel);
@@ -259,6 +285,7 @@ void StandardDataDisplayGraphPaintProcessor::rasterChannel(int channel, bool thi
     m_pValueProcessor->setReducingToColumns(thinned);
     m_pValueProcessor->buildValuePoints(channel);
     m_pValueProcessor->setReducingToColumns(false);
+    m_drawnPoints = valueRing().count();
     raster.addPolyline(valueRing().points(), valueRing().count());
 }
 
@@ -388,7 +415,9 @@ void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event
     const bool rowsMoved = dropped != m_pictureDropped;
     m_curves.resize(channels);
     if (m_reducePoints) {
+        m_pValueProcessor->followSamples();
         m_liveCurves.build(*m_pValueProcessor, m_runs, channelShown(), rowsKept, rowsMoved, size, m_curves);
+        m_drawnPoints = m_liveCurves.drawnPoints();
     } else {
         for (int channel = 0; channel < channels; ++channel) {
             m_curves[channel].reset(size.width(), size.height());
@@ -404,7 +433,7 @@ void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event
     m_keptColumns = 0;
     const bool moved = shift >= 0 && !hasGaps && !m_pictureGaps && paintMovedPicture(&painter, shift);
     if (!moved)
-        paintWholePicture(&painter);
+        paintWholePicture(&painter, hasGaps);
     painter.end();
     m_fullRepaint = false;
     m_pictureValid = true;
@@ -419,16 +448,14 @@ void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event
     onWidget.drawImage(event->rect(), m_picture, event->rect());
 }
 
-void StandardDataDisplayGraphPaintProcessor::paintWholePicture(QPainter* painter)
+void StandardDataDisplayGraphPaintProcessor::paintWholePicture(QPainter* painter, bool hasGaps)
 {
     painter->setBrush(DataDisplayGraphPaintResources::transparentBrush());
     m_pBackgroundPainter->fillBackground(painter, QRectF(0.0, 0.0, m_picture.width(), m_picture.height()));
     for (int channel = 0; channel < m_curves.size(); ++channel)
         m_curves.at(channel).fill(painter, curveColour(channel), 0, m_picture.width());
-    if (m_pValueProcessor->valueDisplay() == ORIGINAL)
-        paintSampleGaps(painter);
-    else
-        paintGapAreas(painter);
+    if (hasGaps)
+        paintGaps(painter);
 }
 
 int StandardDataDisplayGraphPaintProcessor::pictureShift(double origin) const

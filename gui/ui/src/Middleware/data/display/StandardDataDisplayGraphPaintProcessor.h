@@ -70,6 +70,9 @@ public:
     int keptColumns() const { return m_keptColumns; }
     // The curves of the live frames, with how much of them the last frame read again.
     const DataDisplayGraphLiveCurves& liveCurves() const { return m_liveCurves; }
+    // The points the last curve painted was drawn from: every walked one for a polyline, the
+    // thinned ones for the raster.
+    int drawnPoints() const { return m_drawnPoints; }
 
 private:
     // What the kept picture was drawn with; any difference draws the next live frame whole.
@@ -110,7 +113,9 @@ private:
     // Moves the kept picture left and redraws the columns whose curves changed.
     bool paintMovedPicture(QPainter* painter, int shift);
     void redrawColumns(QPainter* painter, int from, int to);
-    void paintWholePicture(QPainter* painter);
+    // hasGaps: whether the frame's gap markers hold a gap, which is then erased.
+    void paintWholePicture(QPainter* painter, bool hasGaps);
+    void paintGaps(QPainter* painter);
 
     void scrollToNewest(int step, double width, int blocks);
     void alignToRingStart();
@@ -137,6 +142,7 @@ private:
     double m_pictureOrigin = 0.0;
     bool m_pictureGaps = false;
     int m_keptColumns = 0;
+    int m_drawnPoints = 0;
     bool m_reducePoints = true;
     DataDisplayGraphColumnRaster m_raster;
     DataDisplayGraphLiveCurves m_liveCurves;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractValueProcessor.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphSampleSummary.h"
 
 #include <QPointF>
 #include <QVector>
@@ -72,6 +73,17 @@ public:
     // is depends on where the buffer's rows start, so it is not known again once a ring moves.
     bool valuePointsMeetGap(qint32 channel, int first, int count) const;
 
+    // Brings the summary of the samples up to the sample buffer; the paint processor does so before
+    // it builds its curves, so that they are drawn from the summary where it serves.
+    void followSamples();
+    // The summary while it describes the sample buffer as it is, else null.
+    const DataDisplayGraphSampleSummary* followingSummary() const;
+    const DataDisplayGraphSampleSummary& sampleSummary() const { return m_summary; }
+    // The pixel rows of the first, the highest, the lowest and the last of the walked points first
+    // to first + count - 1, from the summary, where those points are a stretch of samples (original
+    // values after the walk's first point) and the summary describes them; false where not.
+    bool valuePointRows(qint32 channel, int first, int count, int* rows) const;
+
 private:
     enum class Walk { Values, Gaps };
     // The windows walked after the first point; Nothing stops after it.
@@ -81,6 +93,8 @@ private:
     void walk(DataDisplayGraphPointRing& ring, Walk what, Windows windows, quint32 channel,
               DataDisplayGraphColumnRuns* runs = nullptr);
     double timeAt(quint32 row) const;
+    // The recording's sample in the sample buffer's first row.
+    quint64 firstSample() const;
 
     StandardDataDisplayGraphPaintProcessor* m_pPaintProcessor = nullptr;
     DataDisplayGraphAbstractDataProcessor* m_pDataProcessor = nullptr;
@@ -93,6 +107,7 @@ private:
     bool m_reducingToColumns = false;
     QVector<QPointF> m_valueScratch;
     QVector<QPointF> m_markerScratch;
+    DataDisplayGraphSampleSummary m_summary;
 };
 
 } // namespace tovren::Quorvel::data

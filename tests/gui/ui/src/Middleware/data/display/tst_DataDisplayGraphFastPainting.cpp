@@ -191,29 +191,38 @@ void TestDataDisplayGraphFastPainting::thinnedSameAsEveryPoint_data()
     QTest::addColumn<bool>("looping");
     // Whether the thinned curve has fewer points than the whole one.
     QTest::addColumn<bool>("thins");
+    // Whether the thinned curve is drawn from the summary of the samples.
+    QTest::addColumn<bool>("summarised");
 
     const Display original = DataDisplayGraphProcessor::ORIGINAL;
     const Display median = DataDisplayGraphProcessor::MEDIAN;
     const Display minMax = DataDisplayGraphProcessor::MIN_MAX;
     const Signal noise = Signal::Noise;
-    QTest::newRow("noise, original, 1:32") << noise << original << 0 << -5 << false << true;
-    QTest::newRow("noise, original, 1:1") << noise << original << 0 << 0 << false << true;
-    QTest::newRow("noise, original, 4:1") << noise << original << 0 << 2 << false << true;
-    QTest::newRow("noise, original, 32:1") << noise << original << 0 << 5 << false << false;
-    QTest::newRow("noise, median, 1:32") << noise << median << 0 << -5 << false << false;
-    QTest::newRow("noise, median, 1:1") << noise << median << 0 << 0 << false << false;
-    QTest::newRow("noise, min-max, 1:32") << noise << minMax << 0 << -5 << false << false;
-    QTest::newRow("noise, min-max, 32:1") << noise << minMax << 0 << 5 << false << false;
-    QTest::newRow("noise, black") << noise << original << 2 << -2 << false << true;
-    QTest::newRow("noise, dotted") << noise << original << 1 << -2 << false << false;
-    QTest::newRow("steps, original, 1:32") << Signal::Steps << original << 0 << -5 << false << true;
-    QTest::newRow("steps, min-max, 1:4") << Signal::Steps << minMax << 2 << -2 << false << false;
-    QTest::newRow("full scale, original, 1:1") << Signal::FullScale << original << 0 << 0 << false << true;
-    QTest::newRow("full scale, median, 1:4") << Signal::FullScale << median << 0 << -2 << false << false;
-    QTest::newRow("gaps, original, 1:1") << Signal::Gaps << original << 0 << 0 << false << true;
-    QTest::newRow("gaps, min-max, 1:4") << Signal::Gaps << minMax << 0 << -2 << false << false;
-    QTest::newRow("looping, original, 1:1") << noise << original << 0 << 0 << true << true;
-    QTest::newRow("looping, median, 1:4") << noise << median << 2 << -2 << true << false;
+    QTest::newRow("noise, original, 1:32") << noise << original << 0 << -5 << false << true << true;
+    QTest::newRow("noise, original, 1:8") << noise << original << 0 << -3 << false << true << true;
+    QTest::newRow("noise, original, 1:1") << noise << original << 0 << 0 << false << true << false;
+    QTest::newRow("noise, original, 2:1") << noise << original << 0 << 1 << false << true << false;
+    QTest::newRow("noise, original, 32:1") << noise << original << 0 << 5 << false << false << false;
+    QTest::newRow("noise, median, 1:32") << noise << median << 0 << -5 << false << false << true;
+    QTest::newRow("noise, median, 1:1") << noise << median << 0 << 0 << false << false << false;
+    QTest::newRow("noise, min-max, 1:32") << noise << minMax << 0 << -5 << false << false << true;
+    QTest::newRow("noise, min-max, 1:2") << noise << minMax << 0 << -1 << false << false << true;
+    QTest::newRow("noise, min-max, 32:1") << noise << minMax << 0 << 5 << false << false << false;
+    QTest::newRow("noise, black") << noise << original << 2 << -2 << false << true << true;
+    QTest::newRow("noise, dotted") << noise << original << 1 << -2 << false << false << false;
+    QTest::newRow("steps, original, 1:32") << Signal::Steps << original << 0 << -5 << false << true << true;
+    QTest::newRow("steps, min-max, 1:4") << Signal::Steps << minMax << 2 << -2 << false << false << true;
+    QTest::newRow("full scale, original, 1:1") << Signal::FullScale << original << 0 << 0 << false << true << false;
+    QTest::newRow("full scale, original, 1:32") << Signal::FullScale << original << 0 << -5 << false << true << true;
+    QTest::newRow("full scale, median, 1:4") << Signal::FullScale << median << 0 << -2 << false << false << true;
+    QTest::newRow("gaps, original, 1:1") << Signal::Gaps << original << 0 << 0 << false << true << false;
+    QTest::newRow("gaps, original, 1:32") << Signal::Gaps << original << 0 << -5 << false << true << true;
+    QTest::newRow("gaps, min-max, 1:4") << Signal::Gaps << minMax << 0 << -2 << false << false << true;
+    QTest::newRow("gaps, min-max, 1:16") << Signal::Gaps << minMax << 0 << -4 << false << false << true;
+    QTest::newRow("looping, original, 1:1") << noise << original << 0 << 0 << true << true << false;
+    QTest::newRow("looping, original, 1:32") << noise << original << 0 << -5 << true << true << true;
+    QTest::newRow("looping, median, 1:4") << noise << median << 2 << -2 << true << false << true;
+    QTest::newRow("looping, gaps, min-max, 1:16") << Signal::Gaps << minMax << 0 << -4 << true << false << true;
 }
 
 // The thinned points draw what every point draws, while recording and in the still picture.
@@ -225,6 +234,7 @@ void TestDataDisplayGraphFastPainting::thinnedSameAsEveryPoint()
     QFETCH(int, enlargement);
     QFETCH(bool, looping);
     QFETCH(bool, thins);
+    QFETCH(bool, summarised);
 
     Fixture thinned(signal, display, style, enlargement, Graph::REGRESSIVE, false);
     Fixture every(signal, display, style, enlargement, Graph::REGRESSIVE, false);
@@ -237,14 +247,17 @@ void TestDataDisplayGraphFastPainting::thinnedSameAsEveryPoint()
             fixture->feedSamples(visibleSamples / 3);
         }
     }
+    const DataDisplayGraphSampleSummary& summary = thinned.graph.paintProcessor()->valueProcessor()->sampleSummary();
     auto compare = [&](const QString& what) {
         const QImage expected = every.render();
+        const qint64 queriesBefore = summary.queries();
         const QImage actual = thinned.render();
         QVERIFY2(actual == expected,
                  qPrintable(QStringLiteral("%1, first difference at %2").arg(what, firstDifference(actual, expected))));
-        const int fewer = thinned.graph.paintProcessor()->valueRing().count();
-        const int all = every.graph.paintProcessor()->valueRing().count();
+        const int fewer = thinned.graph.paintProcessor()->drawnPoints();
+        const int all = every.graph.paintProcessor()->drawnPoints();
         QVERIFY2((fewer < all) == thins, qPrintable(QStringLiteral("%1 points against %2").arg(fewer).arg(all)));
+        QCOMPARE(summary.queries() > queriesBefore, summarised);
     };
     for (int frame = 0; frame < 4; ++frame) {
         thinned.feedSamples(kFrameSamples * 7);
