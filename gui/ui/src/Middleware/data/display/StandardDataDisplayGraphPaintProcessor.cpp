@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -382,6 +383,7 @@ void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event
     const QSize size = widget()->size();
     if (m_picture.size() != size) {
         m_picture = QImage(size, QImage::Format_RGB32);
+        m_pictureStart = 0;
         m_pictureValid = false;
     }
     scrollFor(step);
@@ -432,8 +434,10 @@ void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event
     painter.setRenderHint(QPainter::Antialiasing, false);
     m_keptColumns = 0;
     const bool moved = shift >= 0 && !hasGaps && !m_pictureGaps && paintMovedPicture(&painter, shift);
-    if (!moved)
+    if (!moved) {
+        m_pictureStart = 0;
         paintWholePicture(&painter, hasGaps);
+    }
     painter.end();
     m_fullRepaint = false;
     m_pictureValid = true;
@@ -445,7 +449,11 @@ void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event
     m_pictureCurves.swap(m_curves);
 
     QPainter onWidget(widget());
-    onWidget.drawImage(event->rect(), m_picture, event->rect());
+    const QRect area = event->rect().intersected(QRect(QPoint(0, 0), size));
+    forPictureStretches(area.left(), area.right() + 1, [&](int first, int end, int offset) {
+        const QRect target(first, area.top(), end - first, area.height());
+        onWidget.drawImage(target, m_picture, target.translated(offset, 0));
+    });
 }
 
 void StandardDataDisplayGraphPaintProcessor::paintWholePicture(QPainter* painter, bool hasGaps)
@@ -474,13 +482,9 @@ bool StandardDataDisplayGraphPaintProcessor::paintMovedPicture(QPainter* painter
     const int width = m_picture.width();
     if (m_pictureCurves.size() != m_curves.size())
         return false;
-    if (shift > 0) {
-        const size_t kept = size_t(width - shift) * sizeof(QRgb);
-        for (int y = 0; y < m_picture.height(); ++y) {
-            uchar* line = m_picture.scanLine(y);
-            std::memmove(line, line + shift * int(sizeof(QRgb)), kept);
-        }
-    }
+    // The picture's columns form a ring: moving it moves where its first column lies, and the frame's
+    // only copy of the picture is the one onto the widget.
+    m_pictureStart = (m_pictureStart + shift) % width;
     // A column is drawn from its own spans alone, so it stays where every curve's span is the one
     // the column showed before the move.
     auto unchanged = [&](int x) {
@@ -505,17 +509,34 @@ bool StandardDataDisplayGraphPaintProcessor::paintMovedPicture(QPainter* painter
         x = end;
     }
     painter->setClipping(false);
+    painter->resetTransform();
     return true;
+}
+
+void StandardDataDisplayGraphPaintProcessor::forPictureStretches(int from, int to,
+                                                                 const std::function<void(int, int, int)>& visit) const
+{
+    // Columns [from, to) of the plot lie in the picture from its start on, the rest from its front.
+    const int width = m_picture.width();
+    const int wrap = width - m_pictureStart;
+    if (from < std::min(to, wrap))
+        visit(from, std::min(to, wrap), m_pictureStart);
+    if (std::max(from, wrap) < to)
+        visit(std::max(from, wrap), to, m_pictureStart - width);
 }
 
 void StandardDataDisplayGraphPaintProcessor::redrawColumns(QPainter* painter, int from, int to)
 {
-    const QRect region(from, 0, to - from, m_picture.height());
-    painter->setClipRect(region);
-    painter->setBrush(DataDisplayGraphPaintResources::transparentBrush());
-    m_pBackgroundPainter->fillBackground(painter, region);
-    for (int channel = 0; channel < m_curves.size(); ++channel)
-        m_curves.at(channel).fill(painter, curveColour(channel), from, to);
+    forPictureStretches(from, to, [&](int first, int end, int offset) {
+        // Painted in the plot's columns, moved to where they lie in the picture.
+        painter->setTransform(QTransform::fromTranslate(offset, 0));
+        const QRect region(first, 0, end - first, m_picture.height());
+        painter->setClipRect(region);
+        painter->setBrush(DataDisplayGraphPaintResources::transparentBrush());
+        m_pBackgroundPainter->fillBackground(painter, region);
+        for (int channel = 0; channel < m_curves.size(); ++channel)
+            m_curves.at(channel).fill(painter, curveColour(channel), first, end);
+    });
 }
 
 void StandardDataDisplayGraphPaintProcessor::scrollToNewest(int step, double width, int blocks)

@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QVector>
 
+#include <functional>
+
 class QMutex;
 class QPainter;
 
@@ -116,6 +118,9 @@ private:
     // hasGaps: whether the frame's gap markers hold a gap, which is then erased.
     void paintWholePicture(QPainter* painter, bool hasGaps);
     void paintGaps(QPainter* painter);
+    // Visits the stretches of plot columns [from, to) that lie in one piece in the picture, each with
+    // the offset from its plot columns to its picture columns.
+    void forPictureStretches(int from, int to, const std::function<void(int, int, int)>& visit) const;
 
     void scrollToNewest(int step, double width, int blocks);
     void alignToRingStart();
@@ -137,6 +142,8 @@ private:
 
     bool m_keepPicture = true;
     QImage m_picture;
+    // The picture column that holds the plot's first column.
+    int m_pictureStart = 0;
     bool m_pictureValid = false;
     PictureSettings m_pictureSettings;
     double m_pictureOrigin = 0.0;
