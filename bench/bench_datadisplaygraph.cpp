@@ -1,14 +1,21 @@
-// The AE graph's painting at the sizes of a long recording, beside a Qwt curve of the same data
-// drawn into the same image, and its block lookup.
+// The AE graph's painting at the sizes of a long recording, beside a Qwt plot of the same data
+// rendered into the same image as a Qwt user renders it; its live frames while the recording grows
+// and once it is full and looping; a frame of a page with two live graphs; the memory of the sample
+// summary; and its block lookup.
+// Compare the figures of one run with each other, not with another machine's.
 //
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench_datadisplaygraph [-median 5]
 
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphSampleSummary.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
+#include "gui/ui/src/Quorvel/monitoring/MonitoringGraphSteps.h"
 
+#include <qwt_plot.h>
+#include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
-#include <qwt_scale_map.h>
+#include <qwt_plot_renderer.h>
 
 #include <QImage>
 #include <QPainter>
@@ -30,6 +37,15 @@ constexpr int kChannels = 10;
 constexpr int kBlockRows = 32;
 // The AE graph's widest zoom: 32 samples of 1 ms per pixel-window at 1:1, 1024 at 1:32.
 constexpr int kReducingEnlargement = -5;
+// The longest recording of the AE graph, in samples a channel (whole blocks).
+constexpr int kFullRecording = 899968;
+// The AE page's two live graphs.
+constexpr int kPageGraphWidth = 485;
+constexpr int kPageGraphHeight = 420;
+constexpr int kPageChannels = 4;
+// The view repaints every 25 ms.
+constexpr int kFrameSamples = 25;
+constexpr int kSizes[] = {12288, 120000, kFullRecording};
 
 quint32 nextRandom(quint32& state)
 {
@@ -37,10 +53,11 @@ quint32 nextRandom(quint32& state)
     return state >> 8;
 }
 
-short noise(int channel, quint32& random)
+// A sine of 2 s plus noise, each channel in a band of its own.
+short signal(int channel, qint64 sample, quint32& random)
 {
-    // A quarter of the channel's band, so the curves stay apart.
-    return short(int(nextRandom(random) % 600) + 2400 * channel + 900);
+    const double sine = 700.0 * std::sin(double(sample) * (2.0 * 3.14159265358979323846 / 2000.0) + channel);
+    return short(int(nextRandom(random) % 300) + int(sine) + 2400 * channel + 1050);
 }
 
 // A graph recording `samples` samples a channel of noise, its view as wide as the recording at the
@@ -48,19 +65,17 @@ short noise(int channel, quint32& random)
 class Recording
 {
 public:
-    Recording(int samples, Display display, bool stopped)
+    Recording(int samples, Display display, bool stopped, int channels = kChannels, QSize size = {kWidth, kHeight},
+              QWidget* parent = nullptr)
+        : graph(parent, DataDisplayGraphProcessor::SHORT_VALUE), m_channelCount(channels)
     {
-        QVector<DataDisplayColorAdvice> list(kChannels);
-        for (int c = 0; c < kChannels; ++c)
+        QVector<DataDisplayColorAdvice> list(channels);
+        for (int c = 0; c < channels; ++c)
             list[c].setColor(QColor::fromHsv(36 * c, 255, 255));
-        graph.resize(kWidth, kHeight);
-        graph.setupChannels(kChannels, kBlockRows, list, 0xFFFFFFFFu);
-        graph.setZoomInY(2400.0 * kChannels / kHeight);
-        const double zoom = std::ldexp(1.0, kReducingEnlargement);
-        graph.paintProcessor()->valueProcessor()->setSamplesPerPoint(quint32(std::ldexp(32.0, -kReducingEnlargement)));
-        graph.storeZoomInX(zoom);
-        graph.storeViewTimeSpan(samples * zoom / 1000.0);
-        graph.updateScale();
+        graph.resize(size);
+        graph.setupChannels(channels, kBlockRows, list, 0xFFFFFFFFu);
+        graph.setZoomInY(2400.0 * channels / size.height());
+        setView(kReducingEnlargement, samples * std::ldexp(1.0, kReducingEnlargement) / 1000.0);
         graph.setValueDisplay(display);
         graph.setRecordingMode(Graph::RECORDING);
         feed(samples / kBlockRows);
@@ -68,15 +83,41 @@ public:
             graph.setRecordingMode(Graph::STOPPED);
     }
 
+    // The zoom of an enlargement e, 2^e, with `seconds` of the zoom's time across the plot.
+    void setView(int enlargement, double seconds)
+    {
+        graph.paintProcessor()->valueProcessor()->setSamplesPerPoint(quint32(std::ldexp(32.0, -enlargement)));
+        graph.storeZoomInX(std::ldexp(1.0, enlargement));
+        graph.storeViewTimeSpan(seconds);
+        graph.updateScale();
+        StandardDataDisplayGraphPaintProcessor* paint = graph.paintProcessor();
+        paint->lock();
+        paint->prepare(false);
+        paint->valueProcessor()->setFirstBlock(0);
+        paint->unlock();
+    }
+
+    // The recording is full: from now on the buffers keep their length and drop the oldest block.
+    void startLooping() { monitoring::MonitoringGraphSteps::startDataLooping(&graph); }
+
+    // Feeds a frame's worth of samples, a block whenever one is due.
+    void feedFrame(int samples)
+    {
+        m_due += samples;
+        const int blocks = m_due / kBlockRows;
+        m_due -= blocks * kBlockRows;
+        feed(blocks);
+    }
+
     void feed(int blocks)
     {
-        QVector<short> rows(kChannels * kBlockRows);
+        QVector<short> rows(m_channelCount * kBlockRows);
+        m_channels.resize(m_channelCount);
         for (int b = 0; b < blocks; ++b, ++m_block) {
             for (int r = 0; r < kBlockRows; ++r) {
-                for (int c = 0; c < kChannels; ++c) {
-                    short& sample = rows[r * kChannels + c];
-                    sample = noise(c, m_random);
-                    m_channels.resize(kChannels);
+                for (int c = 0; c < m_channelCount; ++c) {
+                    short& sample = rows[r * m_channelCount + c];
+                    sample = signal(c, qint64(m_block) * kBlockRows + r, m_random);
                     if (m_keep)
                         m_channels[c] << QPointF(double(m_block) * kBlockRows + r, sample);
                 }
@@ -89,12 +130,14 @@ public:
     const QVector<QVector<QPointF>>& channels() const { return m_channels; }
     void keepSamples(bool keep) { m_keep = keep; }
 
-    Graph graph{nullptr, DataDisplayGraphProcessor::SHORT_VALUE};
+    Graph graph;
 
 private:
+    int m_channelCount;
     QVector<QVector<QPointF>> m_channels;
     bool m_keep = true;
     int m_block = 0;
+    int m_due = 0;
     quint32 m_random = 4711u;
 };
 
@@ -103,7 +146,7 @@ void addRows()
     QTest::addColumn<int>("samples");
     QTest::addColumn<Display>("display");
     QTest::addColumn<bool>("thinned");
-    for (int samples : {120000, 899968}) {
+    for (int samples : kSizes) {
         QTest::addRow("%d samples, ORIGINAL", samples) << samples << DataDisplayGraphProcessor::ORIGINAL << true;
         QTest::addRow("%d samples, ORIGINAL, every point", samples)
             << samples << DataDisplayGraphProcessor::ORIGINAL << false;
@@ -132,10 +175,14 @@ class BenchDataDisplayGraph : public QObject
 private slots:
     void fullRepaint_data() { addRows(); }
     void fullRepaint();
-    void qwtCurve_data();
-    void qwtCurve();
+    void qwtRenderer_data();
+    void qwtRenderer();
     void liveFrame_data();
     void liveFrame();
+    void loopingFrame_data();
+    void loopingFrame();
+    void pageFrame();
+    void summaryMemory();
     void findBlock_data();
     void findBlock();
 };
@@ -148,6 +195,9 @@ void BenchDataDisplayGraph::fullRepaint()
     Recording recording(samples, display, true);
     recording.graph.paintProcessor()->setReducingPoints(thinned);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    // The first repaint after a stop finds the summary of the samples ready, since the live frames
+    // kept it up to date; summaryMemory times building it afresh.
+    recording.graph.render(&image);
     QBENCHMARK {
         recording.graph.paintProcessor()->setFullRepaint(true);
         recording.graph.render(&image);
@@ -155,39 +205,38 @@ void BenchDataDisplayGraph::fullRepaint()
     QVERIFY(litPixels(image) > kWidth);
 }
 
-void BenchDataDisplayGraph::qwtCurve_data()
+void BenchDataDisplayGraph::qwtRenderer_data()
 {
     QTest::addColumn<int>("samples");
-    for (int samples : {120000, 899968})
+    for (int samples : kSizes)
         QTest::addRow("%d samples", samples) << samples;
 }
 
-void BenchDataDisplayGraph::qwtCurve()
+// The same curves in a Qwt plot, drawn as its user gets them: the axes brought up to date, then
+// the plot rendered into an image of the graph's size.
+void BenchDataDisplayGraph::qwtRenderer()
 {
     QFETCH(int, samples);
     Recording recording(samples, DataDisplayGraphProcessor::ORIGINAL, true);
-    std::vector<std::unique_ptr<QwtPlotCurve>> curves;
+    QwtPlot plot;
+    plot.setCanvasBackground(Qt::black);
     for (int c = 0; c < kChannels; ++c) {
-        auto curve = std::make_unique<QwtPlotCurve>();
+        auto* curve = new QwtPlotCurve;
         curve->setPaintAttribute(QwtPlotCurve::FilterPoints, true);
         curve->setPaintAttribute(QwtPlotCurve::ClipPolygons, true);
         curve->setPen(QPen(QColor::fromHsv(36 * c, 255, 255)));
         curve->setSamples(recording.channels().at(c));
-        curves.push_back(std::move(curve));
+        curve->attach(&plot);
     }
-    QwtScaleMap xMap;
-    xMap.setScaleInterval(0.0, samples);
-    xMap.setPaintInterval(0.0, kWidth);
-    QwtScaleMap yMap;
-    yMap.setScaleInterval(0.0, 2400.0 * kChannels);
-    yMap.setPaintInterval(kHeight - 8, 0.0);
+    plot.setAxisScale(QwtPlot::xBottom, 0.0, samples);
+    plot.setAxisScale(QwtPlot::yLeft, 0.0, 2400.0 * kChannels);
+    QwtPlotRenderer renderer;
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    const QRectF canvas(0, 0, kWidth, kHeight);
     QBENCHMARK {
+        plot.updateAxes();
         image.fill(Qt::black);
         QPainter painter(&image);
-        for (const auto& curve : curves)
-            curve->draw(&painter, xMap, yMap, canvas);
+        renderer.render(&plot, &painter, QRectF(0, 0, kWidth, kHeight));
     }
     QVERIFY(litPixels(image) > kWidth);
 }
@@ -223,23 +272,15 @@ void BenchDataDisplayGraph::liveFrame()
     Recording recording(0, display, false);
     recording.keepSamples(false);
     recording.graph.paintProcessor()->setKeepingPicture(keep);
-    recording.graph.paintProcessor()->valueProcessor()->setSamplesPerPoint(quint32(std::ldexp(32.0, -enlargement)));
-    recording.graph.storeZoomInX(std::ldexp(1.0, enlargement));
-    recording.graph.storeViewTimeSpan(10.0);
-    recording.graph.updateScale();
+    recording.setView(enlargement, 10.0);
     const int visibleBlocks = int(10000.0 / std::ldexp(1.0, enlargement) / kBlockRows);
     recording.feed(visibleBlocks + 10);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     recording.graph.render(&image);
-    int samplesDue = 0;
     int keptFrames = 0;
     int frames = 0;
     QBENCHMARK {
-        samplesDue += 25;
-        if (samplesDue >= kBlockRows) {
-            recording.feed(1);
-            samplesDue -= kBlockRows;
-        }
+        recording.feedFrame(kFrameSamples);
         recording.graph.render(&image);
         keptFrames += recording.graph.paintProcessor()->keptColumns() > 0;
         ++frames;
@@ -247,6 +288,89 @@ void BenchDataDisplayGraph::liveFrame()
     QVERIFY(litPixels(image) > kWidth);
     if (keep)
         qInfo("%d of %d frames kept part of the picture", keptFrames, frames);
+}
+
+void BenchDataDisplayGraph::loopingFrame_data()
+{
+    QTest::addColumn<int>("enlargement");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<Display>("display");
+    for (Display display : {DataDisplayGraphProcessor::ORIGINAL, DataDisplayGraphProcessor::MIN_MAX}) {
+        const char* name = display == DataDisplayGraphProcessor::ORIGINAL ? "ORIGINAL" : "MIN_MAX";
+        QTest::addRow("1:1, 10 s in view, %s", name) << 0 << 10.0 << display;
+        QTest::addRow("1:32, the whole recording in view, %s", name)
+            << kReducingEnlargement << kFullRecording * std::ldexp(1.0, kReducingEnlargement) / 1000.0 << display;
+    }
+}
+
+// The recording is full and loops: each frame one packet of 32 samples a channel arrives, the
+// oldest block drops out of the ring, and the graph repaints.
+void BenchDataDisplayGraph::loopingFrame()
+{
+    QFETCH(int, enlargement);
+    QFETCH(double, seconds);
+    QFETCH(Display, display);
+    Recording recording(0, display, false);
+    recording.keepSamples(false);
+    recording.setView(enlargement, seconds);
+    recording.feed(kFullRecording / kBlockRows);
+    recording.startLooping();
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    recording.graph.render(&image);
+    int taken = 0;
+    int read = 0;
+    QBENCHMARK {
+        recording.feed(1);
+        recording.graph.render(&image);
+        taken += recording.graph.paintProcessor()->liveCurves().takenOver();
+        read += recording.graph.paintProcessor()->liveCurves().read();
+    }
+    QVERIFY(litPixels(image) > kWidth);
+    qInfo("runs taken over %d, read %d", taken, read);
+}
+
+// A frame of the AE page with two live graphs of four channels, 10 s in view at 1:1, each fed
+// what 25 ms bring; the page is rendered as the window system asks for it.
+void BenchDataDisplayGraph::pageFrame()
+{
+    QWidget page;
+    page.resize(2 * kPageGraphWidth, kPageGraphHeight);
+    const QSize size(kPageGraphWidth, kPageGraphHeight);
+    Recording left(0, DataDisplayGraphProcessor::ORIGINAL, false, kPageChannels, size, &page);
+    Recording right(0, DataDisplayGraphProcessor::ORIGINAL, false, kPageChannels, size, &page);
+    right.graph.move(kPageGraphWidth, 0);
+    for (Recording* graph : {&left, &right}) {
+        graph->keepSamples(false);
+        graph->setView(0, 10.0);
+        graph->feed(20000 / kBlockRows);
+    }
+    QImage image(page.size(), QImage::Format_RGB32);
+    page.render(&image);
+    QBENCHMARK {
+        left.feedFrame(kFrameSamples);
+        right.feedFrame(kFrameSamples);
+        page.render(&image);
+    }
+    QVERIFY(litPixels(image) > kPageGraphWidth);
+}
+
+// What the summary of a full recording of ten channels holds beside the recording, and how long
+// bringing it up to a whole recording takes (the first repaint after a stop pays that once).
+void BenchDataDisplayGraph::summaryMemory()
+{
+    Recording recording(kFullRecording, DataDisplayGraphProcessor::ORIGINAL, true);
+    recording.keepSamples(false);
+    StandardDataDisplayGraphValueProcessor* values = recording.graph.paintProcessor()->valueProcessor();
+    QBENCHMARK {
+        DataDisplayGraphSampleSummary summary;
+        summary.follow(*values->sampleBuffer(), 0, 1, true);
+    }
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    recording.graph.render(&image);
+    const qint64 summary = values->sampleSummary().memoryBytes();
+    const qint64 samples = qint64(values->sampleBuffer()->rowCount()) * kChannels * qint64(sizeof(short));
+    QVERIFY(values->followingSummary());
+    qInfo("summary %lld bytes beside %lld bytes of samples: %.2f %%", summary, samples, 100.0 * summary / samples);
 }
 
 void BenchDataDisplayGraph::findBlock_data()

@@ -7,7 +7,6 @@
 #include "core/GuiController.h"
 #include "core/WidgetStatusOverlay.h"
 #include "gui/ui/src/Middleware/controls/TemporaryPageWidget.h"
-#include "gui/ui/src/Middleware/data/display/DataDisplayGraphPaintResources.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphGridPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphLimitsPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
@@ -21,9 +20,10 @@
 #include "gui/ui/src/Quorvel/monitoring/AEGraphExport.h"
 #include "gui/ui/src/Quorvel/monitoring/AEGraphLimits.h"
 #include "gui/ui/src/Quorvel/monitoring/AEGraphMenus.h"
+#include "gui/ui/src/Quorvel/monitoring/AEGraphRecording.h"
 #include "gui/ui/src/Quorvel/monitoring/AEGraphRulerPaintDelegate.h"
+#include "gui/ui/src/Quorvel/monitoring/AEGraphScrolling.h"
 #include "gui/ui/src/Quorvel/monitoring/MeasurementBlocksCollectorThread.h"
-#include "gui/ui/src/Quorvel/monitoring/MeasurementValuesColors.h"
 #include "gui/ui/src/Quorvel/monitoring/MeasurementValuesUsage.h"
 #include "gui/ui/src/Quorvel/monitoring/ReceptionStateRelay.h"
 #include "platform/application/ApplicationInterface.h"
@@ -35,7 +35,6 @@
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QMutex>
@@ -72,6 +71,8 @@ AEGraphWidget::AEGraphWidget(GuiController* controller, QWidget* parent)
 {
     m_pActions = new AEGraphActions(this);
     m_pMenus = new AEGraphMenus(*this);
+    m_pRecording = std::make_unique<AEGraphRecording>(*this);
+    m_pScrolling = std::make_unique<AEGraphScrolling>(*this);
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("AEGraphWidget"));
     m_pUi->setupUi(this);
@@ -823,357 +824,35 @@ void AEGraphWidget::updateLimits()
         graph->setCrashLimit(limit.column, limit.number, limit.value);
 }
 
-// ---- recording ----
+// ---- recording (AEGraphRecording) ----
 
-void AEGraphWidget::startPlay()
-{
-    if (!m_pMenus->mayPlay()) {
-        QUORVEL_WARN(getLogger(), "start refused: not allowed now");
-        return;
-    }
-    if (!m_cachedStatus.isStarted(m_assignedModule)) {
-        m_cachedStatus.setSupervisionStarted(m_assignedModule);
-        if (m_pApplication)
-            m_pApplication->sendStatus(m_cachedStatus);
-    }
-    startPlaying();
-}
-
-void AEGraphWidget::stopPlay()
-{
-    if (!m_pMenus->mayStop()) {
-        QUORVEL_WARN(getLogger(), "stop refused: not allowed now");
-        return;
-    }
-    if (!m_cachedStatus.isStarted(m_assignedModule)) {
-        QUORVEL_WARN_FAILED_CHECK();
-        stopPlaying();
-        return;
-    }
-    stopPlaying();
-    m_cachedStatus.setStarted(m_assignedModule, false);
-    if (m_pApplication)
-        m_pApplication->sendStatus(m_cachedStatus);
-}
-
-void AEGraphWidget::startPlaying()
-{
-    if (graphWidget()->recordingMode() == Graph::RECORDING) {
-        if (!m_playing || m_waitingForFirstPacket)
-            QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    if (m_playing) {
-        stopPlaying();
-        if (m_playing)
-            QUORVEL_WARN_FAILED_CHECK();
-    }
-    if (m_waitingForFirstPacket) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    m_receptionStatistics.reset();
-    if (!m_pCollector) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    if (!m_pApplication) {
-        QUORVEL_WARN(getLogger(), "startPlaying() called with no data monitoring application");
-        return;
-    }
-    if (!m_pCollector->isRunning() && m_useCollectorThread)
-        m_pCollector->start(QThread::InheritPriority);
-    initServiceOutputString(true);
-    waitForFirstPacket(true);
-    internalUpdateMenu(m_pButtonBar);
-}
-
-bool AEGraphWidget::waitForFirstPacket(bool wait)
-{
-    if (wait) {
-        if (m_waitingForFirstPacket)
-            QUORVEL_WARN_FAILED_CHECK();
-        const bool connected = bool(connect(m_pApplication, &DataMonitoringApplication::measurementDataReceived, this,
-                                            &AEGraphWidget::receiveFirstMeasurementData));
-        m_waitingForFirstPacket = connected;
-        if (!connected)
-            QUORVEL_WARN(getLogger(), "Waiting for first data packet: connect failed");
-        return connected;
-    }
-    if (!m_waitingForFirstPacket)
-        QUORVEL_WARN_FAILED_CHECK();
-    const bool disconnected = m_pApplication
-        && disconnect(m_pApplication, &DataMonitoringApplication::measurementDataReceived, this,
-                      &AEGraphWidget::receiveFirstMeasurementData);
-    if (!disconnected)
-        QUORVEL_WARN(getLogger(), "Waiting for first data packet: disconnect failed");
-    m_waitingForFirstPacket = false;
-    return disconnected;
-}
-
+void AEGraphWidget::startPlay() { m_pRecording->startPlay(); }
+void AEGraphWidget::stopPlay() { m_pRecording->stopPlay(); }
+void AEGraphWidget::startPlaying() { m_pRecording->startPlaying(); }
+void AEGraphWidget::stopPlaying() { m_pRecording->stopPlaying(); }
+bool AEGraphWidget::waitForFirstPacket(bool wait) { return m_pRecording->waitForFirstPacket(wait); }
 void AEGraphWidget::receiveFirstMeasurementData(common_messages::monitoring::CMeasurementData data)
 {
-    // The packets after the first one were queued before the wait ended; they reach the graph
-    // through the collector, and a packet queued before a stop starts nothing.
-    if (!m_waitingForFirstPacket)
-        return;
-    if (m_playing)
-        QUORVEL_WARN_FAILED_CHECK();
-    waitForFirstPacket(false);
-    if (!m_pValuesUsage || !m_pApplication || !m_pCollector)
-        return;
-    m_pValuesUsage->fill(data);
-    const int blockRows = MeasurementBlocksCollectorThread::samplesPerPacketOf(data);
-    m_usedValueCount = m_pValuesUsage->usedCount();
-
-    const MeasurementValuesColors colours;
-    QVector<DataDisplayColorAdvice> used;
-    for (int channel = 0; channel < MeasurementValueChannelCount; ++channel) {
-        if (m_pValuesUsage->isUsed(channel))
-            used.append(colours[channel]);
-    }
-    AEDataDisplayGraphWidget* graph = graphWidget();
-    graph->setupChannels(m_usedValueCount, blockRows, used, m_maxRecordingSize);
-    graph->setMaxYValue(m_pValuesUsage->maxValue());
-    m_pUi->horizontalScrollBox->setEnabled(false);
-    graph->setRecordingMode(Graph::RECORDING);
-    // Placed once the graph records: in stand-by every channel counts for a column, so limits
-    // placed now would land on the columns of channels this packet does not carry.
-    updateLimits();
-    m_refreshTimer.start(m_refreshInterval);
-    m_pCollector->attachSource(m_pApplication, data, m_pValuesUsage.get(), m_useQueuedData);
-    m_playing = true;
-    internalUpdateMenu(m_pButtonBar);
-    refreshInfoRulers();
-    QCoreApplication::sendPostedEvents();
+    m_pRecording->receiveFirstMeasurementData(data);
 }
+void AEGraphWidget::standBy(bool inactive) { m_pRecording->standBy(inactive); }
+void AEGraphWidget::freeze() { m_pRecording->freeze(); }
+void AEGraphWidget::restart() { m_pRecording->restart(); }
+void AEGraphWidget::reachedMaxRecordingSize() { m_pRecording->reachedMaxRecordingSize(); }
+void AEGraphWidget::updateGraph() { m_pRecording->updateGraph(); }
+void AEGraphWidget::postUpdateGraph() { m_pRecording->postUpdateGraph(); }
 
-void AEGraphWidget::stopPlaying()
-{
-    if (!m_playing)
-        QUORVEL_WARN_FAILED_CHECK();
-    m_playing = false;
-    if (m_waitingForFirstPacket)
-        waitForFirstPacket(false);
-    internalUpdateMenu(m_pButtonBar);
-    if (m_pCollector)
-        m_pCollector->detachSource();
-    m_refreshTimer.stop();
-    adaptHorizontalScrollBox();
-    AEDataDisplayGraphWidget* graph = graphWidget();
-    if (auto* values = graph->paintProcessor()->valueProcessor())
-        values->setFirstBlock(0);
-    graph->setRecordingMode(Graph::STOPPED);
-    m_pUi->horizontalScrollBox->setEnabled(true);
-    if (m_pUi->horizontalScrollBox->value() > 0)
-        scrollHorizontal(m_pUi->horizontalScrollBox->value());
-    initServiceOutputString(false);
-    graph->update();
-}
+// ---- scrolling, zoom, recording mode (AEGraphScrolling) ----
 
-void AEGraphWidget::standBy(bool inactive)
-{
-    if (m_playing)
-        stopPlaying();
-    if (inactive)
-        graphWidget()->goInactive();
-    else
-        graphWidget()->goStandBy();
-}
-
-void AEGraphWidget::freeze()
-{
-    if (!m_playing)
-        return;
-    m_playing = false;
-    m_frozen = true;
-    if (m_pCollector)
-        m_pCollector->detachSource();
-    m_refreshTimer.stop();
-}
-
-void AEGraphWidget::restart()
-{
-    if (m_playing)
-        stopPlaying();
-    graphWidget()->goInactive();
-    m_frozen = false;
-    if (m_pCollector) {
-        m_pCollector->detachSource();
-        m_pCollector->quit();
-        m_pCollector->wait();
-        m_pCollector->deleteLater();
-        m_pCollector = nullptr;
-    }
-    createCollector();
-    if (!m_pCollector || !m_pCollector->isValid())
-        QUORVEL_WARN_FAILED_CHECK();
-    if (m_pApplication)
-        standBy();
-    adaptEnlargementInXChange();
-    refreshInfoRulers();
-    emit menuBarUpdated();
-}
-
-void AEGraphWidget::reachedMaxRecordingSize()
-{
-    if (!m_playing)
-        QUORVEL_WARN_FAILED_CHECK();
-    AEDataDisplayGraphWidget* graph = graphWidget();
-    graph->startDataLooping();
-    if (graph->recordingMode() == Graph::RECORDING && graph->isLooping())
-        emit loopingDisplayChanged();
-}
-
-void AEGraphWidget::updateGraph()
-{
-    if (m_pUpdateMutex->tryLock()) {
-        graphWidget()->update();
-        m_pUpdateMutex->unlock();
-    } else {
-        emit graphPostUpdated();
-    }
-}
-
-void AEGraphWidget::postUpdateGraph()
-{
-    QMutexLocker locker(m_pUpdateMutex);
-    graphWidget()->update();
-}
-
-// ---- scrolling, zoom, recording mode ----
-
-void AEGraphWidget::adaptHorizontalScrollBox()
-{
-    if (!m_pUpdateMutex->tryLock())
-        return;
-    AEDataDisplayGraphWidget* graph = graphWidget();
-    controls::HorizontalScrollBox* box = m_pUi->horizontalScrollBox;
-    const auto* values = graph->paintProcessor()->valueProcessor();
-    const double xScale = values ? values->xScale() : 0.0;
-    // Before the graph's first resize it has no scale to divide by; it adapts on the next change.
-    if (values && xScale > 0.0) {
-        const qint64 span = qint64(values->lastTime()) - qint64(values->firstTime());
-        const int pageStep = int(graph->width() / xScale * 1000.0);
-        const int singleStep =
-            int(values->samplePeriod()) * int(qMax(quint32(values->blockSize()), quint32(values->samplesPerPoint())));
-        const int maximum = int(qMax<qint64>(0, span - pageStep));
-        const bool blocked = box->blockSignals(true);
-        box->setMaximum(maximum);
-        box->setPageStep(pageStep);
-        box->setSingleStep(singleStep);
-        if (graph->recordingMode() == Graph::RECORDING)
-            box->setValue(maximum);
-        box->blockSignals(blocked);
-        box->update();
-    }
-    m_pUpdateMutex->unlock();
-    if (m_inViewMenu)
-        emit menuBarUpdated();
-}
-
-void AEGraphWidget::scrollHorizontal(int value)
-{
-    AEDataDisplayGraphWidget* graph = graphWidget();
-    if (graph->recordingMode() == Graph::RECORDING)
-        return;
-    auto* values = graph->paintProcessor()->valueProcessor();
-    if (!values)
-        return;
-    const qint32 block = values->findBlock(std::floor(values->firstTime() + value));
-    if (block >= 0) {
-        values->setFirstBlock(block);
-        graph->update();
-    }
-    if (m_inViewMenu)
-        m_pMenus->evaluateScrollKeys(m_pMenus->viewMenuBarOf(m_pButtonBar));
-}
-
-void AEGraphWidget::resetHorizontalScrollbar()
-{
-    if (m_pUi->horizontalScrollBox->isEnabled())
-        scrollHorizontal(m_pUi->horizontalScrollBox->value());
-}
-
-void AEGraphWidget::changeLoopingDisplay()
-{
-    AEDataDisplayGraphWidget* graph = graphWidget();
-    if (graph->recordingMode() != Graph::RECORDING || !graph->isLooping())
-        return;
-    adaptHorizontalScrollBox();
-    auto* values = graph->paintProcessor()->valueProcessor();
-    if (!values)
-        return;
-    const int value = m_pUi->horizontalScrollBox->value();
-    if (value > 0) {
-        const qint32 block = values->findBlock(std::floor(values->firstTime() + value));
-        if (block >= 0)
-            values->setFirstBlock(block);
-    } else {
-        values->setFirstBlock(0);
-    }
-}
-
-void AEGraphWidget::adaptRecordingModeChange()
-{
-    controls::HorizontalScrollBox* box = m_pUi->horizontalScrollBox;
-    using Resources = data::DataDisplayGraphPaintResources;
-    switch (graphWidget()->recordingMode()) {
-    case Graph::INACTIVE:
-        m_pActions->grid->setEnabled(false);
-        box->setScrollBarVisible(false);
-        box->setBackgroundBrush(Resources::inactiveBrush());
-        break;
-    case Graph::STAND_BY:
-        m_pActions->grid->setEnabled(true);
-        box->setScrollBarVisible(false);
-        box->setBackgroundBrush(Resources::blackBrush());
-        break;
-    default:
-        m_pActions->grid->setEnabled(graphWidget()->recordingMode() == Graph::STOPPED);
-        box->setScrollBarVisible(true);
-        box->setBackgroundBrush(Resources::blackBrush());
-        break;
-    }
-}
-
-void AEGraphWidget::adaptEnlargementInXChange()
-{
-    AEDataDisplayGraphWidget* graph = graphWidget();
-    const bool canZoomIn = graph->enlargementInX() < AEDataDisplayGraphWidget::maximumEnlargementInX();
-    const bool canZoomOut = graph->enlargementInX() > AEDataDisplayGraphWidget::minimumEnlargementInX();
-    const bool keys = m_menuSelected && m_pApplication && m_pMenus->isSupervisionPossible();
-    m_pActions->zoomInShortcut->setEnabled(keys && canZoomIn);
-    m_pActions->zoomOutShortcut->setEnabled(keys && canZoomOut);
-    m_pActions->zoomIn->setEnabled(canZoomIn);
-    m_pActions->zoomOut->setEnabled(canZoomOut);
-    if (graph->recordingMode() == Graph::RECORDING && graph->isLooping())
-        emit loopingDisplayChanged();
-    refreshInfoRulers();
-    if (m_inViewMenu)
-        emit menuBarUpdated();
-}
-
-void AEGraphWidget::stretchUp()
-{
-    QMutexLocker locker(m_pUpdateMutex);
-    graphWidget()->setEnlargementInX(graphWidget()->nextEnlargementInX());
-}
-
-void AEGraphWidget::stretchDown()
-{
-    QMutexLocker locker(m_pUpdateMutex);
-    graphWidget()->setEnlargementInX(graphWidget()->previousEnlargementInX());
-}
-
-void AEGraphWidget::changeMaxValueInYSize()
-{
-    AEDataDisplayGraphWidget* graph = graphWidget();
-    const QRect area = graph->geometry();
-    const int height = area.bottom() - area.top() - 2 * graph->bottomMargin();
-    if (height > 0)
-        graph->setZoomInY(double(graph->maxYValue()) / height);
-}
+void AEGraphWidget::adaptHorizontalScrollBox() { m_pScrolling->adaptHorizontalScrollBox(); }
+void AEGraphWidget::scrollHorizontal(int value) { m_pScrolling->scrollHorizontal(value); }
+void AEGraphWidget::resetHorizontalScrollbar() { m_pScrolling->resetHorizontalScrollbar(); }
+void AEGraphWidget::changeLoopingDisplay() { m_pScrolling->changeLoopingDisplay(); }
+void AEGraphWidget::adaptRecordingModeChange() { m_pScrolling->adaptRecordingModeChange(); }
+void AEGraphWidget::adaptEnlargementInXChange() { m_pScrolling->adaptEnlargementInXChange(); }
+void AEGraphWidget::stretchUp() { m_pScrolling->stretchUp(); }
+void AEGraphWidget::stretchDown() { m_pScrolling->stretchDown(); }
+void AEGraphWidget::changeMaxValueInYSize() { m_pScrolling->changeMaxValueInYSize(); }
 
 // ---- menus ----
 

@@ -35,6 +35,8 @@ namespace tovren::Quorvel::monitoring {
 
 class AEGraphActions;
 class AEGraphMenus;
+class AEGraphRecording;
+class AEGraphScrolling;
 class MeasurementBlocksCollectorThread;
 class MeasurementValuesUsage;
 class ReceptionStateRelay;
@@ -212,6 +214,8 @@ protected:
 
 private:
     friend class AEGraphMenus;
+    friend class AEGraphRecording;
+    friend class AEGraphScrolling;
 
     static void blockAvailableDispatch(QObject* owner, const Fixed2DConstantColumnsPointer<short>& block,
                                        quint64 timeOffset);
@@ -266,6 +270,8 @@ private:
     bool m_inViewMenu = false;
     AEGraphActions* m_pActions = nullptr;
     AEGraphMenus* m_pMenus = nullptr;
+    std::unique_ptr<AEGraphRecording> m_pRecording;
+    std::unique_ptr<AEGraphScrolling> m_pScrolling;
     bool m_useCollectorThread = true;
     bool m_useQueuedData = false;
     bool m_serviceOutput = false;

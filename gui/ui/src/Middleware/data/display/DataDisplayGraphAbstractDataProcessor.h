@@ -35,6 +35,9 @@ public:
     // Write elements 0 to samplesPerPoint() - 1; the caller sizes the vector.
     virtual void originalPoints(double position, quint32 block, quint32 channel, QVector<QPointF>& points) const = 0;
     virtual void originalGapPoints(double position, quint32 block, QVector<QPointF>& points) const = 0;
+    // Whether the reduction of the window finds a missing sample in the channel, and so takes the
+    // last valid window before it instead.
+    virtual bool windowHasGap(quint32 block, quint32 channel) const = 0;
     // Adds the points originalGapPoints would write to the runs, without making them.
     virtual void originalGapRuns(double position, quint32 block, DataDisplayGraphColumnRuns& runs) const = 0;
 };

@@ -8,7 +8,8 @@ namespace tovren::Quorvel::data {
 
 void DataDisplayGraphLiveCurves::build(StandardDataDisplayGraphValueProcessor& values,
                                        const DataDisplayGraphColumnRuns& runs, const QVector<bool>& shown,
-                                       bool takeOver, const QSize& size, QVector<DataDisplayGraphColumnRaster>& curves)
+                                       bool takeOver, bool rowsMoved, const QSize& size,
+                                       QVector<DataDisplayGraphColumnRaster>& curves)
 {
     m_runs = runs.runs();
     const int channels = curves.size();
@@ -16,6 +17,10 @@ void DataDisplayGraphLiveCurves::build(StandardDataDisplayGraphValueProcessor& v
     m_lastRows.resize(channels);
     m_takenOver = 0;
     m_read = 0;
+    m_summarised = 0;
+    m_drawnPoints = 0;
+    for (const Run& run : m_runs)
+        m_drawnPoints += std::min(run.count, kRowsPerRun);
     for (int channel = 0; channel < channels; ++channel) {
         DataDisplayGraphColumnRaster& curve = curves[channel];
         curve.reset(size.width(), size.height());
@@ -38,7 +43,8 @@ void DataDisplayGraphLiveCurves::build(StandardDataDisplayGraphValueProcessor& v
                     ++last;
                 if (last < m_lastRuns.size()) {
                     const Run& before = m_lastRuns.at(last);
-                    taken = before.key == run.key && before.count == run.count;
+                    taken = before.key == run.key && before.count == run.count
+                            && !(rowsMoved && values.valuePointsMeetGap(channel, run.first, run.count));
                 }
             }
             if (!taken) {
@@ -64,6 +70,29 @@ void DataDisplayGraphLiveCurves::build(StandardDataDisplayGraphValueProcessor& v
 
 void DataDisplayGraphLiveCurves::readRuns(StandardDataDisplayGraphValueProcessor& values, int channel, int from,
                                           int to, QVector<int>& rows)
+{
+    // Long runs of samples take their rows from the summary; the others are read point by point,
+    // as many in a row as follow each other.
+    int unread = -1;
+    for (int r = from; r < to; ++r) {
+        const Run& run = m_runs.at(r);
+        if (run.count >= kSummarisedRun
+            && values.valuePointRows(channel, run.first, run.count, rows.data() + r * kRowsPerRun)) {
+            if (unread >= 0)
+                readPoints(values, channel, unread, r, rows);
+            unread = -1;
+            ++m_read;
+            ++m_summarised;
+        } else if (unread < 0) {
+            unread = r;
+        }
+    }
+    if (unread >= 0)
+        readPoints(values, channel, unread, to, rows);
+}
+
+void DataDisplayGraphLiveCurves::readPoints(StandardDataDisplayGraphValueProcessor& values, int channel, int from,
+                                            int to, QVector<int>& rows)
 {
     const int first = m_runs.at(from).first;
     const Run& end = m_runs.at(to - 1);

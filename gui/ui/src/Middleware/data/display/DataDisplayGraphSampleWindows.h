@@ -2,6 +2,7 @@
 
 #include "gui/ui/src/Middleware/data/Fixed2DBlockBuffer.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphColumnRuns.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphSampleSummary.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphValueAxis.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphWindowSettings.h"
 
@@ -22,13 +23,18 @@ class DataDisplayGraphSampleWindows
 {
 public:
     static constexpr Sample kMissing = Sample(0xCCCC);
+    // Windows from two of the summary's finest blocks on are reduced through it.
+    static constexpr quint32 kSummarisedWindow = 2u << DataDisplayGraphSampleSummary::kFirstShift;
 
+    // A summary, where given, describes the samples as they are now and compares as Sample does.
     DataDisplayGraphSampleWindows(const Fixed2DBlockBuffer<short>& samples,
                                   const DataDisplayGraphWindowSettings& settings,
-                                  const DataDisplayGraphValueAxis& axis)
+                                  const DataDisplayGraphValueAxis& axis,
+                                  const DataDisplayGraphSampleSummary* summary = nullptr)
         : m_samples(samples)
         , m_settings(settings)
         , m_axis(axis)
+        , m_pSummary(summary && summary->isSigned() == std::numeric_limits<Sample>::is_signed ? summary : nullptr)
     {
     }
 
@@ -49,8 +55,9 @@ public:
     }
     QPointF gap(double position, quint32 block) const
     {
-        return {x(position), windowHasGap(firstRow(block), 0) ? -1.0 : 1.0};
+        return {x(position), hasGap(block, 0) ? -1.0 : 1.0};
     }
+    bool hasGap(quint32 block, quint32 channel) const { return windowHasGap(firstRow(block), channel); }
     void original(double position, quint32 block, quint32 channel, QVector<QPointF>& points) const
     {
         QPointF* out = points.data();
@@ -65,6 +72,11 @@ public:
     void originalGapRuns(double position, quint32 block, DataDisplayGraphColumnRuns& runs) const
     {
         DataDisplayGraphColumnRuns::Adder adder(runs);
+        // Where the summary shows no missing sample in the window, only the places are walked.
+        if (!mayHoldMissing(firstRow(block), 0)) {
+            walkPlaces(position, [&](double x) { adder.add(x, false); });
+            return;
+        }
         walk(position, block, 0, [&](quint32, double x, Sample value) { adder.add(x, value == kMissing); });
     }
 
@@ -74,7 +86,7 @@ private:
     {
         return (double(m_settings.sampleOffset) + position) * m_settings.xScale / m_settings.timeBase;
     }
-    double yOf(double value) const { return m_axis.base - value / m_axis.valuesPerPixel; }
+    double yOf(double value) const { return m_axis.row(value); }
     Sample sample(quint32 row, quint32 channel) const { return Sample(*m_samples.atUnchecked(row, channel)); }
 
     static quint32 pack(Sample minimum, Sample maximum)
@@ -85,6 +97,31 @@ private:
     static double high(quint32 packed) { return double(Sample(quint16(packed >> 16))); }
 
     static double gapY(Sample value) { return value == kMissing ? -1.0 : 1.0; }
+
+    // Whether the window's samples in the channel may hold a missing one: false only where the
+    // summary's extremes leave it out.
+    bool mayHoldMissing(quint32 first, quint32 channel) const
+    {
+        if (!m_pSummary || m_settings.samplesPerPoint < kSummarisedWindow)
+            return true;
+        short lowest = 0;
+        short highest = 0;
+        m_pSummary->extremes(first, first + m_settings.samplesPerPoint, channel, lowest, highest);
+        return !(kMissing < Sample(lowest) || Sample(highest) < kMissing);
+    }
+
+    // Visits the x value of each sample of the window, accumulated as walk accumulates them.
+    template <class Visit>
+    void walkPlaces(double position, Visit visit) const
+    {
+        const double x0 = x(position);
+        const double dx = x(position + 1) - x0;
+        double xk = x0;
+        for (quint32 k = 0; k < m_settings.samplesPerPoint; ++k) {
+            visit(xk);
+            xk += dx;
+        }
+    }
 
     // Visits each sample of the window with its index and x value; the x values are accumulated.
     template <class Visit>
@@ -149,6 +186,13 @@ private:
         }
         if (window == 1)
             return pack(sample(first, channel), sample(first, channel));
+        // A long window's extremes come from the summary's blocks; it finds what the scan finds.
+        if (m_pSummary && window >= kSummarisedWindow) {
+            short lowest = 0;
+            short highest = 0;
+            m_pSummary->extremes(first, first + window, channel, lowest, highest);
+            return pack(Sample(lowest), Sample(highest));
+        }
         Sample minimum = std::numeric_limits<Sample>::max();
         Sample maximum = std::numeric_limits<Sample>::min();
         for (quint32 row = first; row < first + window; ++row) {
@@ -164,6 +208,7 @@ private:
     const Fixed2DBlockBuffer<short>& m_samples;
     const DataDisplayGraphWindowSettings& m_settings;
     const DataDisplayGraphValueAxis m_axis;
+    const DataDisplayGraphSampleSummary* m_pSummary = nullptr;
 };
 
 } // namespace tovren::Quorvel::data

@@ -10,6 +10,8 @@ DataDisplayGraphTimeBuffer::DataDisplayGraphTimeBuffer(quint32 growthStep)
 void DataDisplayGraphTimeBuffer::restart()
 {
     m_fallen = false;
+    m_dropped = 0;
+    ++m_recording;
 }
 
 void DataDisplayGraphTimeBuffer::noteRowsFrom(quint32 first)
@@ -52,8 +54,11 @@ void DataDisplayGraphTimeBuffer::clear()
 void DataDisplayGraphTimeBuffer::appendBlock(const Fixed2DConstantColumnsPointer<double>* source)
 {
     const quint32 before = rowCount();
+    // A looping window keeps its length: its oldest row goes, the new time is its last row.
+    const bool drops = isRing() && before > 0;
     Fixed1DBuffer<double, 0>::appendBlock(source);
-    // A looping window keeps its length: the new time is its last row.
+    if (drops)
+        ++m_dropped;
     noteRowsFrom(isRing() ? rowCount() - 1 : before);
 }
 

@@ -14,6 +14,11 @@ public:
     // No row fell below the row before it since the buffer was last emptied. Rows that left a
     // looping window still count: one fall keeps the lookups on the scan until the next recording.
     bool isNonDecreasing() const { return !m_fallen; }
+    // Rows that left the looping window since the buffer was last emptied: row r of the window is
+    // row droppedRows() + r of the whole recording.
+    quint64 droppedRows() const { return m_dropped; }
+    // Counts the times the buffer was emptied: rows of another count belong to another recording.
+    quint64 recording() const { return m_recording; }
 
     void release() override;
     void resize(quint32 rows) override;
@@ -25,6 +30,8 @@ private:
     void noteRowsFrom(quint32 first);
 
     bool m_fallen = false;
+    quint64 m_dropped = 0;
+    quint64 m_recording = 0;
 };
 
 } // namespace tovren::Quorvel::data

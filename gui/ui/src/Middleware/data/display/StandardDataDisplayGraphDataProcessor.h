@@ -55,6 +55,7 @@ public:
     {
         windows().originalGaps(position, block, points);
     }
+    bool windowHasGap(quint32 block, quint32 channel) const override { return windows().hasGap(block, channel); }
     void originalGapRuns(double position, quint32 block, DataDisplayGraphColumnRuns& runs) const override
     {
         windows().originalGapRuns(position, block, runs);
@@ -64,7 +65,8 @@ private:
     // The windows of the current sample buffer under the widget's current geometry.
     DataDisplayGraphSampleWindows<Sample> windows() const
     {
-        return {*m_pValueProcessor->sampleBuffer(), m_settings, DataDisplayGraphValueAxis::of(*m_pWidget)};
+        return {*m_pValueProcessor->sampleBuffer(), m_settings, DataDisplayGraphValueAxis::of(*m_pWidget),
+                m_pValueProcessor->followingSummary()};
     }
 
     StandardDataDisplayGraphValueProcessor* m_pValueProcessor = nullptr;

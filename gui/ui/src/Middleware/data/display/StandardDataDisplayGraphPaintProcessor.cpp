@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -217,11 +218,36 @@ void StandardDataDisplayGraphPaintProcessor::paintChannels(QPainter* painter, in
     const int capacity = ringCapacity(display);
     const auto* buffer = m_pValueProcessor->sampleBuffer();
     const int channels = buffer ? int(buffer->columnCount()) : 0;
+    if (m_reducePoints && channels > 0 && drawsWithRaster(painter)) {
+        // The curves from the runs of points in one pixel column, which the summary of the samples
+        // serves, as a live frame builds them; nothing is kept for the next frame.
+        if (scrolling)
+            scrollFor(step);
+        gapRing().setCapacity(capacity, false);
+        m_pValueProcessor->followSamples();
+        m_pValueProcessor->buildGapRuns(m_runs);
+        m_curves.resize(channels);
+        m_liveCurves.build(*m_pValueProcessor, m_runs, channelShown(), false, false, widget()->size(), m_curves);
+        m_drawnPoints = m_liveCurves.drawnPoints();
+        for (int channel = 0; channel < channels; ++channel) {
+            if (isShown(channel))
+                m_curves.at(channel).fill(painter, curveColour(channel), 0, m_curves.at(channel).width());
+        }
+        // The runs walked every gap marker the gap painting walks: without one it has nothing to erase.
+        if (m_runs.hasMarker())
+            paintGaps(painter);
+        return;
+    }
     for (int channel = 0; channel < channels; ++channel) {
         valueRing().setCapacity(capacity, false);
         paintChannel(painter, step, channel, scrolling && channel == 0);
     }
-    if (display == ORIGINAL)
+    paintGaps(painter);
+}
+
+void StandardDataDisplayGraphPaintProcessor::paintGaps(QPainter* painter)
+{
+    if (m_pValueProcessor->valueDisplay() == ORIGINAL)
         paintSampleGaps(painter);
     else
         paintGapAreas(painter);
@@ -240,6 +266,7 @@ void StandardDataDisplayGraphPaintProcessor::paintChannel(QPainter* painter, int
     }
     m_pValueProcessor->buildValuePoints(channel);
     const DataDisplayGraphPointRing& ring = valueRing();
+    m_drawnPoints = ring.count();
     if (ring.isEmpty())
         return;
     setChannelPen(painter, channel);
@@ -259,6 +286,7 @@ void StandardDataDisplayGraphPaintProcessor::rasterChannel(int channel, bool thi
     m_pValueProcessor->setReducingToColumns(thinned);
     m_pValueProcessor->buildValuePoints(channel);
     m_pValueProcessor->setReducingToColumns(false);
+    m_drawnPoints = valueRing().count();
     raster.addPolyline(valueRing().points(), valueRing().count());
 }
 
@@ -355,6 +383,7 @@ void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event
     const QSize size = widget()->size();
     if (m_picture.size() != size) {
         m_picture = QImage(size, QImage::Format_RGB32);
+        m_pictureStart = 0;
         m_pictureValid = false;
     }
     scrollFor(step);
@@ -380,13 +409,17 @@ void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event
     const double origin = m_pValueProcessor->alignedStartTime();
     const bool sameDrawing = m_pictureValid && !m_fullRepaint && settings == m_pictureSettings;
     const int shift = sameDrawing ? pictureShift(origin) : -1;
-    // Runs of points are known by their samples' rows, which keep their samples while the buffer
-    // only grows.
-    const quint32 rows = buffer ? buffer->rowCount() : 0;
-    const bool rowsKept = sameDrawing && buffer && !buffer->isRing() && rows >= m_pictureRows;
+    // Runs of points are known by their samples' places in the whole recording, which a recording
+    // that goes on keeps, also when its buffers loop and drop their oldest blocks.
+    const quint64 dropped = m_pValueProcessor->timeBuffer().droppedRows();
+    const quint64 recorded = (buffer ? buffer->rowCount() : 0) + dropped * m_pValueProcessor->blockSize();
+    const bool rowsKept = sameDrawing && buffer && dropped >= m_pictureDropped && recorded >= m_pictureRecorded;
+    const bool rowsMoved = dropped != m_pictureDropped;
     m_curves.resize(channels);
     if (m_reducePoints) {
-        m_liveCurves.build(*m_pValueProcessor, m_runs, channelShown(), rowsKept, size, m_curves);
+        m_pValueProcessor->followSamples();
+        m_liveCurves.build(*m_pValueProcessor, m_runs, channelShown(), rowsKept, rowsMoved, size, m_curves);
+        m_drawnPoints = m_liveCurves.drawnPoints();
     } else {
         for (int channel = 0; channel < channels; ++channel) {
             m_curves[channel].reset(size.width(), size.height());
@@ -401,31 +434,36 @@ void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event
     painter.setRenderHint(QPainter::Antialiasing, false);
     m_keptColumns = 0;
     const bool moved = shift >= 0 && !hasGaps && !m_pictureGaps && paintMovedPicture(&painter, shift);
-    if (!moved)
-        paintWholePicture(&painter);
+    if (!moved) {
+        m_pictureStart = 0;
+        paintWholePicture(&painter, hasGaps);
+    }
     painter.end();
     m_fullRepaint = false;
     m_pictureValid = true;
     m_pictureSettings = settings;
     m_pictureOrigin = origin;
     m_pictureGaps = hasGaps;
-    m_pictureRows = rows;
+    m_pictureDropped = dropped;
+    m_pictureRecorded = recorded;
     m_pictureCurves.swap(m_curves);
 
     QPainter onWidget(widget());
-    onWidget.drawImage(event->rect(), m_picture, event->rect());
+    const QRect area = event->rect().intersected(QRect(QPoint(0, 0), size));
+    forPictureStretches(area.left(), area.right() + 1, [&](int first, int end, int offset) {
+        const QRect target(first, area.top(), end - first, area.height());
+        onWidget.drawImage(target, m_picture, target.translated(offset, 0));
+    });
 }
 
-void StandardDataDisplayGraphPaintProcessor::paintWholePicture(QPainter* painter)
+void StandardDataDisplayGraphPaintProcessor::paintWholePicture(QPainter* painter, bool hasGaps)
 {
     painter->setBrush(DataDisplayGraphPaintResources::transparentBrush());
     m_pBackgroundPainter->fillBackground(painter, QRectF(0.0, 0.0, m_picture.width(), m_picture.height()));
     for (int channel = 0; channel < m_curves.size(); ++channel)
         m_curves.at(channel).fill(painter, curveColour(channel), 0, m_picture.width());
-    if (m_pValueProcessor->valueDisplay() == ORIGINAL)
-        paintSampleGaps(painter);
-    else
-        paintGapAreas(painter);
+    if (hasGaps)
+        paintGaps(painter);
 }
 
 int StandardDataDisplayGraphPaintProcessor::pictureShift(double origin) const
@@ -444,13 +482,9 @@ bool StandardDataDisplayGraphPaintProcessor::paintMovedPicture(QPainter* painter
     const int width = m_picture.width();
     if (m_pictureCurves.size() != m_curves.size())
         return false;
-    if (shift > 0) {
-        const size_t kept = size_t(width - shift) * sizeof(QRgb);
-        for (int y = 0; y < m_picture.height(); ++y) {
-            uchar* line = m_picture.scanLine(y);
-            std::memmove(line, line + shift * int(sizeof(QRgb)), kept);
-        }
-    }
+    // The picture's columns form a ring: moving it moves where its first column lies, and the frame's
+    // only copy of the picture is the one onto the widget.
+    m_pictureStart = (m_pictureStart + shift) % width;
     // A column is drawn from its own spans alone, so it stays where every curve's span is the one
     // the column showed before the move.
     auto unchanged = [&](int x) {
@@ -475,17 +509,34 @@ bool StandardDataDisplayGraphPaintProcessor::paintMovedPicture(QPainter* painter
         x = end;
     }
     painter->setClipping(false);
+    painter->resetTransform();
     return true;
+}
+
+void StandardDataDisplayGraphPaintProcessor::forPictureStretches(int from, int to,
+                                                                 const std::function<void(int, int, int)>& visit) const
+{
+    // Columns [from, to) of the plot lie in the picture from its start on, the rest from its front.
+    const int width = m_picture.width();
+    const int wrap = width - m_pictureStart;
+    if (from < std::min(to, wrap))
+        visit(from, std::min(to, wrap), m_pictureStart);
+    if (std::max(from, wrap) < to)
+        visit(std::max(from, wrap), to, m_pictureStart - width);
 }
 
 void StandardDataDisplayGraphPaintProcessor::redrawColumns(QPainter* painter, int from, int to)
 {
-    const QRect region(from, 0, to - from, m_picture.height());
-    painter->setClipRect(region);
-    painter->setBrush(DataDisplayGraphPaintResources::transparentBrush());
-    m_pBackgroundPainter->fillBackground(painter, region);
-    for (int channel = 0; channel < m_curves.size(); ++channel)
-        m_curves.at(channel).fill(painter, curveColour(channel), from, to);
+    forPictureStretches(from, to, [&](int first, int end, int offset) {
+        // Painted in the plot's columns, moved to where they lie in the picture.
+        painter->setTransform(QTransform::fromTranslate(offset, 0));
+        const QRect region(first, 0, end - first, m_picture.height());
+        painter->setClipRect(region);
+        painter->setBrush(DataDisplayGraphPaintResources::transparentBrush());
+        m_pBackgroundPainter->fillBackground(painter, region);
+        for (int channel = 0; channel < m_curves.size(); ++channel)
+            m_curves.at(channel).fill(painter, curveColour(channel), first, end);
+    });
 }
 
 void StandardDataDisplayGraphPaintProcessor::scrollToNewest(int step, double width, int blocks)

@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QVector>
 
+#include <functional>
+
 class QMutex;
 class QPainter;
 
@@ -70,6 +72,9 @@ public:
     int keptColumns() const { return m_keptColumns; }
     // The curves of the live frames, with how much of them the last frame read again.
     const DataDisplayGraphLiveCurves& liveCurves() const { return m_liveCurves; }
+    // The points the last curve painted was drawn from: every walked one for a polyline, the
+    // thinned ones for the raster.
+    int drawnPoints() const { return m_drawnPoints; }
 
 private:
     // What the kept picture was drawn with; any difference draws the next live frame whole.
@@ -110,7 +115,12 @@ private:
     // Moves the kept picture left and redraws the columns whose curves changed.
     bool paintMovedPicture(QPainter* painter, int shift);
     void redrawColumns(QPainter* painter, int from, int to);
-    void paintWholePicture(QPainter* painter);
+    // hasGaps: whether the frame's gap markers hold a gap, which is then erased.
+    void paintWholePicture(QPainter* painter, bool hasGaps);
+    void paintGaps(QPainter* painter);
+    // Visits the stretches of plot columns [from, to) that lie in one piece in the picture, each with
+    // the offset from its plot columns to its picture columns.
+    void forPictureStretches(int from, int to, const std::function<void(int, int, int)>& visit) const;
 
     void scrollToNewest(int step, double width, int blocks);
     void alignToRingStart();
@@ -132,16 +142,21 @@ private:
 
     bool m_keepPicture = true;
     QImage m_picture;
+    // The picture column that holds the plot's first column.
+    int m_pictureStart = 0;
     bool m_pictureValid = false;
     PictureSettings m_pictureSettings;
     double m_pictureOrigin = 0.0;
     bool m_pictureGaps = false;
     int m_keptColumns = 0;
+    int m_drawnPoints = 0;
     bool m_reducePoints = true;
     DataDisplayGraphColumnRaster m_raster;
     DataDisplayGraphLiveCurves m_liveCurves;
     DataDisplayGraphColumnRuns m_runs;
-    quint32 m_pictureRows = 0;
+    // The time rows the looping buffers had dropped, and the samples recorded, at the last picture.
+    quint64 m_pictureDropped = 0;
+    quint64 m_pictureRecorded = 0;
     // Each channel's curve in the kept picture and in the frame being drawn.
     QVector<DataDisplayGraphColumnRaster> m_pictureCurves;
     QVector<DataDisplayGraphColumnRaster> m_curves;

@@ -4,6 +4,7 @@
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphColumnReducer.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphColumnRuns.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphPointRing.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphValueAxis.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphShortDataProcessor.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphWordDataProcessor.h"
@@ -202,9 +203,9 @@ void StandardDataDisplayGraphValueProcessor::walk(DataDisplayGraphPointRing& rin
     put(medianAt(position));
 
     const qint64 capacity = ring.capacity();
-    qint64 remaining = qint64(rows) - qint64(firstRow);
-    if (blockSize % window != 0)
-        remaining -= window;
+    // Windows run up to the newest sample: the last one that fits is drawn, however the block
+    // size divides by the window.
+    const qint64 remaining = qint64(rows) - qint64(firstRow);
     quint64 offset = m_startOffset;
     qint64 count = 1;
     auto nextWindow = [&] {
@@ -265,7 +266,10 @@ void StandardDataDisplayGraphValueProcessor::walk(DataDisplayGraphPointRing& rin
 qint64 StandardDataDisplayGraphValueProcessor::valuePointKey(int index) const
 {
     const qint64 window = std::max<quint32>(m_pDataProcessor->samplesPerPoint(), 1u);
-    const qint64 start = qint64(m_pDataProcessor->blockSize()) * std::max(m_firstBlock, 0) + m_startOffset;
+    const qint64 blockSize = m_pDataProcessor->blockSize();
+    // A looping buffer's rows start where the blocks it dropped end.
+    const qint64 start = blockSize * qint64(m_timeBuffer.droppedRows()) + blockSize * std::max(m_firstBlock, 0)
+                         + m_startOffset;
     switch (m_valueDisplay) {
     case MEDIAN:
         return start + index * window;
@@ -312,6 +316,87 @@ void StandardDataDisplayGraphValueProcessor::valuePointsAt(qint32 channel, int f
             n += taken;
         }
     }
+}
+
+bool StandardDataDisplayGraphValueProcessor::valuePointsMeetGap(qint32 channel, int first, int count) const
+{
+    if (count < 1 || first < 0 || channel < 0 || !m_pSampleBuffer || m_firstBlock < 0
+        || quint32(m_firstBlock) >= m_timeBuffer.rowCount()) {
+        return false;
+    }
+    // The windows the points are reduced from follow the walk: one a point (median), one a pair after
+    // the first point (minimum and maximum); original values reduce only the first point's window.
+    qint64 firstWindow = first;
+    qint64 lastWindow = qint64(first) + count - 1;
+    if (m_valueDisplay == MIN_MAX) {
+        firstWindow = (firstWindow + 1) / 2;
+        lastWindow = (lastWindow + 1) / 2;
+    } else if (m_valueDisplay != MEDIAN) {
+        if (first > 0)
+            return false;
+        lastWindow = 0;
+    }
+    DataDisplayGraphAbstractDataProcessor& data = *m_pDataProcessor;
+    const quint32 window = data.samplesPerPoint();
+    const quint32 offset = data.sampleOffset();
+    bool meets = false;
+    for (qint64 w = firstWindow; w <= lastWindow && !meets; ++w) {
+        data.setSampleOffset(quint32(m_startOffset + w * window));
+        meets = data.windowHasGap(quint32(m_firstBlock), quint32(channel));
+    }
+    data.setSampleOffset(offset);
+    return meets;
+}
+
+quint64 StandardDataDisplayGraphValueProcessor::firstSample() const
+{
+    return m_timeBuffer.droppedRows() * m_pDataProcessor->blockSize();
+}
+
+void StandardDataDisplayGraphValueProcessor::followSamples()
+{
+    // Both buffers loop together, or the time rows cannot tell where the samples start.
+    if (m_pSampleBuffer && m_pSampleBuffer->isRing() == m_timeBuffer.isRing()) {
+        const bool isSigned = !m_pPaintProcessor || m_pPaintProcessor->valueInput() != WORD_VALUE;
+        m_summary.follow(*m_pSampleBuffer, firstSample(), m_timeBuffer.recording(), isSigned);
+    }
+}
+
+const DataDisplayGraphSampleSummary* StandardDataDisplayGraphValueProcessor::followingSummary() const
+{
+    if (!m_pSampleBuffer || m_pSampleBuffer->isRing() != m_timeBuffer.isRing())
+        return nullptr;
+    return m_summary.follows(*m_pSampleBuffer, firstSample()) ? &m_summary : nullptr;
+}
+
+bool StandardDataDisplayGraphValueProcessor::valuePointRows(qint32 channel, int first, int count, int* rows) const
+{
+    if (m_valueDisplay != ORIGINAL || first < 1 || count < 1 || channel < 0 || m_firstBlock < 0)
+        return false;
+    const DataDisplayGraphSampleSummary* summary = followingSummary();
+    if (!summary || quint32(channel) >= m_pSampleBuffer->columnCount())
+        return false;
+    // Past the first point, the walk's points are the samples from the start offset on, in a row.
+    const quint64 begin = quint64(blockSize()) * quint32(m_firstBlock) + m_startOffset + quint64(first - 1);
+    const quint64 end = begin + quint64(count);
+    if (end > m_pSampleBuffer->rowCount())
+        return false;
+    const DataDisplayGraphValueAxis axis = DataDisplayGraphValueAxis::of(*widget());
+    const bool isSigned = summary->isSigned();
+    auto rowOf = [&](short sample) {
+        const double value = isSigned ? double(sample) : double(quint16(sample));
+        return DataDisplayGraphColumnRaster::pixelCoordinate(axis.row(value));
+    };
+    short lowest = 0;
+    short highest = 0;
+    summary->extremes(quint32(begin), quint32(end), quint32(channel), lowest, highest);
+    const int a = rowOf(lowest);
+    const int b = rowOf(highest);
+    rows[0] = rowOf(*m_pSampleBuffer->atUnchecked(quint32(begin), quint32(channel)));
+    rows[1] = std::min(a, b);
+    rows[2] = std::max(a, b);
+    rows[3] = rowOf(*m_pSampleBuffer->atUnchecked(quint32(end - 1), quint32(channel)));
+    return true;
 }
 
 qint32 StandardDataDisplayGraphValueProcessor::findBlock(double time) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractValueProcessor.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphSampleSummary.h"
 
 #include <QPointF>
 #include <QVector>
@@ -62,11 +63,26 @@ public:
     // The points buildValuePoints walks for the channel, from index first on, count of them; the
     // walk's windows follow each other from the start offset, and so do their points.
     void valuePointsAt(qint32 channel, int first, int count, QVector<QPointF>& points);
-    // What the walked point at the index is made from, the same for every frame while the buffer
-    // only grows: its sample's row (original values), or its window's first row (twice that, plus
-    // one for the maximum, for minimum and maximum); -1 where the walk's first point stands for
-    // the first window in front of its own points.
+    // What the walked point at the index is made from, the same for every frame of a recording,
+    // also while its buffers loop: its sample's place in the whole recording (original values), or
+    // its window's first sample's (twice that, plus one for the maximum, for minimum and maximum);
+    // -1 where the walk's first point stands for the first window in front of its own points.
     qint64 valuePointKey(int index) const;
+    // Whether a window that the points first to first + count - 1 are reduced from has a missing
+    // sample in the channel: such a point is the last valid window's before it, and which one that
+    // is depends on where the buffer's rows start, so it is not known again once a ring moves.
+    bool valuePointsMeetGap(qint32 channel, int first, int count) const;
+
+    // Brings the summary of the samples up to the sample buffer; the paint processor does so before
+    // it builds its curves, so that they are drawn from the summary where it serves.
+    void followSamples();
+    // The summary while it describes the sample buffer as it is, else null.
+    const DataDisplayGraphSampleSummary* followingSummary() const;
+    const DataDisplayGraphSampleSummary& sampleSummary() const { return m_summary; }
+    // The pixel rows of the first, the highest, the lowest and the last of the walked points first
+    // to first + count - 1, from the summary, where those points are a stretch of samples (original
+    // values after the walk's first point) and the summary describes them; false where not.
+    bool valuePointRows(qint32 channel, int first, int count, int* rows) const;
 
 private:
     enum class Walk { Values, Gaps };
@@ -77,6 +93,8 @@ private:
     void walk(DataDisplayGraphPointRing& ring, Walk what, Windows windows, quint32 channel,
               DataDisplayGraphColumnRuns* runs = nullptr);
     double timeAt(quint32 row) const;
+    // The recording's sample in the sample buffer's first row.
+    quint64 firstSample() const;
 
     StandardDataDisplayGraphPaintProcessor* m_pPaintProcessor = nullptr;
     DataDisplayGraphAbstractDataProcessor* m_pDataProcessor = nullptr;
@@ -89,6 +107,7 @@ private:
     bool m_reducingToColumns = false;
     QVector<QPointF> m_valueScratch;
     QVector<QPointF> m_markerScratch;
+    DataDisplayGraphSampleSummary m_summary;
 };
 
 } // namespace tovren::Quorvel::data

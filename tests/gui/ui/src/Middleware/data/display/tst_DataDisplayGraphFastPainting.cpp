@@ -30,6 +30,10 @@ const QColor kBackground(20, 30, 120);
 // What changes halfway through a sequence, in both graphs alike.
 enum class Change { Nothing, HideChannel, BlackStyle, Background, Size, ZoomInY };
 
+// Whether the recording grows, or is full and loops over its buffers; a wrapping one is full after
+// a few blocks, so that its ring wraps round its storage again and again.
+enum class Loop { None, Full, Wrapping };
+
 enum class Signal {
     Noise,      // at random across a band of the plot
     Steps,      // long flat runs with jumps between them
@@ -163,6 +167,7 @@ QString firstDifference(const QImage& a, const QImage& b)
 
 Q_DECLARE_METATYPE(Signal)
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(Loop)
 Q_DECLARE_METATYPE(Display)
 Q_DECLARE_METATYPE(Graph::PaintMode)
 
@@ -186,29 +191,38 @@ void TestDataDisplayGraphFastPainting::thinnedSameAsEveryPoint_data()
     QTest::addColumn<bool>("looping");
     // Whether the thinned curve has fewer points than the whole one.
     QTest::addColumn<bool>("thins");
+    // Whether the thinned curve is drawn from the summary of the samples.
+    QTest::addColumn<bool>("summarised");
 
     const Display original = DataDisplayGraphProcessor::ORIGINAL;
     const Display median = DataDisplayGraphProcessor::MEDIAN;
     const Display minMax = DataDisplayGraphProcessor::MIN_MAX;
     const Signal noise = Signal::Noise;
-    QTest::newRow("noise, original, 1:32") << noise << original << 0 << -5 << false << true;
-    QTest::newRow("noise, original, 1:1") << noise << original << 0 << 0 << false << true;
-    QTest::newRow("noise, original, 4:1") << noise << original << 0 << 2 << false << true;
-    QTest::newRow("noise, original, 32:1") << noise << original << 0 << 5 << false << false;
-    QTest::newRow("noise, median, 1:32") << noise << median << 0 << -5 << false << false;
-    QTest::newRow("noise, median, 1:1") << noise << median << 0 << 0 << false << false;
-    QTest::newRow("noise, min-max, 1:32") << noise << minMax << 0 << -5 << false << false;
-    QTest::newRow("noise, min-max, 32:1") << noise << minMax << 0 << 5 << false << false;
-    QTest::newRow("noise, black") << noise << original << 2 << -2 << false << true;
-    QTest::newRow("noise, dotted") << noise << original << 1 << -2 << false << false;
-    QTest::newRow("steps, original, 1:32") << Signal::Steps << original << 0 << -5 << false << true;
-    QTest::newRow("steps, min-max, 1:4") << Signal::Steps << minMax << 2 << -2 << false << false;
-    QTest::newRow("full scale, original, 1:1") << Signal::FullScale << original << 0 << 0 << false << true;
-    QTest::newRow("full scale, median, 1:4") << Signal::FullScale << median << 0 << -2 << false << false;
-    QTest::newRow("gaps, original, 1:1") << Signal::Gaps << original << 0 << 0 << false << true;
-    QTest::newRow("gaps, min-max, 1:4") << Signal::Gaps << minMax << 0 << -2 << false << false;
-    QTest::newRow("looping, original, 1:1") << noise << original << 0 << 0 << true << true;
-    QTest::newRow("looping, median, 1:4") << noise << median << 2 << -2 << true << false;
+    QTest::newRow("noise, original, 1:32") << noise << original << 0 << -5 << false << true << true;
+    QTest::newRow("noise, original, 1:8") << noise << original << 0 << -3 << false << true << true;
+    QTest::newRow("noise, original, 1:1") << noise << original << 0 << 0 << false << true << false;
+    QTest::newRow("noise, original, 2:1") << noise << original << 0 << 1 << false << true << false;
+    QTest::newRow("noise, original, 32:1") << noise << original << 0 << 5 << false << false << false;
+    QTest::newRow("noise, median, 1:32") << noise << median << 0 << -5 << false << false << true;
+    QTest::newRow("noise, median, 1:1") << noise << median << 0 << 0 << false << false << false;
+    QTest::newRow("noise, min-max, 1:32") << noise << minMax << 0 << -5 << false << false << true;
+    QTest::newRow("noise, min-max, 1:2") << noise << minMax << 0 << -1 << false << false << true;
+    QTest::newRow("noise, min-max, 32:1") << noise << minMax << 0 << 5 << false << false << false;
+    QTest::newRow("noise, black") << noise << original << 2 << -2 << false << true << true;
+    QTest::newRow("noise, dotted") << noise << original << 1 << -2 << false << false << false;
+    QTest::newRow("steps, original, 1:32") << Signal::Steps << original << 0 << -5 << false << true << true;
+    QTest::newRow("steps, min-max, 1:4") << Signal::Steps << minMax << 2 << -2 << false << false << true;
+    QTest::newRow("full scale, original, 1:1") << Signal::FullScale << original << 0 << 0 << false << true << false;
+    QTest::newRow("full scale, original, 1:32") << Signal::FullScale << original << 0 << -5 << false << true << true;
+    QTest::newRow("full scale, median, 1:4") << Signal::FullScale << median << 0 << -2 << false << false << true;
+    QTest::newRow("gaps, original, 1:1") << Signal::Gaps << original << 0 << 0 << false << true << false;
+    QTest::newRow("gaps, original, 1:32") << Signal::Gaps << original << 0 << -5 << false << true << true;
+    QTest::newRow("gaps, min-max, 1:4") << Signal::Gaps << minMax << 0 << -2 << false << false << true;
+    QTest::newRow("gaps, min-max, 1:16") << Signal::Gaps << minMax << 0 << -4 << false << false << true;
+    QTest::newRow("looping, original, 1:1") << noise << original << 0 << 0 << true << true << false;
+    QTest::newRow("looping, original, 1:32") << noise << original << 0 << -5 << true << true << true;
+    QTest::newRow("looping, median, 1:4") << noise << median << 2 << -2 << true << false << true;
+    QTest::newRow("looping, gaps, min-max, 1:16") << Signal::Gaps << minMax << 0 << -4 << true << false << true;
 }
 
 // The thinned points draw what every point draws, while recording and in the still picture.
@@ -220,6 +234,7 @@ void TestDataDisplayGraphFastPainting::thinnedSameAsEveryPoint()
     QFETCH(int, enlargement);
     QFETCH(bool, looping);
     QFETCH(bool, thins);
+    QFETCH(bool, summarised);
 
     Fixture thinned(signal, display, style, enlargement, Graph::REGRESSIVE, false);
     Fixture every(signal, display, style, enlargement, Graph::REGRESSIVE, false);
@@ -232,14 +247,17 @@ void TestDataDisplayGraphFastPainting::thinnedSameAsEveryPoint()
             fixture->feedSamples(visibleSamples / 3);
         }
     }
+    const DataDisplayGraphSampleSummary& summary = thinned.graph.paintProcessor()->valueProcessor()->sampleSummary();
     auto compare = [&](const QString& what) {
         const QImage expected = every.render();
+        const qint64 queriesBefore = summary.queries();
         const QImage actual = thinned.render();
         QVERIFY2(actual == expected,
                  qPrintable(QStringLiteral("%1, first difference at %2").arg(what, firstDifference(actual, expected))));
-        const int fewer = thinned.graph.paintProcessor()->valueRing().count();
-        const int all = every.graph.paintProcessor()->valueRing().count();
+        const int fewer = thinned.graph.paintProcessor()->drawnPoints();
+        const int all = every.graph.paintProcessor()->drawnPoints();
         QVERIFY2((fewer < all) == thins, qPrintable(QStringLiteral("%1 points against %2").arg(fewer).arg(all)));
+        QCOMPARE(summary.queries() > queriesBefore, summarised);
     };
     for (int frame = 0; frame < 4; ++frame) {
         thinned.feedSamples(kFrameSamples * 7);
@@ -260,10 +278,12 @@ void TestDataDisplayGraphFastPainting::sameAsWholeFrames_data()
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("enlargement");
     QTest::addColumn<Graph::PaintMode>("mode");
-    QTest::addColumn<bool>("looping");
+    QTest::addColumn<Loop>("loop");
     QTest::addColumn<Change>("change");
     // Frames of the sequence that must have kept part of the picture before.
     QTest::addColumn<int>("keptAtLeast");
+    // Frames that must have taken most of their runs over from the frame before.
+    QTest::addColumn<int>("takenAtLeast");
 
     const Display original = DataDisplayGraphProcessor::ORIGINAL;
     const Display median = DataDisplayGraphProcessor::MEDIAN;
@@ -272,35 +292,69 @@ void TestDataDisplayGraphFastPainting::sameAsWholeFrames_data()
     const Graph::PaintMode jumping = Graph::PROGRESSIVE;
     const Signal noise = Signal::Noise;
     const Change none = Change::Nothing;
+    const Loop grows = Loop::None;
     // Where a frame can keep nothing, every one is drawn whole, which the row shows with 0.
     const int most = kFrames / 2;
-    QTest::newRow("noise, original, 1:1") << noise << original << 0 << 0 << regressive << false << none << most;
-    QTest::newRow("noise, original, 1:32") << noise << original << 0 << -5 << regressive << false << none << most;
-    QTest::newRow("noise, original, 4:1") << noise << original << 0 << 2 << regressive << false << none << most;
-    QTest::newRow("noise, original, 32:1") << noise << original << 0 << 5 << regressive << false << none << most;
-    QTest::newRow("noise, median, 1:1") << noise << median << 0 << 0 << regressive << false << none << most;
-    QTest::newRow("noise, median, 1:4") << noise << median << 0 << -2 << regressive << false << none << most;
-    QTest::newRow("noise, min-max, 1:1") << noise << minMax << 0 << 0 << regressive << false << none << most;
-    QTest::newRow("noise, min-max, 1:32") << noise << minMax << 0 << -5 << regressive << false << none << most;
-    QTest::newRow("noise, black") << noise << original << 2 << 0 << regressive << false << none << most;
-    QTest::newRow("noise, dotted") << noise << original << 1 << 0 << regressive << false << none << 0;
-    QTest::newRow("noise, jumps") << noise << original << 0 << 0 << jumping << false << none << most;
-    QTest::newRow("noise, looping") << noise << original << 0 << 0 << regressive << true << none << most;
-    QTest::newRow("noise, looping, 1:4") << noise << median << 0 << -2 << regressive << true << none << most;
-    QTest::newRow("steps, original, 1:1") << Signal::Steps << original << 0 << 0 << regressive << false << none << most;
-    QTest::newRow("steps, median, 1:4") << Signal::Steps << median << 2 << -2 << regressive << false << none << most;
-    QTest::newRow("full scale, original") << Signal::FullScale << original << 0 << 0 << regressive << false << none
+    QTest::newRow("noise, original, 1:1") << noise << original << 0 << 0 << regressive << grows << none << most << most;
+    QTest::newRow("noise, original, 1:32") << noise << original << 0 << -5 << regressive << grows << none << most
+                                           << most;
+    QTest::newRow("noise, original, 4:1") << noise << original << 0 << 2 << regressive << grows << none << most << most;
+    QTest::newRow("noise, original, 32:1") << noise << original << 0 << 5 << regressive << grows << none << most
+                                           << most;
+    QTest::newRow("noise, median, 1:1") << noise << median << 0 << 0 << regressive << grows << none << most << most;
+    QTest::newRow("noise, median, 1:4") << noise << median << 0 << -2 << regressive << grows << none << most << most;
+    QTest::newRow("noise, min-max, 1:1") << noise << minMax << 0 << 0 << regressive << grows << none << most << most;
+    QTest::newRow("noise, min-max, 1:32") << noise << minMax << 0 << -5 << regressive << grows << none << most << most;
+    QTest::newRow("noise, black") << noise << original << 2 << 0 << regressive << grows << none << most << most;
+    QTest::newRow("noise, dotted") << noise << original << 1 << 0 << regressive << grows << none << 0 << 0;
+    QTest::newRow("noise, jumps") << noise << original << 0 << 0 << jumping << grows << none << most << most;
+    QTest::newRow("steps, original, 1:1") << Signal::Steps << original << 0 << 0 << regressive << grows << none << most
                                           << most;
-    QTest::newRow("full scale, min-max") << Signal::FullScale << minMax << 0 << -2 << regressive << false << none
-                                         << most;
-    QTest::newRow("gaps, original") << Signal::Gaps << original << 0 << 0 << regressive << false << none << 0;
-    QTest::newRow("gaps, median") << Signal::Gaps << median << 0 << -2 << regressive << false << none << 0;
-    QTest::newRow("channel hidden") << noise << median << 0 << 0 << regressive << false << Change::HideChannel << most;
-    QTest::newRow("style changed") << noise << median << 0 << 0 << regressive << false << Change::BlackStyle << most;
-    QTest::newRow("background changed") << noise << median << 0 << 0 << regressive << false << Change::Background
+    QTest::newRow("steps, median, 1:4") << Signal::Steps << median << 2 << -2 << regressive << grows << none << most
                                         << most;
-    QTest::newRow("resized") << noise << median << 0 << 0 << regressive << false << Change::Size << most;
-    QTest::newRow("zoomed in y") << noise << median << 0 << 0 << regressive << false << Change::ZoomInY << most;
+    QTest::newRow("full scale, original") << Signal::FullScale << original << 0 << 0 << regressive << grows << none
+                                          << most << most;
+    QTest::newRow("full scale, min-max") << Signal::FullScale << minMax << 0 << -2 << regressive << grows << none
+                                         << most << most;
+    QTest::newRow("gaps, original") << Signal::Gaps << original << 0 << 0 << regressive << grows << none << 0 << most;
+    QTest::newRow("gaps, median") << Signal::Gaps << median << 0 << -2 << regressive << grows << none << 0 << most;
+    QTest::newRow("channel hidden") << noise << median << 0 << 0 << regressive << grows << Change::HideChannel << most
+                                    << most;
+    QTest::newRow("style changed") << noise << median << 0 << 0 << regressive << grows << Change::BlackStyle << most
+                                   << most;
+    QTest::newRow("background changed") << noise << median << 0 << 0 << regressive << grows << Change::Background
+                                        << most << most;
+    QTest::newRow("resized") << noise << median << 0 << 0 << regressive << grows << Change::Size << most << most;
+    QTest::newRow("zoomed in y") << noise << median << 0 << 0 << regressive << grows << Change::ZoomInY << most << most;
+    // A full recording loops: each block drops the oldest one, and the runs follow their samples.
+    const Loop full = Loop::Full;
+    const Loop wraps = Loop::Wrapping;
+    QTest::newRow("looping, original, 1:1") << noise << original << 0 << 0 << regressive << full << none << most
+                                            << most;
+    QTest::newRow("looping, original, 4:1") << noise << original << 0 << 2 << regressive << full << none << most
+                                            << most;
+    QTest::newRow("looping, median, 1:4") << noise << median << 0 << -2 << regressive << full << none << most << most;
+    QTest::newRow("looping, min-max, 1:32") << noise << minMax << 0 << -5 << regressive << full << none << most
+                                            << most;
+    QTest::newRow("looping, black, steps") << Signal::Steps << original << 2 << 0 << regressive << full << none
+                                           << most << most;
+    QTest::newRow("looping, full scale, min-max") << Signal::FullScale << minMax << 0 << -2 << regressive << full
+                                                  << none << most << most;
+    QTest::newRow("looping, gaps, original") << Signal::Gaps << original << 0 << 0 << regressive << full << none << 0
+                                             << most;
+    QTest::newRow("looping, gaps, median") << Signal::Gaps << median << 0 << -2 << regressive << full << none << 0
+                                           << most;
+    QTest::newRow("looping, gaps, min-max") << Signal::Gaps << minMax << 0 << 0 << regressive << full << none << 0
+                                            << most;
+    QTest::newRow("looping, channel hidden") << noise << median << 0 << 0 << regressive << full
+                                             << Change::HideChannel << most << most;
+    // A short ring wraps round its storage several times during the sequence.
+    QTest::newRow("wrapping ring, original") << noise << original << 0 << 0 << regressive << wraps << none << most
+                                             << most;
+    QTest::newRow("wrapping ring, median, 1:2") << noise << median << 0 << -1 << regressive << wraps << none << most
+                                                << most;
+    QTest::newRow("wrapping ring, gaps, min-max") << Signal::Gaps << minMax << 0 << 0 << regressive << wraps << none
+                                                  << 0 << most;
 }
 
 void TestDataDisplayGraphFastPainting::sameAsWholeFrames()
@@ -310,17 +364,25 @@ void TestDataDisplayGraphFastPainting::sameAsWholeFrames()
     QFETCH(int, style);
     QFETCH(int, enlargement);
     QFETCH(Graph::PaintMode, mode);
-    QFETCH(bool, looping);
+    QFETCH(Loop, loop);
     QFETCH(Change, change);
     QFETCH(int, keptAtLeast);
+    QFETCH(int, takenAtLeast);
 
     Fixture kept(signal, display, style, enlargement, mode, true);
     Fixture whole(signal, display, style, enlargement, mode, false);
     const int visibleSamples = int(std::ceil(kViewSeconds * 1000.0 / std::ldexp(1.0, enlargement)));
-    // A third more than the view holds, so that the graph scrolls from the first frame on.
     for (Fixture* fixture : {&kept, &whole}) {
+        if (loop == Loop::Wrapping) {
+            // Six blocks, so that the frames' blocks wrap the ring about three times.
+            fixture->feedSamples(6 * kBlockRows);
+            fixture->startLooping();
+            fixture->feedSamples(visibleSamples / 3);
+            continue;
+        }
+        // A third more than the view holds, so that the graph scrolls from the first frame on.
         fixture->feedSamples(visibleSamples * 4 / 3 + 2 * kBlockRows);
-        if (looping) {
+        if (loop == Loop::Full) {
             fixture->startLooping();
             fixture->feedSamples(visibleSamples / 3);
         }
@@ -345,11 +407,7 @@ void TestDataDisplayGraphFastPainting::sameAsWholeFrames()
                                                     .arg(firstDifference(actual, expected))));
     }
     QVERIFY2(keptFrames >= keptAtLeast, qPrintable(QStringLiteral("kept part of %1 frames").arg(keptFrames)));
-    // A looping graph's ring buffers move their rows, so nothing read is known again.
-    if (looping)
-        QCOMPARE(takenFrames, 0);
-    else
-        QVERIFY2(takenFrames >= keptAtLeast, qPrintable(QStringLiteral("took over most of %1 frames").arg(takenFrames)));
+    QVERIFY2(takenFrames >= takenAtLeast, qPrintable(QStringLiteral("took over most of %1 frames").arg(takenFrames)));
 }
 
 QTEST_MAIN(TestDataDisplayGraphFastPainting)

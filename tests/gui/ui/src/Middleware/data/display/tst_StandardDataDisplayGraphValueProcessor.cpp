@@ -286,7 +286,14 @@ void TestStandardDataDisplayGraphValueProcessor::valuePoints_data()
     QTest::newRow("original, capacity 1") << Display::ORIGINAL << 16u << 4u << 4u << 0 << 0u << 1
                                           << series(median, {0});
     QTest::newRow("window longer than a block") << Display::MEDIAN << 16u << 4u << 8u << 0 << 0u << 10
-                                                << series(median, {0});
+                                                << series(median, {0, 8});
+    // The last window ends on the newest sample and is drawn.
+    QTest::newRow("right edge, median") << Display::MEDIAN << 24u << 4u << 8u << 0 << 0u << 10
+                                        << series(median, {0, 8, 16});
+    QTest::newRow("right edge, min-max") << Display::MIN_MAX << 24u << 4u << 8u << 0 << 0u << 10
+                                         << series(median, {0}) + minMax({8, 16});
+    QTest::newRow("right edge, original") << Display::ORIGINAL << 24u << 4u << 8u << 0 << 0u << 100
+                                          << series(median, {0}) + series(Expect::Original, {0, 8, 16});
     QTest::newRow("first block within a window of the end") << Display::MEDIAN << 16u << 4u << 6u << 3 << 0u << 10
                                                             << ExpectedPoints();
     QTest::newRow("first block one window from the end") << Display::MIN_MAX << 16u << 4u << 6u << 2 << 0u << 10
