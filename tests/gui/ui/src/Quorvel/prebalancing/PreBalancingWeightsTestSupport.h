@@ -4,6 +4,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "manual_balancing/PlaneSettings.h"
 
+#include <QSettings>
 #include <QString>
 
 #include <cstdint>
@@ -35,6 +36,16 @@ inline void enterCollisionRecord(bool collision)
     record.valid = true;
     record.collision = collision ? 1 : 0;
     Quorvel::prebalancing::supplier::PreBalancingDataSupplier::setContainerState(record);
+}
+
+// Every QSettings store the code under test opens (the weights updater's among them) lives below the
+// given folder, never in the user's or the system's configuration.
+inline void redirectSettingsStore(const QString& folder)
+{
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, folder);
+        QSettings::setPath(format, QSettings::SystemScope, folder + QStringLiteral("/system"));
+    }
 }
 
 } // namespace tovren::test
