@@ -1,0 +1,43 @@
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingWeightPositionsChanger.h"
+
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingWeightsUpdater.h"
+#include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatcher.h"
+#include "gui/ui/src/Quorvel/prebalancing/moderation/PreBalancingUserActionReviser.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
+
+namespace tovren::Quorvel::prebalancing {
+
+using moderation::PreBalancingUserActionReviser;
+using Supplier = supplier::PreBalancingDataSupplier;
+
+PreBalancingWeightPositionsChanger::PreBalancingWeightPositionsChanger(PreBalancingWeightsUpdater* updater)
+    : m_pUpdater(updater)
+{
+    if (!m_pUpdater)
+        QUORVEL_WARN_FAILED_CHECK();
+}
+
+void PreBalancingWeightPositionsChanger::moveAngle(int degrees, int weight)
+{
+    if (weight != 1 && weight != 2) {
+        QUORVEL_WARN_FAILED_CHECK();
+        weight = 2;
+    }
+    const int oldAngle = Supplier::weightAngle(weight == 1, m_isPlane1);
+    const int proposed = (oldAngle + degrees) % 360;
+    int weightToStep = weight;
+    if (!PreBalancingUserActionReviser::reviseUserAction(PreBalancingUserActionReviser::PROCEED_CHANGE_ANGLE,
+                                                         m_isPlane1 ? 1 : 2, weight, proposed, oldAngle,
+                                                         &weightToStep))
+        return;
+    // Read again: the review may have moved the weight back to the collision limit, or carried it
+    // past the other one, whose entry it then is.
+    const int angle = Supplier::weightAngle(weightToStep == 1, m_isPlane1);
+    Supplier::setWeightAngle((angle + degrees) % 360, weightToStep == 1, m_isPlane1);
+    dispatcher::PreBalancingUpdateDispatcher::notifyWeightPosition();
+    if (m_pUpdater)
+        m_pUpdater->update();
+}
+
+} // namespace tovren::Quorvel::prebalancing
