@@ -11,6 +11,7 @@ using Quorvel::prebalancing::supplier::PreBalancingDataSupplier;
 
 PreBalancingFixture::PreBalancingFixture()
     : m_pDataSupplier(std::make_unique<PreBalancingDataSupplier>())
+    , m_pTextSupplier(std::make_unique<Quorvel::prebalancing::supplier::PreBalancingTextSupplier>())
     , m_pUpdateDispatcher(std::make_unique<Quorvel::prebalancing::dispatcher::PreBalancingUpdateDispatcher>())
     , m_pMenuButtonDispatcher(std::make_unique<Quorvel::prebalancing::dispatcher::PreBalancingMenuButtonDispatcher>())
 {
@@ -20,6 +21,7 @@ PreBalancingFixture::~PreBalancingFixture()
 {
     m_pMenuButtonDispatcher.reset();
     m_pUpdateDispatcher.reset();
+    m_pTextSupplier.reset();
     m_pDataSupplier.reset();
 }
 

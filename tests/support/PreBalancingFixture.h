@@ -3,6 +3,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingMenuButtonDispatcher.h"
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatcher.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingTextSupplier.h"
 
 #include <QImage>
 
@@ -36,6 +37,7 @@ public:
 
 private:
     std::unique_ptr<Quorvel::prebalancing::supplier::PreBalancingDataSupplier> m_pDataSupplier;
+    std::unique_ptr<Quorvel::prebalancing::supplier::PreBalancingTextSupplier> m_pTextSupplier;
     std::unique_ptr<Quorvel::prebalancing::dispatcher::PreBalancingUpdateDispatcher> m_pUpdateDispatcher;
     std::unique_ptr<Quorvel::prebalancing::dispatcher::PreBalancingMenuButtonDispatcher> m_pMenuButtonDispatcher;
 };

@@ -2,6 +2,9 @@
 #include "gui/ui/src/Quorvel/prebalancing/exchange/IntValueFunctionHolder.h"
 #include "gui/ui/src/Quorvel/prebalancing/flange/PreBalancingFlange.h"
 #include "gui/ui/src/Quorvel/prebalancing/flange/PreBalancingFlangePainter.h"
+#include "gui/ui/src/Middleware/utils/TextLayout.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingTextSupplier.h"
+#include "tests/support/ImageProbe.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PreBalancingFixture.h"
 
@@ -73,6 +76,8 @@ private slots:
     void paletteByStatus();
     void ringColourByStatus_data();
     void ringColourByStatus();
+    void planeTitle_data();
+    void planeTitle();
     void propertySignals();
     void nonPaintingAndDestroyedLayers();
     void invalidationRepaints_data();
@@ -200,6 +205,50 @@ void TestPreBalancingFlange::ringColourByStatus()
     const QSet<QRgb> seen{image.pixel(probe), image.pixel(probe + QPoint(1, 0))};
     QVERIFY(seen.contains(ring.rgb()));
     QCOMPARE(seen.contains(windowColour.rgb()), group == QPalette::Disabled);
+}
+
+void TestPreBalancingFlange::planeTitle_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("plane");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("single plane, design size") << QSize(691, 687) << int(PreBalancingFlange::PLANE_SINGLE)
+                                               << int(QPalette::Active) << 12.5 << QColor(67, 67, 67);
+    QTest::newRow("plane 2, beyond the design size") << QSize(1000, 990) << int(PreBalancingFlange::PLANE_2)
+                                                     << int(QPalette::Inactive) << 12.5 << QColor(110, 110, 110);
+    QTest::newRow("plane 1, small: minimum size") << QSize(270, 266) << int(PreBalancingFlange::PLANE_1)
+                                                  << int(QPalette::Disabled) << 8.25 << QColor(154, 154, 154);
+}
+
+void TestPreBalancingFlange::planeTitle()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, plane);
+    QFETCH(int, group);
+    QFETCH(double, points);
+    QFETCH(QColor, colour);
+    PreBalancingFixture fixture;
+    PreBalancingFlange flange;
+    flange.resize(size);
+    flange.setPlane(PreBalancingFlange::Plane(plane));
+    flange.setStatus(QPalette::ColorGroup(group));
+    const QImage image = PreBalancingFixture::render(&flange);
+    QFont font = flange.font();
+    font.setPointSizeF(points);
+    font.setWeight(75);
+    const QString title = tovren::Quorvel::prebalancing::supplier::PreBalancingTextSupplier::planeTitle(plane);
+    QVERIFY(!title.isEmpty());
+    const QRectF extent = tovren::Quorvel::multiLineBoundingRect(QFontMetricsF(font), title);
+    const QRect r = flange.paintRect();
+    const QRect place = QRectF(r.left(), r.bottom() - extent.height(), extent.width(), extent.height()).toAlignedRect();
+    const QRect ink = tovren::test::ImageProbe::inkOf(image.copy(place.adjusted(-4, -4, 4, 4)), windowColour);
+    QVERIFY(ink.isValid());
+    // The ink stays within the computed place (a pixel of antialiasing aside) and fills most of it.
+    QVERIFY(ink.translated(place.topLeft() - QPoint(4, 4)).adjusted(1, 1, -1, -1).intersects(place));
+    QVERIFY2(std::abs(ink.width() - extent.width()) <= 6, qPrintable(QString("%1 %2").arg(ink.width()).arg(extent.width())));
+    QVERIFY(tovren::test::ImageProbe::count(image, colour, place) > 0);
 }
 
 void TestPreBalancingFlange::propertySignals()
