@@ -4,6 +4,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "manual_balancing/ManualBalancingState.h"
 
+#include <QPainter>
 #include <QtMath>
 
 #include <algorithm>
@@ -109,6 +110,18 @@ QPointF PreBalancingFlangeGeometry::labelCentre(const QRectF& outer, double scal
 {
     const double radius = outer.height() / 2.0 - scaled(PreBalancingStaticData::flangeRadius() * 1.5, scale);
     return onCircle(outer.center(), radius, holeAngle(index, count, countingFlag));
+}
+
+QPainterPath PreBalancingFlangeGeometry::drawHole(QPainter* painter, const QRectF& circle, int hole, const QBrush& fill,
+                                                  const QPen& outline, const QPen& number)
+{
+    QPainterPath path;
+    path.addEllipse(circle);
+    painter->fillPath(path, fill);
+    painter->strokePath(path, outline);
+    painter->setPen(number);
+    painter->drawText(circle, Qt::AlignHCenter | Qt::AlignVCenter, QString::number(hole + 1));
+    return path;
 }
 
 bool PreBalancingFlangeGeometry::nearlyEqual(double a, double b)

@@ -4,10 +4,13 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QPainterPath>
 #include <QPen>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+
+class QPainter;
 
 namespace tovren::Quorvel::prebalancing::flange {
 
@@ -56,6 +59,11 @@ public:
     static QRectF holeRect(const QRectF& outer, double scale, int index, int count, int countingFlag);
     // Where the label of a screw in hole index stands: inside the ring's hole, on the hole's ray.
     static QPointF labelCentre(const QRectF& outer, double scale, int index, int count, int countingFlag);
+
+    // A screw hole: the circle filled and outlined, its number (1-based) centred in the number pen.
+    // Returns the circle's path for a selection ring.
+    static QPainterPath drawHole(QPainter* painter, const QRectF& circle, int hole, const QBrush& fill,
+                                 const QPen& outline, const QPen& number);
 
     // Equal within a relative 1e-12: |a - b| * 1e12 <= min(|a|, |b|).
     static bool nearlyEqual(double a, double b);
