@@ -151,6 +151,7 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
     addBalancingTests();
     addAEGraph();
     addAESetup();
+    addPreBalancingGallery();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }
 

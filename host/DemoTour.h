@@ -94,6 +94,8 @@ private:
     void addAEGraph();
     // The AE setup page opened from the AE graph on page 14.
     void addAESetup();
+    // Page 15: the pre-balancing flanges with their painters on the simulated KTR410's live values.
+    void addPreBalancingGallery();
 
     void next();
     void add(int delayMs, std::function<bool()> action);
