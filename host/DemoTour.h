@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/application/Device.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -103,6 +105,9 @@ private:
     // The whole screen where the window lies: pop-up menus are windows of their own.
     bool shootScreen(const QString& name);
     bool pressKey(int key);
+
+    // The device of that id as the page's controller knows it; null when there is none.
+    tovren::Application::DevicePtr device(quint64 deviceId) const;
 
     // Edit mode, as the operator's mouse does it.
     Quorvel::OXMAWidget* page() const;

@@ -1,11 +1,7 @@
 #include "host/DemoTour.h"
 
-#include "core/GuiController.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "host/DemoPreBalancingGallery.h"
-#include "platform/application/Device.h"
-#include "platform/application/DeviceInterface.h"
-#include "platform/application/DeviceManager.h"
 #include "platform/sim/SimDeviceManager.h"
 
 #include <memory>
@@ -21,13 +17,8 @@ void DemoTour::addPreBalancingGallery()
     auto previousPage = std::make_shared<int>(0);
     add(300, [this, previousPage] {
         Quorvel::OXMAWidget* current = page();
-        Quorvel::GuiController* controller = current ? current->guiController() : nullptr;
-        tovren::Application::DeviceInterface* devices = controller ? controller->deviceInterface() : nullptr;
-        tovren::Application::DeviceManager* manager = devices ? devices->deviceManager() : nullptr;
-        const tovren::Application::DevicePtr device
-            = manager ? manager->device(tovren::Application::sim::SimDeviceManager::LiveKtr410Id)
-                      : tovren::Application::DevicePtr();
-        if (!device || !device->balancing())
+        const tovren::Application::DevicePtr device = this->device(tovren::Application::sim::SimDeviceManager::LiveKtr410Id);
+        if (!current || !device || !device->balancing())
             return false;
         *previousPage = current->getPageNumber();
         current->switchPage(15);
