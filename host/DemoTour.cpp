@@ -15,6 +15,8 @@
 #include "gui/ui/src/Quorvel/WidgetPositionDialog.h"
 #include "gui/ui/src/Quorvel/access/RaiseAccessLevelDialog.h"
 #include "gui/ui/src/Quorvel/settings/PageNameDialog.h"
+#include "platform/application/DeviceInterface.h"
+#include "platform/application/DeviceManager.h"
 #include "platform/application/Plane.h"
 #include "platform/application/RightsManager.h"
 #include "platform/sim/SimDeviceManager.h"
@@ -151,6 +153,7 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
     addBalancingTests();
     addAEGraph();
     addAESetup();
+    addPreBalancingGallery();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }
 
@@ -451,6 +454,15 @@ void DemoTour::next()
     }
     if (m_next == m_steps.size())
         QCoreApplication::exit(0);
+}
+
+tovren::Application::DevicePtr DemoTour::device(quint64 deviceId) const
+{
+    Quorvel::OXMAWidget* current = page();
+    Quorvel::GuiController* controller = current ? current->guiController() : nullptr;
+    tovren::Application::DeviceInterface* devices = controller ? controller->deviceInterface() : nullptr;
+    tovren::Application::DeviceManager* manager = devices ? devices->deviceManager() : nullptr;
+    return manager ? manager->device(deviceId) : tovren::Application::DevicePtr();
 }
 
 bool DemoTour::shoot(const QString& name)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/application/Device.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -94,6 +96,8 @@ private:
     void addAEGraph();
     // The AE setup page opened from the AE graph on page 14.
     void addAESetup();
+    // Page 15: the pre-balancing flanges with their painters on the simulated KTR410's live values.
+    void addPreBalancingGallery();
 
     void next();
     void add(int delayMs, std::function<bool()> action);
@@ -101,6 +105,9 @@ private:
     // The whole screen where the window lies: pop-up menus are windows of their own.
     bool shootScreen(const QString& name);
     bool pressKey(int key);
+
+    // The device of that id as the page's controller knows it; null when there is none.
+    tovren::Application::DevicePtr device(quint64 deviceId) const;
 
     // Edit mode, as the operator's mouse does it.
     Quorvel::OXMAWidget* page() const;

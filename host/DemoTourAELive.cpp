@@ -1,10 +1,7 @@
 #include "host/DemoTour.h"
 
-#include "core/GuiController.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "host/DemoAEPanel.h"
-#include "platform/application/DeviceInterface.h"
-#include "platform/application/DeviceManager.h"
 #include "platform/sim/SimDeviceManager.h"
 
 namespace tovren::Oxma {
@@ -16,13 +13,8 @@ void DemoTour::addAELive()
     auto previousPage = std::make_shared<int>(0);
     add(300, [this, previousPage] {
         Quorvel::OXMAWidget* current = page();
-        Quorvel::GuiController* controller = current ? current->guiController() : nullptr;
-        tovren::Application::DeviceInterface* devices = controller ? controller->deviceInterface() : nullptr;
-        tovren::Application::DeviceManager* manager = devices ? devices->deviceManager() : nullptr;
-        const tovren::Application::DevicePtr device
-            = manager ? manager->device(tovren::Application::sim::SimDeviceManager::LiveKtr520Id)
-                      : tovren::Application::DevicePtr();
-        if (!device || !device->dataMonitoring())
+        const tovren::Application::DevicePtr device = this->device(tovren::Application::sim::SimDeviceManager::LiveKtr520Id);
+        if (!current || !device || !device->dataMonitoring())
             return false;
         *previousPage = current->getPageNumber();
         current->switchPage(6);
