@@ -161,8 +161,11 @@ void StandardDataDisplayGraphValueProcessor::buildGapRuns(DataDisplayGraphColumn
         return;
     walk(m_pPaintProcessor->gapRing(), Walk::Gaps, windowsOf(m_valueDisplay), 0, &runs);
     runs.finish();
+    // A run that holds points of the last, shortened window is read again in every frame: its
+    // points change as samples arrive. Original values are the samples themselves and stay.
+    const bool changing = m_partialFrom >= 0 && m_valueDisplay != ORIGINAL;
     for (DataDisplayGraphColumnRuns::Run& run : runs.runs())
-        run.key = valuePointKey(run.first);
+        run.key = changing && run.first + run.count > m_partialFrom ? -1 : valuePointKey(run.first);
 }
 
 void StandardDataDisplayGraphValueProcessor::walk(DataDisplayGraphPointRing& ring, Walk what, Windows windows,
@@ -189,7 +192,10 @@ void StandardDataDisplayGraphValueProcessor::walk(DataDisplayGraphPointRing& rin
     const double position = timeAt(block) - origin;
     DataDisplayGraphColumnReducer reducer(ring);
     const bool reducing = what == Walk::Values && m_reducingToColumns;
+    int putCount = 0;
+    m_partialFrom = -1;
     auto put = [&](const QPointF& point) {
+        ++putCount;
         if (runs)
             runs->add(point);
         else if (reducing)
@@ -215,39 +221,55 @@ void StandardDataDisplayGraphValueProcessor::walk(DataDisplayGraphPointRing& rin
         data.setSampleOffset(quint32(offset));
         return true;
     };
+    // After the whole windows, the samples that remain (fewer than a window) make a last window
+    // of their own, reduced over the samples it has, so that the curve reaches the newest sample.
+    // The data processor's window is shortened for it alone.
+    auto lastWindow = [&](auto draw) {
+        if (count >= capacity || qint64(offset) >= remaining)
+            return;
+        m_partialFrom = putCount;
+        data.setSampleOffset(quint32(offset));
+        data.setSamplesPerPoint(quint32(remaining - qint64(offset)));
+        draw();
+        data.setSamplesPerPoint(window);
+    };
     switch (windows) {
     case Windows::Median:
         while (count < capacity && nextWindow()) {
             put(medianAt(position));
             ++count;
         }
+        lastWindow([&] { put(medianAt(position)); });
         break;
     case Windows::MinMax: {
         const double half = window * 0.5;
-        while (count < capacity && nextWindow()) {
+        auto pair = [&] {
             put(what == Walk::Gaps ? data.gapPoint(position - half, block)
-                                           : data.minimumPoint(position - half, block, channel));
-            put(what == Walk::Gaps ? data.gapPoint(position, block)
-                                           : data.maximumPoint(position, block, channel));
+                                   : data.minimumPoint(position - half, block, channel));
+            put(what == Walk::Gaps ? data.gapPoint(position, block) : data.maximumPoint(position, block, channel));
+        };
+        while (count < capacity && nextWindow()) {
+            pair();
             count += 2;
         }
+        lastWindow(pair);
         break;
     }
     case Windows::Original: {
         QVector<QPointF>& scratch = what == Walk::Gaps ? m_markerScratch : m_valueScratch;
-        scratch.resize(int(window));
-        while (count < capacity && qint64(offset) < remaining && fits(offset)) {
-            data.setSampleOffset(quint32(offset));
-            count += window + 1;
-            offset += window;
+        auto samples = [&] {
+            const quint32 length = data.samplesPerPoint();
             if (runs) {
                 data.originalGapRuns(position, block, *runs);
-                continue;
+                putCount += int(length);
+                return;
             }
+            scratch.resize(int(length));
             if (what == Walk::Gaps)
                 data.originalGapPoints(position, block, scratch);
             else
                 data.originalPoints(position, block, channel, scratch);
+            putCount += int(length);
             // The sink is chosen once a window: this loop runs for every sample drawn.
             const QPointF* points = scratch.constData();
             const QPointF* end = points + scratch.size();
@@ -255,12 +277,29 @@ void StandardDataDisplayGraphValueProcessor::walk(DataDisplayGraphPointRing& rin
                 std::for_each(points, end, [&](const QPointF& point) { reducer.add(point); });
             else
                 std::for_each(points, end, [&](const QPointF& point) { ring.append(point); });
+        };
+        while (count < capacity && qint64(offset) < remaining && fits(offset)) {
+            data.setSampleOffset(quint32(offset));
+            count += window + 1;
+            offset += window;
+            samples();
         }
+        lastWindow(samples);
         break;
     }
     case Windows::Nothing:
         break;
     }
+}
+
+quint32 StandardDataDisplayGraphValueProcessor::windowLength(qint64 window) const
+{
+    const quint32 length = std::max<quint32>(m_pDataProcessor->samplesPerPoint(), 1u);
+    if (!m_pSampleBuffer || m_firstBlock < 0)
+        return length;
+    const qint64 left = qint64(m_pSampleBuffer->rowCount()) - qint64(blockSize()) * m_firstBlock - m_startOffset
+                        - window * qint64(length);
+    return quint32(std::clamp<qint64>(left, 1, length));
 }
 
 qint64 StandardDataDisplayGraphValueProcessor::valuePointKey(int index) const
@@ -295,7 +334,14 @@ void StandardDataDisplayGraphValueProcessor::valuePointsAt(qint32 channel, int f
     const quint32 window = data.samplesPerPoint();
     const quint32 block = quint32(m_firstBlock);
     const double position = timeAt(block) - alignedStartTime();
-    auto windowAt = [&](qint64 w) { data.setSampleOffset(quint32(m_startOffset + w * window)); };
+    // The last window may hold fewer samples than the others, as the walk draws it.
+    auto windowAt = [&](qint64 w) {
+        data.setSamplesPerPoint(window);
+        const quint32 length = windowLength(w);
+        data.setSampleOffset(quint32(m_startOffset + w * window));
+        data.setSamplesPerPoint(length);
+        return length;
+    };
     for (int n = 0; n < count;) {
         const int index = first + n;
         if (index == 0 || m_valueDisplay == MEDIAN) {
@@ -308,14 +354,17 @@ void StandardDataDisplayGraphValueProcessor::valuePointsAt(qint32 channel, int f
         } else {
             const int w = (index - 1) / int(window);
             const int k = (index - 1) % int(window);
-            windowAt(w);
-            m_valueScratch.resize(int(window));
+            const int length = int(windowAt(w));
+            if (k >= length)
+                break;
+            m_valueScratch.resize(length);
             data.originalPoints(position, block, quint32(channel), m_valueScratch);
-            const int taken = std::min(int(window) - k, count - n);
+            const int taken = std::min(length - k, count - n);
             std::copy(m_valueScratch.constBegin() + k, m_valueScratch.constBegin() + k + taken, points.begin() + n);
             n += taken;
         }
     }
+    data.setSamplesPerPoint(window);
 }
 
 bool StandardDataDisplayGraphValueProcessor::valuePointsMeetGap(qint32 channel, int first, int count) const
@@ -342,7 +391,9 @@ bool StandardDataDisplayGraphValueProcessor::valuePointsMeetGap(qint32 channel, 
     bool meets = false;
     for (qint64 w = firstWindow; w <= lastWindow && !meets; ++w) {
         data.setSampleOffset(quint32(m_startOffset + w * window));
+        data.setSamplesPerPoint(windowLength(w));
         meets = data.windowHasGap(quint32(m_firstBlock), quint32(channel));
+        data.setSamplesPerPoint(window);
     }
     data.setSampleOffset(offset);
     return meets;

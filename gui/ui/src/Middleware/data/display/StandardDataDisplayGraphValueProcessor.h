@@ -96,6 +96,9 @@ private:
     // The recording's sample in the sample buffer's first row.
     quint64 firstSample() const;
 
+    // How many samples the walk's window of that number holds: the last may hold fewer.
+    quint32 windowLength(qint64 window) const;
+
     StandardDataDisplayGraphPaintProcessor* m_pPaintProcessor = nullptr;
     DataDisplayGraphAbstractDataProcessor* m_pDataProcessor = nullptr;
     ValueDisplay m_valueDisplay = ORIGINAL;
@@ -105,6 +108,8 @@ private:
     double m_alignmentPeriod = 25.0;
     double m_samplePeriod = 1.0;
     bool m_reducingToColumns = false;
+    // The index of the last walk's first point from a shortened last window; -1 without one.
+    int m_partialFrom = -1;
     QVector<QPointF> m_valueScratch;
     QVector<QPointF> m_markerScratch;
     DataDisplayGraphSampleSummary m_summary;

@@ -28,6 +28,7 @@ struct Expected
 {
     Expect kind;
     quint32 offset;
+    quint32 samples = 0; // a shortened window of that many samples; 0 for a whole one
 };
 using ExpectedPoints = QVector<Expected>;
 
@@ -66,8 +67,11 @@ struct Graph
         const double half = data.samplesPerPoint() * 0.5;
         QVector<QPointF> points;
         QVector<QPointF> window(int(data.samplesPerPoint()));
+        const quint32 whole = data.samplesPerPoint();
         for (const Expected& e : list) {
             data.setSampleOffset(e.offset);
+            data.setSamplesPerPoint(e.samples ? e.samples : whole);
+            window.resize(int(data.samplesPerPoint()));
             switch (e.kind) {
             case Expect::Median: points << data.medianPoint(position, block, 0); break;
             case Expect::Minimum: points << data.minimumPoint(position - half, block, 0); break;
@@ -84,6 +88,7 @@ struct Graph
                 break;
             }
         }
+        data.setSamplesPerPoint(whole);
         return points;
     }
 
@@ -115,6 +120,14 @@ ExpectedPoints minMax(std::initializer_list<quint32> offsets, Expect low = Expec
     for (quint32 offset : offsets)
         list << Expected{low, offset} << Expected{high, offset};
     return list;
+}
+
+// The points of a last window that holds only the given number of samples.
+ExpectedPoints shortened(Expect kind, quint32 offset, quint32 samples)
+{
+    if (kind == Expect::Minimum)
+        return {Expected{Expect::Minimum, offset, samples}, Expected{Expect::Maximum, offset, samples}};
+    return {Expected{kind, offset, samples}};
 }
 
 // How the blocks of a recording arrived.
@@ -269,10 +282,11 @@ void TestStandardDataDisplayGraphValueProcessor::valuePoints_data()
     QTest::newRow("capacity 0") << Display::MEDIAN << 16u << 4u << 4u << 0 << 0u << 0 << ExpectedPoints();
     QTest::newRow("median from a later block") << Display::MEDIAN << 16u << 4u << 4u << 2 << 0u << 10
                                                << series(median, {0, 4});
-    QTest::newRow("block not a multiple of the window") << Display::MEDIAN << 16u << 4u << 3u << 0 << 0u << 10
-                                                        << series(median, {0, 3, 6, 9, 12});
+    QTest::newRow("block not a multiple of the window")
+        << Display::MEDIAN << 16u << 4u << 3u << 0 << 0u << 10
+        << series(median, {0, 3, 6, 9, 12}) + shortened(median, 15, 1);
     QTest::newRow("start offset") << Display::MEDIAN << 16u << 4u << 4u << 0 << 2u << 10
-                                  << series(median, {2, 6, 10});
+                                  << series(median, {2, 6, 10}) + shortened(median, 14, 2);
     QTest::newRow("min-max pairs") << Display::MIN_MAX << 16u << 4u << 4u << 0 << 0u << 10
                                    << series(median, {0}) + minMax({4, 8, 12});
     QTest::newRow("min-max, capacity 5") << Display::MIN_MAX << 16u << 4u << 4u << 0 << 0u << 5
@@ -294,10 +308,22 @@ void TestStandardDataDisplayGraphValueProcessor::valuePoints_data()
                                          << series(median, {0}) + minMax({8, 16});
     QTest::newRow("right edge, original") << Display::ORIGINAL << 24u << 4u << 8u << 0 << 0u << 100
                                           << series(median, {0}) + series(Expect::Original, {0, 8, 16});
+    // Fewer samples than a window after the last whole one: they are reduced over what there is.
+    QTest::newRow("right edge, short window, median") << Display::MEDIAN << 22u << 4u << 8u << 0 << 0u << 10
+                                                      << series(median, {0, 8}) + shortened(median, 16, 6);
+    QTest::newRow("right edge, short window, min-max")
+        << Display::MIN_MAX << 22u << 4u << 8u << 0 << 0u << 10
+        << series(median, {0}) + minMax({8}) + shortened(Expect::Minimum, 16, 6);
+    QTest::newRow("right edge, short window, original")
+        << Display::ORIGINAL << 22u << 4u << 8u << 0 << 0u << 100
+        << series(median, {0}) + series(Expect::Original, {0, 8}) + shortened(Expect::Original, 16, 6);
+    QTest::newRow("right edge, one sample left, min-max")
+        << Display::MIN_MAX << 17u << 4u << 8u << 0 << 0u << 10
+        << series(median, {0}) + minMax({8}) + shortened(Expect::Minimum, 16, 1);
     QTest::newRow("first block within a window of the end") << Display::MEDIAN << 16u << 4u << 6u << 3 << 0u << 10
                                                             << ExpectedPoints();
     QTest::newRow("first block one window from the end") << Display::MIN_MAX << 16u << 4u << 6u << 2 << 0u << 10
-                                                         << series(median, {0});
+                                                         << series(median, {0}) + shortened(Expect::Minimum, 6, 2);
     QTest::newRow("original near the end") << Display::ORIGINAL << 16u << 4u << 6u << 3 << 0u << 100
                                            << ExpectedPoints();
     QTest::newRow("window longer than the buffer") << Display::MEDIAN << 16u << 4u << 32u << 0 << 0u << 10
