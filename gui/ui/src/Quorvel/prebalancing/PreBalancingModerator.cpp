@@ -1,0 +1,48 @@
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingModerator.h"
+
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
+
+namespace tovren::Quorvel::prebalancing {
+
+// The declaration is complete; the work of each slot follows with the page's step handling.
+
+PreBalancingModerator::PreBalancingModerator(PreBalancingWeightsUpdater* updater,
+                                             PreBalancingContainer* container)
+    : QObject(container)
+    , m_pContainer(container)
+    , m_pWeightsUpdater(updater)
+{
+    setObjectName(QStringLiteral("moderator"));
+}
+
+PreBalancingModerator::~PreBalancingModerator() = default;
+
+const char* PreBalancingModerator::menuButtonClickSlot()
+{
+    return "1menuButtonClick(tovren::Quorvel::menu::CMenuActions::MenuAction)";
+}
+
+const char* PreBalancingModerator::seizeTabWidgetCurrentChangeSlot()
+{
+    return "1seizeTabWidgetCurrentChange(int,int,bool&)";
+}
+
+void PreBalancingModerator::refreshScreen() {}
+void PreBalancingModerator::enterContainerState(const FSMState2&) { ++m_enteredStateCount; }
+void PreBalancingModerator::updateMenuButtonEnables() {}
+void PreBalancingModerator::exitMenuHandling(bool) {}
+void PreBalancingModerator::seizeTabWidgetCurrentChange(int, int nextIndex, bool& handled)
+{
+    emit tabWidgetCurrentChangeSeized(nextIndex, handled);
+}
+void PreBalancingModerator::menuButtonClick(menu::CMenuActions::MenuAction) {}
+void PreBalancingModerator::menuButtonPress(bool, menu::CMenuActions::MenuAction) {}
+void PreBalancingModerator::onStateChangeTriggered(menu::CMenuActions::MenuAction, bool&) {}
+void PreBalancingModerator::onTranslationChanged() {}
+void PreBalancingModerator::actionEnterPreBalancing(bool connected) { emit preBalancingEntry(connected); }
+void PreBalancingModerator::actionLeavePreBalancing() {}
+void PreBalancingModerator::onEnterCollisionState() {}
+void PreBalancingModerator::onLeaveCollisionState() {}
+void PreBalancingModerator::changeMenuButtonDispatchee(general::GeneralMenuButtonDispatchReceiverInterface*) {}
+
+} // namespace tovren::Quorvel::prebalancing
