@@ -1,6 +1,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingModerator.h"
 
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 
 namespace tovren::Quorvel::prebalancing {
 
@@ -28,7 +29,13 @@ const char* PreBalancingModerator::seizeTabWidgetCurrentChangeSlot()
 }
 
 void PreBalancingModerator::refreshScreen() {}
-void PreBalancingModerator::enterContainerState(const FSMState2&) { ++m_enteredStateCount; }
+void PreBalancingModerator::enterContainerState(const FSMState2& newState)
+{
+    ++m_enteredStateCount;
+    // The empty record first, so that the supplier's previous record is the step that was left.
+    supplier::PreBalancingDataSupplier::setContainerState(FSMState2{});
+    supplier::PreBalancingDataSupplier::setContainerState(newState);
+}
 void PreBalancingModerator::updateMenuButtonEnables() {}
 void PreBalancingModerator::exitMenuHandling(bool) {}
 void PreBalancingModerator::seizeTabWidgetCurrentChange(int, int nextIndex, bool& handled)
