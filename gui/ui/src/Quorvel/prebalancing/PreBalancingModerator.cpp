@@ -1,7 +1,16 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingModerator.h"
 
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingStepOfSteps.h"
+#include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingMenuButtonDispatcher.h"
+#include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatcher.h"
+#include "gui/ui/src/Quorvel/prebalancing/moderation/PreBalancingUserActionReviser.h"
+#include "gui/ui/src/Quorvel/prebalancing/provider/PreBalancingButtonSequenceProvider.h"
+#include "gui/ui/src/Quorvel/prebalancing/provider/PreBalancingMonitorProvider.h"
+#include "gui/ui/src/Quorvel/prebalancing/provider/PreBalancingScreenHandlerProvider.h"
+#include "gui/ui/src/Quorvel/prebalancing/provider/PreBalancingWorkFrameProvider.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingTextSupplier.h"
 
 namespace tovren::Quorvel::prebalancing {
 
@@ -14,6 +23,16 @@ PreBalancingModerator::PreBalancingModerator(PreBalancingWeightsUpdater* updater
     , m_pWeightsUpdater(updater)
 {
     setObjectName(QStringLiteral("moderator"));
+    m_pButtonSequenceProvider = new provider::PreBalancingButtonSequenceProvider(this);
+    m_pMonitorProvider = new provider::PreBalancingMonitorProvider(this);
+    m_pScreenHandlerProvider = new provider::PreBalancingScreenHandlerProvider(this);
+    m_pWorkFrameProvider = new provider::PreBalancingWorkFrameProvider(updater, this);
+    m_pTextSupplier = new supplier::PreBalancingTextSupplier(this);
+    m_pDataSupplier = new supplier::PreBalancingDataSupplier(this);
+    m_pUpdateDispatcher = new dispatcher::PreBalancingUpdateDispatcher(this);
+    m_pMenuButtonDispatcher = new dispatcher::PreBalancingMenuButtonDispatcher(this);
+    m_pUserActionReviser = new moderation::PreBalancingUserActionReviser(this);
+    m_pStepOfSteps = new PreBalancingStepOfSteps(this);
 }
 
 PreBalancingModerator::~PreBalancingModerator() = default;
