@@ -4,6 +4,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingFlangeElement.h"
 
 #include <QPalette>
+#include <QPointer>
 #include <QVector>
 
 namespace manual_balancing {
@@ -56,7 +57,7 @@ public:
     void setLayout(Layout layout);
     Decoration decoration() const { return m_decoration; }
     void setDecoration(Decoration decoration);
-    element::PreBalancingFlangeElement* flange() const { return m_pFlange; }
+    element::PreBalancingFlangeElement* flange() const { return m_pFlange.data(); }
     void setFlange(element::PreBalancingFlangeElement* flange);
 
     // The tables the concrete decorators are made of: the roles of the painters, and per decoration
@@ -146,7 +147,9 @@ private:
     FlangeType m_flangeType = NO_FLANGE_TYPE;
     Layout m_layout = NO_LAYOUT;
     Decoration m_decoration = NO_DECORATION;
-    element::PreBalancingFlangeElement* m_pFlange = nullptr;
+    // Guarded: the frame that owns the flange may die while the step still lasts (the page closes),
+    // and status changes must not reach a dead flange.
+    QPointer<element::PreBalancingFlangeElement> m_pFlange;
     flange::PreBalancingFlangePainter* m_pCenterPainter = nullptr;
     flange::PreBalancingFlangePainter* m_pSpinPainter = nullptr;
     flange::PreBalancingFlangePainter* m_pUnbalancePainter = nullptr;
