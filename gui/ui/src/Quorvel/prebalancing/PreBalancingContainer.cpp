@@ -67,10 +67,10 @@ void PreBalancingContainer::onButtonMenuReleased(int index, menu::CMenuActions::
     // Left from the event loop: the key's click is still to come, and it must not reach the key
     // that the next owner of the bar puts in its place.
     if (index == kBackButton && action == eMenuBack)
-        QMetaObject::invokeMethod(this, &PreBalancingContainer::leavePreBalancing, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &PreBalancingContainer::exitPreBalancing, Qt::QueuedConnection);
 }
 
-void PreBalancingContainer::leavePreBalancing()
+void PreBalancingContainer::exitPreBalancing()
 {
     emit preBalancingLeft(this);
     if (OXMAWidget* page = GuiController::oxmaWidgetFromObject(this))

@@ -39,7 +39,7 @@ signals:
 
 public slots:
     // Takes the container off its page; its release then reaches temporaryPageWidgetReleased().
-    void leavePreBalancing();
+    void exitPreBalancing();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -97,6 +97,16 @@ void PreBalancingFlange::clearPainters()
     m_painters.clear();
 }
 
+QList<PreBalancingFlangePaintDelegate*> PreBalancingFlange::painters() const
+{
+    QList<PreBalancingFlangePaintDelegate*> alive;
+    for (const QPointer<PreBalancingFlangePaintDelegate>& painter : m_painters) {
+        if (painter)
+            alive.append(painter.data());
+    }
+    return alive;
+}
+
 QRect PreBalancingFlange::paintRect() const
 {
     int left = 8;

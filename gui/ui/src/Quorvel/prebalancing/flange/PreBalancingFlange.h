@@ -43,6 +43,8 @@ public:
     void addPainter(PreBalancingFlangePaintDelegate* painter);
     // The base painter stays.
     void clearPainters();
+    // The added painters still alive, in paint order (the last one is drawn on top).
+    QList<PreBalancingFlangePaintDelegate*> painters() const;
 
     // The square the flange is drawn in.
     virtual QRect paintRect() const;

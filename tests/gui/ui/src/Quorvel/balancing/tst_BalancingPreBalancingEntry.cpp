@@ -75,7 +75,7 @@ void TestBalancingPreBalancingEntry::opensWithTheDeviceAndRebuildsOnRelease()
     page.holdState(1);
     QVERIFY(menuBar.button(0)->longText().isEmpty());
     QCOMPARE(menuBar.button(7)->longText(), QStringLiteral("Back"));
-    container->leavePreBalancing();
+    container->exitPreBalancing();
     QCoreApplication::processEvents();
     QCOMPARE(menuBar.button(0)->longText(), QStringLiteral("Stop Balancing"));
     QCOMPARE(menuBar.buttonMenuAction(0), tovren::Quorvel::menu::CMenuActions::eMenuBalancing_AbortAutoBalancing);
