@@ -34,11 +34,13 @@ public:
     // Clears the sequence's keys on the bar it holds.
     virtual void resetButtons();
 
+    // The bar the sequence holds while it is active; null when released.
+    menu::IButtonBar* bar() const { return m_pBar; }
+
 public slots:
     void deactivateSequence();
 
 protected:
-    menu::IButtonBar* bar() const { return m_pBar; }
     QObject* moderator() const { return m_pModerator; }
 
 private:

@@ -9,6 +9,9 @@
 namespace tovren::Quorvel::general {
 class GeneralMenuButtonDispatchReceiverInterface;
 }
+namespace tovren::Quorvel::menu {
+class IButtonBar;
+}
 
 namespace tovren::Quorvel::prebalancing {
 class PreBalancingContainer;
@@ -95,6 +98,20 @@ private slots:
     void changeMenuButtonDispatchee(tovren::Quorvel::general::GeneralMenuButtonDispatchReceiverInterface* receiver);
 
 private:
+    menu::IButtonBar* containerBar() const;
+    // Turns off the press repetition of the keys that repeat in some steps.
+    void stopButtonRepetition();
+    // Takes the soft-key receivers and the screen away from the step being left.
+    void releaseMenuReceivers();
+    // Stores the record as the current step and prepares the step's data.
+    void storeRecord(const FSMState2& record);
+    // The current step's record with these flags.
+    static FSMState2 currentRecordWith(bool collision, bool error);
+    // Activates monitor, handler and screen of the current step; false when the step has none.
+    bool activateStep();
+    // Shows the current step again with the collision flag set or cleared, keeping its soft keys.
+    void reenterForCollision(bool collision);
+
     PreBalancingContainer* m_pContainer = nullptr;
     PreBalancingWeightsUpdater* m_pWeightsUpdater = nullptr;
     provider::PreBalancingButtonSequenceProvider* m_pButtonSequenceProvider = nullptr;
@@ -114,6 +131,8 @@ private:
     int m_enteredStateCount = 0;
     int m_lastMonitorKind = 0;
     QList<PreBalancingProvider*> m_providers;
+    // Set while a collision re-entry keeps the active sequence through the receivers' change.
+    bool m_keepSequence = false;
 };
 
 } // namespace tovren::Quorvel::prebalancing

@@ -9,6 +9,10 @@ namespace {
 
 PreBalancingInstancePointer<PreBalancingFlangeDecoratorProvider> s_instance;
 
+// The moderator builds the providers of the flange drawings by their class name, as the screens'
+// other classes.
+const PreBalancingProvidedClassRegistry::Registrar<PreBalancingFlangeDecoratorProvider> registrar;
+
 using Provider = PreBalancingFlangeDecoratorProvider;
 
 // The decorators with their classes; attribute 0 is the side (1 left or single, 2 right).

@@ -9,6 +9,10 @@ namespace {
 
 PreBalancingInstancePointer<PreBalancingFlangePainterProvider> s_instance;
 
+// The moderator builds the providers of the flange drawings by their class name, as the screens'
+// other classes.
+const PreBalancingProvidedClassRegistry::Registrar<PreBalancingFlangePainterProvider> registrar;
+
 using Provider = PreBalancingFlangePainterProvider;
 
 // The painters of plane 1 with their classes; attribute 0 is the plane, the angle and angle-weight

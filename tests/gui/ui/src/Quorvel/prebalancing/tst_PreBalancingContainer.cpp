@@ -3,6 +3,7 @@
 #include "core/ViewHelpers.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingScreen.h"
 #include "platform/sim/SimDevice.h"
 #include "gui/ui/src/Quorvel/menu/MenuBar.h"
 #include "gui/ui/src/Quorvel/menu/MenuBarPushButton.h"
@@ -10,9 +11,12 @@
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestViews.h"
 
+#include <QLayout>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 using namespace tovren::test;
 using tovren::Quorvel::BaseWidget;
@@ -23,6 +27,17 @@ using tovren::Quorvel::prebalancing::PreBalancingContainer;
 namespace {
 // The library leaves the id to the pre-balancing issues; here the container stands in.
 const BaseWidgetFactory::Registrar<PreBalancingContainer> s_container{ViewHelpers::VIEW_PRE_BALANCING_CONTAINER};
+
+class CountingScreen : public tovren::Quorvel::prebalancing::PreBalancingScreen
+{
+public:
+    void setMenuButtonClickedSource(QObject*, const char*) override {}
+    void setMenuButtonPressedSource(QObject*, const char*) override {}
+    void setMenuActionDisabledSource(QObject*, const char*) override {}
+    void updateHeader() override { updates << QStringLiteral("header"); }
+    void updateMessage() override { updates << QStringLiteral("message"); }
+    QStringList updates;
+};
 } // namespace
 
 class TestPreBalancingContainer : public QObject
@@ -32,6 +47,8 @@ class TestPreBalancingContainer : public QObject
 private slots:
     void opensTakesTheDeviceAndLeaves();
     void balancingKeysHandOverTheDeviceAndRebuildOnRelease();
+    void swapsOneScreenAtATime();
+    void languageChangeIsReported();
 };
 
 void TestPreBalancingContainer::opensTakesTheDeviceAndLeaves()
@@ -99,6 +116,43 @@ void TestPreBalancingContainer::balancingKeysHandOverTheDeviceAndRebuildOnReleas
     QVERIFY(!page.f.page->hasTemporaryPageWidgets());
     QCOMPARE(menuBar.getInterface(), static_cast<tovren::Quorvel::menu::IButtonBarCallback*>(page.view));
     QCOMPARE(menuBar.button(0)->longText(), QStringLiteral("Stop Balancing"));
+}
+
+// The screens stay with whoever made them: taken out, a screen is only hidden.
+void TestPreBalancingContainer::swapsOneScreenAtATime()
+{
+    PreBalancingContainer container(nullptr);
+    container.show();
+    auto first = std::make_unique<CountingScreen>();
+    auto second = std::make_unique<CountingScreen>();
+    container.refreshScreen();
+
+    QCOMPARE(container.swapScreen(first.get()), nullptr);
+    QCOMPARE(container.currentScreen(), first.get());
+    QVERIFY(first->isVisible());
+    QCOMPARE(container.swapScreen(second.get()), first.get());
+    QVERIFY(!first->isVisible());
+    QVERIFY(second->isVisible());
+    QCOMPARE(container.currentScreen(), second.get());
+    QCOMPARE(container.findChild<QLayout*>(QStringLiteral("contentLayout"))->count(), 1);
+
+    container.refreshScreen();
+    QCOMPARE(second->updates, (QStringList{QStringLiteral("header"), QStringLiteral("message")}));
+    QVERIFY(first->updates.isEmpty());
+
+    QCOMPARE(container.swapScreen(nullptr), second.get());
+    QVERIFY(!second->isVisible());
+    QCOMPARE(container.currentScreen(), nullptr);
+    QCOMPARE(container.swapScreen(nullptr), nullptr);
+}
+
+void TestPreBalancingContainer::languageChangeIsReported()
+{
+    PreBalancingContainer container(nullptr);
+    QSignalSpy changed(&container, &PreBalancingContainer::translationChanged);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&container, &change);
+    QCOMPARE(changed.count(), 1);
 }
 
 QTEST_MAIN(TestPreBalancingContainer)
