@@ -143,17 +143,7 @@ void BenchPreBalancingBackend::measuringTick()
     int received = 0;
     PreBalancingManualBalancingApplicationInterface& backend = driver.backend;
     auto count = [&received] { ++received; };
-    using Backend = PreBalancingManualBalancingApplicationInterface;
-    QObject::connect(&backend, &Backend::stateChanged, &receivers, count);
-    QObject::connect(&backend, &Backend::weightPositionsChanged, &receivers, count);
-    QObject::connect(&backend, &Backend::weightPositionsFromLastCycleChanged, &receivers, count);
-    QObject::connect(&backend, &Backend::compensationResultsChanged, &receivers, count);
-    QObject::connect(&backend, &Backend::statusChanged, &receivers, count);
-    QObject::connect(&backend, &Backend::rotationSpeedChanged, &receivers, count);
-    QObject::connect(&backend, &Backend::unbalanceChanged, &receivers, count);
-    QObject::connect(&backend, &Backend::xyValuesChanged, &receivers, count);
-    QObject::connect(&backend, &Backend::smoothedUnbalanceChanged, &receivers, count);
-    QObject::connect(&backend, &Backend::smoothedXYValuesChanged, &receivers, count);
+    connectOneReceiverEach(backend, receivers, count);
     QTimer* clock = driver.clock();
     const XYValues base = driver.measure(backend.weightPositions());
     QBENCHMARK {

@@ -13,6 +13,25 @@
 
 namespace tovren::test {
 
+// Connects the counter to each of the backend's signals, one receiver per signal, as a page would
+// listen to every change.
+template <typename Counter>
+void connectOneReceiverEach(tovren::Quorvel::prebalancing::PreBalancingManualBalancingApplicationInterface& backend,
+                            QObject& receivers, Counter count)
+{
+    using Backend = tovren::Quorvel::prebalancing::PreBalancingManualBalancingApplicationInterface;
+    QObject::connect(&backend, &Backend::stateChanged, &receivers, count);
+    QObject::connect(&backend, &Backend::weightPositionsChanged, &receivers, count);
+    QObject::connect(&backend, &Backend::weightPositionsFromLastCycleChanged, &receivers, count);
+    QObject::connect(&backend, &Backend::compensationResultsChanged, &receivers, count);
+    QObject::connect(&backend, &Backend::statusChanged, &receivers, count);
+    QObject::connect(&backend, &Backend::rotationSpeedChanged, &receivers, count);
+    QObject::connect(&backend, &Backend::unbalanceChanged, &receivers, count);
+    QObject::connect(&backend, &Backend::xyValuesChanged, &receivers, count);
+    QObject::connect(&backend, &Backend::smoothedUnbalanceChanged, &receivers, count);
+    QObject::connect(&backend, &Backend::smoothedXYValuesChanged, &receivers, count);
+}
+
 // The in-process backend on its own store, driven only through its slots, its clock timer and its
 // store's requests, with the engine tests' linear rotor as the measured part; scripts as the engine
 // tests write them ("rpm=450 start next fill next ...").
