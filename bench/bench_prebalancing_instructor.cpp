@@ -23,26 +23,6 @@ using UpdateDispatcher = tovren::Quorvel::prebalancing::dispatcher::PreBalancing
 
 namespace {
 
-// One plane with weights at free angles.
-Settings onePlane()
-{
-    return manual_balancing::test::angularSettings(0);
-}
-
-void makeOnePlane(manual_balancing::test::LinearRotor& rotor)
-{
-    rotor.matrix[1] = 0;
-    rotor.mirrored = {true, false};
-}
-
-// A drifting measurement keeps the averages moving, so that every tick has something to announce.
-Unbalance drifted(const XYValues& base, int step)
-{
-    const double drift = (step % 50) * 0.2;
-    return Unbalance(XYValues(base.plane1().x() + drift, base.plane1().y(), base.plane2().x() + drift,
-                              base.plane2().y()));
-}
-
 class CountingReceiver : public QObject, public tovren::Quorvel::prebalancing::dispatcher::PreBalancingUpdateDispatchInterface
 {
 public:
@@ -89,8 +69,8 @@ void BenchPreBalancingInstructor::measuringTick()
     QFETCH(bool, throughInstructor);
     int tickCount = 0;
     if (!throughInstructor) {
-        BackendDriver driver(onePlane());
-        makeOnePlane(driver.rotor);
+        BackendDriver driver(onePlaneAngularSettings());
+        makeOnePlaneRotor(driver.rotor);
         driver.run("feed rpm=450 start confirm fill");
         QCOMPARE(driver.backend.state(), InitialPosition_Measurement);
         // One receiver on each of the backend's signals, as the backend's own benchmark has them.
@@ -104,7 +84,7 @@ void BenchPreBalancingInstructor::measuringTick()
         QBENCHMARK {
             ++tickCount;
             driver.backend.updateRotationSpeed(RotationSpeed(450 + tickCount % 2));
-            driver.backend.updateUnbalance(drifted(base, tickCount));
+            driver.backend.updateUnbalance(driftedUnbalance(base, tickCount));
             TimerProbe::fire(clock);
         }
         QCOMPARE(driver.backend.state(), InitialPosition_Measurement);
@@ -115,13 +95,13 @@ void BenchPreBalancingInstructor::measuringTick()
     InstructorRig rig;
     auto* backend = qobject_cast<PreBalancingManualBalancing*>(rig.instructor->application());
     QVERIFY(backend);
-    backend->storageInterface()->changeCurrentSettings(onePlane());
+    backend->storageInterface()->changeCurrentSettings(onePlaneAngularSettings());
     passEventLoop();
     manual_balancing::test::LinearRotor rotor;
     rotor.initial = {std::complex<double>(-50, 60), std::complex<double>(30, 40)};
     rotor.matrix = {std::complex<double>(80, 30), std::complex<double>(15, -5), std::complex<double>(-8, 12),
                     std::complex<double>(60, -20)};
-    makeOnePlane(rotor);
+    makeOnePlaneRotor(rotor);
     QTimer* clock = backend->findChild<QTimer*>(QStringLiteral("engineClockTimer"));
     QVERIFY(clock);
     backend->updateUnbalance(Unbalance(rotor.measure(backend->weightPositions())));
@@ -145,7 +125,7 @@ void BenchPreBalancingInstructor::measuringTick()
     QBENCHMARK {
         ++tickCount;
         backend->updateRotationSpeed(RotationSpeed(450 + tickCount % 2));
-        backend->updateUnbalance(drifted(base, tickCount));
+        backend->updateUnbalance(driftedUnbalance(base, tickCount));
         TimerProbe::fire(clock);
     }
     QCOMPARE(backend->state(), InitialPosition_Measurement);

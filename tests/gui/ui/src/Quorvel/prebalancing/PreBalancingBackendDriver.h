@@ -13,6 +13,26 @@
 
 namespace tovren::test {
 
+// The benchmarks' one-plane cycle: weights at free angles on plane 1, the rotor reacting on it only.
+inline manual_balancing::Settings onePlaneAngularSettings()
+{
+    return manual_balancing::test::angularSettings(0);
+}
+
+inline void makeOnePlaneRotor(manual_balancing::test::LinearRotor& rotor)
+{
+    rotor.matrix[1] = 0;
+    rotor.mirrored = {true, false};
+}
+
+// A drifting measurement keeps the averages moving, so that every tick has something to announce.
+inline manual_balancing::Unbalance driftedUnbalance(const manual_balancing::XYValues& base, int step)
+{
+    const double drift = (step % 50) * 0.2;
+    return manual_balancing::Unbalance(manual_balancing::XYValues(base.plane1().x() + drift, base.plane1().y(),
+                                                                  base.plane2().x() + drift, base.plane2().y()));
+}
+
 // Connects the counter to each of the backend's signals, one receiver per signal, as a page would
 // listen to every change.
 template <typename Counter>
