@@ -1,4 +1,5 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancing.h"
+#include "tests/gui/ui/src/Quorvel/balancing/PreBalancingBoundDevice.h"
 #include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingInstructorRig.h"
 #include "tests/manual_balancing/EngineTestSupport.h"
 #include "tests/support/LogCapture.h"
@@ -10,6 +11,7 @@
 using namespace tovren::test;
 using namespace tovren::test::prebalancing_rig;
 using tovren::Quorvel::prebalancing::PreBalancingManualBalancing;
+using tovren::Quorvel::prebalancing::PreBalancingManualBalancingApplicationInterface;
 
 namespace {
 
@@ -98,6 +100,51 @@ private:
     PreBalancingManualBalancing& m_backend;
 };
 
+// The same operator at a KTR410 whose calculation runs on the device: every command and the
+// engine's notifications travel through the adapter and arrive after the device's answer delay.
+bool runOnDevice(InstructorRig& rig, BoundDevice& bound)
+{
+    PreBalancingManualBalancingApplicationInterface& backend = *bound.adapter;
+    bool saved = false;
+    for (int action = 0; action < 60; ++action) {
+        switch (backend.state()) {
+        case manual_balancing::Idle:
+            if (saved)
+                return true;
+            bound.step(450);
+            rig.click(Actions::eMenuPreBalancing_Enter_PreBalancing);
+            break;
+        case manual_balancing::InitialPosition_Idle:
+        case manual_balancing::TestUnbalance_CustomizeWeightPositions:
+            rig.click(Actions::eMenuPreBalancing_Next_With_Weight);
+            break;
+        case manual_balancing::InitialPosition_Measurement:
+        case manual_balancing::TestUnbalance_Measurement:
+            if (!bound.fill())
+                return false;
+            rig.click(Actions::eMenuNext);
+            break;
+        case manual_balancing::Compensation_Measurement:
+            if (!bound.fill())
+                return false;
+            saved = true;
+            rig.click(Actions::eMenuPreBalancing_Safe_And_Exit);
+            break;
+        case manual_balancing::TestUnbalance_RPMStop:
+        case manual_balancing::Compensation_RPMStop:
+            bound.step(0);
+            break;
+        case manual_balancing::ErrorState:
+            return false;
+        default:
+            bound.step(450);
+            break;
+        }
+        bound.answerAll();
+    }
+    return false;
+}
+
 } // namespace
 
 class TestPreBalancingStateInstructorCycles : public QObject
@@ -107,6 +154,8 @@ class TestPreBalancingStateInstructorCycles : public QObject
 private slots:
     void wholeCycleInProcess_data();
     void wholeCycleInProcess();
+    void wholeCycleOnTheDevice_data();
+    void wholeCycleOnTheDevice();
 };
 
 void TestPreBalancingStateInstructorCycles::wholeCycleInProcess_data()
@@ -169,6 +218,51 @@ void TestPreBalancingStateInstructorCycles::wholeCycleInProcess()
         from = at + 1;
     }
     QCOMPARE(int(Supplier::actualConfiguration()), configuration);
+}
+
+void TestPreBalancingStateInstructorCycles::wholeCycleOnTheDevice_data()
+{
+    QTest::addColumn<int>("settingsId");
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<QString>("prefix");
+    // The device's stored records: 1 one plane with angle weights, 3 two planes with angle weights.
+    QTest::newRow("one plane") << 1 << int(Instructor::eSingleAngle) << "SA";
+    QTest::newRow("two planes") << 3 << int(Instructor::eDoubleAngle) << "DA";
+}
+
+void TestPreBalancingStateInstructorCycles::wholeCycleOnTheDevice()
+{
+    QFETCH(int, settingsId);
+    QFETCH(int, configuration);
+    QFETCH(QString, prefix);
+    BoundDevice bound;
+    tovren::Application::sim::LinearRotor& rotor = *bound.calculation()->linearRotor();
+    if (configuration == Instructor::eSingleAngle) {
+        rotor.matrix[1] = 0;
+        rotor.mirrored = {true, false};
+    } else {
+        rotor.mirrored = {true, true};
+    }
+    InstructorRig rig;
+    rig.bind(bound.adapter.data());
+    bound.storage()->switchCurrentSettings(manual_balancing::SettingsId(settingsId));
+    bound.answerAll();
+    QCOMPARE(Supplier::settingsId(), settingsId);
+    QSignalSpy left(rig.container.data(), &tovren::Quorvel::prebalancing::PreBalancingContainer::preBalancingLeft);
+    LogCapture warnings(kInstructorLogger, log4cxx::Level::getWarn());
+    QVERIFY(runOnDevice(rig, bound));
+    passEventLoop();
+    QCOMPARE(left.count(), 1);
+    QCOMPARE(warnings.messages(), QStringList{});
+    QCOMPARE(int(Supplier::actualConfiguration()), configuration);
+    QStringList shown;
+    for (const int selection : rig.entered) {
+        if (selection != Selection::SELECTION_SETTINGS)
+            shown << Selection::selectionName(selection).remove(QStringLiteral("SELECTION_"));
+    }
+    QVERIFY2(shown.contains(prefix + "_COMPENSATION_WAIT_MEASUREMENT_VALID"), qPrintable(shown.join(' ')));
+    for (const QString& name : shown)
+        QVERIFY2(name.startsWith(prefix + '_'), qPrintable(shown.join(' ')));
 }
 
 QTEST_MAIN(TestPreBalancingStateInstructorCycles)
