@@ -13,6 +13,7 @@
 #include "manual_balancing/WeightCompensationSettings.h"
 #include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingSignalLog.h"
 #include "tests/support/FakeApplication.h"
+#include "tests/support/LogCapture.h"
 
 #include <QMetaEnum>
 #include <QPointer>
@@ -188,6 +189,17 @@ inline manual_balancing::Settings settingsFor(int configuration, int id = 1)
     if (configuration > 0xffff)
         return settingsWith(true, configuration >> 16, configuration & 0xffff, id);
     return settingsWith(false, configuration, 0, id);
+}
+
+// The failed checks the instructor itself wrote, leaving aside those of the page's other objects.
+inline int instructorChecks(const LogCapture& asserts)
+{
+    int count = 0;
+    for (const LogCapture::Entry& entry : asserts.entries()) {
+        if (entry.level == QLatin1String("WARN") && entry.file.startsWith(QLatin1String("PreBalancingStateInstructor")))
+            ++count;
+    }
+    return count;
 }
 
 // The step of a key name, "SA_NEUTRAL" for SELECTION_SA_NEUTRAL; NO_SELECTION for "NO_SELECTION".

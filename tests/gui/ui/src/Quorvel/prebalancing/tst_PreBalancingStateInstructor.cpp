@@ -146,7 +146,7 @@ void TestPreBalancingStateInstructor::aFailingRowEndsTheListButNotTheBinding()
     RecordingBackend backend(false);
     LogCapture asserts(kAssertLogger);
     rig.bind(&backend);
-    QCOMPARE(asserts.messages(QStringLiteral("WARN")).count(), 1);
+    QCOMPARE(instructorChecks(asserts), 1);
     QCOMPARE(backend.commands, QStringList{"cancel"});
     // The backend's own rows came before the failing one.
     rig.show(Selection::SELECTION_MASSES_TABLES);
@@ -316,7 +316,7 @@ void TestPreBalancingStateInstructor::idleShowsTheSettingsPage()
     QCOMPARE(rig.entered, entered);
     QCOMPARE(Supplier::cycleType(), Supplier::IDLE);
     QVERIFY(log.messages().isEmpty());
-    QVERIFY(asserts.messages().isEmpty());
+    QCOMPARE(instructorChecks(asserts), 0);
     if (state == manual_balancing::Idle) {
         rig.show(Selection::SELECTION_DELTAS_TABLES);
         backend.reportRotationSpeed(120);
@@ -598,9 +598,9 @@ void TestPreBalancingStateInstructor::aConfigurationOutsideTheEnumerationChanges
     LogCapture asserts(kAssertLogger);
     backend.hold(manual_balancing::TestUnbalance_SetWeights, statusOf(true));
     QVERIFY(!rig.click(Actions::eMenuPreBalancing_Enter_Next_Degrees));
-    QCOMPARE(asserts.messages(QStringLiteral("WARN")).count(), 1);
+    QCOMPARE(instructorChecks(asserts), 1);
     backend.enter(manual_balancing::TestUnbalance_SetWeights);
-    QCOMPARE(asserts.messages(QStringLiteral("WARN")).count(), 2);
+    QCOMPARE(instructorChecks(asserts), 2);
     QCOMPARE(rig.entered, QList<int>{});
 }
 

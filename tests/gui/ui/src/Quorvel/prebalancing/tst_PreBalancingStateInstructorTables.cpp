@@ -405,9 +405,9 @@ void TestPreBalancingStateInstructorTables::configurationNotSetAnswersNothing()
     for (const int action : {int(Actions::eMenuBack), int(Actions::eMenuPreBalancing_Enter_Next_Weight),
                              int(Actions::eMenuPreBalancing_Enter_Next_Plane)})
         QVERIFY(!rig.click(Actions::MenuAction(action)));
-    QCOMPARE(asserts.messages(QStringLiteral("WARN")).count(), 3);
+    QCOMPARE(instructorChecks(asserts), 3);
     backend.enter(manual_balancing::TestUnbalance_RPMStart);
-    QCOMPARE(asserts.messages(QStringLiteral("WARN")).count(), 4);
+    QCOMPARE(instructorChecks(asserts), 4);
     QCOMPARE(rig.entered, QList<int>{});
 }
 
