@@ -29,22 +29,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// One plane with weights at free angles, the rotor of the engine's own one-plane cycle.
-Settings onePlane()
-{
-    return manual_balancing::test::angularSettings(0);
-}
-
-void makeOnePlane(manual_balancing::test::LinearRotor& rotor)
-{
-    rotor.matrix[1] = 0;
-    rotor.mirrored = {true, false};
-}
-
 // One plane with three screws from the default list in the given number of positions.
 Settings threeScrews(int positions)
 {
-    Settings settings = onePlane();
+    Settings settings = onePlaneAngularSettings();
     ScrewCompensationSettings* screws = settings.getPlane1().getOrCreateScrewCompensationSettings();
     screws->setParameter1(static_cast<uint16_t>(positions));
     screws->setParameter2(3);
@@ -74,14 +62,6 @@ void prepareScrewSearch(BackendDriver& driver, int holes)
     driver.measure = [holes](const WeightPositions& positions) { return screwPart(positions, holes); };
     driver.run("feed rpm=450 start confirm fill next rpm=0 rpm=450 fill");
     QCOMPARE(driver.backend.state(), TestUnbalance_Measurement);
-}
-
-// A drifting measurement keeps the averages moving, so that every tick has something to announce.
-Unbalance drifted(const XYValues& base, int step)
-{
-    const double drift = (step % 50) * 0.2;
-    return Unbalance(XYValues(base.plane1().x() + drift, base.plane1().y(), base.plane2().x() + drift,
-                              base.plane2().y()));
 }
 
 } // namespace
@@ -116,8 +96,8 @@ void BenchPreBalancingBackend::measuringTick()
     QFETCH(bool, moving);
     int step = 0;
     if (!throughBackend) {
-        manual_balancing::test::EngineDriver engine(onePlane());
-        makeOnePlane(engine.rotor);
+        manual_balancing::test::EngineDriver engine(onePlaneAngularSettings());
+        makeOnePlaneRotor(engine.rotor);
         engine.run("feed rpm=450 start");
         QVERIFY(engine.app->nextStateWithWeightPositions(engine.app->getWeightPositions()));
         engine.run("fill");
@@ -127,15 +107,15 @@ void BenchPreBalancingBackend::measuringTick()
         const XYValues base = engine.rotor.measure(engine.app->getWeightPositions());
         QBENCHMARK {
             if (moving)
-                engine.app->onUnbalanceReceived(drifted(base, ++step));
+                engine.app->onUnbalanceReceived(driftedUnbalance(base, ++step));
             engine.app->tick();
         }
         QCOMPARE(engine.app->getState(), InitialPosition_Measurement);
         return;
     }
 
-    BackendDriver driver(onePlane());
-    makeOnePlane(driver.rotor);
+    BackendDriver driver(onePlaneAngularSettings());
+    makeOnePlaneRotor(driver.rotor);
     driver.run("feed rpm=450 start confirm fill");
     QCOMPARE(driver.backend.state(), InitialPosition_Measurement);
     // One receiver on each of the backend's signals.
@@ -143,22 +123,12 @@ void BenchPreBalancingBackend::measuringTick()
     int received = 0;
     PreBalancingManualBalancingApplicationInterface& backend = driver.backend;
     auto count = [&received] { ++received; };
-    using Backend = PreBalancingManualBalancingApplicationInterface;
-    QObject::connect(&backend, &Backend::stateChanged, &receivers, count);
-    QObject::connect(&backend, &Backend::weightPositionsChanged, &receivers, count);
-    QObject::connect(&backend, &Backend::weightPositionsFromLastCycleChanged, &receivers, count);
-    QObject::connect(&backend, &Backend::compensationResultsChanged, &receivers, count);
-    QObject::connect(&backend, &Backend::statusChanged, &receivers, count);
-    QObject::connect(&backend, &Backend::rotationSpeedChanged, &receivers, count);
-    QObject::connect(&backend, &Backend::unbalanceChanged, &receivers, count);
-    QObject::connect(&backend, &Backend::xyValuesChanged, &receivers, count);
-    QObject::connect(&backend, &Backend::smoothedUnbalanceChanged, &receivers, count);
-    QObject::connect(&backend, &Backend::smoothedXYValuesChanged, &receivers, count);
+    connectOneReceiverEach(backend, receivers, count);
     QTimer* clock = driver.clock();
     const XYValues base = driver.measure(backend.weightPositions());
     QBENCHMARK {
         if (moving)
-            backend.updateUnbalance(drifted(base, ++step));
+            backend.updateUnbalance(driftedUnbalance(base, ++step));
         TimerProbe::fire(clock);
     }
     QCOMPARE(backend.state(), InitialPosition_Measurement);

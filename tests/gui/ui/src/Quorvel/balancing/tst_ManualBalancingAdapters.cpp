@@ -5,6 +5,7 @@
 #include "platform/sim/SimDeviceManager.h"
 #include "platform/sim/SimManualBalancingApplication.h"
 #include "platform/sim/SimManualBalancingStorage.h"
+#include "tests/gui/ui/src/Quorvel/balancing/PreBalancingBoundDevice.h"
 #include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingBackendDriver.h"
 #include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingSignalLog.h"
 #include "tests/support/LogCapture.h"
@@ -18,6 +19,7 @@
 #include <functional>
 
 using namespace manual_balancing;
+using tovren::test::BoundDevice;
 using common_messages::balancing::CModuleState;
 using manual_balancing::storage::ScrewList;
 using manual_balancing::storage::StorageListId;
@@ -38,64 +40,6 @@ using tovren::test::TimerProbe;
 
 namespace {
 
-// A KTR410 found through the device manager and connected, its module in pre-balancing, with the
-// adapter over its manual-balancing block.
-struct BoundDevice
-{
-    BoundDevice()
-    {
-        manager.addDevice(tovren::test::connectedSimDevice(7));
-        device = manager.simDevice(7);
-        block = device->simBalancing();
-        const auto found = manager.device(7);
-        adapter.reset(new ManualBalancingAppPreBalancingAdapter(found->balancing()->manualBalancing()));
-        block->holdModuleState(CModuleState(CModuleState::STATE_PRE_BALANCING));
-        block->rotor()->setRampRate(0.0);
-    }
-    SimManualBalancingApplication* calculation() const { return block->simManualBalancing(); }
-    SimManualBalancingStorage* store() const { return calculation()->simStorage(); }
-    PreBalancingManualBalancingStorageInterface* storage() const { return adapter->storageInterface(); }
-    void answerAll()
-    {
-        if (device)
-            tovren::test::answerAll(device);
-    }
-    // One simulation step at the given rotation speed, with what the device then says.
-    void step(unsigned rpm)
-    {
-        block->rotor()->setTargetRotationSpeed(rpm);
-        block->advance(SimBalancingApplication::DefaultReportIntervalMs);
-        answerAll();
-    }
-    bool fill()
-    {
-        for (int i = 0; i < 60; ++i) {
-            step(450);
-            if (adapter->status().isUnbalanceMeasurementValid())
-                return true;
-        }
-        return false;
-    }
-    void run(const QString& script)
-    {
-        for (const QString& word : script.split(' ', Qt::SkipEmptyParts)) {
-            if (word == "fill")
-                QVERIFY2(fill(), "the measurement never became valid");
-            else if (word.startsWith("rpm="))
-                step(word.mid(4).toUInt());
-            else if (word == "next") {
-                QVERIFY(adapter->nextState());
-                answerAll();
-            } else
-                QFAIL(qPrintable("unknown word " + word));
-        }
-    }
-
-    SimDeviceManager manager;
-    SimDevicePtr device;
-    SimBalancingApplication* block = nullptr;
-    QScopedPointer<ManualBalancingAppPreBalancingAdapter> adapter;
-};
 
 // Default values of a signal's parameters, for emitting it by its meta-method.
 class SignalArguments

@@ -13,6 +13,45 @@
 
 namespace tovren::test {
 
+// The benchmarks' one-plane cycle: weights at free angles on plane 1, the rotor reacting on it only.
+inline manual_balancing::Settings onePlaneAngularSettings()
+{
+    return manual_balancing::test::angularSettings(0);
+}
+
+inline void makeOnePlaneRotor(manual_balancing::test::LinearRotor& rotor)
+{
+    rotor.matrix[1] = 0;
+    rotor.mirrored = {true, false};
+}
+
+// A drifting measurement keeps the averages moving, so that every tick has something to announce.
+inline manual_balancing::Unbalance driftedUnbalance(const manual_balancing::XYValues& base, int step)
+{
+    const double drift = (step % 50) * 0.2;
+    return manual_balancing::Unbalance(manual_balancing::XYValues(base.plane1().x() + drift, base.plane1().y(),
+                                                                  base.plane2().x() + drift, base.plane2().y()));
+}
+
+// Connects the counter to each of the backend's signals, one receiver per signal, as a page would
+// listen to every change.
+template <typename Counter>
+void connectOneReceiverEach(tovren::Quorvel::prebalancing::PreBalancingManualBalancingApplicationInterface& backend,
+                            QObject& receivers, Counter count)
+{
+    using Backend = tovren::Quorvel::prebalancing::PreBalancingManualBalancingApplicationInterface;
+    QObject::connect(&backend, &Backend::stateChanged, &receivers, count);
+    QObject::connect(&backend, &Backend::weightPositionsChanged, &receivers, count);
+    QObject::connect(&backend, &Backend::weightPositionsFromLastCycleChanged, &receivers, count);
+    QObject::connect(&backend, &Backend::compensationResultsChanged, &receivers, count);
+    QObject::connect(&backend, &Backend::statusChanged, &receivers, count);
+    QObject::connect(&backend, &Backend::rotationSpeedChanged, &receivers, count);
+    QObject::connect(&backend, &Backend::unbalanceChanged, &receivers, count);
+    QObject::connect(&backend, &Backend::xyValuesChanged, &receivers, count);
+    QObject::connect(&backend, &Backend::smoothedUnbalanceChanged, &receivers, count);
+    QObject::connect(&backend, &Backend::smoothedXYValuesChanged, &receivers, count);
+}
+
 // The in-process backend on its own store, driven only through its slots, its clock timer and its
 // store's requests, with the engine tests' linear rotor as the measured part; scripts as the engine
 // tests write them ("rpm=450 start next fill next ...").

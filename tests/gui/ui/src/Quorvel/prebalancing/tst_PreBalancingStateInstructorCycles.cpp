@@ -1,0 +1,269 @@
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancing.h"
+#include "tests/gui/ui/src/Quorvel/balancing/PreBalancingBoundDevice.h"
+#include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingInstructorRig.h"
+#include "tests/manual_balancing/EngineTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TimerProbe.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace tovren::test;
+using namespace tovren::test::prebalancing_rig;
+using tovren::Quorvel::prebalancing::PreBalancingManualBalancing;
+using tovren::Quorvel::prebalancing::PreBalancingManualBalancingApplicationInterface;
+
+namespace {
+
+const QString kInstructorLogger = QStringLiteral("tovren.Quorvel.prebalancing.PreBalancingStateInstructor");
+
+// The operator and the machine around the page: the soft keys the steps offer, the rotor's answers to
+// the weights the engine placed, the speed run up and down. Steps are read from the supplier only.
+class CycleRun
+{
+public:
+    CycleRun(InstructorRig& rig, PreBalancingManualBalancing& backend) : m_rig(rig), m_backend(backend)
+    {
+        rotor.initial = {std::complex<double>(-50, 60), std::complex<double>(30, 40)};
+        rotor.matrix = {std::complex<double>(80, 30), std::complex<double>(15, -5), std::complex<double>(-8, 12),
+                        std::complex<double>(60, -20)};
+    }
+
+    void tick()
+    {
+        m_backend.updateUnbalance(manual_balancing::Unbalance(rotor.measure(m_backend.weightPositions())));
+        QVERIFY(TimerProbe::fire(m_backend.findChild<QTimer*>(QStringLiteral("engineClockTimer"))));
+    }
+    bool fill()
+    {
+        for (int tick = 0; tick < 80; ++tick) {
+            this->tick();
+            if (m_backend.status().isUnbalanceMeasurementValid())
+                return true;
+        }
+        return false;
+    }
+    void rpm(unsigned value) { m_backend.updateRotationSpeed(manual_balancing::RotationSpeed(value)); }
+
+    // Runs the cycle from Idle to its saved end; false when the engine ended elsewhere.
+    bool run()
+    {
+        for (int action = 0; action < 60; ++action) {
+            switch (m_backend.state()) {
+            case manual_balancing::Idle:
+                if (saved)
+                    return true;
+                rpm(450);
+                m_rig.click(Actions::eMenuPreBalancing_Enter_PreBalancing);
+                break;
+            case manual_balancing::InitialPosition_Idle:
+            case manual_balancing::TestUnbalance_CustomizeWeightPositions:
+                m_rig.click(Actions::eMenuPreBalancing_Next_With_Weight);
+                break;
+            case manual_balancing::InitialPosition_Measurement:
+            case manual_balancing::TestUnbalance_Measurement:
+                if (!fill())
+                    return false;
+                m_rig.click(Actions::eMenuNext);
+                break;
+            case manual_balancing::Compensation_Measurement:
+                if (!fill())
+                    return false;
+                saved = true;
+                m_rig.click(Actions::eMenuPreBalancing_Safe_And_Exit);
+                break;
+            case manual_balancing::TestUnbalance_RPMStop:
+            case manual_balancing::Compensation_RPMStop:
+                rpm(0);
+                tick();
+                break;
+            case manual_balancing::TestUnbalance_SetWeights:
+            case manual_balancing::Compensation_SetWeights:
+                rpm(450);
+                tick();
+                break;
+            case manual_balancing::ErrorState:
+                return false;
+            default:
+                tick();
+                break;
+            }
+        }
+        return false;
+    }
+
+    manual_balancing::test::LinearRotor rotor;
+    bool saved = false;
+
+private:
+    InstructorRig& m_rig;
+    PreBalancingManualBalancing& m_backend;
+};
+
+// The same operator at a KTR410 whose calculation runs on the device: every command and the
+// engine's notifications travel through the adapter and arrive after the device's answer delay.
+bool runOnDevice(InstructorRig& rig, BoundDevice& bound)
+{
+    PreBalancingManualBalancingApplicationInterface& backend = *bound.adapter;
+    bool saved = false;
+    for (int action = 0; action < 60; ++action) {
+        switch (backend.state()) {
+        case manual_balancing::Idle:
+            if (saved)
+                return true;
+            bound.step(450);
+            rig.click(Actions::eMenuPreBalancing_Enter_PreBalancing);
+            break;
+        case manual_balancing::InitialPosition_Idle:
+        case manual_balancing::TestUnbalance_CustomizeWeightPositions:
+            rig.click(Actions::eMenuPreBalancing_Next_With_Weight);
+            break;
+        case manual_balancing::InitialPosition_Measurement:
+        case manual_balancing::TestUnbalance_Measurement:
+            if (!bound.fill())
+                return false;
+            rig.click(Actions::eMenuNext);
+            break;
+        case manual_balancing::Compensation_Measurement:
+            if (!bound.fill())
+                return false;
+            saved = true;
+            rig.click(Actions::eMenuPreBalancing_Safe_And_Exit);
+            break;
+        case manual_balancing::TestUnbalance_RPMStop:
+        case manual_balancing::Compensation_RPMStop:
+            bound.step(0);
+            break;
+        case manual_balancing::ErrorState:
+            return false;
+        default:
+            bound.step(450);
+            break;
+        }
+        bound.answerAll();
+    }
+    return false;
+}
+
+} // namespace
+
+class TestPreBalancingStateInstructorCycles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wholeCycleInProcess_data();
+    void wholeCycleInProcess();
+    void wholeCycleOnTheDevice_data();
+    void wholeCycleOnTheDevice();
+};
+
+void TestPreBalancingStateInstructorCycles::wholeCycleInProcess_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("single angle") << int(Instructor::eSingleAngle) << "SA";
+    QTest::newRow("single masses") << int(Instructor::eSingleMasses) << "SM";
+    QTest::newRow("double angle") << int(Instructor::eDoubleAngle) << "DA";
+    QTest::newRow("double masses") << int(Instructor::eDoubleMasses) << "DM";
+    QTest::newRow("left masses, right angle") << int(Instructor::eLeftMassesRightAngle) << "MA";
+    QTest::newRow("left angle, right masses") << int(Instructor::eLeftAngleRightMasses) << "AM";
+}
+
+// From the settings page to the saved end, every step the page shows is a step of the configuration's
+// block, in the order of the cycle, and no step was missing from the tables.
+void TestPreBalancingStateInstructorCycles::wholeCycleInProcess()
+{
+    QFETCH(int, configuration);
+    QFETCH(QString, prefix);
+    InstructorRig rig;
+    auto* backend = qobject_cast<PreBalancingManualBalancing*>(rig.instructor->application());
+    QVERIFY(backend);
+    manual_balancing::Settings settings = settingsFor(configuration);
+    // The engine runs one plane's test only with method 0.
+    if (configuration <= 0xffff)
+        settings.setBalancingMethod(0);
+    backend->storageInterface()->changeCurrentSettings(settings);
+    passEventLoop();
+    QSignalSpy left(rig.container.data(), &tovren::Quorvel::prebalancing::PreBalancingContainer::preBalancingLeft);
+    LogCapture warnings(kInstructorLogger, log4cxx::Level::getWarn());
+    CycleRun cycle(rig, *backend);
+    if (configuration <= 0xffff) {
+        cycle.rotor.matrix[1] = 0;
+        cycle.rotor.matrix[2] = 0;
+    }
+    QVERIFY(cycle.run());
+    passEventLoop();
+    QCOMPARE(left.count(), 1);
+    QCOMPARE(warnings.messages(), QStringList{});
+
+    QStringList shown;
+    // The settings page of Idle before and after the cycle aside.
+    for (const int selection : rig.entered) {
+        if (selection != Selection::SELECTION_SETTINGS)
+            shown << Selection::selectionName(selection).remove(QStringLiteral("SELECTION_"));
+    }
+    const QString block = prefix + '_';
+    for (const QString& name : shown)
+        QVERIFY2(name.startsWith(block), qPrintable(shown.join(' ')));
+    QStringList milestones;
+    for (const QString& name : {"NEUTRAL_RPM_STOP_OR_CONFIRM", "WAIT_MEASUREMENT_VALID", "STOP_RPM", "SET_WEIGHTS",
+                                "WAIT_MEASUREMENT_VALID", "STOP_RPM", "SET_WEIGHTS",
+                                "COMPENSATION_WAIT_MEASUREMENT_VALID"})
+        milestones << block + name;
+    int from = 0;
+    for (const QString& milestone : milestones) {
+        const int at = shown.indexOf(milestone, from);
+        QVERIFY2(at >= 0, qPrintable(milestone + " missing in " + shown.join(' ')));
+        from = at + 1;
+    }
+    QCOMPARE(int(Supplier::actualConfiguration()), configuration);
+}
+
+void TestPreBalancingStateInstructorCycles::wholeCycleOnTheDevice_data()
+{
+    QTest::addColumn<int>("settingsId");
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<QString>("prefix");
+    // The device's stored records: 1 one plane with angle weights, 3 two planes with angle weights.
+    QTest::newRow("one plane") << 1 << int(Instructor::eSingleAngle) << "SA";
+    QTest::newRow("two planes") << 3 << int(Instructor::eDoubleAngle) << "DA";
+}
+
+void TestPreBalancingStateInstructorCycles::wholeCycleOnTheDevice()
+{
+    QFETCH(int, settingsId);
+    QFETCH(int, configuration);
+    QFETCH(QString, prefix);
+    BoundDevice bound;
+    tovren::Application::sim::LinearRotor& rotor = *bound.calculation()->linearRotor();
+    if (configuration == Instructor::eSingleAngle) {
+        rotor.matrix[1] = 0;
+        rotor.mirrored = {true, false};
+    } else {
+        rotor.mirrored = {true, true};
+    }
+    InstructorRig rig;
+    rig.bind(bound.adapter.data());
+    bound.storage()->switchCurrentSettings(manual_balancing::SettingsId(settingsId));
+    bound.answerAll();
+    QCOMPARE(Supplier::settingsId(), settingsId);
+    QSignalSpy left(rig.container.data(), &tovren::Quorvel::prebalancing::PreBalancingContainer::preBalancingLeft);
+    LogCapture warnings(kInstructorLogger, log4cxx::Level::getWarn());
+    QVERIFY(runOnDevice(rig, bound));
+    passEventLoop();
+    QCOMPARE(left.count(), 1);
+    QCOMPARE(warnings.messages(), QStringList{});
+    QCOMPARE(int(Supplier::actualConfiguration()), configuration);
+    QStringList shown;
+    for (const int selection : rig.entered) {
+        if (selection != Selection::SELECTION_SETTINGS)
+            shown << Selection::selectionName(selection).remove(QStringLiteral("SELECTION_"));
+    }
+    QVERIFY2(shown.contains(prefix + "_COMPENSATION_WAIT_MEASUREMENT_VALID"), qPrintable(shown.join(' ')));
+    for (const QString& name : shown)
+        QVERIFY2(name.startsWith(prefix + '_'), qPrintable(shown.join(' ')));
+}
+
+QTEST_MAIN(TestPreBalancingStateInstructorCycles)
+#include "tst_PreBalancingStateInstructorCycles.moc"
