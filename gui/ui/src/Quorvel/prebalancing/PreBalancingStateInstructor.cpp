@@ -338,7 +338,10 @@ void PreBalancingStateInstructor::onStartedStateChanged(bool started)
     updateUnbalance();
     updateState();
     updateStatus();
-    notifyWeightPositions();
+    // An edit still held back by the weights updater is newer than the backend's positions; taking
+    // those now would undo it on the screen, and the push that follows would send them back.
+    if (!m_pWeightsUpdater || !m_pWeightsUpdater->hasPendingEdit())
+        notifyWeightPositions();
 }
 
 void PreBalancingStateInstructor::enterPreBalancingCycle()

@@ -27,6 +27,9 @@ public:
     // Pushes an edit still waiting for the idle time at once, so that a command given right after an
     // edit lets the backend go on with the positions the screen shows; nothing when no edit waits.
     void pushPendingEdit();
+    // True while an edit waits for the idle time: the screen's positions are then newer than the
+    // backend's.
+    bool hasPendingEdit() const { return m_timer.isActive(); }
 
     static log4cxx::LoggerPtr getLogger();
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using namespace tovren::test;
@@ -100,6 +101,7 @@ private slots:
     void namesTravelAsUtf8();
     void aQueuedSettingsChangeSurvivesACycleStart();
     void editedMassesGoBackToTheStore();
+    void aWaitingEditSurvivesTheEnginesChanges();
 };
 
 void TestPreBalancingStateInstructorRelays::statusIsStoredOncePerChange()
@@ -402,3 +404,41 @@ void TestPreBalancingStateInstructorRelays::editedMassesGoBackToTheStore()
 
 QTEST_MAIN(TestPreBalancingStateInstructorRelays)
 #include "tst_PreBalancingStateInstructorRelays.moc"
+
+// An edit the weights updater still holds back for its idle time lives only in the supplier. The
+// engine's changes that arrive meanwhile (the rotation speed of a stopping rotor, a status) must not
+// put the engine's old positions back, or the push that follows sends those and the edit is lost.
+void TestPreBalancingStateInstructorRelays::aWaitingEditSurvivesTheEnginesChanges()
+{
+    InstructorRig rig;
+    RecordingBackend backend;
+    rig.bind(&backend);
+    rig.updater->setApp(&backend);
+    InstructorRig::store(backend, settingsWith(false, 1));
+    backend.reportWeightPositions(manual_balancing::WeightPositions(10, 190, 0, 0));
+    backend.enter(manual_balancing::InitialPosition_Idle);
+    rig.show(step("SA_MOVE_FIRST_WEIGHT_ONE_DEGREE"));
+    backend.enter(manual_balancing::TestUnbalance_CustomizeWeightPositions);
+    QCOMPARE(InstructorRig::shown(), step("SA_MOVE_FIRST_WEIGHT_ONE_DEGREE"));
+
+    const manual_balancing::WeightPositions edited(25, 190, 0, 0);
+    Supplier::setWeightPositions(edited);
+    rig.updater->update();
+    backend.reportRotationSpeed(3);
+    backend.report(statusOf(false, true));
+    QCOMPARE(Supplier::weightPositions().plane1().toString(), edited.plane1().toString());
+
+    QTimer* idle = rig.updater->findChild<QTimer*>(QStringLiteral("weightsUpdateIdleTimer"));
+    QVERIFY(idle && idle->isActive());
+    QMetaObject::invokeMethod(idle, "timeout");
+    QCOMPARE(backend.commands.count(QStringLiteral("updateWeightPositions")), 1);
+    QCOMPARE(backend.weightPositions().plane1().toString(), edited.plane1().toString());
+
+    // Without a waiting edit the engine's positions are shown again.
+    backend.report(statusOf(false, false));
+    QCOMPARE(Supplier::weightPositions().plane1().toString(), edited.plane1().toString());
+    backend.hold(manual_balancing::TestUnbalance_CustomizeWeightPositions, statusOf(true, false));
+    backend.reportWeightPositions(manual_balancing::WeightPositions(40, 190, 0, 0));
+    QCOMPARE(Supplier::weightPositions().plane1().toString(),
+             manual_balancing::WeightPositions(40, 190, 0, 0).plane1().toString());
+}
