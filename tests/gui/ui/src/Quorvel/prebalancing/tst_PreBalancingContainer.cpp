@@ -1,32 +1,44 @@
 #include "core/BaseWidgetFactory.h"
 #include "core/DeviceConnectionManager.h"
 #include "core/ViewHelpers.h"
+#include "gui/ui/src/Middleware/general/GeneralTreeViewItemStyleWidget.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
-#include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
-#include "gui/ui/src/Quorvel/prebalancing/PreBalancingScreen.h"
-#include "platform/sim/SimDevice.h"
+#include "gui/ui/src/Quorvel/balancing/ManualBalancingAppPreBalancingAdapter.h"
 #include "gui/ui/src/Quorvel/menu/MenuBar.h"
 #include "gui/ui/src/Quorvel/menu/MenuBarPushButton.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingModerator.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingScreen.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateInstructor.h"
+#include "platform/sim/SimDevice.h"
+#include "platform/sim/SimManualBalancingApplication.h"
+#include "tests/support/AESetupRig.h"
 #include "tests/support/BalancingPage.h"
-#include "tests/support/PageFixture.h"
-#include "tests/support/TestViews.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TimerProbe.h"
 
 #include <QLayout>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace tovren::test;
+using tovren::Application::RightsManager;
 using tovren::Quorvel::BaseWidget;
-using tovren::Quorvel::BaseWidgetFactory;
 using tovren::Quorvel::ViewHelpers;
+using tovren::Quorvel::general::GeneralItemViewInterface;
+using tovren::Quorvel::general::GeneralTreeViewItemStyleWidget;
+using tovren::Quorvel::menu::IButtonBarCallback;
 using tovren::Quorvel::prebalancing::PreBalancingContainer;
+using tovren::Quorvel::prebalancing::PreBalancingModerator;
+using Adapter = tovren::Quorvel::balancing::ManualBalancingAppPreBalancingAdapter;
 
 namespace {
-// The library leaves the id to the pre-balancing issues; here the container stands in.
-const BaseWidgetFactory::Registrar<PreBalancingContainer> s_container{ViewHelpers::VIEW_PRE_BALANCING_CONTAINER};
 
 class CountingScreen : public tovren::Quorvel::prebalancing::PreBalancingScreen
 {
@@ -36,86 +48,318 @@ public:
     void setMenuActionDisabledSource(QObject*, const char*) override {}
     void updateHeader() override { updates << QStringLiteral("header"); }
     void updateMessage() override { updates << QStringLiteral("message"); }
+    void focusScreen() override { ++focused; }
+    void setItemViewOwner(tovren::Quorvel::general::GeneralItemViewOwnerInterface* owner) override { itemViewOwner = owner; }
     QStringList updates;
+    tovren::Quorvel::general::GeneralItemViewOwnerInterface* itemViewOwner = nullptr;
+    int focused = 0;
 };
+
+// A logarithmic bar view on a page with the real soft-key bar, bound to the simulated KTR410; the
+// view's "Manual Balancing" key opens the container.
+struct OpenedContainer
+{
+    explicit OpenedContainer(RightsManager::AccessLevel level = RightsManager::DEVELOPER)
+        : page(ViewHelpers::VIEW_LOGARITHMIC_BALANCING, level, initialisedBar(menuBar))
+    {
+        page.holdState(0);
+    }
+
+    static tovren::Quorvel::menu::MenuBar* initialisedBar(tovren::Quorvel::menu::MenuBar& bar)
+    {
+        bar.initFunctionKeyRepresentation();
+        bar.show();
+        return &bar;
+    }
+
+    // The operator presses a soft key (F1 is button 0).
+    void key(int button)
+    {
+        page.f.page->pressFunctionKey(Qt::Key_F1 + button, false);
+        page.f.page->releaseFunctionKey(Qt::Key_F1 + button, false);
+    }
+    PreBalancingContainer* open()
+    {
+        key(3);
+        container = page.f.page->findChild<PreBalancingContainer*>();
+        return container;
+    }
+    // The device answers what it was sent.
+    void answer()
+    {
+        while (TimerProbe::fire(page.device->answerScript()->answerTimer())) {
+        }
+        QCoreApplication::processEvents();
+    }
+    void deleteRemoved() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    IButtonBarCallback* barOwner() const { return menuBar.getInterface(); }
+    int lastSentState() const
+    {
+        const QList<int> sent = page.sentStates();
+        return sent.isEmpty() ? -1 : sent.last();
+    }
+
+    tovren::Quorvel::menu::MenuBar menuBar{nullptr, true};
+    BalancingPage page;
+    QPointer<PreBalancingContainer> container;
+};
+
+enum class WayOut { ExitKey, PageSwitch, WidgetMode, Quit, DeviceLost, DeviceLeavesState, DeviceRefuses };
+
 } // namespace
+Q_DECLARE_METATYPE(WayOut)
 
 class TestPreBalancingContainer : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void opensTakesTheDeviceAndLeaves();
-    void balancingKeysHandOverTheDeviceAndRebuildOnRelease();
+    void formAndViewContract();
+    void opensFromTheBarViewAndEntersPreBalancing();
+    void aSecondBarBuildsNothing();
+    void waysOutLeaveOnceAndRebuildTheBar_data();
+    void waysOutLeaveOnceAndRebuildTheBar();
+    void lossOfAnotherDeviceLeavesNothing();
+    void ownerAnswers();
+    void styleWidgetTable_data();
+    void styleWidgetTable();
     void swapsOneScreenAtATime();
-    void languageChangeIsReported();
+    void focusRuleByEnteredStateCount_data();
+    void focusRuleByEnteredStateCount();
+    void maximisingEmitsOncePerMaximising();
+    void languageChangeRenewsTheExitKey();
 };
 
-void TestPreBalancingContainer::opensTakesTheDeviceAndLeaves()
+void TestPreBalancingContainer::formAndViewContract()
 {
-    QVERIFY(s_container.isRegistered());
-    PageFixture f(tovren::Application::RightsManager::OPERATOR, true);
-    f.start();
-    const auto device = f.fake.addDevice(9);
-    BaseWidget* owner = f.page->addBaseWidget(ViewHelpers::Views(TestViews::MENU_VIEW));
-    QVERIFY(owner);
-    f.page->selectFirstSuitableWidget();
-
-    QPointer<PreBalancingContainer> container = qobject_cast<PreBalancingContainer*>(
-        f.page->addTemporaryPageWidget(ViewHelpers::VIEW_PRE_BALANCING_CONTAINER, owner));
+    PageFixture f(RightsManager::OPERATOR, true);
+    // The library itself holds the creator of the view id.
+    BaseWidget* view = ViewHelpers::createView(ViewHelpers::VIEW_PRE_BALANCING_CONTAINER, f.page, false,
+                                               &f.controller);
+    std::unique_ptr<PreBalancingContainer> container(qobject_cast<PreBalancingContainer*>(view));
     QVERIFY(container);
-    QCOMPARE(container->getTovrenViewType(), int(ViewHelpers::VIEW_PRE_BALANCING_CONTAINER));
-    QCOMPARE(container->temporaryPageOwner(), owner);
-    // Exclusive: it holds the bar while it is open.
-    QCOMPARE(f.bar.owner(), static_cast<tovren::Quorvel::menu::IButtonBarCallback*>(container.data()));
-    QCOMPARE(f.bar.button(7).text, QStringLiteral("Back"));
+    QCOMPARE(container->objectName(), QStringLiteral("PreBalancingContainer"));
+    QCOMPARE(container->minimumSize(), QSize(384, 379));
+    QCOMPARE(container->sizeHint(), QSize(436, 501));
+    QCOMPARE(container->windowTitle(), QStringLiteral("PreBalancingContainer"));
+    QVERIFY(container->autoFillBackground());
+    QCOMPARE(container->getTovrenViewType(), 31);
+    QCOMPARE(container->getTovrenViewProtocol(), 16);
+    QVERIFY(container->getTovrenMenuAvailable());
+    QVERIFY(container->isTemporaryPageWidget());
+    QVERIFY(container->styleSheet().startsWith(
+        QStringLiteral("tovren--Quorvel--prebalancing--PreBalancingContainer { background: rgb(240, 240, 240); }")));
 
-    container->connectionManager()->assignDevice(device);
-    QCOMPARE(container->getTovrenCommunication(), quint64(device->deviceId()));
+    auto* horizontal = container->findChild<QHBoxLayout*>(QStringLiteral("horizontalLayout"));
+    QVERIFY(horizontal);
+    QCOMPARE(horizontal->contentsMargins(), QMargins(8, 8, 8, 8));
+    QCOMPARE(horizontal->spacing(), 0);
+    auto* inner = container->findChild<QFrame*>(QStringLiteral("innerFrame"));
+    QVERIFY(inner && inner->autoFillBackground());
+    auto* content = inner->findChild<QVBoxLayout*>(QStringLiteral("contentLayout"));
+    QVERIFY(content);
+    QCOMPARE(content->contentsMargins(), QMargins(0, 0, 0, 0));
+    QCOMPARE(container->findChildren<GeneralTreeViewItemStyleWidget*>().count(), 4);
 
-    QSignalSpy left(container.data(), &PreBalancingContainer::preBalancingLeft);
-    QSignalSpy released(container.data(), &PreBalancingContainer::temporaryPageWidgetReleased);
-    container->onButtonMenuReleased(7, tovren::Quorvel::menu::CMenuActions::eMenuBack);
-    QCOMPARE(left.count(), 0);
-    QCoreApplication::processEvents();
-    QCOMPARE(left.count(), 1);
-    QCOMPARE(left.at(0).at(0).value<QObject*>(), static_cast<QObject*>(container.data()));
-    QCOMPARE(released.count(), 1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(container.isNull());
-    QVERIFY(!f.page->hasTemporaryPageWidgets());
+    // A temporary page needs an owner; with none the page refuses to show it.
+    QVERIFY(!container->setTemporaryPageOwner(nullptr));
 }
 
-// The balancing keys of a bar view open the container with the view's device and take the bar
-// back, rebuilt, when the operator leaves it.
-void TestPreBalancingContainer::balancingKeysHandOverTheDeviceAndRebuildOnRelease()
+// Opening to the settings step: owner, bar (the workflow built once), shown, device, state 4,
+// the device's answer, activate, entry.
+void TestPreBalancingContainer::opensFromTheBarViewAndEntersPreBalancing()
 {
-    tovren::Quorvel::menu::MenuBar menuBar(nullptr, true);
-    menuBar.initFunctionKeyRepresentation();
-    menuBar.show();
-    BalancingPage page(ViewHelpers::VIEW_LOGARITHMIC_BALANCING, tovren::Application::RightsManager::DEVELOPER,
-                       &menuBar);
-    page.holdState(0);
-    QCOMPARE(menuBar.button(3)->longText(), QStringLiteral("Manual Balancing"));
-
-    page.f.page->pressFunctionKey(Qt::Key_F4, false);
-    page.f.page->releaseFunctionKey(Qt::Key_F4, false);
-    auto* container = page.f.page->findChild<PreBalancingContainer*>();
+    OpenedContainer o;
+    QCOMPARE(o.menuBar.button(3)->longText(), QStringLiteral("Manual Balancing"));
+    QPointer<PreBalancingContainer> container = o.open();
     QVERIFY(container);
+    QCOMPARE(container->temporaryPageOwner(), o.page.view);
     QCOMPARE(container->getTovrenCommunication(), quint64(BalancingPage::DeviceId));
-    QCOMPARE(menuBar.getInterface(), static_cast<tovren::Quorvel::menu::IButtonBarCallback*>(container));
-    QCOMPARE(page.sentStates(), QList<int>{});
+    QCOMPARE(o.barOwner(), static_cast<IButtonBarCallback*>(container.data()));
+    QCOMPARE(o.menuBar.button(7)->longText(), QStringLiteral("Exit Pre-Balancing"));
+    QCOMPARE(container->findChildren<PreBalancingModerator*>().count(), 1);
+    QVERIFY(container->stateInstructor());
+    QVERIFY(qobject_cast<Adapter*>(container->stateInstructor()->application()));
+    QCOMPARE(container->balancingApplication(), o.page.balancing());
+    QCOMPARE(o.page.sentStates(), QList<int>{4});
 
-    // Left while the device went on to automatic balancing: the view's bar shows that state.
-    page.holdState(1);
-    page.f.page->pressFunctionKey(Qt::Key_F8, false);
-    page.f.page->releaseFunctionKey(Qt::Key_F8, false);
-    QVERIFY(page.f.page->hasTemporaryPageWidgets());
+    auto* moderator = container->findChild<PreBalancingModerator*>();
+    QSignalSpy entry(moderator, &PreBalancingModerator::preBalancingEntry);
+    auto* manual = o.page.balancing()->simManualBalancing();
+    const int activatedBefore = manual->activateCount();
+    o.answer();
+    QCOMPARE(manual->activateCount(), activatedBefore + 1);
+    QVERIFY(!entry.isEmpty());
+    QCOMPARE(entry.last().at(0).toBool(), true);
+    QVERIFY(container->isEdible());
+}
+
+void TestPreBalancingContainer::aSecondBarBuildsNothing()
+{
+    OpenedContainer o;
+    PreBalancingContainer* container = o.open();
+    QVERIFY(container);
+    auto* instructor = container->stateInstructor();
+    tovren::Quorvel::menu::MenuBar other(nullptr, true);
+    other.initFunctionKeyRepresentation();
+    container->setButtonBarMenu(&other);
+    QCOMPARE(container->findChildren<PreBalancingModerator*>().count(), 1);
+    QCOMPARE(container->findChildren<tovren::Quorvel::prebalancing::PreBalancingStateInstructor*>().count(), 1);
+    QCOMPARE(container->stateInstructor(), instructor);
+    QCOMPARE(container->buttonBar(), static_cast<tovren::Quorvel::menu::IButtonBar*>(&o.menuBar));
+}
+
+void TestPreBalancingContainer::waysOutLeaveOnceAndRebuildTheBar_data()
+{
+    QTest::addColumn<WayOut>("way");
+    QTest::addColumn<bool>("idleRequested");
+    QTest::newRow("exit key") << WayOut::ExitKey << true;
+    QTest::newRow("page switch") << WayOut::PageSwitch << true;
+    QTest::newRow("leaving widget mode") << WayOut::WidgetMode << true;
+    QTest::newRow("quit") << WayOut::Quit << true;
+    // Nobody is left to ask.
+    QTest::newRow("bound device lost") << WayOut::DeviceLost << false;
+    QTest::newRow("device leaves state 4") << WayOut::DeviceLeavesState << true;
+    QTest::newRow("device refuses state 4") << WayOut::DeviceRefuses << true;
+}
+
+void TestPreBalancingContainer::waysOutLeaveOnceAndRebuildTheBar()
+{
+    QFETCH(WayOut, way);
+    QFETCH(bool, idleRequested);
+    OpenedContainer o;
+    if (way == WayOut::DeviceRefuses)
+        o.page.device->answerScript()->setAnswer(tovren::Application::sim::SimAnswerScript::Refuse);
+    QPointer<PreBalancingContainer> container = o.open();
+    QVERIFY(container);
+    QSignalSpy left(container.data(), &PreBalancingContainer::preBalancingLeft);
+    QSignalSpy released(container.data(), &PreBalancingContainer::temporaryPageWidgetReleased);
+    if (way != WayOut::DeviceRefuses)
+        o.answer(); // in pre-balancing
+    const int sentBefore = o.page.sentStates().count();
+
+    switch (way) {
+    case WayOut::ExitKey:
+        o.key(7);
+        // One event-loop turn after the key's click.
+        QCOMPARE(left.count(), 0);
+        break;
+    case WayOut::PageSwitch:
+        emit o.page.f.page->leavingPage();
+        break;
+    case WayOut::WidgetMode:
+        emit o.page.f.page->leavingWidgetMode();
+        break;
+    case WayOut::Quit:
+        QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+        break;
+    case WayOut::DeviceLost:
+        o.page.device->dropConnection();
+        break;
+    case WayOut::DeviceLeavesState:
+        o.page.holdState(1);
+        break;
+    case WayOut::DeviceRefuses:
+        o.answer();
+        break;
+    }
     QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!page.f.page->hasTemporaryPageWidgets());
-    QCOMPARE(menuBar.getInterface(), static_cast<tovren::Quorvel::menu::IButtonBarCallback*>(page.view));
-    QCOMPARE(menuBar.button(0)->longText(), QStringLiteral("Stop Balancing"));
+    o.answer();
+    QCOMPARE(left.count(), 1);
+    QCOMPARE(released.count(), 1);
+    const QList<int> sent = o.page.sentStates().mid(sentBefore);
+    QCOMPARE(sent.count(QList<int>::value_type(0)), idleRequested ? 1 : 0);
+    o.deleteRemoved();
+    QVERIFY(container.isNull());
+    QVERIFY(!o.page.f.page->hasTemporaryPageWidgets());
+    QCOMPARE(o.barOwner(), static_cast<IButtonBarCallback*>(o.page.view));
+    QVERIFY(!o.menuBar.button(7)->longText().contains(QStringLiteral("Pre-Balancing")));
+}
+
+void TestPreBalancingContainer::lossOfAnotherDeviceLeavesNothing()
+{
+    OpenedContainer o;
+    const auto other = o.page.f.fake.addDevice(0x411);
+    other->connectDevice();
+    QPointer<PreBalancingContainer> container = o.open();
+    o.answer();
+    QSignalSpy left(container.data(), &PreBalancingContainer::preBalancingLeft);
+    other->dropConnection();
+    o.answer();
+    QCOMPARE(left.count(), 0);
+    QVERIFY(container);
+    QVERIFY(container->balancingApplication());
+    QVERIFY(o.page.f.page->hasTemporaryPageWidgets());
+}
+
+void TestPreBalancingContainer::ownerAnswers()
+{
+    OpenedContainer o;
+    PreBalancingContainer* container = o.open();
+    const tovren::Quorvel::general::GeneralItemViewOwnerInterface* owner = container;
+    QCOMPARE(owner->ownerWidget(), static_cast<const QWidget*>(container));
+    QVERIFY(owner->updateMutex());
+    QCOMPARE(owner->ownerExtension(), static_cast<QObject*>(container));
+    QVERIFY(owner->isActive());
+    // Bound but not yet in pre-balancing.
+    QVERIFY(!owner->isEdible());
+    QVERIFY(!owner->isSwitchable());
+    QVERIFY(owner->isBlocked());
+    o.answer();
+    QVERIFY(owner->isEdible());
+    QVERIFY(owner->isSwitchable());
+    QVERIFY(!owner->isBlocked());
+}
+
+void TestPreBalancingContainer::styleWidgetTable_data()
+{
+    QTest::addColumn<bool>("bound");
+    QTest::addColumn<int>("moduleState");
+    QTest::addColumn<int>("itemState");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("unbound") << false << 4 << 0 << 1;
+    QTest::newRow("grayed in 4") << true << 4 << 1 << 1;
+    QTest::newRow("marked in 4") << true << 4 << 2 << 2;
+    QTest::newRow("normal in 4") << true << 4 << 0 << 0;
+    QTest::newRow("idle") << true << 0 << 0 << 1;
+    QTest::newRow("initialisation") << true << 7 << 2 << 1;
+    QTest::newRow("automatic balancing") << true << 1 << 0 << 3;
+    QTest::newRow("sender diagnosis marked") << true << 6 << 2 << 3;
+}
+
+void TestPreBalancingContainer::styleWidgetTable()
+{
+    QFETCH(bool, bound);
+    QFETCH(int, moduleState);
+    QFETCH(int, itemState);
+    QFETCH(int, expected);
+    PageFixture f(RightsManager::DEVELOPER, true);
+    const auto device = f.fake.addDevice(0x410);
+    device->connectDevice();
+    PreBalancingContainer container(&f.controller);
+    if (bound)
+        container.connectionManager()->assignDevice(device);
+    device->simBalancing()->holdModuleState(common_messages::balancing::CModuleState(moduleState));
+    QCoreApplication::processEvents();
+
+    const auto* widget = qobject_cast<const GeneralTreeViewItemStyleWidget*>(container.styleWidget(
+        nullptr, GeneralItemViewInterface::ITEM_VIEW_TREE, GeneralItemViewInterface::ItemViewState(itemState)));
+    QVERIFY(widget);
+    QCOMPARE(widget->styleId(), expected);
+
+    // Any other view takes the painting view of a view-item option, and nothing from another option.
+    QStyleOptionViewItem option;
+    QWidget painter;
+    option.widget = &painter;
+    QCOMPARE(container.styleWidget(&option, GeneralItemViewInterface::ITEM_VIEW_PAGE,
+                                   GeneralItemViewInterface::ITEM_STATE_NORMAL),
+             &painter);
+    QStyleOptionViewItem other;
+    other.type = QStyleOption::SO_Default;
+    other.widget = &painter;
+    QCOMPARE(container.styleWidget(&other, GeneralItemViewInterface::ITEM_VIEW_PAGE,
+                                   GeneralItemViewInterface::ITEM_STATE_NORMAL),
+             nullptr);
 }
 
 // The screens stay with whoever made them: taken out, a screen is only hidden.
@@ -129,6 +373,7 @@ void TestPreBalancingContainer::swapsOneScreenAtATime()
 
     QCOMPARE(container.swapScreen(first.get()), nullptr);
     QCOMPARE(container.currentScreen(), first.get());
+    QCOMPARE(first->itemViewOwner, static_cast<tovren::Quorvel::general::GeneralItemViewOwnerInterface*>(&container));
     QVERIFY(first->isVisible());
     QCOMPARE(container.swapScreen(second.get()), first.get());
     QVERIFY(!first->isVisible());
@@ -146,14 +391,73 @@ void TestPreBalancingContainer::swapsOneScreenAtATime()
     QCOMPARE(container.swapScreen(nullptr), nullptr);
 }
 
-void TestPreBalancingContainer::languageChangeIsReported()
+void TestPreBalancingContainer::focusRuleByEnteredStateCount_data()
 {
-    PreBalancingContainer container(nullptr);
-    QSignalSpy changed(&container, &PreBalancingContainer::translationChanged);
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(&container, &change);
-    QCOMPARE(changed.count(), 1);
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("focused");
+    QTest::newRow("1") << 1 << 0;
+    QTest::newRow("2") << 2 << 0;
+    QTest::newRow("3") << 3 << 1;
+    QTest::newRow("4") << 4 << 0;
 }
 
-QTEST_MAIN(TestPreBalancingContainer)
+void TestPreBalancingContainer::focusRuleByEnteredStateCount()
+{
+    QFETCH(int, count);
+    QFETCH(int, focused);
+    PageFixture f(RightsManager::DEVELOPER, true);
+    PreBalancingContainer container(&f.controller);
+    container.setButtonBarMenu(&f.bar);
+    auto* moderator = container.findChild<PreBalancingModerator*>();
+    QVERIFY(moderator);
+    // Steps entered as the instructor enters them, before the queued entry has run.
+    for (int entered = moderator->enteredStateCount(); entered < count; ++entered)
+        moderator->enterContainerState(tovren::Quorvel::FSMState2());
+    QCOMPARE(container.stateInstructor()->enteredStateCount(), count);
+    CountingScreen screen;
+    container.swapScreen(&screen);
+    QCOMPARE(screen.focused, focused);
+    container.swapScreen(nullptr);
+}
+
+void TestPreBalancingContainer::maximisingEmitsOncePerMaximising()
+{
+    PreBalancingContainer container(nullptr);
+    HostWindowSignals window;
+    QSignalSpy maximised(&container, &PreBalancingContainer::topLevelWidgetMaximized);
+    const auto states = [&](Qt::WindowStates from, Qt::WindowStates to) {
+        QMetaObject::invokeMethod(&container, "onTopLevelWindowStatesChanged", Q_ARG(Qt::WindowStates, from),
+                                  Q_ARG(Qt::WindowStates, to), Q_ARG(QWidget*, &window));
+    };
+    states(Qt::WindowNoState, Qt::WindowMaximized);
+    states(Qt::WindowNoState, Qt::WindowMaximized);
+    QCOMPARE(maximised.count(), 0);
+    window.reportResize();
+    window.reportResize();
+    QCOMPARE(maximised.count(), 1);
+    QCOMPARE(maximised.at(0).at(0).toBool(), true);
+    // Already large, or not becoming large: no watch.
+    states(Qt::WindowMaximized, Qt::WindowFullScreen);
+    states(Qt::WindowNoState, Qt::WindowMinimized);
+    window.reportResize();
+    QCOMPARE(maximised.count(), 1);
+    states(Qt::WindowNoState, Qt::WindowFullScreen);
+    window.reportResize();
+    QCOMPARE(maximised.count(), 2);
+}
+
+void TestPreBalancingContainer::languageChangeRenewsTheExitKey()
+{
+    OpenedContainer o;
+    PreBalancingContainer* container = o.open();
+    QVERIFY(container);
+    QSignalSpy changed(container, &PreBalancingContainer::translationChanged);
+    o.menuBar.setButtonText(7, QStringLiteral("stale"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(container, &change);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(o.menuBar.button(7)->longText(), QStringLiteral("Exit Pre-Balancing"));
+}
+
+QUORVEL_TEST_MAIN(TestPreBalancingContainer)
 #include "tst_PreBalancingContainer.moc"

@@ -185,7 +185,6 @@ void TestPreBalancingStateInstructorCycles::wholeCycleInProcess()
         settings.setBalancingMethod(0);
     backend->storageInterface()->changeCurrentSettings(settings);
     passEventLoop();
-    QSignalSpy left(rig.container.data(), &tovren::Quorvel::prebalancing::PreBalancingContainer::preBalancingLeft);
     LogCapture warnings(kInstructorLogger, log4cxx::Level::getWarn());
     CycleRun cycle(rig, *backend);
     if (configuration <= 0xffff) {
@@ -194,7 +193,7 @@ void TestPreBalancingStateInstructorCycles::wholeCycleInProcess()
     }
     QVERIFY(cycle.run());
     passEventLoop();
-    QCOMPARE(left.count(), 1);
+    QVERIFY(rig.container->isLeaving());
     QCOMPARE(warnings.messages(), QStringList{});
 
     QStringList shown;
@@ -248,11 +247,10 @@ void TestPreBalancingStateInstructorCycles::wholeCycleOnTheDevice()
     bound.storage()->switchCurrentSettings(manual_balancing::SettingsId(settingsId));
     bound.answerAll();
     QCOMPARE(Supplier::settingsId(), settingsId);
-    QSignalSpy left(rig.container.data(), &tovren::Quorvel::prebalancing::PreBalancingContainer::preBalancingLeft);
     LogCapture warnings(kInstructorLogger, log4cxx::Level::getWarn());
     QVERIFY(runOnDevice(rig, bound));
     passEventLoop();
-    QCOMPARE(left.count(), 1);
+    QVERIFY(rig.container->isLeaving());
     QCOMPARE(warnings.messages(), QStringList{});
     QCOMPARE(int(Supplier::actualConfiguration()), configuration);
     QStringList shown;
