@@ -3,6 +3,7 @@
 #include "core/BaseWidgetFactory.h"
 #include "core/DeviceConnectionManager.h"
 #include "core/GuiController.h"
+#include "core/Privileges.h"
 #include "core/ViewHelpers.h"
 #include "core/WidgetStatusOverlay.h"
 #include "gui/ui/src/Middleware/general/GeneralTreeViewItemStyleWidget.h"
@@ -401,10 +402,18 @@ void PreBalancingContainer::exitPreBalancing()
     page->removeTemporaryPageWidget(this, m_pOwner);
 }
 
+void PreBalancingContainer::unfollowBalancing()
+{
+    if (!m_pBalancing)
+        return;
+    if (tovren::Application::Device* bound = m_pBalancing->device())
+        disconnect(bound, nullptr, this, nullptr);
+    disconnect(m_pBalancing, nullptr, this, nullptr);
+}
+
 void PreBalancingContainer::connectDevice(tovren::Application::DevicePtr device)
 {
-    if (m_pBalancing)
-        disconnect(m_pBalancing, nullptr, this, nullptr);
+    unfollowBalancing();
     m_pBalancing = device ? device->balancing() : nullptr;
     if (!m_pBalancing) {
         onModuleStateChanged();
@@ -415,13 +424,21 @@ void PreBalancingContainer::connectDevice(tovren::Application::DevicePtr device)
                  &PreBalancingContainer::onModuleStateChanged))
         QUORVEL_WARN(getLogger(), "connect failed!");
     // A rebinding connects again; once is enough.
-    if (guiController())
+    if (guiController()) {
         disconnect(guiController(), &GuiController::accessLevelChanged, this,
                    &PreBalancingContainer::accessLevelVisibilityChanged);
+        disconnect(guiController(), &GuiController::accessLevelChanged, this, &PreBalancingContainer::onRightsChanged);
+    }
     if (!guiController()
         || !connect(guiController(), &GuiController::accessLevelChanged, this,
-                    &PreBalancingContainer::accessLevelVisibilityChanged))
+                    &PreBalancingContainer::accessLevelVisibilityChanged)
+        || !connect(guiController(), &GuiController::accessLevelChanged, this, &PreBalancingContainer::onRightsChanged))
         QUORVEL_WARN(getLogger(), "connect failed!");
+    // The operator panel's lock turns the step's commands off (the instructor refuses them while it
+    // holds) and the configuration pages' editing with them.
+    if (tovren::Application::Device* bound = m_pBalancing->device())
+        connect(bound, &tovren::Application::Device::lockHMIStateChanged, this,
+                &PreBalancingContainer::accessLevelVisibilityChanged, Qt::UniqueConnection);
     bindApplication();
     // A container on a page of its own, not opened over one, switches no device.
     if (m_pOwner)
@@ -439,8 +456,7 @@ void PreBalancingContainer::disconnectDevice(tovren::Application::DevicePtr devi
 
     // The configuration pages let go of the device's application before it may go.
     emit parameterChanged(nullptr, false);
-    if (m_pBalancing)
-        disconnect(m_pBalancing, nullptr, this, nullptr);
+    unfollowBalancing();
     m_pBalancing = nullptr;
     // The edits have nowhere to go until the next binding hands the updater the next adapter.
     if (m_pWeightsUpdater && m_pAdapter && !m_updaterDetached) {
@@ -469,6 +485,19 @@ void PreBalancingContainer::onModuleStateChanged()
     }
     if (!m_leaving)
         exitPreBalancing();
+}
+
+// The privilege was asked when the page opened; an operator who loses it meanwhile (a logout, a
+// lower level) may not go on balancing by hand, so the workflow leaves, once.
+void PreBalancingContainer::onRightsChanged()
+{
+    if (m_leaving || m_privilegeLost || !m_pOwner)
+        return;
+    if (guiController() && guiController()->can(privileges::ManualBalancing))
+        return;
+    m_privilegeLost = true;
+    QUORVEL_WARN(getLogger(), "the pre-balancing privilege was withdrawn: leaving pre-balancing");
+    emit leavePreBalancingAction();
 }
 
 void PreBalancingContainer::setManualBalancingAppState()

@@ -122,6 +122,7 @@ private slots:
     void connectDevice(tovren::Application::DevicePtr device);
     void disconnectDevice(tovren::Application::DevicePtr device);
     void onModuleStateChanged();
+    void onRightsChanged();
     void setManualBalancingAppState();
     void onSettingsChanged(bool loadFailed, QString errorMessage);
     void onSettingsDataChanged();
@@ -149,6 +150,8 @@ private:
     void connectDataSupplier();
     // Hands the bound device's manual balancing to the workflow, once the workflow exists.
     void bindApplication();
+    // Stops following the bound balancing block and its device.
+    void unfollowBalancing();
     void requestModuleState(int state);
     bool isPreBalancingModuleState() const;
     int cachedModuleState() const;
@@ -167,6 +170,8 @@ private:
     bool m_updaterDetached = false;
     bool m_leaving = false;
     bool m_initialized = false;
+    // Asked to leave for want of the pre-balancing privilege; asked once.
+    bool m_privilegeLost = false;
 };
 
 } // namespace tovren::Quorvel::prebalancing

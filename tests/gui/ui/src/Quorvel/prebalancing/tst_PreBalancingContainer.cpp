@@ -104,7 +104,7 @@ struct OpenedContainer
     QPointer<PreBalancingContainer> container;
 };
 
-enum class WayOut { ExitKey, PageSwitch, WidgetMode, Quit, DeviceLost, DeviceLeavesState, DeviceRefuses };
+enum class WayOut { ExitKey, PageSwitch, WidgetMode, Quit, DeviceLost, DeviceLeavesState, DeviceRefuses, PrivilegeLost };
 
 } // namespace
 Q_DECLARE_METATYPE(WayOut)
@@ -120,6 +120,7 @@ private slots:
     void waysOutLeaveOnceAndRebuildTheBar_data();
     void waysOutLeaveOnceAndRebuildTheBar();
     void lossOfAnotherDeviceLeavesNothing();
+    void aLockedPanelStaysAndTellsThePages();
     void ownerAnswers();
     void styleWidgetTable_data();
     void styleWidgetTable();
@@ -221,6 +222,8 @@ void TestPreBalancingContainer::waysOutLeaveOnceAndRebuildTheBar_data()
     QTest::newRow("bound device lost") << WayOut::DeviceLost << false;
     QTest::newRow("device leaves state 4") << WayOut::DeviceLeavesState << true;
     QTest::newRow("device refuses state 4") << WayOut::DeviceRefuses << true;
+    // Two lower levels in a row, both without the privilege: still one exit.
+    QTest::newRow("pre-balancing privilege withdrawn") << WayOut::PrivilegeLost << true;
 }
 
 void TestPreBalancingContainer::waysOutLeaveOnceAndRebuildTheBar()
@@ -262,6 +265,10 @@ void TestPreBalancingContainer::waysOutLeaveOnceAndRebuildTheBar()
     case WayOut::DeviceRefuses:
         o.answer();
         break;
+    case WayOut::PrivilegeLost:
+        o.page.f.fake.setAccessLevel(RightsManager::SERVICE);
+        o.page.f.fake.setAccessLevel(RightsManager::OPERATOR);
+        break;
     }
     QCoreApplication::processEvents();
     o.answer();
@@ -289,6 +296,23 @@ void TestPreBalancingContainer::lossOfAnotherDeviceLeavesNothing()
     QCOMPARE(left.count(), 0);
     QVERIFY(container);
     QVERIFY(container->balancingApplication());
+    QVERIFY(o.page.f.page->hasTemporaryPageWidgets());
+}
+
+// A locked operator panel only stops the commands (the instructor refuses them); the workflow stays
+// open and the configuration pages hear of it, as they do of a change of access level.
+void TestPreBalancingContainer::aLockedPanelStaysAndTellsThePages()
+{
+    OpenedContainer o;
+    QPointer<PreBalancingContainer> container = o.open();
+    o.answer();
+    QSignalSpy left(container.data(), &PreBalancingContainer::preBalancingLeft);
+    QSignalSpy visibility(container.data(), &PreBalancingContainer::accessLevelVisibilityChanged);
+    o.page.device->lockHMI(true);
+    o.answer();
+    QCOMPARE(left.count(), 0);
+    QCOMPARE(visibility.count(), 1);
+    QVERIFY(container);
     QVERIFY(o.page.f.page->hasTemporaryPageWidgets());
 }
 
