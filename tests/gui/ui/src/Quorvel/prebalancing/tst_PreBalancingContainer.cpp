@@ -10,8 +10,12 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingModerator.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingScreen.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateInstructor.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingStorageInterface.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateSelection.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "platform/sim/SimDevice.h"
 #include "platform/sim/SimManualBalancingApplication.h"
+#include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingDeviceCycle.h"
 #include "tests/support/AESetupRig.h"
 #include "tests/support/BalancingPage.h"
 #include "tests/support/LogCapture.h"
@@ -37,6 +41,9 @@ using tovren::Quorvel::menu::IButtonBarCallback;
 using tovren::Quorvel::prebalancing::PreBalancingContainer;
 using tovren::Quorvel::prebalancing::PreBalancingModerator;
 using Adapter = tovren::Quorvel::balancing::ManualBalancingAppPreBalancingAdapter;
+using Instructor = tovren::Quorvel::prebalancing::PreBalancingStateInstructor;
+using Selection = tovren::Quorvel::prebalancing::PreBalancingStateSelection;
+using Supplier = tovren::Quorvel::prebalancing::supplier::PreBalancingDataSupplier;
 
 namespace {
 
@@ -129,6 +136,8 @@ private slots:
     void focusRuleByEnteredStateCount();
     void maximisingEmitsOncePerMaximising();
     void languageChangeRenewsTheExitKey();
+    void wholeCycleThroughThePage_data();
+    void wholeCycleThroughThePage();
 };
 
 void TestPreBalancingContainer::formAndViewContract()
@@ -481,6 +490,67 @@ void TestPreBalancingContainer::languageChangeRenewsTheExitKey()
     QCoreApplication::sendEvent(container, &change);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(o.menuBar.button(7)->longText(), QStringLiteral("Exit Pre-Balancing"));
+}
+
+void TestPreBalancingContainer::wholeCycleThroughThePage_data()
+{
+    QTest::addColumn<int>("settingsId");
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<QString>("prefix");
+    // The device's stored records: 1 one plane with angle weights, 4 two planes with screws.
+    QTest::newRow("one plane, angle weights") << 1 << int(Instructor::eSingleAngle) << "SA";
+    QTest::newRow("two planes, screws") << 4 << int(Instructor::eDoubleMasses) << "DM";
+}
+
+// Opened from the bar view, a whole cycle on the device's engine with its delayed answers, driven
+// through the moderator's soft-key click as the step's keys would, ends with the save: one exit,
+// idle asked once, and the bar view's own bar back.
+void TestPreBalancingContainer::wholeCycleThroughThePage()
+{
+    QFETCH(int, settingsId);
+    QFETCH(int, configuration);
+    QFETCH(QString, prefix);
+    OpenedContainer o;
+    shapeSimRotor(o.page.device, configuration == Instructor::eSingleAngle);
+    QPointer<PreBalancingContainer> container = o.open();
+    QVERIFY(container);
+    o.answer(); // in pre-balancing, the workflow entered
+    Instructor* instructor = container->stateInstructor();
+    auto* backend = qobject_cast<Adapter*>(instructor->application());
+    QVERIFY(backend);
+    QStringList shown;
+    QObject::connect(instructor, &Instructor::containerStateEntered, instructor,
+                     [&shown](const tovren::Quorvel::FSMState2& record) {
+                         const int selection = Selection::selectionFromState(record);
+                         if (selection != Selection::SELECTION_SETTINGS)
+                             shown << Selection::selectionName(selection).remove(QStringLiteral("SELECTION_"));
+                     });
+    backend->storageInterface()->switchCurrentSettings(manual_balancing::SettingsId(settingsId));
+    o.answer();
+    QCOMPARE(Supplier::settingsId(), settingsId);
+
+    QSignalSpy left(container.data(), &PreBalancingContainer::preBalancingLeft);
+    const int sentBefore = o.page.sentStates().count();
+    auto* moderator = container->findChild<PreBalancingModerator*>();
+    LogCapture warnings(QStringLiteral("tovren.Quorvel.prebalancing.PreBalancingStateInstructor"),
+                        log4cxx::Level::getWarn());
+    PreBalancingDeviceCycle cycle(o.page.device, backend, [moderator](PreBalancingDeviceCycle::Action action) {
+        bool seized = false;
+        emit moderator->menuButtonClickSeized(action, seized);
+    });
+    QVERIFY(cycle.run());
+    o.answer();
+    QCOMPARE(warnings.messages(), QStringList{});
+    QCOMPARE(int(Supplier::actualConfiguration()), configuration);
+    QVERIFY2(shown.contains(prefix + "_COMPENSATION_WAIT_MEASUREMENT_VALID"), qPrintable(shown.join(' ')));
+    for (const QString& name : shown)
+        QVERIFY2(name.startsWith(prefix + '_'), qPrintable(shown.join(' ')));
+
+    QCOMPARE(left.count(), 1);
+    QCOMPARE(o.page.sentStates().mid(sentBefore), QList<int>{0});
+    o.deleteRemoved();
+    QVERIFY(container.isNull());
+    QCOMPARE(o.barOwner(), static_cast<IButtonBarCallback*>(o.page.view));
 }
 
 QUORVEL_TEST_MAIN(TestPreBalancingContainer)
