@@ -63,6 +63,7 @@ public:
     }
 
     void answerAll() { tovren::test::answerAll(m_device); }
+    void click(Action action) { m_click(action); }
     void step(unsigned rpm) { stepSimRotor(m_device, rpm); }
     bool fill() { return fillSimMeasurement(m_device, *m_pBackend); }
 

@@ -12,6 +12,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateInstructor.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingStorageInterface.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateSelection.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingWeightsUpdater.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "platform/sim/SimDevice.h"
 #include "platform/sim/SimManualBalancingApplication.h"
@@ -138,6 +139,7 @@ private slots:
     void languageChangeRenewsTheExitKey();
     void wholeCycleThroughThePage_data();
     void wholeCycleThroughThePage();
+    void pageDestroyedMidCycle();
 };
 
 void TestPreBalancingContainer::formAndViewContract()
@@ -551,6 +553,37 @@ void TestPreBalancingContainer::wholeCycleThroughThePage()
     o.deleteRemoved();
     QVERIFY(container.isNull());
     QCOMPARE(o.barOwner(), static_cast<IButtonBarCallback*>(o.page.view));
+}
+
+// The page goes (the host closing it) while a cycle runs and the device still owes answers: the
+// container's children (updater, moderator, instructor, adapter) go with it, and the answers that
+// arrive afterwards reach nothing of theirs. The sanitizer build watches this teardown.
+void TestPreBalancingContainer::pageDestroyedMidCycle()
+{
+    OpenedContainer o;
+    shapeSimRotor(o.page.device, true);
+    QPointer<PreBalancingContainer> container = o.open();
+    o.answer();
+    auto* backend = qobject_cast<Adapter*>(container->stateInstructor()->application());
+    QVERIFY(backend);
+    auto* moderator = container->findChild<PreBalancingModerator*>();
+    PreBalancingDeviceCycle cycle(o.page.device, backend, [moderator](PreBalancingDeviceCycle::Action action) {
+        bool seized = false;
+        emit moderator->menuButtonClickSeized(action, seized);
+    });
+    cycle.step(450);
+    cycle.click(tovren::Quorvel::menu::CMenuActions::eMenuPreBalancing_Enter_PreBalancing);
+    cycle.answerAll();
+    // An edit the updater still holds back when the page goes.
+    container->weightsUpdater()->update();
+    cycle.step(450);
+    QCOMPARE(backend->state(), manual_balancing::InitialPosition_Idle);
+    QPointer<PreBalancingModerator> moderatorLeft(moderator);
+    o.page.f.destroyPage();
+    QVERIFY(container.isNull());
+    QVERIFY(moderatorLeft.isNull());
+    cycle.step(450);
+    o.answer();
 }
 
 QUORVEL_TEST_MAIN(TestPreBalancingContainer)
