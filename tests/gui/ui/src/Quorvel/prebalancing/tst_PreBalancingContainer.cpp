@@ -18,12 +18,15 @@
 #include "platform/sim/SimManualBalancingApplication.h"
 #include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingDeviceCycle.h"
 #include "tests/support/AESetupRig.h"
+#include "tests/support/EventTypeCounter.h"
 #include "tests/support/BalancingPage.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TimerProbe.h"
 
+#include <QContextMenuEvent>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
@@ -140,6 +143,7 @@ private slots:
     void wholeCycleThroughThePage_data();
     void wholeCycleThroughThePage();
     void pageDestroyedMidCycle();
+    void pressesAndContextMenusStayOnTheContainer();
 };
 
 void TestPreBalancingContainer::formAndViewContract()
@@ -584,6 +588,25 @@ void TestPreBalancingContainer::pageDestroyedMidCycle()
     QVERIFY(moderatorLeft.isNull());
     cycle.step(450);
     o.answer();
+}
+
+// Ignored, a press or a context-menu request would go on to the page, which opens its edit selection
+// and menu over the workflow.
+void TestPreBalancingContainer::pressesAndContextMenusStayOnTheContainer()
+{
+    OpenedContainer o;
+    PreBalancingContainer* container = o.open();
+    QVERIFY(container);
+    EventTypeCounter pageMenus(o.page.f.page, QEvent::ContextMenu);
+    EventTypeCounter pagePresses(o.page.f.page, QEvent::MouseButtonPress);
+    const QPoint at(5, 5);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, container->mapToGlobal(at));
+    QApplication::sendEvent(container, &menu);
+    QMouseEvent press(QEvent::MouseButtonPress, at, container->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(container, &press);
+    QCOMPARE(pageMenus.count, 0);
+    QCOMPARE(pagePresses.count, 0);
 }
 
 QUORVEL_TEST_MAIN(TestPreBalancingContainer)
