@@ -808,13 +808,71 @@ void DataDisplayGraphWidget::paintEvent(QPaintEvent* event)
     // Painting never waits for the writer: a busy frame keeps the last picture.
     if (!m_pPaintProcessor->tryLock())
         return;
-    m_pPaintProcessor->paintScrolling(event, m_paintMode == PROGRESSIVE ? m_progressiveStep : 1);
+    // A frame built ahead is only copied, and so is the picture the screen shows for a part of it
+    // (a label, a box): building a frame there would move the picture away from the screen's.
+    const bool part = !(QRegion(rect()) - event->region()).isEmpty();
+    if (m_liveFrameBuilt || (part && m_pPaintProcessor->hasLivePicture()))
+        m_pPaintProcessor->paintLiveFrame(event);
+    else
+        m_pPaintProcessor->paintScrolling(event, m_paintMode == PROGRESSIVE ? m_progressiveStep : 1);
+    m_liveFrameBuilt = false;
     {
         QPainter painter(this);
         painter.setBrush(DataDisplayGraphPaintResources::transparentBrush());
         paintOverlays(painter, true);
     }
+    // Outside the event's region the screen keeps the overlays it showed.
+    m_shownOverlays = (m_shownOverlays - event->region()) + (liveOverlayRegion() & event->region());
     m_pPaintProcessor->unlock();
+}
+
+void DataDisplayGraphWidget::updateLiveFrame()
+{
+    if (m_shutDown || !isVisible())
+        return;
+    if (!m_started || m_recordingMode != RECORDING || !m_pPaintProcessor->tryLock()) {
+        update();
+        return;
+    }
+    if (!m_pPaintProcessor->buildLiveFrame(m_paintMode == PROGRESSIVE ? m_progressiveStep : 1)) {
+        m_pPaintProcessor->unlock();
+        update();
+        return;
+    }
+    const int shift = m_pPaintProcessor->liveShift();
+    QRegion changed = shift < 0 ? QRegion(rect()) : m_pPaintProcessor->redrawnColumns();
+    changed += liveOverlayRegion();
+    m_liveFrameBuilt = true;
+    m_pPaintProcessor->unlock();
+    // The screen's picture moves with the kept one. Qt moves the pixels in the backing store where
+    // it can (an opaque widget that nothing overlaps) and repaints the area otherwise; either way
+    // the moved overlays are repainted where they went, and the new ones where they belong.
+    if (shift > 0) {
+        scroll(-shift, 0, rect());
+        m_shownOverlays.translate(-shift, 0);
+    }
+    changed += m_shownOverlays;
+    update(changed);
+}
+
+QRegion DataDisplayGraphWidget::liveOverlayRegion()
+{
+    QRegion region;
+    if (m_pGridPainter)
+        region += m_pGridPainter->paintedRegion();
+    if (m_pScaleInXPainter)
+        region += m_pScaleInXPainter->paintedRegion();
+    const QVector<bool>* shown = &m_pPaintProcessor->channelShown();
+    int next = 1;
+    if (m_pSingleLimitsPainter)
+        region += m_pSingleLimitsPainter->paintedRegion(next, m_singleLimits, shown);
+    if (m_pCrashLimitsPainter)
+        region += m_pCrashLimitsPainter->paintedRegion(next, m_crashLimits, shown);
+    if (m_pTimeTipPainter && hasTimeRange())
+        region += m_pTimeTipPainter->paintedRegion(leftEdgeTime(0), rightEdgeTime(0));
+    if (m_serviceOutShown && !m_serviceOutFormat.isEmpty())
+        region += m_serviceOutRect;
+    return region & rect();
 }
 
 void DataDisplayGraphWidget::paintOverlays(QPainter& painter, bool live)

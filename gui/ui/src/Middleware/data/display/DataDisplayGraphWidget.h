@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QHash>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -139,6 +140,10 @@ public slots:
     void goStandBy();
     void receiveDataBlock(const Fixed2DConstantShortColumnsPointer& dataBlock,
                           quint64 dataTime);
+    // Shows what arrived since the last frame. A recording graph builds its frame here, moves what
+    // it already shows and repaints only the columns, labels and tips that changed; in every other
+    // state, or when its data are being written, the graph is repainted whole.
+    void updateLiveFrame();
 
 private slots:
     void clearQuickInfo();
@@ -165,6 +170,8 @@ private:
     static QString measuredLine(const QString& line, const QString& widthSample);
     void placeServiceOutRect();
     void paintOverlays(QPainter& painter, bool live);
+    // What paintOverlays draws on a live frame now.
+    QRegion liveOverlayRegion();
 
     // Read by the collector's thread before it takes the lock.
     std::atomic<bool> m_shutDown{false};
@@ -202,6 +209,10 @@ private:
     QStringList m_serviceOutValues;
     QRect m_serviceOutContentSize;
     QRect m_serviceOutRect;
+    // A live frame built ahead of its paint, which then only copies it.
+    bool m_liveFrameBuilt = false;
+    // Where the overlays lie on the screen, moved with it; a live frame repaints them there.
+    QRegion m_shownOverlays;
 };
 
 } // namespace tovren::Quorvel::data

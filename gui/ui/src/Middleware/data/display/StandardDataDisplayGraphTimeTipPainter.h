@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QFontMetrics;
+
 namespace tovren::Quorvel::data {
 
 // The times of the plot's left and right edges, written inside the plot along its bottom, behind
@@ -24,6 +26,7 @@ public:
     void setRightTimeOutput(bool output) override { m_rightTimeOutput = output; }
     void paintLeftTime(QPainter* painter, double milliseconds) override;
     void paintRightTime(QPainter* painter, double milliseconds) override;
+    QRegion paintedRegion(double leftMilliseconds, double rightMilliseconds) const override;
 
     // The whole tip: label, time and, while looping, the marker.
     QString leftTimeText(double milliseconds) const;
@@ -40,6 +43,9 @@ public:
 
 private:
     QString tipText(const QString& label, double milliseconds) const;
+    // Where the tips' texts start: the baseline along the plot's bottom, the right tip's left end.
+    double tipBaseline(const QFontMetrics& metrics) const;
+    double rightTipStart(const QFontMetrics& metrics, const QString& text) const;
 
     bool m_loopMarker = false;
     bool m_leftTimeOutput = true;
