@@ -7,7 +7,10 @@
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractScalePainter.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractTimeTipPainter.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphPaintResources.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphGridPainter.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphLimitsPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphScaleInXPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
 #include "gui/ui/src/Middleware/data/Fixed2DTypeBlockBuffer.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -795,14 +798,14 @@ void DataDisplayGraphWidget::paintEvent(QPaintEvent* event)
             return;
         }
         m_pPaintProcessor->backgroundPainter()->fillBackground(&painter, event->rect());
-        paintOverlays(painter, false);
+        paintOverlays(painter, false, event->region());
         return;
     }
     if (m_recordingMode == STOPPED) {
         m_pPaintProcessor->paintStill(event);
         QPainter painter(this);
         painter.setBrush(DataDisplayGraphPaintResources::transparentBrush());
-        paintOverlays(painter, true);
+        paintOverlays(painter, true, event->region());
         return;
     }
     // Painting never waits for the writer: a busy frame keeps the last picture.
@@ -819,7 +822,7 @@ void DataDisplayGraphWidget::paintEvent(QPaintEvent* event)
     {
         QPainter painter(this);
         painter.setBrush(DataDisplayGraphPaintResources::transparentBrush());
-        paintOverlays(painter, true);
+        paintOverlays(painter, true, event->region());
     }
     // Outside the event's region the screen keeps the overlays it showed.
     m_shownOverlays = (m_shownOverlays - event->region()) + (liveOverlayRegion() & event->region());
@@ -875,7 +878,7 @@ QRegion DataDisplayGraphWidget::liveOverlayRegion()
     return region & rect();
 }
 
-void DataDisplayGraphWidget::paintOverlays(QPainter& painter, bool live)
+void DataDisplayGraphWidget::paintFixedOverlays(QPainter& painter)
 {
     if (m_pGridPainter)
         m_pGridPainter->paint(&painter);
@@ -885,6 +888,51 @@ void DataDisplayGraphWidget::paintOverlays(QPainter& painter, bool live)
     const int next = m_pSingleLimitsPainter ? m_pSingleLimitsPainter->paint(&painter, 1, m_singleLimits, shown) : 1;
     if (m_pCrashLimitsPainter)
         m_pCrashLimitsPainter->paint(&painter, next, m_crashLimits, shown);
+}
+
+bool DataDisplayGraphWidget::layersFixedOverlays() const
+{
+    // Our own painters draw from nothing but what the layer's key holds; another painter might read
+    // more, and draws directly.
+    auto standard = [](const QObject* painter, const QMetaObject& meta) {
+        return !painter || painter->metaObject() == &meta;
+    };
+    return standard(m_pGridPainter, StandardDataDisplayGraphGridPainter::staticMetaObject)
+           && standard(m_pScaleInXPainter, StandardDataDisplayGraphScaleInXPainter::staticMetaObject)
+           && standard(m_pSingleLimitsPainter, StandardDataDisplayGraphLimitsPainter::staticMetaObject)
+           && standard(m_pCrashLimitsPainter, StandardDataDisplayGraphLimitsPainter::staticMetaObject);
+}
+
+DataDisplayGraphOverlayLayer::Key DataDisplayGraphWidget::overlayLayerKey() const
+{
+    DataDisplayGraphOverlayLayer::Key key;
+    key.size = size();
+    key.dotsPerInchX = logicalDpiX();
+    key.dotsPerInchY = logicalDpiY();
+    key.font = font();
+    key.painters = {m_pGridPainter, m_pScaleInXPainter, m_pSingleLimitsPainter, m_pCrashLimitsPainter};
+    key.drawEnabled = {m_pGridPainter && m_pGridPainter->isDrawEnabled(),
+                       m_pScaleInXPainter && m_pScaleInXPainter->isDrawEnabled(),
+                       m_pSingleLimitsPainter && m_pSingleLimitsPainter->isDrawEnabled(),
+                       m_pCrashLimitsPainter && m_pCrashLimitsPainter->isDrawEnabled()};
+    key.recordingMode = m_recordingMode;
+    key.maxYValue = m_maxYValue;
+    key.bottomMargin = m_bottomMargin;
+    key.yScale = m_yScale;
+    key.plotWidth = m_plotWidth;
+    key.plotHeight = m_plotHeight;
+    key.shown = m_pPaintProcessor->channelShown();
+    key.singleLimits = m_singleLimits;
+    key.crashLimits = m_crashLimits;
+    return key;
+}
+
+void DataDisplayGraphWidget::paintOverlays(QPainter& painter, bool live, const QRegion& region)
+{
+    if (live && m_layerOverlays && m_recordingMode == RECORDING && layersFixedOverlays())
+        m_overlayLayer.draw(painter, region, overlayLayerKey(), [this](QPainter& onLayer) { paintFixedOverlays(onLayer); });
+    else
+        paintFixedOverlays(painter);
     if (live && m_pTimeTipPainter && hasTimeRange()) {
         m_pTimeTipPainter->paintLeftTime(&painter, leftEdgeTime(0));
         m_pTimeTipPainter->paintRightTime(&painter, rightEdgeTime(0));

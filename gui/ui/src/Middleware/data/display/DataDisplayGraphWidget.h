@@ -2,6 +2,7 @@
 
 #include "gui/ui/src/Middleware/data/Fixed2DConstantColumnsPointer.h"
 #include "gui/ui/src/Middleware/data/DataDisplayColorAdvice.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphOverlayLayer.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphProcessor.h"
 
 #include <QCursor>
@@ -71,6 +72,9 @@ public:
     int crashLimitCount() const;
     void refreshPaintDelegates(bool immediately);
     void updateScale();
+    // False draws the fixed overlays of every live frame directly: the drawing the layer is held to.
+    void setLayeringOverlays(bool layer) { m_layerOverlays = layer; }
+    bool isLayeringOverlays() const { return m_layerOverlays; }
 
     // Geometry and state the processors and painters read while they paint.
     bool isShutDown() const { return m_shutDown; }
@@ -169,7 +173,11 @@ private:
     void setCursorState(bool graphCursor);
     static QString measuredLine(const QString& line, const QString& widthSample);
     void placeServiceOutRect();
-    void paintOverlays(QPainter& painter, bool live);
+    // The overlays over the picture in the region: a recording graph lays its fixed ones from a layer.
+    void paintOverlays(QPainter& painter, bool live, const QRegion& region);
+    void paintFixedOverlays(QPainter& painter);
+    bool layersFixedOverlays() const;
+    DataDisplayGraphOverlayLayer::Key overlayLayerKey() const;
     // What paintOverlays draws on a live frame now.
     QRegion liveOverlayRegion();
 
@@ -213,6 +221,8 @@ private:
     bool m_liveFrameBuilt = false;
     // Where the overlays lie on the screen, moved with it; a live frame repaints them there.
     QRegion m_shownOverlays;
+    DataDisplayGraphOverlayLayer m_overlayLayer;
+    bool m_layerOverlays = true;
 };
 
 } // namespace tovren::Quorvel::data

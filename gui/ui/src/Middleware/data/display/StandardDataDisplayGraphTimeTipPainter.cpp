@@ -56,10 +56,19 @@ QRegion StandardDataDisplayGraphTimeTipPainter::paintedRegion(double leftMillise
     const int top = int(std::floor(tipBaseline(metrics))) - metrics.ascent() - 2;
     const int height = metrics.height() + 4;
     const int margin = 2 + std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
+    // Even one character's advance costs a lookup through the text engine: they are kept per font.
+    if (m_advancesFont != graph()->font()) {
+        m_advancesFont = graph()->font();
+        m_advances.clear();
+    }
     auto width = [&](const QString& text) {
         int advance = 0;
-        for (const QChar character : text)
-            advance += metrics.horizontalAdvance(character);
+        for (const QChar character : text) {
+            auto known = m_advances.constFind(character);
+            if (known == m_advances.constEnd())
+                known = m_advances.insert(character, metrics.horizontalAdvance(character));
+            advance += *known;
+        }
         return advance + 2 * margin;
     };
     QRegion region;

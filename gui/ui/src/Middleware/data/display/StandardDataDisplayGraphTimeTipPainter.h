@@ -2,6 +2,8 @@
 
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractTimeTipPainter.h"
 
+#include <QFont>
+#include <QHash>
 #include <QString>
 
 class QFontMetrics;
@@ -53,6 +55,9 @@ private:
     QString m_leftLabel = QStringLiteral("T") + QChar(0x2080) + QStringLiteral(" =");
     QString m_rightLabel = QStringLiteral("T") + QChar(0x2081) + QChar(0x2080) + QStringLiteral(" =");
     QString m_markerText = QString(QChar(0x2666)) + QLatin1Char(' ');
+    // The characters' advances in the font paintedRegion last measured in.
+    mutable QFont m_advancesFont;
+    mutable QHash<QChar, int> m_advances;
 };
 
 } // namespace tovren::Quorvel::data

@@ -33,7 +33,7 @@ const QColor kBackground(20, 30, 120);
 
 // What changes halfway through a sequence, in both graphs alike. A part repainted shows new data
 // arrived before the next frame in a small rectangle only.
-enum class Change { Nothing, HideChannel, BlackStyle, Background, Size, ZoomInY, PartRepainted };
+enum class Change { Nothing, HideChannel, BlackStyle, Background, Size, ZoomInY, PartRepainted, LimitMoved };
 
 // Whether the recording grows, or is full and loops over its buffers; a wrapping one is full after
 // a few blocks, so that its ring wraps round its storage again and again.
@@ -141,6 +141,9 @@ public:
         case Change::ZoomInY:
             graph.setZoomInY(5.0);
             break;
+        case Change::LimitMoved:
+            graph.setSingleLimit(0, 1, 0.045);
+            break;
         case Change::PartRepainted:
             feedSamples(kFrameSamples);
             graph.update(QRect(kWidth / 3, 20, 40, 30));
@@ -159,9 +162,10 @@ public:
             new StandardDataDisplayGraphLimitsPainter(&graph, QBrush(Qt::gray), QChar('C'), QPen(Qt::white)));
         graph.setTimeTipPainter(new StandardDataDisplayGraphTimeTipPainter(&graph, QBrush(QColor(255, 255, 255, 223)),
                                                                            QPen(QColor(100, 45, 100, 223))));
-        graph.setSingleLimit(0, 1, 0.3);
-        graph.setSingleLimit(2, 2, 0.55);
-        graph.setCrashLimit(1, 1, 0.8);
+        // Fractions of the maximum value that lie inside the plot at the zoom in y of 4.
+        graph.setSingleLimit(0, 1, 0.03);
+        graph.setSingleLimit(2, 2, 0.06);
+        graph.setCrashLimit(1, 1, 0.1);
     }
 
     // Fed so that the graph scrolls from its first frame on, or loops over its buffers.
@@ -505,10 +509,12 @@ void TestDataDisplayGraphFastPainting::liveFramesOnScreen_data()
     QTest::newRow("zoomed in y") << noise << original << 0 << 0 << regressive << full << Change::ZoomInY << most;
     QTest::newRow("channel hidden") << noise << minMax << 0 << -2 << regressive << grows << Change::HideChannel
                                     << most;
+    QTest::newRow("limit moved") << noise << original << 0 << 0 << regressive << grows << Change::LimitMoved << most;
 }
 
 // Live frames built ahead of their paint move what the screen shows and repaint only what changed,
-// and the screen then shows what a whole repaint draws, frame by frame.
+// and the screen then shows what a whole repaint with the overlays drawn directly draws, frame by
+// frame.
 void TestDataDisplayGraphFastPainting::liveFramesOnScreen()
 {
     const auto [signal, display, style, enlargement, mode, loop, change] = Sequence::fetch();
@@ -516,6 +522,7 @@ void TestDataDisplayGraphFastPainting::liveFramesOnScreen()
 
     Fixture live(signal, display, style, enlargement, mode, true);
     Fixture whole(signal, display, style, enlargement, mode, false);
+    whole.graph.setLayeringOverlays(false);
     for (Fixture* fixture : {&live, &whole}) {
         fixture->addOverlays();
         fixture->prime(loop, enlargement);
