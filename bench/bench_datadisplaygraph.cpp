@@ -8,7 +8,10 @@
 
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphSampleSummary.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphLimitsPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphScaleInXPainter.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphTimeTipPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
 #include "gui/ui/src/Quorvel/monitoring/MonitoringGraphSteps.h"
 
@@ -21,6 +24,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -141,6 +145,47 @@ private:
     quint32 m_random = 4711u;
 };
 
+// The AE page's two live graphs side by side, 10 s in view at 1:1 and 20 s recorded; with the
+// AE graph's time axis, a single and a crash limit and the time tips when asked for.
+class Page
+{
+public:
+    explicit Page(bool overlays)
+    {
+        widget.resize(2 * kPageGraphWidth, kPageGraphHeight);
+        m_right.graph.move(kPageGraphWidth, 0);
+        for (Recording* recording : graphs()) {
+            if (overlays)
+                addOverlays(&recording->graph);
+            recording->keepSamples(false);
+            recording->setView(0, 10.0);
+            recording->feed(20000 / kBlockRows);
+        }
+    }
+
+    std::array<Recording*, 2> graphs() { return {&m_left, &m_right}; }
+
+    QWidget widget;
+
+private:
+    static void addOverlays(Graph* graph)
+    {
+        graph->setScaleInXPainter(new StandardDataDisplayGraphScaleInXPainter(graph, nullptr, nullptr));
+        graph->setSingleLimitsPainter(
+            new StandardDataDisplayGraphLimitsPainter(graph, QBrush(QColor(0, 0, 255)), QChar(), QPen(Qt::white)));
+        graph->setCrashLimitsPainter(new StandardDataDisplayGraphLimitsPainter(graph, QBrush(QColor(134, 134, 134)),
+                                                                              QChar('C'), QPen(Qt::white)));
+        graph->setTimeTipPainter(new StandardDataDisplayGraphTimeTipPainter(
+            graph, QBrush(QColor(255, 255, 255, 223)), QPen(QColor(100, 45, 100, 223))));
+        graph->setSingleLimit(0, 1, 0.6);
+        graph->setCrashLimit(1, 1, 0.9);
+    }
+
+    const QSize m_size{kPageGraphWidth, kPageGraphHeight};
+    Recording m_left{0, DataDisplayGraphProcessor::ORIGINAL, false, kPageChannels, m_size, &widget};
+    Recording m_right{0, DataDisplayGraphProcessor::ORIGINAL, false, kPageChannels, m_size, &widget};
+};
+
 void addRows()
 {
     QTest::addColumn<int>("samples");
@@ -182,6 +227,8 @@ private slots:
     void loopingFrame_data();
     void loopingFrame();
     void pageFrame();
+    void pageOnScreen_data();
+    void pageOnScreen();
     void summaryMemory();
     void findBlock_data();
     void findBlock();
@@ -333,25 +380,45 @@ void BenchDataDisplayGraph::loopingFrame()
 // what 25 ms bring; the page is rendered as the window system asks for it.
 void BenchDataDisplayGraph::pageFrame()
 {
-    QWidget page;
-    page.resize(2 * kPageGraphWidth, kPageGraphHeight);
-    const QSize size(kPageGraphWidth, kPageGraphHeight);
-    Recording left(0, DataDisplayGraphProcessor::ORIGINAL, false, kPageChannels, size, &page);
-    Recording right(0, DataDisplayGraphProcessor::ORIGINAL, false, kPageChannels, size, &page);
-    right.graph.move(kPageGraphWidth, 0);
-    for (Recording* graph : {&left, &right}) {
-        graph->keepSamples(false);
-        graph->setView(0, 10.0);
-        graph->feed(20000 / kBlockRows);
-    }
-    QImage image(page.size(), QImage::Format_RGB32);
-    page.render(&image);
+    Page page(false);
+    QImage image(page.widget.size(), QImage::Format_RGB32);
+    page.widget.render(&image);
     QBENCHMARK {
-        left.feedFrame(kFrameSamples);
-        right.feedFrame(kFrameSamples);
-        page.render(&image);
+        for (Recording* recording : page.graphs())
+            recording->feedFrame(kFrameSamples);
+        page.widget.render(&image);
     }
     QVERIFY(litPixels(image) > kPageGraphWidth);
+}
+
+void BenchDataDisplayGraph::pageOnScreen_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::newRow("whole repaint") << false;
+    QTest::newRow("live frame") << true;
+}
+
+// The same page shown in a window with the AE graph's time axis, limits and time tips, each frame
+// painted through the window's backing store: repainted whole, as the view asked for until the live
+// frames, or as a live frame, which moves the picture and repaints only what changed.
+void BenchDataDisplayGraph::pageOnScreen()
+{
+    QFETCH(bool, live);
+    Page page(true);
+    page.widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.widget));
+    QCoreApplication::processEvents();
+    QBENCHMARK {
+        for (Recording* recording : page.graphs()) {
+            recording->feedFrame(kFrameSamples);
+            if (live)
+                recording->graph.updateLiveFrame();
+            else
+                recording->graph.update();
+        }
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(litPixels(page.widget.grab().toImage()) > kPageGraphWidth);
 }
 
 // What the summary of a full recording of ten channels holds beside the recording, and how long

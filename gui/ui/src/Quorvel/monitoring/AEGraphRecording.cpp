@@ -230,7 +230,7 @@ void AEGraphRecording::reachedMaxRecordingSize()
 void AEGraphRecording::updateGraph()
 {
     if (m_view.m_pUpdateMutex->tryLock()) {
-        m_view.graphWidget()->update();
+        m_view.graphWidget()->updateLiveFrame();
         m_view.m_pUpdateMutex->unlock();
     } else {
         emit m_view.graphPostUpdated();
@@ -240,7 +240,7 @@ void AEGraphRecording::updateGraph()
 void AEGraphRecording::postUpdateGraph()
 {
     QMutexLocker locker(m_view.m_pUpdateMutex);
-    m_view.graphWidget()->update();
+    m_view.graphWidget()->updateLiveFrame();
 }
 
 } // namespace tovren::Quorvel::monitoring

@@ -23,6 +23,16 @@ public:
     // count every channel as shown.
     virtual int paint(QPainter* painter, int nextLabel, const QVector<QHash<int, double>>& limits,
                       const QVector<bool>* channelShown) = 0;
+    // The pixels paint would draw on the graph with these arguments; a live frame repaints them.
+    // nextLabel moves on as paint's result does.
+    virtual QRegion paintedRegion(int& nextLabel, const QVector<QHash<int, double>>& limits,
+                                  const QVector<bool>* channelShown) const
+    {
+        Q_UNUSED(nextLabel)
+        Q_UNUSED(limits)
+        Q_UNUSED(channelShown)
+        return wholeGraph();
+    }
 };
 
 } // namespace tovren::Quorvel::data

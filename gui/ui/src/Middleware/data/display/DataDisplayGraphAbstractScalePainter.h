@@ -17,6 +17,8 @@ public:
     virtual bool isDrawEnabled() const = 0;
     virtual void setDrawEnabled(bool enabled) = 0;
     virtual void paint(QPainter* painter) = 0;
+    // The pixels paint would draw on the graph now; a live frame repaints them.
+    virtual QRegion paintedRegion() const { return wholeGraph(); }
 };
 
 } // namespace tovren::Quorvel::data

@@ -22,6 +22,14 @@ public:
     virtual void setRightTimeOutput(bool output) = 0;
     virtual void paintLeftTime(QPainter* painter, double milliseconds) = 0;
     virtual void paintRightTime(QPainter* painter, double milliseconds) = 0;
+    // The pixels the two paint operations would draw on the graph with these times, in the graph's
+    // font; a live frame repaints them.
+    virtual QRegion paintedRegion(double leftMilliseconds, double rightMilliseconds) const
+    {
+        Q_UNUSED(leftMilliseconds)
+        Q_UNUSED(rightMilliseconds)
+        return wholeGraph();
+    }
 };
 
 } // namespace tovren::Quorvel::data

@@ -12,4 +12,9 @@ DataDisplayGraphPaintDelegate::DataDisplayGraphPaintDelegate(DataDisplayGraphWid
 
 DataDisplayGraphPaintDelegate::~DataDisplayGraphPaintDelegate() = default;
 
+QRegion DataDisplayGraphPaintDelegate::wholeGraph() const
+{
+    return QRegion(m_pGraph->rect());
+}
+
 } // namespace tovren::Quorvel::data

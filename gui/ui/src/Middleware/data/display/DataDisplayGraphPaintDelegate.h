@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QObject>
 #include <QPen>
+#include <QRegion>
 
 namespace tovren::Quorvel::data {
 
@@ -21,6 +22,11 @@ public:
     DataDisplayGraphWidget* graph() const { return m_pGraph; }
     const QPen& pen() const { return m_pen; }
     const QBrush& brush() const { return m_brush; }
+
+protected:
+    // The whole graph: what a painter that cannot tell where it paints gives for its painted region,
+    // so that a live frame repaints all of the graph around it.
+    QRegion wholeGraph() const;
 
 private:
     DataDisplayGraphWidget* m_pGraph = nullptr;

@@ -7,7 +7,10 @@
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractScalePainter.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractTimeTipPainter.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphPaintResources.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphGridPainter.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphLimitsPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphScaleInXPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
 #include "gui/ui/src/Middleware/data/Fixed2DTypeBlockBuffer.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -795,29 +798,87 @@ void DataDisplayGraphWidget::paintEvent(QPaintEvent* event)
             return;
         }
         m_pPaintProcessor->backgroundPainter()->fillBackground(&painter, event->rect());
-        paintOverlays(painter, false);
+        paintOverlays(painter, false, event->region());
         return;
     }
     if (m_recordingMode == STOPPED) {
         m_pPaintProcessor->paintStill(event);
         QPainter painter(this);
         painter.setBrush(DataDisplayGraphPaintResources::transparentBrush());
-        paintOverlays(painter, true);
+        paintOverlays(painter, true, event->region());
         return;
     }
     // Painting never waits for the writer: a busy frame keeps the last picture.
     if (!m_pPaintProcessor->tryLock())
         return;
-    m_pPaintProcessor->paintScrolling(event, m_paintMode == PROGRESSIVE ? m_progressiveStep : 1);
+    // A frame built ahead is only copied, and so is the picture the screen shows for a part of it
+    // (a label, a box): building a frame there would move the picture away from the screen's.
+    const bool part = !(QRegion(rect()) - event->region()).isEmpty();
+    if (m_liveFrameBuilt || (part && m_pPaintProcessor->hasLivePicture()))
+        m_pPaintProcessor->paintLiveFrame(event);
+    else
+        m_pPaintProcessor->paintScrolling(event, m_paintMode == PROGRESSIVE ? m_progressiveStep : 1);
+    m_liveFrameBuilt = false;
     {
         QPainter painter(this);
         painter.setBrush(DataDisplayGraphPaintResources::transparentBrush());
-        paintOverlays(painter, true);
+        paintOverlays(painter, true, event->region());
     }
+    // Outside the event's region the screen keeps the overlays it showed.
+    m_shownOverlays = (m_shownOverlays - event->region()) + (liveOverlayRegion() & event->region());
     m_pPaintProcessor->unlock();
 }
 
-void DataDisplayGraphWidget::paintOverlays(QPainter& painter, bool live)
+void DataDisplayGraphWidget::updateLiveFrame()
+{
+    if (m_shutDown || !isVisible())
+        return;
+    if (!m_started || m_recordingMode != RECORDING || !m_pPaintProcessor->tryLock()) {
+        update();
+        return;
+    }
+    if (!m_pPaintProcessor->buildLiveFrame(m_paintMode == PROGRESSIVE ? m_progressiveStep : 1)) {
+        m_pPaintProcessor->unlock();
+        update();
+        return;
+    }
+    const int shift = m_pPaintProcessor->liveShift();
+    QRegion changed = shift < 0 ? QRegion(rect()) : m_pPaintProcessor->redrawnColumns();
+    changed += liveOverlayRegion();
+    m_liveFrameBuilt = true;
+    m_pPaintProcessor->unlock();
+    // The screen's picture moves with the kept one. Qt moves the pixels in the backing store where
+    // it can (an opaque widget that nothing overlaps) and repaints the area otherwise; either way
+    // the moved overlays are repainted where they went, and the new ones where they belong.
+    if (shift > 0) {
+        scroll(-shift, 0, rect());
+        m_shownOverlays.translate(-shift, 0);
+    }
+    changed += m_shownOverlays;
+    update(changed);
+}
+
+QRegion DataDisplayGraphWidget::liveOverlayRegion()
+{
+    QRegion region;
+    if (m_pGridPainter)
+        region += m_pGridPainter->paintedRegion();
+    if (m_pScaleInXPainter)
+        region += m_pScaleInXPainter->paintedRegion();
+    const QVector<bool>* shown = &m_pPaintProcessor->channelShown();
+    int next = 1;
+    if (m_pSingleLimitsPainter)
+        region += m_pSingleLimitsPainter->paintedRegion(next, m_singleLimits, shown);
+    if (m_pCrashLimitsPainter)
+        region += m_pCrashLimitsPainter->paintedRegion(next, m_crashLimits, shown);
+    if (m_pTimeTipPainter && hasTimeRange())
+        region += m_pTimeTipPainter->paintedRegion(leftEdgeTime(0), rightEdgeTime(0));
+    if (m_serviceOutShown && !m_serviceOutFormat.isEmpty())
+        region += m_serviceOutRect;
+    return region & rect();
+}
+
+void DataDisplayGraphWidget::paintFixedOverlays(QPainter& painter)
 {
     if (m_pGridPainter)
         m_pGridPainter->paint(&painter);
@@ -827,6 +888,51 @@ void DataDisplayGraphWidget::paintOverlays(QPainter& painter, bool live)
     const int next = m_pSingleLimitsPainter ? m_pSingleLimitsPainter->paint(&painter, 1, m_singleLimits, shown) : 1;
     if (m_pCrashLimitsPainter)
         m_pCrashLimitsPainter->paint(&painter, next, m_crashLimits, shown);
+}
+
+bool DataDisplayGraphWidget::layersFixedOverlays() const
+{
+    // Our own painters draw from nothing but what the layer's key holds; another painter might read
+    // more, and draws directly.
+    auto standard = [](const QObject* painter, const QMetaObject& meta) {
+        return !painter || painter->metaObject() == &meta;
+    };
+    return standard(m_pGridPainter, StandardDataDisplayGraphGridPainter::staticMetaObject)
+           && standard(m_pScaleInXPainter, StandardDataDisplayGraphScaleInXPainter::staticMetaObject)
+           && standard(m_pSingleLimitsPainter, StandardDataDisplayGraphLimitsPainter::staticMetaObject)
+           && standard(m_pCrashLimitsPainter, StandardDataDisplayGraphLimitsPainter::staticMetaObject);
+}
+
+DataDisplayGraphOverlayLayer::Key DataDisplayGraphWidget::overlayLayerKey() const
+{
+    DataDisplayGraphOverlayLayer::Key key;
+    key.size = size();
+    key.dotsPerInchX = logicalDpiX();
+    key.dotsPerInchY = logicalDpiY();
+    key.font = font();
+    key.painters = {m_pGridPainter, m_pScaleInXPainter, m_pSingleLimitsPainter, m_pCrashLimitsPainter};
+    key.drawEnabled = {m_pGridPainter && m_pGridPainter->isDrawEnabled(),
+                       m_pScaleInXPainter && m_pScaleInXPainter->isDrawEnabled(),
+                       m_pSingleLimitsPainter && m_pSingleLimitsPainter->isDrawEnabled(),
+                       m_pCrashLimitsPainter && m_pCrashLimitsPainter->isDrawEnabled()};
+    key.recordingMode = m_recordingMode;
+    key.maxYValue = m_maxYValue;
+    key.bottomMargin = m_bottomMargin;
+    key.yScale = m_yScale;
+    key.plotWidth = m_plotWidth;
+    key.plotHeight = m_plotHeight;
+    key.shown = m_pPaintProcessor->channelShown();
+    key.singleLimits = m_singleLimits;
+    key.crashLimits = m_crashLimits;
+    return key;
+}
+
+void DataDisplayGraphWidget::paintOverlays(QPainter& painter, bool live, const QRegion& region)
+{
+    if (live && m_layerOverlays && m_recordingMode == RECORDING && layersFixedOverlays())
+        m_overlayLayer.draw(painter, region, overlayLayerKey(), [this](QPainter& onLayer) { paintFixedOverlays(onLayer); });
+    else
+        paintFixedOverlays(painter);
     if (live && m_pTimeTipPainter && hasTimeRange()) {
         m_pTimeTipPainter->paintLeftTime(&painter, leftEdgeTime(0));
         m_pTimeTipPainter->paintRightTime(&painter, rightEdgeTime(0));

@@ -2,11 +2,13 @@
 
 #include "gui/ui/src/Middleware/data/Fixed2DConstantColumnsPointer.h"
 #include "gui/ui/src/Middleware/data/DataDisplayColorAdvice.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphOverlayLayer.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphProcessor.h"
 
 #include <QCursor>
 #include <QHash>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -70,6 +72,9 @@ public:
     int crashLimitCount() const;
     void refreshPaintDelegates(bool immediately);
     void updateScale();
+    // False draws the fixed overlays of every live frame directly: the drawing the layer is held to.
+    void setLayeringOverlays(bool layer) { m_layerOverlays = layer; }
+    bool isLayeringOverlays() const { return m_layerOverlays; }
 
     // Geometry and state the processors and painters read while they paint.
     bool isShutDown() const { return m_shutDown; }
@@ -139,6 +144,10 @@ public slots:
     void goStandBy();
     void receiveDataBlock(const Fixed2DConstantShortColumnsPointer& dataBlock,
                           quint64 dataTime);
+    // Shows what arrived since the last frame. A recording graph builds its frame here, moves what
+    // it already shows and repaints only the columns, labels and tips that changed; in every other
+    // state, or when its data are being written, the graph is repainted whole.
+    void updateLiveFrame();
 
 private slots:
     void clearQuickInfo();
@@ -164,7 +173,13 @@ private:
     void setCursorState(bool graphCursor);
     static QString measuredLine(const QString& line, const QString& widthSample);
     void placeServiceOutRect();
-    void paintOverlays(QPainter& painter, bool live);
+    // The overlays over the picture in the region: a recording graph lays its fixed ones from a layer.
+    void paintOverlays(QPainter& painter, bool live, const QRegion& region);
+    void paintFixedOverlays(QPainter& painter);
+    bool layersFixedOverlays() const;
+    DataDisplayGraphOverlayLayer::Key overlayLayerKey() const;
+    // What paintOverlays draws on a live frame now.
+    QRegion liveOverlayRegion();
 
     // Read by the collector's thread before it takes the lock.
     std::atomic<bool> m_shutDown{false};
@@ -202,6 +217,12 @@ private:
     QStringList m_serviceOutValues;
     QRect m_serviceOutContentSize;
     QRect m_serviceOutRect;
+    // A live frame built ahead of its paint, which then only copies it.
+    bool m_liveFrameBuilt = false;
+    // Where the overlays lie on the screen, moved with it; a live frame repaints them there.
+    QRegion m_shownOverlays;
+    DataDisplayGraphOverlayLayer m_overlayLayer;
+    bool m_layerOverlays = true;
 };
 
 } // namespace tovren::Quorvel::data

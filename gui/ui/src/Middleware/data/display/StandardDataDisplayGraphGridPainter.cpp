@@ -49,6 +49,14 @@ void StandardDataDisplayGraphGridPainter::paint(QPainter* painter)
         painter->drawLine(QPointF(0.0, y), QPointF(width, y));
 }
 
+QRegion StandardDataDisplayGraphGridPainter::paintedRegion() const
+{
+    // A recording graph has no grid; otherwise it spans the whole plot.
+    if (!m_drawEnabled || graph()->recordingMode() == DataDisplayGraphWidget::RECORDING)
+        return QRegion();
+    return wholeGraph();
+}
+
 QPen StandardDataDisplayGraphGridPainter::defaultPen()
 {
     QPen pen(QBrush(QColor(0x86, 0x86, 0x86)), 1.0, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace tovren::Quorvel::data {
 
 namespace {
@@ -14,6 +16,18 @@ constexpr int labelBox = 13;
 bool isShown(const QVector<bool>* channelShown, int channel)
 {
     return !channelShown || channel >= channelShown->size() || channelShown->at(channel);
+}
+
+// Visits the limits of the shown channels, the last channel first, with each limit's number and value.
+template<typename Visit>
+void forShownLimits(const QVector<QHash<int, double>>& limits, const QVector<bool>* channelShown, Visit visit)
+{
+    for (int channel = limits.size() - 1; channel >= 0; --channel) {
+        if (!isShown(channelShown, channel))
+            continue;
+        for (auto it = limits.at(channel).cbegin(); it != limits.at(channel).cend(); ++it)
+            visit(it.key(), it.value());
+    }
 }
 
 } // namespace
@@ -38,34 +52,47 @@ int StandardDataDisplayGraphLimitsPainter::paint(QPainter* painter, int nextLabe
 
     // The lines stay even without labels: they mark where the channels would trip.
     painter->setPen(QPen(brush().color()));
-    for (int channel = limits.size() - 1; channel >= 0; --channel) {
-        if (!isShown(channelShown, channel))
-            continue;
-        for (auto it = limits.at(channel).cbegin(); it != limits.at(channel).cend(); ++it) {
-            const double y = axis.row(maxValue * it.value());
-            painter->drawLine(QPointF(0.0, y), QPointF(width, y));
-        }
-    }
+    forShownLimits(limits, channelShown, [&](int, double value) {
+        const double y = axis.row(maxValue * value);
+        painter->drawLine(QPointF(0.0, y), QPointF(width, y));
+    });
     if (!m_drawEnabled)
         return nextLabel;
 
     painter->setPen(pen());
     painter->setBackgroundMode(Qt::TransparentMode);
-    for (int channel = limits.size() - 1; channel >= 0; --channel) {
-        if (!isShown(channelShown, channel))
-            continue;
-        for (auto it = limits.at(channel).cbegin(); it != limits.at(channel).cend(); ++it) {
-            const QString text = labelText(it.key());
-            if (text.isEmpty())
-                continue;
-            const double y = axis.row(maxValue * it.value());
-            const QRectF box(width - labelBox * nextLabel, y - 1.0 - labelBox / 2, labelBox, labelBox);
-            painter->fillRect(box, brush());
-            painter->drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, text);
-            ++nextLabel;
-        }
-    }
+    forShownLimits(limits, channelShown, [&](int number, double value) {
+        const QString text = labelText(number);
+        if (text.isEmpty())
+            return;
+        const QRectF box = labelRect(axis.row(maxValue * value), width, nextLabel++);
+        painter->fillRect(box, brush());
+        painter->drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, text);
+    });
     return nextLabel;
+}
+
+QRegion StandardDataDisplayGraphLimitsPainter::paintedRegion(int& nextLabel, const QVector<QHash<int, double>>& limits,
+                                                             const QVector<bool>* channelShown) const
+{
+    const DataDisplayGraphWidget* widget = graph();
+    const DataDisplayGraphValueAxis axis = DataDisplayGraphValueAxis::of(*widget);
+    const double maxValue = widget->maxYValue();
+    const double width = widget->plotWidth();
+    QRegion region;
+    // A pixel of margin round each line and label holds whatever the rounding of their edges touches.
+    forShownLimits(limits, channelShown, [&](int number, double value) {
+        const double y = axis.row(maxValue * value);
+        region += QRect(-1, int(std::floor(y)) - 1, int(std::ceil(width)) + 2, 3);
+        if (m_drawEnabled && !labelText(number).isEmpty())
+            region += labelRect(y, width, nextLabel++).toAlignedRect().adjusted(-1, -1, 1, 1);
+    });
+    return region;
+}
+
+QRectF StandardDataDisplayGraphLimitsPainter::labelRect(double y, double width, int label)
+{
+    return QRectF(width - labelBox * label, y - 1.0 - labelBox / 2, labelBox, labelBox);
 }
 
 QString StandardDataDisplayGraphLimitsPainter::labelText(int number) const

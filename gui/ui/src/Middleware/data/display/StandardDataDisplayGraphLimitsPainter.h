@@ -22,12 +22,17 @@ public:
     void setDrawEnabled(bool enabled) override { m_drawEnabled = enabled; }
     int paint(QPainter* painter, int nextLabel, const QVector<QHash<int, double>>& limits,
               const QVector<bool>* channelShown) override;
+    QRegion paintedRegion(int& nextLabel, const QVector<QHash<int, double>>& limits,
+                          const QVector<bool>* channelShown) const override;
 
     QChar labelCharacter() const { return m_labelCharacter; }
     // Empty for a limit number outside 1 to 10: such a limit gets its line but no label.
     QString labelText(int number) const;
 
 private:
+    // The box of the label numbered label on the limit line at row y.
+    static QRectF labelRect(double y, double width, int label);
+
     bool m_drawEnabled = true;
     QChar m_labelCharacter;
 };

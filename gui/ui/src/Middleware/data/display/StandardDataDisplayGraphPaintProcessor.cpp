@@ -175,11 +175,8 @@ double StandardDataDisplayGraphPaintProcessor::scrollAmount(double px, double wi
 
 void StandardDataDisplayGraphPaintProcessor::paintScrolling(QPaintEvent* event, int step)
 {
-    // The dotted style's dash pattern runs on from the first point drawn, which moves with every
-    // scroll, so its dots never line up with a moved picture; a scaled device has no picture of
-    // its own pixels.
-    if (m_keepPicture && m_paintStyle != 1 && widget()->devicePixelRatioF() == 1.0) {
-        paintKeptPicture(event, widget()->isLooping() ? -1 : step);
+    if (buildLiveFrame(step)) {
+        paintLiveFrame(event);
         return;
     }
     m_pictureValid = false;
@@ -378,7 +375,47 @@ StandardDataDisplayGraphPaintProcessor::PictureSettings StandardDataDisplayGraph
     return settings;
 }
 
-void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event, int step)
+bool StandardDataDisplayGraphPaintProcessor::keepsLivePicture() const
+{
+    // The dotted style's dash pattern runs on from the first point drawn, which moves with every
+    // scroll, so its dots never line up with a moved picture; a scaled device has no picture of
+    // its own pixels.
+    return m_keepPicture && m_paintStyle != 1 && widget()->devicePixelRatioF() == 1.0;
+}
+
+bool StandardDataDisplayGraphPaintProcessor::buildLiveFrame(int step)
+{
+    m_liveShift = -1;
+    m_redrawnColumns = QRegion();
+    if (!keepsLivePicture())
+        return false;
+    // A graph looping over its ring buffers keeps its windows aligned instead of scrolling.
+    buildKeptPicture(widget()->isLooping() ? -1 : step);
+    return true;
+}
+
+bool StandardDataDisplayGraphPaintProcessor::hasLivePicture() const
+{
+    return m_pictureValid && !m_fullRepaint && keepsLivePicture() && m_picture.size() == widget()->size();
+}
+
+void StandardDataDisplayGraphPaintProcessor::paintLiveFrame(QPaintEvent* event)
+{
+    QPainter onWidget(widget());
+    const QRect picture(QPoint(0, 0), m_picture.size());
+    // Only the event's own rectangles: a frame that changed a few columns and labels copies no more.
+    for (const QRect& rect : event->region()) {
+        const QRect area = rect.intersected(picture);
+        if (area.isEmpty())
+            continue;
+        forPictureStretches(area.left(), area.right() + 1, [&](int first, int end, int offset) {
+            const QRect target(first, area.top(), end - first, area.height());
+            onWidget.drawImage(target, m_picture, target.translated(offset, 0));
+        });
+    }
+}
+
+void StandardDataDisplayGraphPaintProcessor::buildKeptPicture(int step)
 {
     const QSize size = widget()->size();
     if (m_picture.size() != size) {
@@ -447,13 +484,7 @@ void StandardDataDisplayGraphPaintProcessor::paintKeptPicture(QPaintEvent* event
     m_pictureDropped = dropped;
     m_pictureRecorded = recorded;
     m_pictureCurves.swap(m_curves);
-
-    QPainter onWidget(widget());
-    const QRect area = event->rect().intersected(QRect(QPoint(0, 0), size));
-    forPictureStretches(area.left(), area.right() + 1, [&](int first, int end, int offset) {
-        const QRect target(first, area.top(), end - first, area.height());
-        onWidget.drawImage(target, m_picture, target.translated(offset, 0));
-    });
+    m_liveShift = moved ? shift : -1;
 }
 
 void StandardDataDisplayGraphPaintProcessor::paintWholePicture(QPainter* painter, bool hasGaps)
@@ -506,6 +537,7 @@ bool StandardDataDisplayGraphPaintProcessor::paintMovedPicture(QPainter* painter
         while (end < width && !unchanged(end))
             ++end;
         redrawColumns(painter, x, end);
+        m_redrawnColumns += QRect(x, 0, end - x, m_picture.height());
         x = end;
     }
     painter->setClipping(false);

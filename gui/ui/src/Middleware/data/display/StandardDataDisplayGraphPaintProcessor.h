@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QImage>
+#include <QRegion>
 #include <QRgb>
 #include <QSize>
 #include <QVector>
@@ -68,6 +69,18 @@ public:
     // every live frame whole.
     void setKeepingPicture(bool keep);
     bool isKeepingPicture() const { return m_keepPicture; }
+    // Builds the next live frame's picture, ahead of its paint, so that the graph knows what moved
+    // and what changed before it asks for the paint; false when live frames of this style or device
+    // are painted whole, inside the paint event.
+    bool buildLiveFrame(int step);
+    // Copies the built picture into the event's region of the widget.
+    void paintLiveFrame(QPaintEvent* event);
+    // Whether a built picture of the widget's size is there to copy.
+    bool hasLivePicture() const;
+    // The pixels the last built frame moved its picture left by, with the columns it drew anew; -1
+    // when it was drawn whole.
+    int liveShift() const { return m_liveShift; }
+    const QRegion& redrawnColumns() const { return m_redrawnColumns; }
     // How the last live frame was drawn: the columns kept from the frame before (0 when whole).
     int keptColumns() const { return m_keptColumns; }
     // The curves of the live frames, with how much of them the last frame read again.
@@ -109,7 +122,8 @@ private:
     // Builds the channel's points, thinned or every one, into the raster of the widget's size.
     void rasterChannel(int channel, bool thinned, DataDisplayGraphColumnRaster& raster);
     void scrollFor(int step);
-    void paintKeptPicture(QPaintEvent* event, int step);
+    bool keepsLivePicture() const;
+    void buildKeptPicture(int step);
     // The whole pixels the drawing origin moved since the kept picture, or -1.
     int pictureShift(double origin) const;
     // Moves the kept picture left and redraws the columns whose curves changed.
@@ -149,6 +163,8 @@ private:
     double m_pictureOrigin = 0.0;
     bool m_pictureGaps = false;
     int m_keptColumns = 0;
+    int m_liveShift = -1;
+    QRegion m_redrawnColumns;
     int m_drawnPoints = 0;
     bool m_reducePoints = true;
     DataDisplayGraphColumnRaster m_raster;

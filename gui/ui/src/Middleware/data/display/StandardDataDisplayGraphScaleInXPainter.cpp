@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace tovren::Quorvel::data {
 
 StandardDataDisplayGraphScaleInXPainter::StandardDataDisplayGraphScaleInXPainter(DataDisplayGraphWidget* parent,
@@ -43,6 +45,17 @@ void StandardDataDisplayGraphScaleInXPainter::paint(QPainter* painter)
         painter->drawLine(QPointF(x - 1.0, base + 3.0), QPointF(x - 1.0, base + 7.0));
         painter->drawLine(QPointF(x, base + 3.0), QPointF(x, base + 7.0));
     }
+}
+
+QRegion StandardDataDisplayGraphScaleInXPainter::paintedRegion() const
+{
+    if (!m_drawEnabled)
+        return QRegion();
+    // The base lines and the ticks lie in rows base + 1 to base + 7; a row or two of margin on each
+    // side holds their rounding.
+    const double base = DataDisplayGraphValueAxis::of(*graph()).base;
+    const int width = int(std::ceil(graph()->plotWidth()));
+    return QRegion(-1, int(std::floor(base)) - 1, width + 2, 11);
 }
 
 QPen StandardDataDisplayGraphScaleInXPainter::defaultPen()

@@ -20,6 +20,7 @@ public:
     bool isDrawEnabled() const override { return m_drawEnabled; }
     void setDrawEnabled(bool enabled) override { m_drawEnabled = enabled; }
     void paint(QPainter* painter) override;
+    QRegion paintedRegion() const override;
 
     static QPen defaultPen();
     static QBrush defaultBrush();

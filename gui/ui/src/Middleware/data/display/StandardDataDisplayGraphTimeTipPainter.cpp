@@ -11,6 +11,12 @@
 
 namespace tovren::Quorvel::data {
 
+namespace {
+
+constexpr double leftTipStart = 2.0;
+
+} // namespace
+
 StandardDataDisplayGraphTimeTipPainter::StandardDataDisplayGraphTimeTipPainter(DataDisplayGraphWidget* parent,
                                                                                const QBrush& brush, const QPen& pen)
     : DataDisplayGraphAbstractTimeTipPainter(parent, brush, pen)
@@ -26,8 +32,7 @@ void StandardDataDisplayGraphTimeTipPainter::paintLeftTime(QPainter* painter, do
     painter->setPen(pen());
     painter->setBackgroundMode(Qt::OpaqueMode);
     painter->setBackground(brush());
-    const double y = std::trunc(graph()->plotHeight() - painter->fontMetrics().descent());
-    painter->drawText(QPointF(2.0, y), leftTimeText(milliseconds));
+    painter->drawText(QPointF(leftTipStart, tipBaseline(painter->fontMetrics())), leftTimeText(milliseconds));
 }
 
 void StandardDataDisplayGraphTimeTipPainter::paintRightTime(QPainter* painter, double milliseconds)
@@ -39,9 +44,52 @@ void StandardDataDisplayGraphTimeTipPainter::paintRightTime(QPainter* painter, d
     painter->setBackground(brush());
     const QFontMetrics metrics = painter->fontMetrics();
     const QString text = rightTimeText(milliseconds);
-    const double x = std::trunc(graph()->plotWidth() - 4.0 - metrics.horizontalAdvance(text));
-    const double y = std::trunc(graph()->plotHeight() - metrics.descent());
-    painter->drawText(QPointF(x, y), text);
+    painter->drawText(QPointF(rightTipStart(metrics, text), tipBaseline(metrics)), text);
+}
+
+QRegion StandardDataDisplayGraphTimeTipPainter::paintedRegion(double leftMilliseconds, double rightMilliseconds) const
+{
+    // The graph's painters draw in its font. Laying the texts out would cost as much as drawing
+    // them, every frame: the width is bounded by the characters' own advances instead, and the ink
+    // by the font's bearings and line height, with two pixels of margin for the rounding.
+    const QFontMetrics metrics(graph()->font());
+    const int top = int(std::floor(tipBaseline(metrics))) - metrics.ascent() - 2;
+    const int height = metrics.height() + 4;
+    const int margin = 2 + std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
+    // Even one character's advance costs a lookup through the text engine: they are kept per font.
+    if (m_advancesFont != graph()->font()) {
+        m_advancesFont = graph()->font();
+        m_advances.clear();
+    }
+    auto width = [&](const QString& text) {
+        int advance = 0;
+        for (const QChar character : text) {
+            auto known = m_advances.constFind(character);
+            if (known == m_advances.constEnd())
+                known = m_advances.insert(character, metrics.horizontalAdvance(character));
+            advance += *known;
+        }
+        return advance + 2 * margin;
+    };
+    QRegion region;
+    if (m_leftTimeOutput)
+        region += QRect(int(leftTipStart) - margin, top, width(leftTimeText(leftMilliseconds)), height);
+    if (m_rightTimeOutput) {
+        // The tip ends 4 pixels inside the plot's right edge.
+        const int w = width(rightTimeText(rightMilliseconds));
+        region += QRect(int(std::ceil(graph()->plotWidth())) - 4 + margin - w, top, w, height);
+    }
+    return region;
+}
+
+double StandardDataDisplayGraphTimeTipPainter::tipBaseline(const QFontMetrics& metrics) const
+{
+    return std::trunc(graph()->plotHeight() - metrics.descent());
+}
+
+double StandardDataDisplayGraphTimeTipPainter::rightTipStart(const QFontMetrics& metrics, const QString& text) const
+{
+    return std::trunc(graph()->plotWidth() - 4.0 - metrics.horizontalAdvance(text));
 }
 
 QString StandardDataDisplayGraphTimeTipPainter::leftTimeText(double milliseconds) const

@@ -2,7 +2,11 @@
 
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractTimeTipPainter.h"
 
+#include <QFont>
+#include <QHash>
 #include <QString>
+
+class QFontMetrics;
 
 namespace tovren::Quorvel::data {
 
@@ -24,6 +28,7 @@ public:
     void setRightTimeOutput(bool output) override { m_rightTimeOutput = output; }
     void paintLeftTime(QPainter* painter, double milliseconds) override;
     void paintRightTime(QPainter* painter, double milliseconds) override;
+    QRegion paintedRegion(double leftMilliseconds, double rightMilliseconds) const override;
 
     // The whole tip: label, time and, while looping, the marker.
     QString leftTimeText(double milliseconds) const;
@@ -40,6 +45,9 @@ public:
 
 private:
     QString tipText(const QString& label, double milliseconds) const;
+    // Where the tips' texts start: the baseline along the plot's bottom, the right tip's left end.
+    double tipBaseline(const QFontMetrics& metrics) const;
+    double rightTipStart(const QFontMetrics& metrics, const QString& text) const;
 
     bool m_loopMarker = false;
     bool m_leftTimeOutput = true;
@@ -47,6 +55,9 @@ private:
     QString m_leftLabel = QStringLiteral("T") + QChar(0x2080) + QStringLiteral(" =");
     QString m_rightLabel = QStringLiteral("T") + QChar(0x2081) + QChar(0x2080) + QStringLiteral(" =");
     QString m_markerText = QString(QChar(0x2666)) + QLatin1Char(' ');
+    // The characters' advances in the font paintedRegion last measured in.
+    mutable QFont m_advancesFont;
+    mutable QHash<QChar, int> m_advances;
 };
 
 } // namespace tovren::Quorvel::data

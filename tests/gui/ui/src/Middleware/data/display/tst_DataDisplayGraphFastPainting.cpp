@@ -1,8 +1,12 @@
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphBackgroundPainter.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphLimitsPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphScaleInXPainter.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphTimeTipPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
 
+#include <QScreen>
 #include <QtTest>
 
 #include <cmath>
@@ -27,8 +31,9 @@ constexpr int kFrames = 24;
 constexpr short kMissing = short(0xCCCC);
 const QColor kBackground(20, 30, 120);
 
-// What changes halfway through a sequence, in both graphs alike.
-enum class Change { Nothing, HideChannel, BlackStyle, Background, Size, ZoomInY };
+// What changes halfway through a sequence, in both graphs alike. A part repainted shows new data
+// arrived before the next frame in a small rectangle only.
+enum class Change { Nothing, HideChannel, BlackStyle, Background, Size, ZoomInY, PartRepainted, LimitMoved };
 
 // Whether the recording grows, or is full and loops over its buffers; a wrapping one is full after
 // a few blocks, so that its ring wraps round its storage again and again.
@@ -136,10 +141,55 @@ public:
         case Change::ZoomInY:
             graph.setZoomInY(5.0);
             break;
+        case Change::LimitMoved:
+            graph.setSingleLimit(0, 1, 0.045);
+            break;
+        case Change::PartRepainted:
+            feedSamples(kFrameSamples);
+            graph.update(QRect(kWidth / 3, 20, 40, 30));
+            QCoreApplication::processEvents();
+            break;
+        }
+    }
+
+    // The AE graph's time axis, single and crash limits with their labels and the time tips.
+    void addOverlays()
+    {
+        graph.setScaleInXPainter(new StandardDataDisplayGraphScaleInXPainter(&graph, nullptr, nullptr));
+        graph.setSingleLimitsPainter(
+            new StandardDataDisplayGraphLimitsPainter(&graph, QBrush(Qt::blue), QChar(), QPen(Qt::white)));
+        graph.setCrashLimitsPainter(
+            new StandardDataDisplayGraphLimitsPainter(&graph, QBrush(Qt::gray), QChar('C'), QPen(Qt::white)));
+        graph.setTimeTipPainter(new StandardDataDisplayGraphTimeTipPainter(&graph, QBrush(QColor(255, 255, 255, 223)),
+                                                                           QPen(QColor(100, 45, 100, 223))));
+        // Fractions of the maximum value that lie inside the plot at the zoom in y of 4.
+        graph.setSingleLimit(0, 1, 0.03);
+        graph.setSingleLimit(2, 2, 0.06);
+        graph.setCrashLimit(1, 1, 0.1);
+    }
+
+    // Fed so that the graph scrolls from its first frame on, or loops over its buffers.
+    void prime(Loop loop, int enlargement)
+    {
+        const int visibleSamples = int(std::ceil(kViewSeconds * 1000.0 / std::ldexp(1.0, enlargement)));
+        if (loop == Loop::Wrapping) {
+            // Six blocks, so that the frames' blocks wrap the ring about three times.
+            feedSamples(6 * kBlockRows);
+            startLooping();
+            feedSamples(visibleSamples / 3);
+            return;
+        }
+        // A third more than the view holds.
+        feedSamples(visibleSamples * 4 / 3 + 2 * kBlockRows);
+        if (loop == Loop::Full) {
+            startLooping();
+            feedSamples(visibleSamples / 3);
         }
     }
 
     QImage render() { return graph.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // What the window system was last given, without a repaint: grab() would paint everything anew.
+    QImage onScreen() { return graph.screen()->grabWindow(graph.winId()).toImage().convertToFormat(QImage::Format_RGB32); }
 
     Graph graph{nullptr, DataDisplayGraphProcessor::SHORT_VALUE};
 
@@ -149,6 +199,18 @@ private:
     int m_due = 0;
     quint32 m_random = 12345u;
 };
+
+// What a sequence of frames is made of: the data, how they are drawn, and what changes halfway.
+void addSequenceColumns()
+{
+    QTest::addColumn<Signal>("signal");
+    QTest::addColumn<Display>("display");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("enlargement");
+    QTest::addColumn<Graph::PaintMode>("mode");
+    QTest::addColumn<Loop>("loop");
+    QTest::addColumn<Change>("change");
+}
 
 QString firstDifference(const QImage& a, const QImage& b)
 {
@@ -171,6 +233,34 @@ Q_DECLARE_METATYPE(Loop)
 Q_DECLARE_METATYPE(Display)
 Q_DECLARE_METATYPE(Graph::PaintMode)
 
+namespace {
+
+// A row's sequence of frames, from the columns addSequenceColumns adds.
+struct Sequence
+{
+    Signal signal;
+    Display display;
+    int style;
+    int enlargement;
+    Graph::PaintMode mode;
+    Loop loop;
+    Change change;
+
+    static Sequence fetch()
+    {
+        QFETCH(Signal, signal);
+        QFETCH(Display, display);
+        QFETCH(int, style);
+        QFETCH(int, enlargement);
+        QFETCH(Graph::PaintMode, mode);
+        QFETCH(Loop, loop);
+        QFETCH(Change, change);
+        return {signal, display, style, enlargement, mode, loop, change};
+    }
+};
+
+} // namespace
+
 class TestDataDisplayGraphFastPainting : public QObject
 {
     Q_OBJECT
@@ -180,6 +270,8 @@ private slots:
     void thinnedSameAsEveryPoint();
     void sameAsWholeFrames_data();
     void sameAsWholeFrames();
+    void liveFramesOnScreen_data();
+    void liveFramesOnScreen();
 };
 
 void TestDataDisplayGraphFastPainting::thinnedSameAsEveryPoint_data()
@@ -273,13 +365,7 @@ void TestDataDisplayGraphFastPainting::thinnedSameAsEveryPoint()
 
 void TestDataDisplayGraphFastPainting::sameAsWholeFrames_data()
 {
-    QTest::addColumn<Signal>("signal");
-    QTest::addColumn<Display>("display");
-    QTest::addColumn<int>("style");
-    QTest::addColumn<int>("enlargement");
-    QTest::addColumn<Graph::PaintMode>("mode");
-    QTest::addColumn<Loop>("loop");
-    QTest::addColumn<Change>("change");
+    addSequenceColumns();
     // Frames of the sequence that must have kept part of the picture before.
     QTest::addColumn<int>("keptAtLeast");
     // Frames that must have taken most of their runs over from the frame before.
@@ -359,34 +445,14 @@ void TestDataDisplayGraphFastPainting::sameAsWholeFrames_data()
 
 void TestDataDisplayGraphFastPainting::sameAsWholeFrames()
 {
-    QFETCH(Signal, signal);
-    QFETCH(Display, display);
-    QFETCH(int, style);
-    QFETCH(int, enlargement);
-    QFETCH(Graph::PaintMode, mode);
-    QFETCH(Loop, loop);
-    QFETCH(Change, change);
+    const auto [signal, display, style, enlargement, mode, loop, change] = Sequence::fetch();
     QFETCH(int, keptAtLeast);
     QFETCH(int, takenAtLeast);
 
     Fixture kept(signal, display, style, enlargement, mode, true);
     Fixture whole(signal, display, style, enlargement, mode, false);
-    const int visibleSamples = int(std::ceil(kViewSeconds * 1000.0 / std::ldexp(1.0, enlargement)));
-    for (Fixture* fixture : {&kept, &whole}) {
-        if (loop == Loop::Wrapping) {
-            // Six blocks, so that the frames' blocks wrap the ring about three times.
-            fixture->feedSamples(6 * kBlockRows);
-            fixture->startLooping();
-            fixture->feedSamples(visibleSamples / 3);
-            continue;
-        }
-        // A third more than the view holds, so that the graph scrolls from the first frame on.
-        fixture->feedSamples(visibleSamples * 4 / 3 + 2 * kBlockRows);
-        if (loop == Loop::Full) {
-            fixture->startLooping();
-            fixture->feedSamples(visibleSamples / 3);
-        }
-    }
+    kept.prime(loop, enlargement);
+    whole.prime(loop, enlargement);
     int keptFrames = 0;
     // Frames that took most of their curves over from the frame before instead of reading them.
     int takenFrames = 0;
@@ -408,6 +474,106 @@ void TestDataDisplayGraphFastPainting::sameAsWholeFrames()
     }
     QVERIFY2(keptFrames >= keptAtLeast, qPrintable(QStringLiteral("kept part of %1 frames").arg(keptFrames)));
     QVERIFY2(takenFrames >= takenAtLeast, qPrintable(QStringLiteral("took over most of %1 frames").arg(takenFrames)));
+}
+
+void TestDataDisplayGraphFastPainting::liveFramesOnScreen_data()
+{
+    addSequenceColumns();
+    // Frames that must have repainted no more than a quarter of the graph.
+    QTest::addColumn<int>("smallAtLeast");
+
+    const Display original = DataDisplayGraphProcessor::ORIGINAL;
+    const Display median = DataDisplayGraphProcessor::MEDIAN;
+    const Display minMax = DataDisplayGraphProcessor::MIN_MAX;
+    const Graph::PaintMode regressive = Graph::REGRESSIVE;
+    const Signal noise = Signal::Noise;
+    const Change none = Change::Nothing;
+    const Loop grows = Loop::None;
+    const Loop full = Loop::Full;
+    // Where a frame moves or draws its picture whole, every one is repainted whole: 0.
+    const int most = kFrames / 2;
+    QTest::newRow("original, 1:1") << noise << original << 0 << 0 << regressive << grows << none << most;
+    QTest::newRow("original, 4:1") << noise << original << 0 << 2 << regressive << grows << none << most;
+    QTest::newRow("min-max, 1:32") << noise << minMax << 0 << -5 << regressive << grows << none << most;
+    QTest::newRow("median, 1:4") << Signal::Steps << median << 0 << -2 << regressive << grows << none << most;
+    QTest::newRow("black") << noise << original << 2 << 0 << regressive << grows << none << most;
+    QTest::newRow("jumps") << noise << original << 0 << 0 << Graph::PROGRESSIVE << grows << none << most;
+    QTest::newRow("looping, original, 1:1") << noise << original << 0 << 0 << regressive << full << none << most;
+    QTest::newRow("looping, min-max, 1:32") << noise << minMax << 0 << -5 << regressive << full << none << most;
+    QTest::newRow("wrapping ring") << noise << median << 0 << -1 << regressive << Loop::Wrapping << none << most;
+    QTest::newRow("dotted") << noise << original << 1 << 0 << regressive << grows << none << 0;
+    QTest::newRow("gaps") << Signal::Gaps << original << 0 << 0 << regressive << grows << none << 0;
+    QTest::newRow("part repainted") << noise << original << 0 << 0 << regressive << grows << Change::PartRepainted
+                                    << most;
+    QTest::newRow("resized") << noise << median << 0 << 0 << regressive << grows << Change::Size << most;
+    QTest::newRow("zoomed in y") << noise << original << 0 << 0 << regressive << full << Change::ZoomInY << most;
+    QTest::newRow("channel hidden") << noise << minMax << 0 << -2 << regressive << grows << Change::HideChannel
+                                    << most;
+    QTest::newRow("limit moved") << noise << original << 0 << 0 << regressive << grows << Change::LimitMoved << most;
+}
+
+// Live frames built ahead of their paint move what the screen shows and repaint only what changed,
+// and the screen then shows what a whole repaint with the overlays drawn directly draws, frame by
+// frame.
+void TestDataDisplayGraphFastPainting::liveFramesOnScreen()
+{
+    const auto [signal, display, style, enlargement, mode, loop, change] = Sequence::fetch();
+    QFETCH(int, smallAtLeast);
+
+    Fixture live(signal, display, style, enlargement, mode, true);
+    Fixture whole(signal, display, style, enlargement, mode, false);
+    whole.graph.setLayeringOverlays(false);
+    for (Fixture* fixture : {&live, &whole}) {
+        fixture->addOverlays();
+        fixture->prime(loop, enlargement);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&live.graph));
+    QCoreApplication::processEvents();
+
+    // The regions the window system had repainted.
+    QRegion painted;
+    class PaintRecorder : public QObject
+    {
+    public:
+        explicit PaintRecorder(QRegion& region) : m_region(region) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                m_region += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+
+    private:
+        QRegion& m_region;
+    } recorder(painted);
+    live.graph.installEventFilter(&recorder);
+
+    const int area = live.graph.width() * live.graph.height();
+    int smallFrames = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        if (frame == kFrames / 2) {
+            live.apply(change);
+            whole.apply(change);
+            QCoreApplication::processEvents();
+        }
+        live.feedSamples(kFrameSamples);
+        whole.feedSamples(kFrameSamples);
+        painted = QRegion();
+        live.graph.updateLiveFrame();
+        QCoreApplication::processEvents();
+        int paintedArea = 0;
+        for (const QRect& rect : painted)
+            paintedArea += rect.width() * rect.height();
+        smallFrames += !painted.isEmpty() && paintedArea * 4 <= area;
+
+        const QImage expected = whole.render();
+        const QImage actual = live.onScreen();
+        QCOMPARE(actual.size(), expected.size());
+        QVERIFY2(actual == expected, qPrintable(QStringLiteral("frame %1, first difference at %2")
+                                                    .arg(frame)
+                                                    .arg(firstDifference(actual, expected))));
+    }
+    QVERIFY2(smallFrames >= smallAtLeast, qPrintable(QStringLiteral("%1 frames painted a part").arg(smallFrames)));
 }
 
 QTEST_MAIN(TestDataDisplayGraphFastPainting)

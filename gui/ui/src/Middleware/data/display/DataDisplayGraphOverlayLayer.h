@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QSize>
+#include <QVector>
+
+#include <functional>
+
+class QPainter;
+class QRegion;
+
+namespace tovren::Quorvel::data {
+
+// The graph's fixed overlays (grid, time axis, limit lines and their labels) drawn once into a
+// transparent picture and laid over each live frame from it: drawing them again for every frame
+// cost more than the frame's curves, and a frame that repaints a few rectangles lays only those.
+class DataDisplayGraphOverlayLayer
+{
+public:
+    // Everything the fixed overlays are drawn from; any difference draws them again.
+    struct Key
+    {
+        QSize size;
+        qreal dotsPerInchX = 0.0;
+        qreal dotsPerInchY = 0.0;
+        QFont font;
+        QVector<const void*> painters;
+        QVector<bool> drawEnabled;
+        int recordingMode = -1;
+        int maxYValue = 0;
+        int bottomMargin = 0;
+        double yScale = 0.0;
+        double plotWidth = 0.0;
+        double plotHeight = 0.0;
+        QVector<bool> shown;
+        QVector<QHash<int, double>> singleLimits;
+        QVector<QHash<int, double>> crashLimits;
+        bool operator==(const Key& other) const;
+    };
+
+    // Lays the overlays over the region's rectangles, drawn by paint first when the key changed.
+    void draw(QPainter& painter, const QRegion& region, const Key& key, const std::function<void(QPainter&)>& paint);
+
+private:
+    QImage m_image;
+    Key m_key;
+    bool m_valid = false;
+};
+
+} // namespace tovren::Quorvel::data
