@@ -115,6 +115,38 @@ struct OpenedContainer
     QPointer<PreBalancingContainer> container;
 };
 
+// Notes what a container holds at the moment it is first shown, which tells the steps that came
+// before the showing from those that came after.
+class FirstShowProbe : public QObject
+{
+public:
+    explicit FirstShowProbe(const BalancingPage& page) : m_page(page) { qApp->installEventFilter(this); }
+    ~FirstShowProbe() override { qApp->removeEventFilter(this); }
+
+    QStringList atShow;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* container = qobject_cast<PreBalancingContainer*>(watched);
+        if (event->type() != QEvent::Show || !container || !atShow.isEmpty())
+            return false;
+        if (container->temporaryPageOwner())
+            atShow << QStringLiteral("owner");
+        if (container->buttonBar())
+            atShow << QStringLiteral("bar");
+        atShow << QStringLiteral("moderators %1").arg(container->findChildren<PreBalancingModerator*>().count());
+        if (container->stateInstructor() && qobject_cast<Adapter*>(container->stateInstructor()->application()))
+            atShow << QStringLiteral("device");
+        if (!m_page.sentStates().isEmpty())
+            atShow << QStringLiteral("state sent");
+        return false;
+    }
+
+private:
+    const BalancingPage& m_page;
+};
+
 enum class WayOut { ExitKey, PageSwitch, WidgetMode, Quit, DeviceLost, DeviceLeavesState, DeviceRefuses, PrivilegeLost };
 
 } // namespace
@@ -127,6 +159,7 @@ class TestPreBalancingContainer : public QObject
 private slots:
     void formAndViewContract();
     void opensFromTheBarViewAndEntersPreBalancing();
+    void openingRunsInOrder();
     void aSecondBarBuildsNothing();
     void waysOutLeaveOnceAndRebuildTheBar_data();
     void waysOutLeaveOnceAndRebuildTheBar();
@@ -208,6 +241,40 @@ void TestPreBalancingContainer::opensFromTheBarViewAndEntersPreBalancing()
     QVERIFY(!entry.isEmpty());
     QCOMPARE(entry.last().at(0).toBool(), true);
     QVERIFY(container->isEdible());
+}
+
+void TestPreBalancingContainer::openingRunsInOrder()
+{
+    // The page sets the owner and shows the container before it hands over the bar, whose arrival
+    // initialises the workflow once; the device is bound after that and sends state 4; the device's
+    // answer activates manual balancing, and only then is the first step entered.
+    OpenedContainer o;
+    o.page.f.page->window()->show();
+    FirstShowProbe probe(o.page);
+    PreBalancingContainer* container = o.open();
+    QVERIFY(container);
+    QCOMPARE(probe.atShow, (QStringList{QStringLiteral("owner"), QStringLiteral("moderators 0")}));
+    QCOMPARE(container->buttonBar(), static_cast<tovren::Quorvel::menu::IButtonBar*>(&o.menuBar));
+    QCOMPARE(container->findChildren<PreBalancingModerator*>().count(), 1);
+    QVERIFY(qobject_cast<Adapter*>(container->stateInstructor()->application()));
+    QCOMPARE(o.page.sentStates(), QList<int>{4});
+
+    auto* manual = o.page.balancing()->simManualBalancing();
+    const int activatedBefore = manual->activateCount();
+    QStringList afterShow;
+    connect(container->stateInstructor(), &Instructor::containerStateEntered, this,
+            [&](const tovren::Quorvel::FSMState2& record) {
+                afterShow << QStringLiteral("activated %1").arg(manual->activateCount() - activatedBefore)
+                          << Selection::selectionName(Selection::selectionFromState(record));
+            });
+    auto* moderator = container->findChild<PreBalancingModerator*>();
+    connect(moderator, &PreBalancingModerator::preBalancingEntry, this,
+            [&](bool entering) { afterShow << QStringLiteral("entry %1").arg(entering); });
+    o.answer();
+    // The moderator passes through a blank record on its way into the settings step.
+    QCOMPARE(afterShow, (QStringList{QStringLiteral("activated 1"), QStringLiteral("NO_SELECTION"),
+                                     QStringLiteral("entry 0"), QStringLiteral("activated 1"),
+                                     QStringLiteral("SELECTION_SETTINGS"), QStringLiteral("entry 1")}));
 }
 
 void TestPreBalancingContainer::aSecondBarBuildsNothing()
