@@ -2,9 +2,11 @@
 
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingApplicationInterface.h"
+#include "host/DemoPreBalancingKeys.h"
 #include "platform/sim/SimBalancingApplication.h"
 #include "platform/sim/SimDevice.h"
 #include "platform/sim/SimManualBalancingApplication.h"
+#include "platform/sim/SimPreBalancingOperator.h"
 #include "tests/support/SimDeviceSteps.h"
 
 #include <functional>
@@ -36,13 +38,7 @@ inline bool fillSimMeasurement(const tovren::Application::sim::SimDevicePtr& dev
 // as a two-plane one.
 inline void shapeSimRotor(const tovren::Application::sim::SimDevicePtr& device, bool onePlane)
 {
-    tovren::Application::sim::LinearRotor& rotor = *device->simBalancing()->simManualBalancing()->linearRotor();
-    if (onePlane) {
-        rotor.matrix[1] = 0;
-        rotor.mirrored = {true, false};
-    } else {
-        rotor.mirrored = {true, true};
-    }
+    device->simBalancing()->simManualBalancing()->linearRotor()->shapeForCycle(onePlane);
 }
 
 // The operator at a KTR410 whose calculation runs on the device: runs the rotor up and down when the
@@ -70,41 +66,17 @@ public:
     // From Idle to the saved end; false when the engine ended elsewhere.
     bool run()
     {
-        bool saved = false;
-        for (int action = 0; action < 60; ++action) {
-            switch (m_pBackend->state()) {
-            case manual_balancing::Idle:
-                if (saved)
-                    return true;
-                step(450);
-                m_click(Quorvel::menu::CMenuActions::eMenuPreBalancing_Enter_PreBalancing);
-                break;
-            case manual_balancing::InitialPosition_Idle:
-            case manual_balancing::TestUnbalance_CustomizeWeightPositions:
-                m_click(Quorvel::menu::CMenuActions::eMenuPreBalancing_Next_With_Weight);
-                break;
-            case manual_balancing::InitialPosition_Measurement:
-            case manual_balancing::TestUnbalance_Measurement:
-                if (!fill())
-                    return false;
-                m_click(Quorvel::menu::CMenuActions::eMenuNext);
-                break;
-            case manual_balancing::Compensation_Measurement:
-                if (!fill())
-                    return false;
-                saved = true;
-                m_click(Quorvel::menu::CMenuActions::eMenuPreBalancing_Safe_And_Exit);
-                break;
-            case manual_balancing::TestUnbalance_RPMStop:
-            case manual_balancing::Compensation_RPMStop:
-                step(0);
-                break;
-            case manual_balancing::ErrorState:
-                return false;
-            default:
-                step(450);
-                break;
-            }
+        using Operator = tovren::Application::sim::SimPreBalancingOperator;
+        Operator player;
+        for (int turn = 0; turn < 1000; ++turn) {
+            const Operator::Move move =
+                player.next(m_pBackend->state(), m_pBackend->status().isUnbalanceMeasurementValid());
+            if (move.done || move.failed)
+                return move.done;
+            if (move.rpm != Operator::KeepSpeed)
+                step(unsigned(move.rpm));
+            if (move.command != Operator::NoCommand)
+                m_click(tovren::Oxma::preBalancingKeyOf(move.command));
             answerAll();
         }
         return false;
