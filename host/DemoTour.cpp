@@ -154,6 +154,7 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
     addAEGraph();
     addAESetup();
     addPreBalancingGallery();
+    addPreBalancingCycles();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }
 
@@ -427,7 +428,35 @@ bool DemoTour::accept()
 
 void DemoTour::add(int delayMs, std::function<bool()> action)
 {
-    m_steps.append(Step{delayMs, std::move(action)});
+    m_steps.append(Step{delayMs, std::move(action), {}, 0});
+}
+
+void DemoTour::addWait(std::function<bool()> until, int timeoutMs)
+{
+    m_steps.append(Step{0, {}, std::move(until), timeoutMs});
+}
+
+void DemoTour::poll(int remainingMs)
+{
+    constexpr int kPollMs = 200;
+    if (m_steps.at(m_next - 1).until()) {
+        scheduleNext();
+        return;
+    }
+    if (remainingMs <= 0) {
+        QTextStream(stderr) << "demo: step " << m_next << " timed out" << Qt::endl;
+        QCoreApplication::exit(2);
+        return;
+    }
+    QTimer::singleShot(kPollMs, this, [this, remainingMs] { poll(remainingMs - kPollMs); });
+}
+
+void DemoTour::scheduleNext()
+{
+    if (m_next < m_steps.size())
+        QTimer::singleShot(m_steps.at(m_next).delayMs, this, &DemoTour::next);
+    else
+        QCoreApplication::exit(0);
 }
 
 void DemoTour::start(int firstDelayMs)
@@ -443,6 +472,10 @@ void DemoTour::next()
         return;
     }
     const Step step = m_steps.at(m_next++);
+    if (step.until) {
+        poll(step.timeoutMs);
+        return;
+    }
     // The next step is due before this one runs: a step that opens a dialog returns only when the
     // dialog has closed, and the steps that look at it and close it run inside its loop.
     if (m_next < m_steps.size())

@@ -43,6 +43,10 @@ private:
     {
         int delayMs;
         std::function<bool()> action;
+        // A waiting step: the tour goes on once this answers true, and fails when it has not within
+        // timeoutMs.
+        std::function<bool()> until;
+        int timeoutMs = 0;
     };
 
     void addFullTour();
@@ -98,9 +102,16 @@ private:
     void addAESetup();
     // Page 15: the pre-balancing flanges with their painters on the simulated KTR410's live values.
     void addPreBalancingGallery();
+    // Pre-balancing opened from the logarithmic bar view: a one-plane angle-weight cycle and a
+    // two-plane screw cycle on the simulated KTR410's rotor, each to its saved end.
+    void addPreBalancingCycles();
 
     void next();
     void add(int delayMs, std::function<bool()> action);
+    // Waits, polling, until the condition holds; the next step's delay counts from then.
+    void addWait(std::function<bool()> until, int timeoutMs);
+    void poll(int remainingMs);
+    void scheduleNext();
     bool shoot(const QString& name);
     // The whole screen where the window lies: pop-up menus are windows of their own.
     bool shootScreen(const QString& name);

@@ -59,6 +59,19 @@ struct LinearRotor
         return manual_balancing::XYValues(u1.real(), u1.imag(), u2.real(), u2.imag());
     }
 
+    // The rotor the pre-balancing cycles of the tests and the demo run on: the first plane counts its
+    // weight angles against the measuring direction; for a one-plane cycle the second plane does not
+    // move the first, for a two-plane one it counts against it too.
+    void shapeForCycle(bool onePlane)
+    {
+        if (onePlane) {
+            matrix[1] = 0;
+            mirrored = {true, false};
+        } else {
+            mirrored = {true, true};
+        }
+    }
+
     // The weight vectors (in each plane's own angles) that cancel the initial unbalance.
     std::array<Complex, 2> correction() const
     {

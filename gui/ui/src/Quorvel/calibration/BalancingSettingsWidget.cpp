@@ -10,6 +10,7 @@
 #include "gui/ui/src/Middleware/reflectable/ReflectableDataSettingsWidgetTickerThread.h"
 #include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
 #include "gui/ui/src/Quorvel/balancing/BalancingBaseWidget.h"
+#include "gui/ui/src/Quorvel/balancing/ModuleStateItemStyle.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationDataTreeView.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationGrantedSend.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
@@ -44,8 +45,6 @@ constexpr int tabCount = 2;
 constexpr int moduleStateIdle = 0;
 // States from here on are no regular module states: nothing is edited then.
 constexpr int firstIrregularModuleState = 7;
-
-enum StyleId { StyleStandard = 0, StyleGray = 1, StyleRed = 2, StyleFaded = 3 };
 
 bool isTab(int index)
 {
@@ -414,14 +413,7 @@ const QWidget* BalancingSettingsWidget::styleWidget(QStyleOptionViewItem* option
 {
     if (type != GeneralItemViewInterface::ITEM_VIEW_TREE)
         return GeneralItemViewOwnerInterface::styleWidget(option, type, state);
-    if (!m_pBalancing || state == GeneralItemViewInterface::ITEM_STATE_GRAYED)
-        return m_styleWidgets[StyleGray];
-    const int moduleState = cachedModuleState();
-    if (moduleState == moduleStateIdle)
-        return m_styleWidgets[state == GeneralItemViewInterface::ITEM_STATE_MARKED ? StyleRed : StyleStandard];
-    if (moduleState < firstIrregularModuleState)
-        return m_styleWidgets[StyleFaded];
-    return m_styleWidgets[StyleGray];
+    return m_styleWidgets[balancing::moduleStateItemStyle(m_pBalancing, cachedModuleState(), moduleStateIdle, state)];
 }
 
 // ---- selection, painting, mouse, language

@@ -7,6 +7,7 @@
 #include "platform/sim/SimDeviceManager.h"
 #include "platform/sim/SimManualBalancingApplication.h"
 #include "platform/sim/SimManualBalancingStorage.h"
+#include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingDeviceCycle.h"
 #include "tests/support/SimDeviceSteps.h"
 
 #include <QScopedPointer>
@@ -37,21 +38,8 @@ struct BoundDevice
             tovren::test::answerAll(device);
     }
     // One simulation step at the given rotation speed, with what the device then says.
-    void step(unsigned rpm)
-    {
-        block->rotor()->setTargetRotationSpeed(rpm);
-        block->advance(tovren::Application::sim::SimBalancingApplication::DefaultReportIntervalMs);
-        answerAll();
-    }
-    bool fill()
-    {
-        for (int i = 0; i < 60; ++i) {
-            step(450);
-            if (adapter->status().isUnbalanceMeasurementValid())
-                return true;
-        }
-        return false;
-    }
+    void step(unsigned rpm) { stepSimRotor(device, rpm); }
+    bool fill() { return fillSimMeasurement(device, *adapter); }
     void run(const QString& script)
     {
         for (const QString& word : script.split(' ', Qt::SkipEmptyParts)) {

@@ -286,14 +286,15 @@ void TestBalancingMenuController::newBarResetsTheLastState()
 
 void TestBalancingMenuController::preBalancingWithoutContainerOnlyWarns()
 {
-    tovren::Quorvel::menu::MenuBar menuBar(nullptr, true);
-    menuBar.initFunctionKeyRepresentation();
-    menuBar.show();
-    BalancingPage page(ViewHelpers::VIEW_LINEAR_BAR_GRAPH_BALANCING, RightsManager::DEVELOPER, &menuBar);
+    // A bar with fixed content allows no temporary page, so the page makes no container.
+    BalancingPage page(ViewHelpers::VIEW_LINEAR_BAR_GRAPH_BALANCING, RightsManager::DEVELOPER);
     page.holdState(0);
+    const auto& key = page.f.bar.button(3);
+    QCOMPARE(key.text, QStringLiteral("Manual Balancing"));
+    page.f.bar.widgetMode = false;
     LogCapture log(QStringLiteral("tovren.Quorvel.balancing.BalancingMenuController"), log4cxx::Level::getWarn());
-    page.f.page->pressFunctionKey(Qt::Key_F4, false);
-    page.f.page->releaseFunctionKey(Qt::Key_F4, false);
+    QVERIFY(QMetaObject::invokeMethod(key.clickReceiver.data(), "connectedButtonClicked",
+                                      Q_ARG(tovren::Quorvel::menu::CMenuActions::MenuAction, key.action)));
     QCOMPARE(log.texts(QStringLiteral("WARN")), QStringList{"failed to create PreBalancingContainer widget"});
     QCOMPARE(page.sentStates(), QList<int>{});
     QVERIFY(!page.f.page->hasTemporaryPageWidgets());

@@ -1,4 +1,3 @@
-#include "core/BaseWidgetFactory.h"
 #include "gui/ui/src/Middleware/controls/TemporaryPageWidget.h"
 #include "gui/ui/src/Quorvel/menu/MenuBar.h"
 #include "gui/ui/src/Quorvel/menu/MenuBarPushButton.h"
@@ -11,17 +10,12 @@
 #include <QtTest>
 
 using tovren::Application::RightsManager;
-using tovren::Quorvel::BaseWidgetFactory;
 using tovren::Quorvel::ViewHelpers;
 using tovren::Quorvel::prebalancing::PreBalancingContainer;
 using tovren::test::BalancingPage;
 using tovren::test::LogCapture;
 
 namespace {
-
-// The stand-in of the pre-balancing page; the real one registers itself once it exists.
-const BaseWidgetFactory::Registrar<PreBalancingContainer> containerRegistration(
-    ViewHelpers::VIEW_PRE_BALANCING_CONTAINER);
 
 PreBalancingContainer* openContainer(BalancingPage& page)
 {
@@ -52,7 +46,6 @@ void TestBalancingPreBalancingEntry::opensWithTheDeviceAndRebuildsOnRelease_data
 void TestBalancingPreBalancingEntry::opensWithTheDeviceAndRebuildsOnRelease()
 {
     QFETCH(int, viewId);
-    QVERIFY(containerRegistration.isRegistered());
     tovren::Quorvel::menu::MenuBar menuBar(nullptr, true);
     menuBar.initFunctionKeyRepresentation();
     menuBar.show();
@@ -69,14 +62,16 @@ void TestBalancingPreBalancingEntry::opensWithTheDeviceAndRebuildsOnRelease()
     QCOMPARE(container->getTovrenCommunication(), quint64(BalancingPage::DeviceId));
     QCOMPARE(container->temporaryPageOwner(), page.view);
     QCOMPARE(log.texts(QStringLiteral("WARN")), QStringList{});
-    QCOMPARE(page.sentStates(), QList<int>{});
-
-    // Meanwhile the module went on: the rebuilt bar shows the state it is in now.
-    page.holdState(1);
+    // The view switches the device into pre-balancing.
+    QCOMPARE(page.sentStates(), QList<int>{4});
     QVERIFY(menuBar.button(0)->longText().isEmpty());
-    QCOMPARE(menuBar.button(7)->longText(), QStringLiteral("Back"));
-    container->exitPreBalancing();
+    QCOMPARE(menuBar.button(7)->longText(), QStringLiteral("Exit Pre-Balancing"));
+
+    // The module went on by itself: the view leaves, and the rebuilt bar shows the state it is in now.
+    page.holdState(1);
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(container.isNull());
     QCOMPARE(menuBar.button(0)->longText(), QStringLiteral("Stop Balancing"));
     QCOMPARE(menuBar.buttonMenuAction(0), tovren::Quorvel::menu::CMenuActions::eMenuBalancing_AbortAutoBalancing);
 }

@@ -385,6 +385,11 @@ ModeratorRig::ModeratorRig(PageFixture::Host host)
     f.page->selectFirstSuitableWidget();
     container = qobject_cast<PreBalancingContainer*>(
         f.page->addTemporaryPageWidget(Quorvel::ViewHelpers::VIEW_PRE_BALANCING_CONTAINER, owner));
+    // The container builds its own workflow once it has the bar; these tests build the moderator
+    // themselves, so the container's goes first.
+    container->swapScreen(nullptr);
+    delete container->stateInstructor();
+    delete container->findChild<PreBalancingModerator*>();
     trace().clear();
 }
 
@@ -498,10 +503,6 @@ using Sequence = PreBalancingButtonSequenceProvider::Sequence;
 using Rig = ModeratorRig;
 
 namespace {
-
-// The library leaves the view id to the pre-balancing page's own registration; here the container stands in.
-const tovren::Quorvel::BaseWidgetFactory::Registrar<PreBalancingContainer> s_container{
-    tovren::Quorvel::ViewHelpers::VIEW_PRE_BALANCING_CONTAINER};
 
 const QString assertLogger = QStringLiteral("tovren.QtAssert");
 
@@ -731,13 +732,15 @@ void TestPreBalancingModerator::newMonitorKindStopsRepetition()
 {
     Rig rig;
     const RecordingButtonBar& bar = rig.f.bar;
+    // The container's own workflow, gone before the test's, stopped the keys once already.
+    const int before = repeatCalls(bar).size();
     rig.enter(Rig::workflowRecord(PreBalancingButtonSequenceProvider::SEQUENCE_SET_WEIGHTS));
     const QStringList stopped{QStringLiteral("0 false"), QStringLiteral("1 false")};
-    QCOMPARE(repeatCalls(bar), stopped);
+    QCOMPARE(repeatCalls(bar).mid(before), stopped);
     rig.enter(Rig::workflowRecord(PreBalancingButtonSequenceProvider::SEQUENCE_MEASUREMENT));
-    QCOMPARE(repeatCalls(bar), stopped);
+    QCOMPARE(repeatCalls(bar).mid(before), stopped);
     rig.enter(Rig::configurationRecord(PreBalancingButtonSequenceProvider::SEQUENCE_CONFIGURATION_TREE));
-    QCOMPARE(repeatCalls(bar), stopped + stopped);
+    QCOMPARE(repeatCalls(bar).mid(before), stopped + stopped);
 }
 
 void TestPreBalancingModerator::entryStopsEarly_data()

@@ -494,12 +494,11 @@ void TestPreBalancingStateInstructor::saveAndExitLeavesOnlyWhenSaved()
     RecordingBackend backend;
     rig.bind(&backend);
     backend.hold(manual_balancing::Compensation_Measurement, statusOf(true, true));
-    QSignalSpy left(rig.container.data(), &tovren::Quorvel::prebalancing::PreBalancingContainer::preBalancingLeft);
     backend.saveAnswer = false;
     LogCapture log(kInstructorLogger, log4cxx::Level::getWarn());
     QVERIFY(rig.click(Actions::eMenuPreBalancing_Safe_And_Exit));
     passEventLoop();
-    QCOMPARE(left.count(), 0);
+    QVERIFY(!rig.container->isLeaving());
     QVERIFY(rig.container);
     QCOMPARE(log.messages(QStringLiteral("WARN")).count(), 1);
     QVERIFY(openBox());
@@ -509,7 +508,7 @@ void TestPreBalancingStateInstructor::saveAndExitLeavesOnlyWhenSaved()
     backend.saveAnswer = true;
     QVERIFY(rig.click(Actions::eMenuPreBalancing_Safe_And_Exit));
     passEventLoop();
-    QCOMPARE(left.count(), 1);
+    QVERIFY(rig.container->isLeaving());
     QVERIFY(!openBox());
 }
 

@@ -1,5 +1,6 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancing.h"
 #include "tests/gui/ui/src/Quorvel/balancing/PreBalancingBoundDevice.h"
+#include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingDeviceCycle.h"
 #include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingInstructorRig.h"
 #include "tests/manual_balancing/EngineTestSupport.h"
 #include "tests/support/LogCapture.h"
@@ -100,51 +101,6 @@ private:
     PreBalancingManualBalancing& m_backend;
 };
 
-// The same operator at a KTR410 whose calculation runs on the device: every command and the
-// engine's notifications travel through the adapter and arrive after the device's answer delay.
-bool runOnDevice(InstructorRig& rig, BoundDevice& bound)
-{
-    PreBalancingManualBalancingApplicationInterface& backend = *bound.adapter;
-    bool saved = false;
-    for (int action = 0; action < 60; ++action) {
-        switch (backend.state()) {
-        case manual_balancing::Idle:
-            if (saved)
-                return true;
-            bound.step(450);
-            rig.click(Actions::eMenuPreBalancing_Enter_PreBalancing);
-            break;
-        case manual_balancing::InitialPosition_Idle:
-        case manual_balancing::TestUnbalance_CustomizeWeightPositions:
-            rig.click(Actions::eMenuPreBalancing_Next_With_Weight);
-            break;
-        case manual_balancing::InitialPosition_Measurement:
-        case manual_balancing::TestUnbalance_Measurement:
-            if (!bound.fill())
-                return false;
-            rig.click(Actions::eMenuNext);
-            break;
-        case manual_balancing::Compensation_Measurement:
-            if (!bound.fill())
-                return false;
-            saved = true;
-            rig.click(Actions::eMenuPreBalancing_Safe_And_Exit);
-            break;
-        case manual_balancing::TestUnbalance_RPMStop:
-        case manual_balancing::Compensation_RPMStop:
-            bound.step(0);
-            break;
-        case manual_balancing::ErrorState:
-            return false;
-        default:
-            bound.step(450);
-            break;
-        }
-        bound.answerAll();
-    }
-    return false;
-}
-
 } // namespace
 
 class TestPreBalancingStateInstructorCycles : public QObject
@@ -185,7 +141,6 @@ void TestPreBalancingStateInstructorCycles::wholeCycleInProcess()
         settings.setBalancingMethod(0);
     backend->storageInterface()->changeCurrentSettings(settings);
     passEventLoop();
-    QSignalSpy left(rig.container.data(), &tovren::Quorvel::prebalancing::PreBalancingContainer::preBalancingLeft);
     LogCapture warnings(kInstructorLogger, log4cxx::Level::getWarn());
     CycleRun cycle(rig, *backend);
     if (configuration <= 0xffff) {
@@ -194,7 +149,7 @@ void TestPreBalancingStateInstructorCycles::wholeCycleInProcess()
     }
     QVERIFY(cycle.run());
     passEventLoop();
-    QCOMPARE(left.count(), 1);
+    QVERIFY(rig.container->isLeaving());
     QCOMPARE(warnings.messages(), QStringList{});
 
     QStringList shown;
@@ -236,23 +191,17 @@ void TestPreBalancingStateInstructorCycles::wholeCycleOnTheDevice()
     QFETCH(int, configuration);
     QFETCH(QString, prefix);
     BoundDevice bound;
-    tovren::Application::sim::LinearRotor& rotor = *bound.calculation()->linearRotor();
-    if (configuration == Instructor::eSingleAngle) {
-        rotor.matrix[1] = 0;
-        rotor.mirrored = {true, false};
-    } else {
-        rotor.mirrored = {true, true};
-    }
+    shapeSimRotor(bound.device, configuration == Instructor::eSingleAngle);
     InstructorRig rig;
     rig.bind(bound.adapter.data());
     bound.storage()->switchCurrentSettings(manual_balancing::SettingsId(settingsId));
     bound.answerAll();
     QCOMPARE(Supplier::settingsId(), settingsId);
-    QSignalSpy left(rig.container.data(), &tovren::Quorvel::prebalancing::PreBalancingContainer::preBalancingLeft);
     LogCapture warnings(kInstructorLogger, log4cxx::Level::getWarn());
-    QVERIFY(runOnDevice(rig, bound));
+    PreBalancingDeviceCycle cycle(bound.device, bound.adapter.data(), [&rig](Actions::MenuAction action) { rig.click(action); });
+    QVERIFY(cycle.run());
     passEventLoop();
-    QCOMPARE(left.count(), 1);
+    QVERIFY(rig.container->isLeaving());
     QCOMPARE(warnings.messages(), QStringList{});
     QCOMPARE(int(Supplier::actualConfiguration()), configuration);
     QStringList shown;

@@ -1,0 +1,51 @@
+#include "platform/sim/SimPreBalancingOperator.h"
+
+namespace tovren::Application::sim {
+
+SimPreBalancingOperator::Move SimPreBalancingOperator::next(manual_balancing::ManualBalancingState state,
+                                                            bool measurementValid)
+{
+    Move move;
+    switch (state) {
+    case manual_balancing::Idle:
+        if (m_saved) {
+            move.done = true;
+            break;
+        }
+        // The cycle starts on a turning rotor.
+        move.rpm = RunSpeed;
+        move.command = Enter;
+        break;
+    case manual_balancing::InitialPosition_Idle:
+    case manual_balancing::TestUnbalance_CustomizeWeightPositions:
+        // The weights stay where the step proposes them.
+        move.command = NextWithWeight;
+        break;
+    case manual_balancing::InitialPosition_Measurement:
+    case manual_balancing::TestUnbalance_Measurement:
+        move.rpm = RunSpeed;
+        if (measurementValid)
+            move.command = Next;
+        break;
+    case manual_balancing::Compensation_Measurement:
+        move.rpm = RunSpeed;
+        if (measurementValid) {
+            move.command = SaveAndExit;
+            m_saved = true;
+        }
+        break;
+    case manual_balancing::TestUnbalance_RPMStop:
+    case manual_balancing::Compensation_RPMStop:
+        move.rpm = 0;
+        break;
+    case manual_balancing::ErrorState:
+        move.failed = true;
+        break;
+    default:
+        move.rpm = RunSpeed;
+        break;
+    }
+    return move;
+}
+
+} // namespace tovren::Application::sim
