@@ -21,7 +21,8 @@ QString CapitalsTranslator::translate(const char* context, const char* sourceTex
 {
     if (m_context != context)
         return QString();
-    return QString::fromLatin1(sourceText).toUpper();
+    // Source texts are UTF-8, as tr() reads them.
+    return QString::fromUtf8(sourceText).toUpper();
 }
 
 void CapitalsTranslator::switchTo(bool on)

@@ -1,0 +1,54 @@
+#include "gui/ui/src/Quorvel/prebalancing/sequences/PreBalancingChangeWeightButtonSequence.h"
+
+#include "gui/ui/src/Quorvel/menu/IButtonBar.h"
+#include "gui/ui/src/Quorvel/prebalancing/provider/PreBalancingProvidedClassRegistry.h"
+#include "gui/ui/src/Quorvel/prebalancing/sequences/PreBalancingSequenceKeys.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingTextSupplier.h"
+
+namespace tovren::Quorvel::prebalancing::sequence {
+
+using Keys = PreBalancingSequenceKeys;
+using Text = supplier::PreBalancingTextSupplier;
+using menu::CMenuActions;
+
+namespace {
+
+// The workflow's button-sequence provider builds sequences by class name.
+const provider::PreBalancingProvidedClassRegistry::Registrar<PreBalancingChangeWeightButtonSequence> registrar;
+
+constexpr int kMoreKey = 0;
+constexpr int kLessKey = 1;
+constexpr int kBackKey = 3;
+const char* const kPlusIcon = ":/settings/plus.png";
+const char* const kMinusIcon = ":/settings/minus.png";
+
+} // namespace
+
+PreBalancingChangeWeightButtonSequence::PreBalancingChangeWeightButtonSequence(QObject* parent)
+    : PreBalancingButtonSequence(parent)
+{
+}
+
+PreBalancingChangeWeightButtonSequence::~PreBalancingChangeWeightButtonSequence() = default;
+
+void PreBalancingChangeWeightButtonSequence::activate(QObject* moderator, menu::IButtonBar* bar)
+{
+    PreBalancingButtonSequence::activate(moderator, bar);
+    if (!moderator || !this->bar())
+        return;
+    // Unlike the turning steps, F1 is the step up.
+    Keys::setTurningKey(bar, kMoreKey, CMenuActions::eMenuInc, kPlusIcon);
+    Keys::setTurningKey(bar, kLessKey, CMenuActions::eMenuDec, kMinusIcon);
+    Keys::setClickedKey(bar, kBackKey, moderator, CMenuActions::eMenuBack, Text::backCaption());
+    Keys::setGoOnKeys(bar, moderator);
+}
+
+void PreBalancingChangeWeightButtonSequence::update()
+{
+    if (!bar())
+        return;
+    bar()->setButtonText(kBackKey, Text::backCaption());
+    Keys::renameGoOnKeys(bar());
+}
+
+} // namespace tovren::Quorvel::prebalancing::sequence

@@ -1,0 +1,36 @@
+#include "gui/ui/src/Quorvel/prebalancing/sequences/PreBalancingEmptyButtonSequence.h"
+
+#include "gui/ui/src/Quorvel/prebalancing/provider/PreBalancingProvidedClassRegistry.h"
+#include "gui/ui/src/Quorvel/prebalancing/sequences/PreBalancingSequenceKeys.h"
+
+namespace tovren::Quorvel::prebalancing::sequence {
+
+using Keys = PreBalancingSequenceKeys;
+
+namespace {
+
+// The workflow's button-sequence provider builds sequences by class name.
+const provider::PreBalancingProvidedClassRegistry::Registrar<PreBalancingEmptyButtonSequence> registrar;
+
+} // namespace
+
+PreBalancingEmptyButtonSequence::PreBalancingEmptyButtonSequence(QObject* parent)
+    : PreBalancingButtonSequence(parent)
+{
+}
+
+PreBalancingEmptyButtonSequence::~PreBalancingEmptyButtonSequence() = default;
+
+void PreBalancingEmptyButtonSequence::activate(QObject* moderator, menu::IButtonBar* bar)
+{
+    PreBalancingButtonSequence::activate(moderator, bar);
+    if (moderator && this->bar())
+        Keys::setCancelKey(bar, moderator);
+}
+
+void PreBalancingEmptyButtonSequence::update()
+{
+    Keys::renameCancelKey(bar());
+}
+
+} // namespace tovren::Quorvel::prebalancing::sequence

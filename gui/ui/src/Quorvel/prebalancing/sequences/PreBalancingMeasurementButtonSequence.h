@@ -1,0 +1,23 @@
+#pragma once
+
+#include "gui/ui/src/Quorvel/prebalancing/sequences/PreBalancingStatusButtonSequence.h"
+
+namespace tovren::Quorvel::prebalancing::sequence {
+
+// The keys of a measuring step: with a valid measurement outside an error step "next" (and, when
+// rebalancing, "check weights"), and cancel.
+class PreBalancingMeasurementButtonSequence : public PreBalancingStatusButtonSequence
+{
+    Q_OBJECT
+
+public:
+    explicit PreBalancingMeasurementButtonSequence(QObject* parent = nullptr);
+    ~PreBalancingMeasurementButtonSequence() override;
+
+    void update() override;
+
+private:
+    void placeKeys() override;
+};
+
+} // namespace tovren::Quorvel::prebalancing::sequence

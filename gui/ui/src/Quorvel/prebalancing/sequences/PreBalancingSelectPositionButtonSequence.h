@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingButtonSequence.h"
+
+namespace tovren::Quorvel::prebalancing::sequence {
+
+// The keys of the step where the operator picks the screw position on a flange: turn to the previous or
+// next position (held keys keep turning), select the screw, switch the plane, go on or cancel.
+class PreBalancingSelectPositionButtonSequence : public PreBalancingButtonSequence
+{
+    Q_OBJECT
+
+public:
+    explicit PreBalancingSelectPositionButtonSequence(QObject* parent = nullptr);
+    ~PreBalancingSelectPositionButtonSequence() override;
+
+    void activate(QObject* moderator, menu::IButtonBar* bar) override;
+    void adaptToState() override;
+    void update() override;
+};
+
+} // namespace tovren::Quorvel::prebalancing::sequence

@@ -1,0 +1,147 @@
+#include "gui/ui/src/Quorvel/prebalancing/sequences/PreBalancingSequenceKeys.h"
+
+#include "gui/ui/src/Quorvel/menu/IButtonBar.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingModerator.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateInstructor.h"
+#include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingMenuButtonDispatcherInterface.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingTextSupplier.h"
+#include "manual_balancing/ManualBalancingState.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
+
+#include <QIcon>
+#include <QVariant>
+
+namespace tovren::Quorvel::prebalancing::sequence {
+
+using Data = supplier::PreBalancingDataSupplier;
+using Text = supplier::PreBalancingTextSupplier;
+using menu::CMenuActions;
+using dispatcher::PreBalancingMenuButtonDispatcherInterface;
+
+const char* const PreBalancingSequenceKeys::clockwiseIcon = ":/MenuBar/move_clockwise.png";
+const char* const PreBalancingSequenceKeys::counterClockwiseIcon = ":/MenuBar/move_counter_clockwise.png";
+
+namespace {
+
+constexpr int kFirstTurningKey = 0;
+constexpr int kSecondTurningKey = 1;
+constexpr int kApplyFormerKey = 2;
+constexpr int kNextWithWeightKey = 5;
+constexpr int kCancelKey = 6;
+
+bool wantsApplyFormerKey()
+{
+    return Data::appState() == manual_balancing::InitialPosition_Idle
+        && Data::manualBalancingStatus().canApplyPositionsFromLastCycle();
+}
+
+} // namespace
+
+void PreBalancingSequenceKeys::setClickedKey(menu::IButtonBar* bar, int index, QObject* moderator,
+                                             CMenuActions::MenuAction action, const QString& caption, bool disabled)
+{
+    if (!bar || !moderator) {
+        QUORVEL_WARN_FAILED_CHECK();
+        return;
+    }
+    bar->setButtonClickedConnection(index, moderator, action, PreBalancingModerator::menuButtonClickSlot(), caption,
+                                    disabled, QIcon(), QVariant());
+}
+
+void PreBalancingSequenceKeys::setClickedKeyIf(bool connect, menu::IButtonBar* bar, int index, QObject* moderator,
+                                               CMenuActions::MenuAction action, const QString& caption)
+{
+    if (connect)
+        setClickedKey(bar, index, moderator, action, caption);
+    else if (bar)
+        bar->clearButton(index, true);
+}
+
+void PreBalancingSequenceKeys::setTurningKey(menu::IButtonBar* bar, int index, CMenuActions::MenuAction action,
+                                             const char* iconPath)
+{
+    PreBalancingMenuButtonDispatcherInterface* dispatcher = PreBalancingMenuButtonDispatcherInterface::instance();
+    if (!bar || !dispatcher) {
+        QUORVEL_WARN_FAILED_CHECK();
+        return;
+    }
+    bar->setButtonPressedConnection(index, dispatcher->dispatcherObject(), action,
+                                    PreBalancingMenuButtonDispatcherInterface::menuButtonPressSlot(), QString(), false,
+                                    QIcon(QString::fromLatin1(iconPath)), QVariant());
+    bar->allowButtonActionPressedRepeat(index, true);
+}
+
+void PreBalancingSequenceKeys::setDirectionKeys(menu::IButtonBar* bar)
+{
+    setTurningKey(bar, kFirstTurningKey, CMenuActions::eMenuDec, counterClockwiseIcon);
+    setTurningKey(bar, kSecondTurningKey, CMenuActions::eMenuInc, clockwiseIcon);
+}
+
+void PreBalancingSequenceKeys::followCountingDirection(menu::IButtonBar* bar)
+{
+    const int plane = Data::activePlane();
+    if (!bar || (plane != Data::PLANE_1 && plane != Data::PLANE_2))
+        return;
+    if (!Data::compensationInfo(plane == Data::PLANE_2))
+        return;
+    bar->setButtonIcon(kFirstTurningKey, QIcon(QString::fromLatin1(clockwiseIcon)));
+    bar->setButtonIcon(kSecondTurningKey, QIcon(QString::fromLatin1(counterClockwiseIcon)));
+}
+
+bool PreBalancingSequenceKeys::wantsPlaneKey(bool angleWeights)
+{
+    const int configuration = Data::actualConfiguration();
+    const bool twoPlanes = configuration == (angleWeights ? PreBalancingStateInstructor::eDoubleAngle
+                                                          : PreBalancingStateInstructor::eDoubleMasses)
+        || configuration == PreBalancingStateInstructor::eLeftMassesRightAngle
+        || configuration == PreBalancingStateInstructor::eLeftAngleRightMasses;
+    return twoPlanes && Data::appState() != manual_balancing::TestUnbalance_CustomizeWeightPositions;
+}
+
+void PreBalancingSequenceKeys::renameUsedKey(menu::IButtonBar* bar, int index, const QString& caption)
+{
+    if (bar && !bar->isButtonCleared(index))
+        bar->setButtonText(index, caption);
+}
+
+void PreBalancingSequenceKeys::setCancelKey(menu::IButtonBar* bar, QObject* moderator)
+{
+    setClickedKey(bar, kCancelKey, moderator, CMenuActions::eMenuCancel, Text::cancelCaption());
+}
+
+void PreBalancingSequenceKeys::renameCancelKey(menu::IButtonBar* bar)
+{
+    if (bar)
+        bar->setButtonText(kCancelKey, Text::cancelCaption());
+}
+
+void PreBalancingSequenceKeys::setGoOnKeys(menu::IButtonBar* bar, QObject* moderator)
+{
+    setClickedKey(bar, kNextWithWeightKey, moderator, CMenuActions::eMenuPreBalancing_Next_With_Weight,
+                  Text::nextWithWeightCaption());
+    setCancelKey(bar, moderator);
+}
+
+void PreBalancingSequenceKeys::renameGoOnKeys(menu::IButtonBar* bar)
+{
+    if (bar)
+        bar->setButtonText(kNextWithWeightKey, Text::nextWithWeightCaption());
+    renameCancelKey(bar);
+}
+
+void PreBalancingSequenceKeys::setApplyFormerKey(menu::IButtonBar* bar, QObject* moderator)
+{
+    if (wantsApplyFormerKey())
+        setClickedKey(bar, kApplyFormerKey, moderator,
+                      CMenuActions::eMenuPreBalancing_Apply_Weight_Positions_From_Last_Cycle,
+                      Text::applyFormerCaption());
+}
+
+void PreBalancingSequenceKeys::renameApplyFormerKey(menu::IButtonBar* bar)
+{
+    if (Data::appState() == manual_balancing::InitialPosition_Idle)
+        renameUsedKey(bar, kApplyFormerKey, Text::applyFormerCaption());
+}
+
+} // namespace tovren::Quorvel::prebalancing::sequence

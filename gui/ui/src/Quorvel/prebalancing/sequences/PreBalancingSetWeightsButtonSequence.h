@@ -1,0 +1,21 @@
+#pragma once
+
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingButtonSequence.h"
+
+namespace tovren::Quorvel::prebalancing::sequence {
+
+// The keys of the step where the operator sets the test weights or the weights of a correction: change
+// the positions (or masses), take over those of the last cycle, go on with the weights, or cancel.
+class PreBalancingSetWeightsButtonSequence : public PreBalancingButtonSequence
+{
+    Q_OBJECT
+
+public:
+    explicit PreBalancingSetWeightsButtonSequence(QObject* parent = nullptr);
+    ~PreBalancingSetWeightsButtonSequence() override;
+
+    void activate(QObject* moderator, menu::IButtonBar* bar) override;
+    void update() override;
+};
+
+} // namespace tovren::Quorvel::prebalancing::sequence
