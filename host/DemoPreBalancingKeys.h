@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
+#include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "platform/sim/SimPreBalancingOperator.h"
 
 namespace tovren::Oxma {
@@ -23,6 +24,16 @@ inline Quorvel::menu::CMenuActions::MenuAction preBalancingKeyOf(Application::si
         break;
     }
     return CMenuActions::eNoAction;
+}
+
+// The enabled soft key of the bar that carries the action; -1 when the step offers none.
+inline int preBalancingButtonOf(const Quorvel::menu::IButtonBar& bar, Quorvel::menu::CMenuActions::MenuAction action)
+{
+    for (int button = 0; button < Quorvel::menu::IButtonBar::MENU_BUTTONS_8; ++button) {
+        if (bar.buttonMenuAction(button) == action && !bar.isButtonDisabled(button))
+            return button;
+    }
+    return -1;
 }
 
 } // namespace tovren::Oxma

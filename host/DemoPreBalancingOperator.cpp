@@ -4,6 +4,8 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingApplicationInterface.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingStorageInterface.h"
+#include "core/GuiController.h"
+#include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingModerator.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateInstructor.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateSelection.h"
@@ -48,12 +50,11 @@ bool DemoPreBalancingOperator::runCycle(int settingsId, bool onePlane)
 {
     Quorvel::prebalancing::PreBalancingStateInstructor* instructor =
         m_pContainer ? m_pContainer->stateInstructor() : nullptr;
-    auto* moderator = m_pContainer ? m_pContainer->findChild<Quorvel::prebalancing::PreBalancingModerator*>() : nullptr;
     Quorvel::prebalancing::PreBalancingManualBalancingApplicationInterface* backend =
         instructor ? instructor->application() : nullptr;
-    if (!backend || !moderator || !m_pBlock || !backend->storageInterface())
+    auto* moderator = m_pContainer->findChild<Quorvel::prebalancing::PreBalancingModerator*>();
+    if (!backend || !moderator || !m_pBlock || !backend->storageInterface() || !m_pContainer->buttonBar())
         return false;
-    // The step's keys hand their actions to the moderator by this slot.
     connect(this, SIGNAL(clicked(tovren::Quorvel::menu::CMenuActions::MenuAction)), moderator,
             Quorvel::prebalancing::PreBalancingModerator::menuButtonClickSlot(), Qt::UniqueConnection);
     connect(instructor, &Quorvel::prebalancing::PreBalancingStateInstructor::containerStateEntered, this,
@@ -64,6 +65,7 @@ bool DemoPreBalancingOperator::runCycle(int settingsId, bool onePlane)
     m_settingsId = settingsId;
     m_settingsLoaded = Supplier::settingsId() == settingsId;
     m_stateAtCommand = -1;
+    m_keyTicks = 0;
     m_outcome = Running;
     QUORVEL_INFO(demoLogger(), "cycle on the stored settings %d", settingsId);
     if (!m_settingsLoaded)
@@ -88,6 +90,7 @@ void DemoPreBalancingOperator::onTick()
         return;
     }
     const manual_balancing::ManualBalancingState state = backend->state();
+    lookAtStep(state, backend->status().isUnbalanceMeasurementValid());
     if (m_stateAtCommand >= 0 && m_stateAtCommand == int(state) && ++m_waitedTicks < kAnswerTicks)
         return;
     m_stateAtCommand = -1;
@@ -101,10 +104,34 @@ void DemoPreBalancingOperator::onTick()
     if (move.rpm != Application::sim::SimPreBalancingOperator::KeepSpeed)
         m_pBlock->rotor()->setTargetRotationSpeed(unsigned(move.rpm));
     if (move.command != Application::sim::SimPreBalancingOperator::NoCommand) {
+        const Quorvel::menu::CMenuActions::MenuAction action = preBalancingKeyOf(move.command);
+        const bool pressed = press(action);
+        if (!pressed && move.command == Application::sim::SimPreBalancingOperator::Enter) {
+            emit clicked(action);
+        } else if (!pressed) {
+            // The step places some keys only once the engine's status allows them.
+            if (++m_keyTicks > kAnswerTicks) {
+                QUORVEL_WARN(demoLogger(), "the step offers no key for the command %d", int(move.command));
+                finish(Failed);
+            }
+            return;
+        }
+        m_keyTicks = 0;
         m_stateAtCommand = int(state);
         m_waitedTicks = 0;
-        emit clicked(preBalancingKeyOf(move.command));
     }
+}
+
+bool DemoPreBalancingOperator::press(Quorvel::menu::CMenuActions::MenuAction action)
+{
+    Quorvel::menu::IButtonBar* bar = m_pContainer ? m_pContainer->buttonBar() : nullptr;
+    Quorvel::OXMAWidget* page = m_pContainer ? Quorvel::GuiController::oxmaWidgetFromObject(m_pContainer) : nullptr;
+    const int button = bar ? preBalancingButtonOf(*bar, action) : -1;
+    if (button < 0 || !page)
+        return false;
+    page->pressFunctionKey(Qt::Key_F1 + button, false);
+    page->releaseFunctionKey(Qt::Key_F1 + button, false);
+    return true;
 }
 
 void DemoPreBalancingOperator::onStateEntered(const Quorvel::FSMState2& record)
@@ -120,6 +147,25 @@ void DemoPreBalancingOperator::onStateEntered(const Quorvel::FSMState2& record)
     QUORVEL_INFO(demoLogger(), "step entered: %s (engine state %s)",
                  qPrintable(PreBalancingStateSelection::selectionName(selection)),
                  state >= 0 ? manual_balancing::stateName(state) : "none");
+}
+
+void DemoPreBalancingOperator::lookAtStep(manual_balancing::ManualBalancingState state, bool measured)
+{
+    const int selection = Supplier::currentSelection();
+    // The settings page has a look of its own.
+    if (!m_look || selection == PreBalancingStateSelection::NO_SELECTION
+        || selection == PreBalancingStateSelection::SELECTION_SETTINGS)
+        return;
+    QString stateName = QString::fromLatin1(manual_balancing::stateName(int(state)));
+    // A measuring step looks different once its measurement is valid (a compensation run that misses
+    // its target says so).
+    if (measured && stateName.endsWith(QLatin1String("Measurement")))
+        stateName += QLatin1String("-valid");
+    const QPair<QString, QString> look(PreBalancingStateSelection::selectionName(selection), stateName);
+    if (m_looked.contains(look))
+        return;
+    m_looked.insert(look);
+    m_look(look.first, look.second);
 }
 
 void DemoPreBalancingOperator::finish(Outcome outcome)

@@ -5,8 +5,12 @@
 #include "platform/sim/SimPreBalancingOperator.h"
 
 #include <QObject>
+#include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
+
+#include <functional>
 
 namespace tovren::Application::sim {
 class SimBalancingApplication;
@@ -19,10 +23,11 @@ class PreBalancingContainer;
 namespace tovren::Oxma {
 
 // Plays the operator of the demo at the pre-balancing page of the simulated KTR410: loads the stored
-// settings of the cycle, runs and stops the rotor when the step asks for it and gives the step's
-// commands through the moderator's click slot, as the step's soft keys do. Each step entered is
-// logged with the engine's state. The cycle ends when the result is saved and the page has gone, or
-// when the engine fails.
+// settings of the cycle, runs and stops the rotor when the step asks for it and presses the step's
+// soft key for each command. Each step entered is logged with the engine's state, and each step is
+// announced once per engine state it shows (a measuring one also once measured), on the operator's
+// first turn at it, for a look at it. The cycle ends when the
+// result is saved and the page has gone, or when the engine fails.
 class DemoPreBalancingOperator : public QObject
 {
     Q_OBJECT
@@ -33,16 +38,26 @@ public:
     DemoPreBalancingOperator(Quorvel::prebalancing::PreBalancingContainer* container,
                              Application::sim::SimBalancingApplication* block, QObject* parent = nullptr);
 
+    // Called with the step's name (as the selection names it) and the engine's state once per such
+    // pair, on the operator's first turn at it (its screen and keys in place), before it acts.
+    void setStepLook(std::function<void(const QString& step, const QString& state)> look) { m_look = std::move(look); }
+
     // Starts a cycle on the stored settings of that id; false when the page has no workflow to run.
     bool runCycle(int settingsId, bool onePlane);
     Outcome outcome() const { return m_outcome; }
 
 signals:
+    // The settings step's keys come with the settings page; until then its command goes to the
+    // moderator's click slot as the key would hand it.
     void clicked(tovren::Quorvel::menu::CMenuActions::MenuAction action);
 
 private:
+    // Presses and releases the soft key that carries the action; false while the step offers none.
+    bool press(Quorvel::menu::CMenuActions::MenuAction action);
     void onTick();
     void onStateEntered(const Quorvel::FSMState2& record);
+    // Announces the step shown for a look, once per step, engine state and validity of a measurement.
+    void lookAtStep(manual_balancing::ManualBalancingState state, bool measured);
     void finish(Outcome outcome);
 
     QPointer<Quorvel::prebalancing::PreBalancingContainer> m_pContainer;
@@ -54,6 +69,10 @@ private:
     // After a command the engine's answer is awaited for a few ticks before the next move.
     int m_stateAtCommand = -1;
     int m_waitedTicks = 0;
+    // Ticks a command has waited for its key.
+    int m_keyTicks = 0;
+    std::function<void(const QString&, const QString&)> m_look;
+    QSet<QPair<QString, QString>> m_looked;
     Outcome m_outcome = Running;
 };
 

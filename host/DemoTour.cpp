@@ -153,7 +153,6 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
     addBalancingTests();
     addAEGraph();
     addAESetup();
-    addPreBalancingGallery();
     addPreBalancingCycles();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }

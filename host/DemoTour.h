@@ -100,8 +100,6 @@ private:
     void addAEGraph();
     // The AE setup page opened from the AE graph on page 14.
     void addAESetup();
-    // Page 15: the pre-balancing flanges with their painters on the simulated KTR410's live values.
-    void addPreBalancingGallery();
     // Pre-balancing opened from the logarithmic bar view: a one-plane angle-weight cycle and a
     // two-plane screw cycle on the simulated KTR410's rotor, each to its saved end.
     void addPreBalancingCycles();
@@ -113,6 +111,8 @@ private:
     void poll(int remainingMs);
     void scheduleNext();
     bool shoot(const QString& name);
+    // The window made narrow for the one picture, then as wide as it was.
+    void shootNarrow(const QString& name);
     // The whole screen where the window lies: pop-up menus are windows of their own.
     bool shootScreen(const QString& name);
     bool pressKey(int key);

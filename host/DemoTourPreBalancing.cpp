@@ -3,69 +3,27 @@
 #include "core/ViewHelpers.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
-#include "host/DemoPreBalancingGallery.h"
 #include "host/DemoPreBalancingOperator.h"
 #include "platform/application/RightsManager.h"
 #include "platform/sim/SimBalancingApplication.h"
 #include "platform/sim/SimDeviceManager.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <memory>
 
 namespace tovren::Oxma {
-
-void DemoTour::addPreBalancingGallery()
-{
-    // Page 15: the pre-balancing flanges on the simulated KTR410's live unbalance and rotation speed,
-    // with their painters added directly: angle weights for both counting directions, the unbalance
-    // during a measurement, and screws with a selected hole; then the work frames of the workflow's
-    // steps as the providers hand them out and decorate them, one screenshot per step. The gallery
-    // then goes and the tour returns to the page it came from.
-    auto previousPage = std::make_shared<int>(0);
-    add(300, [this, previousPage] {
-        Quorvel::OXMAWidget* current = page();
-        const tovren::Application::DevicePtr device = this->device(tovren::Application::sim::SimDeviceManager::LiveKtr410Id);
-        if (!current || !device || !device->balancing())
-            return false;
-        *previousPage = current->getPageNumber();
-        current->switchPage(15);
-        auto* gallery = new DemoPreBalancingGallery(device->balancing(), current);
-        gallery->setGeometry(20, 20, 980, 480);
-        gallery->showPainters(DemoPreBalancingGallery::ANGLE_WEIGHTS);
-        gallery->show();
-        return true;
-    });
-    add(500, [this] { return shoot(QStringLiteral("prebalancing-angle")); });
-    add(0, [this] {
-        auto* gallery = m_pWindow->findChild<DemoPreBalancingGallery*>();
-        return gallery && (gallery->showPainters(DemoPreBalancingGallery::UNBALANCE), true);
-    });
-    // A second of live unbalance updates.
-    add(1000, [this] { return shoot(QStringLiteral("prebalancing-unbalance")); });
-    add(0, [this] {
-        auto* gallery = m_pWindow->findChild<DemoPreBalancingGallery*>();
-        return gallery && (gallery->showPainters(DemoPreBalancingGallery::SCREWS), true);
-    });
-    add(500, [this] { return shoot(QStringLiteral("prebalancing-screws")); });
-    for (const DemoPreBalancingGallery::FrameStep& step : DemoPreBalancingGallery::frameSteps()) {
-        add(0, [this, step] {
-            auto* gallery = m_pWindow->findChild<DemoPreBalancingGallery*>();
-            return gallery && (gallery->showFrames(step), true);
-        });
-        add(400, [this, step] { return shoot(QStringLiteral("prebalancing-frame-") + step.name); });
-    }
-    add(0, [this, previousPage] {
-        delete m_pWindow->findChild<DemoPreBalancingGallery*>();
-        page()->switchPage(*previousPage);
-        return true;
-    });
-}
 
 void DemoTour::addPreBalancingCycles()
 {
     // In developer mode (privilege 16) the logarithmic bar view's "Manual Balancing" key opens the
     // pre-balancing page over the balancing page. The demo's operator then runs a one-plane cycle with
     // angle weights (stored settings 1) and, opened again, a two-plane cycle with screws (settings 4)
-    // on the simulated rotor; saving each result leaves the page, and the bar view rebuilds its keys.
+    // on the simulated rotor with the steps' soft keys. Each step is shot once per engine state it
+    // shows, before the operator acts on it: header, instruction, error line (a measuring step whose
+    // rotor is still at rest), work frame, footer and keys. Once, the window is narrowed so that the
+    // two flanges stack. Saving each result leaves the page, and the bar view rebuilds its keys.
     struct Cycle
     {
         int settingsId;
@@ -99,6 +57,16 @@ void DemoTour::addPreBalancingCycles()
                 return false;
             delete findChild<DemoPreBalancingOperator*>();
             auto* player = new DemoPreBalancingOperator(container, block, this);
+            auto narrowShot = std::make_shared<bool>(false);
+            player->setStepLook([this, cycle, narrowShot](const QString& step, const QString& state) {
+                shoot(QStringLiteral("prebalancing-%1-%2-%3")
+                          .arg(cycle.name, step.mid(int(qstrlen("SELECTION_"))), state)
+                          .toLower());
+                if (step == QLatin1String("SELECTION_DM_SET_WEIGHTS") && !*narrowShot) {
+                    *narrowShot = true;
+                    shootNarrow(QStringLiteral("prebalancing-narrow"));
+                }
+            });
             return player->runCycle(cycle.settingsId, cycle.onePlane);
         });
         addWait(
@@ -118,6 +86,17 @@ void DemoTour::addPreBalancingCycles()
         delete findChild<DemoPreBalancingOperator*>();
         return leaveServicePage(*previousPage);
     });
+}
+
+void DemoTour::shootNarrow(const QString& name)
+{
+    const QSize wide = m_pWindow->size();
+    m_pWindow->resize(560, wide.height());
+    // The layouts follow the new size before the picture is taken.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    shoot(name);
+    m_pWindow->resize(wide);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 } // namespace tovren::Oxma

@@ -21,6 +21,11 @@ SimPreBalancingOperator::Move SimPreBalancingOperator::next(manual_balancing::Ma
         // The weights stay where the step proposes them.
         move.command = NextWithWeight;
         break;
+    case manual_balancing::TestUnbalance_SetWeights:
+    case manual_balancing::Compensation_SetWeights:
+        // With the weights set, "next" on the rotor at rest: the measuring step then asks for speed.
+        move.command = NextWithWeight;
+        break;
     case manual_balancing::InitialPosition_Measurement:
     case manual_balancing::TestUnbalance_Measurement:
         move.rpm = RunSpeed;
