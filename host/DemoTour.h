@@ -98,6 +98,8 @@ private:
     void addAESetup();
     // Page 15: the pre-balancing flanges with their painters on the simulated KTR410's live values.
     void addPreBalancingGallery();
+    // Page 16: the pre-balancing settings tree and set selector on the simulated KTR410's storage.
+    void addPreBalancingSettings();
 
     void next();
     void add(int delayMs, std::function<bool()> action);
