@@ -23,6 +23,7 @@
 #include "platform/common_messages/balancing/SenderParameters.h"
 #include "platform/common_messages/general/CIdentification.h"
 #include "platform/common_messages/general/CModuleIdentification.h"
+#include "platform/common_messages/manual_balancing/CSettings.h"
 #include "platform/common_messages/monitoring/AssignedCSingleLimitConfiguration.h"
 #include "platform/common_messages/monitoring/CErrorStatus.h"
 #include "platform/common_messages/monitoring/CLimitConfiguration.h"
@@ -63,6 +64,8 @@ void registerRecordMetaTypes()
         qRegisterMetaType<common_messages::balancing::CRotationSpeedSensor*>();
         qRegisterMetaType<common_messages::balancing::CSet>();
         qRegisterMetaType<common_messages::balancing::CSet*>();
+        qRegisterMetaType<manual_balancing::CSettings>();
+        qRegisterMetaType<manual_balancing::CSettings*>();
         qRegisterMetaType<common_messages::balancing::CSinglePlaneDeterministic>();
         qRegisterMetaType<common_messages::balancing::CSinglePlaneDeterministic*>();
         qRegisterMetaType<common_messages::balancing::CSinglePlaneMinimization>();

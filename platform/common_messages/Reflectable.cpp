@@ -67,7 +67,7 @@ bool Reflectable::enumFillerFunction(const QString&, ReflectableEnumSequence&, Q
 
 int Reflectable::findGetterMethod(const QString& propertyName, const QString& prefix) const
 {
-    return findMethod("get", propertyName, prefix, {QMetaType::Int, QMetaType::Double});
+    return findMethod("get", propertyName, prefix, {QMetaType::Int, QMetaType::Double, QMetaType::QStringList});
 }
 
 int Reflectable::findLengthsInBytesMethod(const QString& propertyName, const QString& prefix) const

@@ -38,7 +38,8 @@ public:
                                     QStringList& invalidKeys, QVariantList& restrictedValues, bool& filled);
 
     // Method indices of this record's meta-object, negative when the record offers no such method.
-    // A limit getter answers int or double, a byte-length getter int, an is-a method bool.
+    // A limit getter answers int or double, a names getter (prefix "Names") the QStringList of the
+    // names it offers by index, a byte-length getter int, an is-a method bool.
     int findGetterMethod(const QString& propertyName, const QString& prefix) const;
     int findLengthsInBytesMethod(const QString& propertyName, const QString& prefix) const;
     int findIsAMethod(const QString& propertyName, const QString& prefix) const;

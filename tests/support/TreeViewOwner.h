@@ -9,6 +9,7 @@
 #include "platform/application/DataMonitoringApplication.h"
 #include "platform/application/Enums.h"
 #include "platform/application/Device.h"
+#include "platform/application/ManualBalancingApplication.h"
 
 #include <QMutex>
 #include <QWidget>
@@ -157,6 +158,8 @@ signals:
     void parameterChanged(tovren::Application::BalancingApplication* application, bool onlyRefresh);
     void parameterChanged(tovren::Application::DataMonitoringApplication* application, bool onlyRefresh);
     void parameterChanged(tovren::Application::Device* device, bool onlyRefresh);
+    void parameterChanged(tovren::Application::ManualBalancingApplication* application, bool onlyRefresh);
+    void preBalancingSettingsChanged(bool failed, QString errorMessage);
     void balancingSetChanged();
     void balancingModuleParametersChanged();
     void monitoringSetChanged();

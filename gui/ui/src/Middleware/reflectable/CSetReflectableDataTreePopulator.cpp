@@ -11,14 +11,6 @@ namespace {
 
 using Rights = tovren::Application::RightsManager;
 
-// The set number is chosen by switching sets, not by editing; it stays readable from Operator up.
-void setNumber(ReflectableData* item, const QMetaProperty&, int level)
-{
-    item->setFlag(rules::kHidden, true);
-    if (level >= Rights::OPERATOR)
-        item->setFlag(rules::kReadOnly, false);
-}
-
 void restrictPlanesMode(ReflectableData* item, const QMetaProperty&, int)
 {
     rules::setRestricted(item, {2});
@@ -63,7 +55,7 @@ void restrictSensorRange(ReflectableData* item, const QMetaProperty&, int level)
 }
 
 constexpr rules::FieldRule kSetRules[] = {
-    {"CSet", "setNumber", setNumber},
+    {"CSet", "setNumber", rules::setNumberRow},
     {"CSet", "independentPlanesMode", restrictPlanesMode},
     {"CTwoPlaneDeterministic", "scalingOfBalancingHead", scalingForService},
     {"CSinglePlaneDeterministic", "scalingOfBalancingHead", scalingForService},
@@ -101,13 +93,7 @@ bool CSetReflectableDataTreePopulator::applyHeaderRules(AccessLevel accessLevel,
 bool CSetReflectableDataTreePopulator::applyItemRules(AccessLevel accessLevel, const char* className,
                                                       ReflectableData* item, const QMetaProperty& property, QObject*)
 {
-    if (!item || !property.isValid())
-        return false;
-    applyPropertyAttributes(item, property);
-    if (accessLevel < Rights::EXPERT)
-        item->setFlag(rules::kReadOnly, true);
-    rules::applyFieldRules(kSetRules, className, item, property, accessLevel);
-    return rules::isShown(item);
+    return rules::applyValueRules(kSetRules, className, item, property, accessLevel);
 }
 
 void CSetReflectableDataTreePopulator::initializeItem(const char* className, ReflectableData* item,

@@ -1,7 +1,9 @@
 #include "gui/ui/src/Middleware/reflectable/ReflectableFieldRules.h"
 
 #include "gui/ui/src/Middleware/reflectable/ReflectableData.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectablePropertyAttributes.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableTypeNames.h"
+#include "platform/application/RightsManager.h"
 
 namespace tovren::Quorvel::reflectable::rules {
 
@@ -25,6 +27,25 @@ void applyFieldRules(const FieldRule* table, std::size_t count, const char* clas
 bool isShown(const ReflectableData* item)
 {
     return (item->flags() & kHidden) == 0;
+}
+
+bool applyValueRules(const FieldRule* rules, std::size_t count, const char* className, ReflectableData* item,
+                     const QMetaProperty& property, int level)
+{
+    if (!item || !property.isValid())
+        return false;
+    setPropertyAttributes(item, property);
+    if (level < tovren::Application::RightsManager::EXPERT)
+        item->setFlag(kReadOnly, true);
+    applyFieldRules(rules, count, className, item, property, level);
+    return isShown(item);
+}
+
+void setNumberRow(ReflectableData* item, const QMetaProperty&, int level)
+{
+    item->setFlag(kHidden, true);
+    if (level >= tovren::Application::RightsManager::OPERATOR)
+        item->setFlag(kReadOnly, false);
 }
 
 void markSetNumberItem(const char* className, ReflectableData* item, const QMetaProperty& property)

@@ -45,6 +45,22 @@ void applyFieldRules(const FieldRule (&table)[N], const char* className, Reflect
 // The answer of a rule operation: whether the rules left the item shown.
 bool isShown(const ReflectableData* item);
 
+// The value-row rules most record kinds share: the editing attributes of the property, read-only
+// below Expert, then the kind's table. Whether the item stays shown; false without item or property.
+bool applyValueRules(const FieldRule* rules, std::size_t count, const char* className, ReflectableData* item,
+                     const QMetaProperty& property, int level);
+
+template<std::size_t N>
+bool applyValueRules(const FieldRule (&table)[N], const char* className, ReflectableData* item,
+                     const QMetaProperty& property, int level)
+{
+    return applyValueRules(table, N, className, item, property, level);
+}
+
+// The rule of a set-number row: hidden, since a set is chosen by switching sets rather than by editing
+// the row, and readable from Operator up (a set selector follows whether the row is read-only).
+void setNumberRow(ReflectableData* item, const QMetaProperty& property, int level);
+
 // The item of the property that numbers a set is the one the views watch for a set change.
 void markSetNumberItem(const char* className, ReflectableData* item, const QMetaProperty& property);
 

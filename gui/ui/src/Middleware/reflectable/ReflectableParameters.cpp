@@ -7,6 +7,8 @@
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QAbstractItemModel>
+#include <QMetaProperty>
+#include <QVector>
 
 namespace tovren::Quorvel::reflectable {
 
@@ -97,6 +99,71 @@ void ReflectableParameters::refreshKeepingOriginalValues(QAbstractItemModel* mod
     refreshTree(model, false);
     ReflectableDataTreePopulator::keepOriginalValues = previous;
     updated = true;
+}
+
+namespace {
+
+QVariant itemValue(const GeneralDataClass* item)
+{
+    const QObject* record = item->dataObject();
+    return record ? record->metaObject()->property(item->dataIndex()).read(record) : QVariant();
+}
+
+void visitItems(const GeneralDataClassTreeCursor* node, const std::function<void(GeneralDataClass*)>& visit)
+{
+    for (const GeneralDataClassTreeCursor* child : node->childNodes()) {
+        if (child->item())
+            visit(child->item());
+        visitItems(child, visit);
+    }
+}
+
+} // namespace
+
+void ReflectableParameters::forEachItem(const std::function<void(GeneralDataClass*)>& visit) const
+{
+    visitItems(m_pCursor, visit);
+}
+
+void ReflectableParameters::takeDeviceValuesKeepingEdits(QAbstractItemModel* model,
+                                                         const std::function<void()>& reload, bool& updated)
+{
+    struct Edit
+    {
+        GeneralDataClass* item;
+        QObject* record;
+        int propertyIndex;
+        QVariant value;
+    };
+    QVector<Edit> edits;
+    const GeneralDataClass* setItem = nullptr;
+    QVariant deviceSet;
+    forEachItem([&](GeneralDataClass* item) {
+        if (item->fixedAttribute(QStringLiteral("isSetChanging")).toBool()) {
+            setItem = item;
+            deviceSet = item->fixedAttribute(QStringLiteral("originalValue"));
+        }
+        if (item->isModified() && !item->isRecordHeader() && item->dataObject())
+            edits.append({item, item->dataObject(), item->dataIndex(), itemValue(item)});
+    });
+    reload();
+    if (setItem && itemValue(setItem) != deviceSet)
+        edits.clear();
+    takeDeviceValues(model, updated);
+
+    bool kept = false;
+    for (const Edit& edit : edits) {
+        // An item now bound elsewhere (a nested record that went) has no edit to keep.
+        if (edit.item->dataObject() != edit.record || edit.item->dataIndex() != edit.propertyIndex)
+            continue;
+        if (!edit.record->metaObject()->property(edit.propertyIndex).write(edit.record, edit.value))
+            continue;
+        const bool differs = edit.value != edit.item->fixedAttribute(QStringLiteral("originalValue"));
+        edit.item->setFlag(GeneralDataClass::MODIFIED, differs);
+        kept = kept || differs;
+    }
+    if (kept)
+        refreshKeepingOriginalValues(model, updated);
 }
 
 bool ReflectableParameters::sendAndWait(const std::function<bool()>& action)

@@ -77,6 +77,16 @@ protected:
     // Refreshes after an edit inside the record: the items keep their original values and so stay
     // marked as modified.
     void refreshKeepingOriginalValues(QAbstractItemModel* model, bool& updated);
+    // A fresh record from the device is copied in by reload, as takeDeviceValues takes it, but the
+    // operator's edits not sent yet survive it: they are written into the fresh record again and stay
+    // marked, so the next commit sends them. Edits made while the device ran another set than it runs
+    // now belonged to that set and are dropped.
+    void takeDeviceValuesKeepingEdits(QAbstractItemModel* model, const std::function<void()>& reload,
+                                      bool& updated);
+    // Every item of the tree below the root, depth first.
+    void forEachItem(const std::function<void(general::GeneralDataClass* item)>& visit) const;
+    // The operator's access level as the rights manager tells it now.
+    int currentAccessLevel() const { return readAccessLevel(); }
 
     // The common frame of a send: refused without an application or while a wait lasts; an action
     // that answers true starts the wait.

@@ -23,6 +23,8 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include <mutex>
+
 namespace tovren::Quorvel::calibration {
 
 namespace {
@@ -97,7 +99,7 @@ void CalibrationDataTreeView::setItemViewOwner(general::GeneralItemViewOwnerInte
         }
         setModel(model);
 
-        auto* delegate = new CalibrationTreeDataItemDelegate(treeData, this, this);
+        QAbstractItemDelegate* delegate = createTreeDelegate(treeData);
         if (auto* creator = delegate->findChild<reflectable::ReflectableTreeDataItemEditorCreator*>())
             creator->connectEditorCreated(
                 this, SLOT(createDataEditor(tovren::Quorvel::general::GeneralDataClass*)));
@@ -105,7 +107,6 @@ void CalibrationDataTreeView::setItemViewOwner(general::GeneralItemViewOwnerInte
 
         const bool connected =
             ownerWidget
-            && connect(ownerWidget, SIGNAL(moduleStateChangeReceived(bool)), this, SLOT(prepareModuleStateChange(bool)))
             && connect(ownerWidget, SIGNAL(accessLevelVisibilityChanged()), this, SLOT(changeAccessLevelVisibility()))
             && connect(ownerWidget, SIGNAL(updateViewData(bool)), this, SLOT(updateTreeData(bool)))
             && connect(ownerWidget, SIGNAL(commitViewData()), this, SLOT(commitTreeData()))
@@ -118,8 +119,9 @@ void CalibrationDataTreeView::setItemViewOwner(general::GeneralItemViewOwnerInte
             && connect(ownerWidget, SIGNAL(menuSelectChanged(bool)), this, SLOT(changeMenuSelect(bool)),
                        Qt::QueuedConnection)
             && connect(ownerWidget, SIGNAL(editCanceled()), this, SLOT(cancelEdit()))
-            && connect(this, SIGNAL(sendDataAvailable(QWidget*)), ownerWidget, SLOT(sendWidgetData(QWidget*)))
-            && connectOwnerSignals();
+            && connectOwnerRoad(ownerWidget)
+            && connectOwnerSignals()
+            && connectTicks();
         if (!connected)
             QUORVEL_WARN_FAILED_CHECK_MSG("the owner's signals could not all be connected");
     }
@@ -265,6 +267,12 @@ void CalibrationDataTreeView::onParameterValuesChange()
 template <typename Target>
 void CalibrationDataTreeView::changeParameterOf(Target* target, bool onlyRefresh)
 {
+    changeParameterWith(target != nullptr, onlyRefresh, [this, target] { emit parameterChanged(target); });
+}
+
+void CalibrationDataTreeView::changeParameterWith(bool hasTarget, bool onlyRefresh,
+                                                  const std::function<void()>& announceTarget)
+{
     auto* treeData = treeModel();
     if (treeData && onlyRefresh) {
         treeData->setRootFlags(treeData->rootFlags() & ~rootExpandedBit);
@@ -272,19 +280,19 @@ void CalibrationDataTreeView::changeParameterOf(Target* target, bool onlyRefresh
             treeData->headerDataChanged(Qt::Horizontal, 1, 1);
     }
     emit editorCancel();
-    if (onlyRefresh && target && treeData) {
+    if (onlyRefresh && hasTarget && treeData) {
         dispatchTreeDataChange(2, model());
         return;
     }
     if (!treeData) {
-        emit parameterChanged(target);
+        announceTarget();
         return;
     }
     // The source replaces every row without row signals: the rebuild runs as one model reset, and
     // the operator's row is found again by its node.
     const TreeItemId currentNode = currentIndex().isValid() ? treeData->nodeIdOf(currentIndex()) : noTreeItemId;
     const int currentColumn = currentIndex().column();
-    treeData->resetAround([&] { emit parameterChanged(target); });
+    treeData->resetAround(announceTarget);
     if (!rootIndex().isValid())
         restoreExpansion(treeData, QModelIndex());
     updateRowVisibility();
@@ -356,21 +364,27 @@ void CalibrationDataTreeView::updateTreeData()
     updateTreeData(false);
 }
 
-general::GeneralTreeDataModel* CalibrationDataTreeView::saveEditorAndCheckModified()
+general::GeneralTreeDataModel* CalibrationDataTreeView::saveEditorAndCheckModified(bool saveEditor)
 {
     auto* treeData = treeModel();
     if (!isVisible() || !treeData)
         return nullptr;
     // An open editor's value counts as entered.
     bool done = false;
-    emit editorSaveData(done);
+    if (saveEditor)
+        emit editorSaveData(done);
     m_hasModifiedItems = treeData->checkModifiedItems(QModelIndex(), true);
     return treeData;
 }
 
 void CalibrationDataTreeView::updateTreeData(bool force)
 {
-    auto* treeData = saveEditorAndCheckModified();
+    refreshRootFlags(force, true);
+}
+
+void CalibrationDataTreeView::refreshRootFlags(bool force, bool saveEditor)
+{
+    auto* treeData = saveEditorAndCheckModified(saveEditor);
     if (!treeData)
         return;
     unsigned flags = treeData->rootFlags();
@@ -394,8 +408,29 @@ void CalibrationDataTreeView::updateTreeData(bool force)
 
 void CalibrationDataTreeView::commitTreeData()
 {
-    if (saveEditorAndCheckModified() && m_hasModifiedItems)
-        emit sendDataAvailable(this);
+    if (saveEditorAndCheckModified(true) && m_hasModifiedItems)
+        announceDataAvailable();
+}
+
+void CalibrationDataTreeView::announceDataAvailable()
+{
+    emit sendDataAvailable(this);
+}
+
+bool CalibrationDataTreeView::connectOwnerRoad(QWidget* ownerWidget)
+{
+    return connect(ownerWidget, SIGNAL(moduleStateChangeReceived(bool)), this, SLOT(prepareModuleStateChange(bool)))
+        && connect(this, SIGNAL(sendDataAvailable(QWidget*)), ownerWidget, SLOT(sendWidgetData(QWidget*)));
+}
+
+bool CalibrationDataTreeView::connectTicks()
+{
+    return true;
+}
+
+QAbstractItemDelegate* CalibrationDataTreeView::createTreeDelegate(general::GeneralTreeDataModel* model)
+{
+    return new CalibrationTreeDataItemDelegate(model, this, this);
 }
 
 CalibrationDataTreeView* valueTreeView(QWidget* widget)
@@ -699,6 +734,8 @@ void CalibrationDataTreeView::createDataEditor(general::GeneralDataClass* data)
     if (!treeData || !editor)
         return;
     editor->setModel(treeData);
+    if (m_editorSavesIntoValueColumn)
+        editor->setColumn(valueColumn);
     editor->connectKey(Qt::Key_Plus, Qt::KeypadModifier, true, this, SIGNAL(incrementPressTriggered(bool&, bool&)));
     editor->connectKey(Qt::Key_Minus, Qt::KeypadModifier, true, this, SIGNAL(decrementPressTriggered(bool&, bool&)));
     editor->connectKey(Qt::Key_Plus, Qt::KeypadModifier, false, this, SIGNAL(incrementReleaseTriggered(bool&)));
@@ -732,7 +769,14 @@ void CalibrationDataTreeView::onEditorDataChanged(const general::GeneralDataClas
     handled = true;
     if (!m_pOwnerMutex)
         return;
-    QMutexLocker lock(m_pOwnerMutex);
+    // The owner's mutex is not recursive: reached again from inside its holder (a save that changes
+    // the editor's data once more, a nested event loop) a blocking lock would stop the GUI for good.
+    // Skipped like a busy tick.
+    std::unique_lock<QMutex> lock(*m_pOwnerMutex, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        QUORVEL_WARN_FAILED_CHECK_MSG("editor data change skipped: the tree is being updated");
+        return;
+    }
     auto* treeData = treeModel();
     if (!treeData)
         return;

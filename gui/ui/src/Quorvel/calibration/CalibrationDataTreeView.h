@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTreeView>
 
+#include <functional>
+
 class QMutex;
 
 namespace tovren::Application {
@@ -32,7 +34,9 @@ struct CalibrationTreeDataChange;
 
 // The three-column tree on which the operator reads and edits one parameter record of a device. The
 // owner view forwards soft keys, module states and commit requests; the record source fills the tree
-// and does the sending, so the view never talks to a device itself.
+// and does the sending, so the view never talks to a device itself. The pre-balancing settings tree
+// walks, steps and edits the same way; what differs (how a commit reaches the sender, what else of
+// the owner is followed, where ticks come from, the model and delegate) goes through the hooks below.
 class CalibrationDataTreeView : public QTreeView,
                                 public general::GeneralItemDelegateStyleInterface,
                                 public general::GeneralItemViewInterface,
@@ -116,14 +120,15 @@ protected slots:
     void changeParameter(tovren::Application::DataMonitoringApplication* app, bool onlyRefresh);
     void changeParameter(tovren::Application::Device* device, bool onlyRefresh);
     void onParameterValuesChange();
+    void updateTreeData(bool force);
+    void updateTreeData();
+    // Saves the open editor, and announces the record when an item is modified.
+    void commitTreeData();
 
 private slots:
     void prepareModuleStateChange(bool enterIdle);
     void changeAccessLevelVisibility();
     void createDataEditor(tovren::Quorvel::general::GeneralDataClass* data);
-    void updateTreeData(bool force);
-    void updateTreeData();
-    void commitTreeData();
     void changeMenuSelect(bool active);
     void cancelEdit();
     void onEditorDataChanged(const tovren::Quorvel::general::GeneralDataClass* data, bool& closeEditor, bool& handled);
@@ -135,7 +140,14 @@ private slots:
 
 protected:
     virtual QAbstractItemModel* createTreeModel();
+    virtual QAbstractItemDelegate* createTreeDelegate(general::GeneralTreeDataModel* model);
+    // How a commit reaches the sender and what else of the owner the view follows besides the soft
+    // keys, the refresh and commit requests and the access level: here the module states, and the
+    // owner sends the record it is told of.
+    virtual bool connectOwnerRoad(QWidget* ownerWidget);
     virtual bool connectOwnerSignals();
+    // The last connections made on attaching; a failure here leaves the earlier ones standing.
+    virtual bool connectTicks();
     virtual void updateTreeValues(QAbstractItemModel* model, bool& updated);
     virtual void changeItemData(const QObject* dataObject, int dataInt, QAbstractItemModel* model, bool& updated);
     virtual bool sendTreeData();
@@ -152,9 +164,23 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
     general::GeneralTreeDataModel* treeModel() const;
+    QMutex* ownerMutex() const { return m_pOwnerMutex; }
+    // The column widths as set, not as the columns now are.
+    const QString& columnWidthsSetting() const { return m_columnWidths; }
+    // Modified items were found on a commit.
+    virtual void announceDataAvailable();
+    // The root's blocked and modified bits, written and announced only when they change unless
+    // forced; without saveEditor an open editor's value stays in the editor.
+    void refreshRootFlags(bool force, bool saveEditor);
+    // The rebuild for another record source (hasTarget false: none), or with onlyRefresh a refresh
+    // of the values; announceTarget hands the source its target.
+    void changeParameterWith(bool hasTarget, bool onlyRefresh, const std::function<void()>& announceTarget);
 
     // Created by the per-record subclass with the view as parent; null in this class.
     reflectable::ReflectableParameters* m_pSource = nullptr;
+    // Whether an open editor's value can be saved into its item without closing it (editorSaveData);
+    // the calibration trees leave that to the editor's own acceptance.
+    bool m_editorSavesIntoValueColumn = false;
 
 private:
     friend bool findValueTreeView(QWidget* widget);
@@ -164,7 +190,7 @@ private:
     void runTreeDataChanges(const QVector<CalibrationTreeDataChange>& changes);
     void applyColumnWidths();
     // Null, and nothing done, while hidden or without a tree model.
-    general::GeneralTreeDataModel* saveEditorAndCheckModified();
+    general::GeneralTreeDataModel* saveEditorAndCheckModified(bool saveEditor);
     void incrementCurrentItem();
     void decrementCurrentItem();
     void stepCurrentItem(bool up);

@@ -127,7 +127,13 @@ void CalibrationSetSelector::setItemViewOwner(general::GeneralItemViewOwnerInter
         return;
     m_attached = true;
     m_pOwner = owner;
+    m_connected = connectOwner(owner);
+    if (!m_connected)
+        QUORVEL_WARN_FAILED_CHECK();
+}
 
+bool CalibrationSetSelector::connectOwner(general::GeneralItemViewOwnerInterface* owner)
+{
     const bool stateFollowed = connect(owner->ownerWidget(), SIGNAL(moduleStateChangeReceived(bool)), this,
                                        SLOT(prepareModuleStateChange(bool)));
     bool handshakeSet = false;
@@ -141,9 +147,7 @@ void CalibrationSetSelector::setItemViewOwner(general::GeneralItemViewOwnerInter
             handshakeSet = true;
         }
     }
-    m_connected = stateFollowed && handshakeSet;
-    if (!m_connected)
-        QUORVEL_WARN_FAILED_CHECK();
+    return stateFollowed && handshakeSet;
 }
 
 bool CalibrationSetSelector::hasInputFocus() const

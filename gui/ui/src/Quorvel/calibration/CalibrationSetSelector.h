@@ -83,6 +83,9 @@ private slots:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    // What the selector follows of the owner it is attached to: here the module states, and the
+    // soft-key bar's questions through the handshake. False when that could not all be connected.
+    virtual bool connectOwner(general::GeneralItemViewOwnerInterface* owner);
 
 private:
     void buildForm();

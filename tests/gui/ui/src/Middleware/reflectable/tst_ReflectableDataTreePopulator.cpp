@@ -5,7 +5,6 @@
 #include "platform/common_messages/ReflectableEnumSequence.h"
 #include "platform/common_messages/Word.h"
 #include "platform/common_messages/balancing/CUnbalanceSensor.h"
-#include "platform/common_messages/manual_balancing/CPlaneSettings.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
@@ -22,7 +21,6 @@ using tovren::Quorvel::reflectable::ReflectableData;
 using tovren::Quorvel::reflectable::ReflectableDataTreePopulator;
 using Level = tovren::Application::RightsManager::AccessLevel;
 using CUnbalanceSensor = common_messages::balancing::CUnbalanceSensor;
-using CPlaneSettings = manual_balancing::CPlaneSettings;
 
 using common_messages::WORD;
 
@@ -113,6 +111,13 @@ struct Unregistered
 {
     int value = 0;
 };
+
+// An object, but no record, behind a type name the walk takes for a nested record.
+class NotARecord : public QObject
+{
+    Q_OBJECT
+};
+using CPlaneSettings = NotARecord;
 
 class OddRecord : public common_messages::Reflectable
 {
