@@ -155,7 +155,8 @@ public:
         }
         const int paints = m_paints.paints;
         m_view.viewport()->repaint();
-        return m_paints.paints == paints + 1 && m_model.rowCount() == m_rows && m_model.index(m_rows - 1, 1).data().toInt() == m_turn + 1;
+        return m_paints.paints == paints + 1 && m_model.rowCount() == m_rows
+               && m_model.index(m_rows - 1, 1).data().toInt() == m_turn + 1;
     }
 
 private:

@@ -10,10 +10,12 @@ namespace tovren::Quorvel::prebalancing::models {
 // The rows of a test-unbalance delta list: a rotation speed and an angle per row.
 // What a cell means, whether it is read-only or modified and its stored value come from the
 // owner through the request signals, which must be connected directly.
-class PreBalancingDeltaTableModel : public PreBalancingRequestTableModel<PreBalancingDeltaTableModel, unsigned int, unsigned int>
+class PreBalancingDeltaTableModel
+    : public PreBalancingRequestTableModel<PreBalancingDeltaTableModel, unsigned int, unsigned int>
 {
     Q_OBJECT
-    Q_PROPERTY(QList<QPair<unsigned int, unsigned int>> dataList READ dataList WRITE setDataList NOTIFY modelDataChanged)
+    Q_PROPERTY(QList<QPair<unsigned int, unsigned int>> dataList READ dataList WRITE setDataList NOTIFY
+                   modelDataChanged)
 
 public:
     explicit PreBalancingDeltaTableModel(QObject* parent = nullptr);

@@ -10,10 +10,12 @@ namespace tovren::Quorvel::prebalancing::models {
 // The rows of a screw-mass list: a screw name and its mass per row.
 // What a cell means, whether it is read-only or modified and its stored value come from the
 // owner through the request signals, which must be connected directly.
-class PreBalancingScrewTableModel : public PreBalancingRequestTableModel<PreBalancingScrewTableModel, QString, double>
+class PreBalancingScrewTableModel
+    : public PreBalancingRequestTableModel<PreBalancingScrewTableModel, QString, double>
 {
     Q_OBJECT
-    Q_PROPERTY(QList<QPair<QString, double>> dataList READ dataList WRITE setDataList NOTIFY modelDataChanged)
+    Q_PROPERTY(QList<QPair<QString, double>> dataList READ dataList WRITE setDataList NOTIFY
+                   modelDataChanged)
 
 public:
     explicit PreBalancingScrewTableModel(QObject* parent = nullptr);

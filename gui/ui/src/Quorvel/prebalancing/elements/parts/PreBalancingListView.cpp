@@ -109,9 +109,16 @@ void PreBalancingListView::installColumnDelegate(int column, delegate::PreBalanc
             &PreBalancingListView::itemDelegateWantsLeaveUpDown);
     connect(columnDelegate, &delegate::PreBalancingTableViewDelegate::wantLeaveEnter, this,
             &PreBalancingListView::itemDelegateWantsLeaveEnter);
-    connect(columnDelegate, &delegate::PreBalancingTableViewDelegate::needHover, this,
-            &PreBalancingListView::itemDelegateHoverNeeded, Qt::DirectConnection);
+    if (!connect(columnDelegate, &delegate::PreBalancingTableViewDelegate::needHover, this,
+                 &PreBalancingListView::itemDelegateHoverNeeded, Qt::DirectConnection)) {
+        QUORVEL_WARN_FAILED_CHECK();
+    }
     setItemDelegateForColumn(column, columnDelegate);
+}
+
+void PreBalancingListView::warnUnansweredRequests()
+{
+    QUORVEL_WARN_FAILED_CHECK();
 }
 
 void PreBalancingListView::finishSetUp()

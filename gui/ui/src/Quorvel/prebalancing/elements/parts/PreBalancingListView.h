@@ -105,6 +105,8 @@ private slots:
 private:
     void installColumnDelegate(int column, delegate::PreBalancingTableViewDelegate* columnDelegate);
     void finishSetUp();
+    // Without its answers a cell keeps the model's start values (editable, not modified).
+    static void warnUnansweredRequests();
     void setUnits();
     void takeFocusFromEditor();
     bool isReadOnly(const QModelIndex& index) const;
@@ -135,13 +137,24 @@ void PreBalancingListView::setUp(Model* model, delegate::PreBalancingTableViewDe
     installColumnDelegate(1, column1);
     connect(model, &Model::modelDataSet, this, &PreBalancingListView::setModelData);
     // The receivers answer through the reference arguments during the emission.
-    connect(model, &Model::needReadOnly, this, &PreBalancingListView::modelReadOnlyNeeded, Qt::DirectConnection);
-    connect(model, &Model::needTextAlignment, this, &PreBalancingListView::modelTextAlignmentNeeded,
-            Qt::DirectConnection);
-    connect(model, &Model::needHeaderData, this, &PreBalancingListView::needHeaderData, Qt::DirectConnection);
-    connect(model, &Model::needSizeHint, this, &PreBalancingListView::needSizeHint, Qt::DirectConnection);
-    connect(model, &Model::needModified, this, &PreBalancingListView::needModified, Qt::DirectConnection);
-    connect(model, &Model::needOrigData, this, &PreBalancingListView::needOrigData, Qt::DirectConnection);
+    // Each is made even when one before it failed.
+    bool answered = bool(
+        connect(model, &Model::needReadOnly, this, &PreBalancingListView::modelReadOnlyNeeded, Qt::DirectConnection));
+    answered = connect(model, &Model::needTextAlignment, this, &PreBalancingListView::modelTextAlignmentNeeded,
+                       Qt::DirectConnection)
+               && answered;
+    answered = connect(model, &Model::needHeaderData, this, &PreBalancingListView::needHeaderData,
+                       Qt::DirectConnection)
+               && answered;
+    answered = connect(model, &Model::needSizeHint, this, &PreBalancingListView::needSizeHint, Qt::DirectConnection)
+               && answered;
+    answered = connect(model, &Model::needModified, this, &PreBalancingListView::needModified, Qt::DirectConnection)
+               && answered;
+    answered = connect(model, &Model::needOrigData, this, &PreBalancingListView::needOrigData, Qt::DirectConnection)
+               && answered;
+    if (!answered) {
+        warnUnansweredRequests();
+    }
     connect(model, &Model::modifiedChanged, this, &PreBalancingListView::modifiedChanged);
     connect(model, &Model::lastRowDataChanged, this, &PreBalancingListView::lastRowDataChanged);
     finishSetUp();

@@ -108,10 +108,11 @@ void PreBalancingMetaDataSelector::setMetaDataModel(META_DATA_MODEL model)
     QObject* sender = nullptr;
     const char* signal = nullptr;
     // The supplier publishes its notices by name; without a supplier the catalogue stays empty.
-    if (model == MDM_SCREWS && PreBalancingDataSupplier::screwListsMetaDatasChangedSignal(sender, signal)) {
-        connect(sender, signal, this, SLOT(changeModelListsMetaDatas()));
-    } else if (model == MDM_DELTAS && PreBalancingDataSupplier::deltaListsMetaDatasChangedSignal(sender, signal)) {
-        connect(sender, signal, this, SLOT(changeModelListsMetaDatas()));
+    const bool follow =
+        (model == MDM_SCREWS && PreBalancingDataSupplier::screwListsMetaDatasChangedSignal(sender, signal))
+        || (model == MDM_DELTAS && PreBalancingDataSupplier::deltaListsMetaDatasChangedSignal(sender, signal));
+    if (follow && !connect(sender, signal, this, SLOT(changeModelListsMetaDatas()))) {
+        QUORVEL_WARN_FAILED_CHECK();
     }
     changeModelListsMetaDatas();
     emit metaDataModelChanged();

@@ -2,6 +2,7 @@
 
 #include "gui/ui/src/Middleware/general/GeneralMenuButtonDispatchReceiverInterface.h"
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingMenuButtonDispatcherInterface.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -164,10 +165,14 @@ void PreBalancingTableViewDelegate::registerEditor(QObject* editor,
     menuDispatcher->setEditorDispatchee(receiver);
     // The editors publish these under their string signatures; the answers come back through the
     // reference argument, so the connections are direct.
-    connect(editor, receiver->menuButtonUpDownSignal(), this, SLOT(onEditorMenuButtonUpDown(bool)),
-            Qt::DirectConnection);
-    connect(editor, SIGNAL(keyPressed(int, int, bool, bool&)), this, SLOT(onEditorKeyPressed(int, int, bool, bool&)),
-            Qt::DirectConnection);
+    const bool connected =
+        connect(editor, receiver->menuButtonUpDownSignal(), this, SLOT(onEditorMenuButtonUpDown(bool)),
+                Qt::DirectConnection)
+        && connect(editor, SIGNAL(keyPressed(int, int, bool, bool&)), this,
+                   SLOT(onEditorKeyPressed(int, int, bool, bool&)), Qt::DirectConnection);
+    if (!connected) {
+        QUORVEL_WARN_FAILED_CHECK();
+    }
 }
 
 } // namespace tovren::Quorvel::prebalancing::element::delegate

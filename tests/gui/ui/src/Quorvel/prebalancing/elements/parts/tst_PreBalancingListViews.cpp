@@ -161,21 +161,21 @@ void TestPreBalancingListViews::moves_data()
                                            << QPoint(0, 0) << false << "up" << false;
     QTest::newRow("delta down, editing") << s_deltaList << QPoint(0, 1) << Actions::eMenuDown << true << false
                                          << QPoint(1, 1) << true << "" << true;
-    QTest::newRow("delta down, editing, fixed cell") << s_deltaList << QPoint(0, 2) << Actions::eMenuDown << true << false
-                                                     << QPoint(1, 2) << true << "" << false;
+    QTest::newRow("delta down, editing, fixed cell") << s_deltaList << QPoint(0, 2) << Actions::eMenuDown << true
+                                                     << false << QPoint(1, 2) << true << "" << false;
     const QVariant oneRow = deltas({{0u, 30u}});
-    QTest::newRow("one row, down") << oneRow << QPoint(0, 0) << Actions::eMenuDown << true << false << QPoint(1, 0) << true
-                                   << "" << false;
+    QTest::newRow("one row, down") << oneRow << QPoint(0, 0) << Actions::eMenuDown << true << false << QPoint(1, 0)
+                                   << true << "" << false;
     QTest::newRow("one row, down at the end") << oneRow << QPoint(1, 0) << Actions::eMenuDown << false << false
                                               << QPoint(1, 0) << false << "down" << false;
     QTest::newRow("screw down to the next row") << s_screwList << QPoint(1, 1) << Actions::eMenuDown << true << false
                                                 << QPoint(0, 2) << true << "" << true;
-    QTest::newRow("screw down from an open editor") << s_screwList << QPoint(0, 1) << Actions::eMenuDown << true << true
-                                                    << QPoint(1, 1) << true << "" << true;
+    QTest::newRow("screw down from an open editor") << s_screwList << QPoint(0, 1) << Actions::eMenuDown << true
+                                                    << true << QPoint(1, 1) << true << "" << true;
     QTest::newRow("screw up at the start") << s_screwList << QPoint(0, 0) << Actions::eMenuUp << false << false
                                            << QPoint(0, 0) << false << "up" << false;
-    QTest::newRow("screw other key") << s_screwList << QPoint(0, 1) << Actions::eMenuOK << false << false << QPoint(0, 1)
-                                     << false << "" << false;
+    QTest::newRow("screw other key") << s_screwList << QPoint(0, 1) << Actions::eMenuOK << false << false
+                                     << QPoint(0, 1) << false << "" << false;
 }
 
 void TestPreBalancingListViews::moves()
