@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ui/src/Middleware/general/GeneralPairModelRules.h"
+
 #include <QAbstractListModel>
 #include <QList>
 #include <QPair>
@@ -29,7 +31,7 @@ public:
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override
     {
-        if (!index.isValid() || index.row() >= m_list.size() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
+        if (!GeneralPairModelRules::isReadable(index, role, m_list.size())) {
             return QVariant();
         }
         return QVariant::fromValue(m_list.at(index.row()));
@@ -39,8 +41,7 @@ public:
     // is announced). Each differing part must be accepted; a refusal leaves the pair as it was.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override
     {
-        if (!index.isValid() || !value.isValid() || index.row() >= m_list.size() || role != Qt::EditRole
-            || !(flags(index) & Qt::ItemIsEditable)) {
+        if (!GeneralPairModelRules::isWritable(*this, index, value, role, m_list.size())) {
             return false;
         }
         const Pair newPair = value.value<Pair>();

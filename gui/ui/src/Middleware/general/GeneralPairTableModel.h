@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ui/src/Middleware/general/GeneralPairModelRules.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 #include <QPair>
@@ -31,7 +33,7 @@ public:
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override
     {
-        if (!index.isValid() || index.row() >= m_list.size() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
+        if (!GeneralPairModelRules::isReadable(index, role, m_list.size())) {
             return QVariant();
         }
         const Pair& pair = m_list.at(index.row());
@@ -42,8 +44,7 @@ public:
     // is announced). A refused part leaves the whole pair as it was.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override
     {
-        if (!index.isValid() || !value.isValid() || index.row() >= m_list.size() || role != Qt::EditRole
-            || !(flags(index) & Qt::ItemIsEditable)) {
+        if (!GeneralPairModelRules::isWritable(*this, index, value, role, m_list.size())) {
             return false;
         }
         const Pair oldPair = m_list.at(index.row());
