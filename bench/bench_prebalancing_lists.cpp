@@ -1,0 +1,274 @@
+// The list pages with many entries: loading a list into the delta or screw list view (the model's
+// setDataList) and painting the whole page, with the page's answers to the cell questions (modified,
+// read-only, stored value) asked per cell, against a QStandardItemModel of the same rows in a plain
+// QTableView, in the same run; the same at twice the rows, to show that no step grows faster than
+// the rows; and the catalogue's merge at its bound of 10 lists.
+
+#include "gui/ui/src/Middleware/general/GeneralPairTypes.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingDeltaListView.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingScrewListView.h"
+#include "gui/ui/src/Quorvel/prebalancing/models/PreBalancingMetaDataListModel.h"
+#include "tests/support/PreBalancingFixture.h"
+
+#include <QElapsedTimer>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <memory>
+
+using namespace tovren::Quorvel;
+using general::Pair_Int_String;
+using general::Pair_String_Double;
+using general::Pair_Uint_Uint;
+using prebalancing::element::part::PreBalancingDeltaListView;
+using prebalancing::element::part::PreBalancingListView;
+using prebalancing::element::part::PreBalancingScrewListView;
+
+namespace {
+
+const QSize s_page(320, 640);
+
+// Counts the paint events of a viewport, so that a run shows it painted the page.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* viewport) { viewport->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+void showPage(QWidget* view)
+{
+    view->resize(s_page);
+    view->show();
+    QTest::qWaitForWindowExposed(view);
+}
+
+// Two lists of the same length that differ in their last row, so that every load replaces the rows.
+QList<Pair_Uint_Uint> deltaRows(int rows, unsigned last)
+{
+    QList<Pair_Uint_Uint> list;
+    for (int i = 0; i < rows; ++i)
+        list << Pair_Uint_Uint(unsigned(i) * 10u, i + 1 == rows ? last : unsigned(i % 360));
+    return list;
+}
+
+QList<Pair_String_Double> screwRows(int rows, double last)
+{
+    QList<Pair_String_Double> list;
+    for (int i = 0; i < rows; ++i)
+        list << Pair_String_Double(QString("M%1").arg(i), i + 1 == rows ? last : 0.5 + i % 7);
+    return list;
+}
+
+// What the page answers: every third cell modified, the stored value the cell's own.
+void answerAsThePage(PreBalancingListView* view)
+{
+    QObject::connect(view, &PreBalancingListView::needModified, view,
+                     [](QModelIndex index, bool& modified) { modified = index.row() % 3 == 0; },
+                     Qt::DirectConnection);
+    QObject::connect(view, &PreBalancingListView::needOrigData, view,
+                     [](QModelIndex index, QVariant& origData) { origData = index.data(Qt::EditRole); },
+                     Qt::DirectConnection);
+    QObject::connect(view, &PreBalancingListView::needSizeHint, view,
+                     [](QModelIndex, QSize& size) { size = QSize(100, 21); }, Qt::DirectConnection);
+}
+
+// Loads one of the two lists in turn and paints the page; returns whether the rows arrived.
+class ListViewRun
+{
+public:
+    ListViewRun(bool delta, int rows)
+        : m_delta(delta)
+        , m_rows(rows)
+    {
+        if (delta) {
+            auto* view = new PreBalancingDeltaListView(nullptr, 21);
+            m_deltas[0] = deltaRows(rows, 1u);
+            m_deltas[1] = deltaRows(rows, 2u);
+            m_pView.reset(view);
+        } else {
+            auto* view = new PreBalancingScrewListView(nullptr, 21);
+            m_screws[0] = screwRows(rows, 1.0);
+            m_screws[1] = screwRows(rows, 2.0);
+            m_pView.reset(view);
+        }
+        answerAsThePage(m_pView.get());
+        showPage(m_pView.get());
+        m_pPaints = std::make_unique<PaintCounter>(m_pView->viewport());
+    }
+
+    bool run()
+    {
+        m_turn = 1 - m_turn;
+        if (m_delta)
+            static_cast<PreBalancingDeltaListView*>(m_pView.get())->setListData(m_deltas[m_turn], 1);
+        else
+            static_cast<PreBalancingScrewListView*>(m_pView.get())->setListData(m_screws[m_turn], 1);
+        const int paints = m_pPaints->paints;
+        m_pView->viewport()->repaint();
+        return m_pPaints->paints == paints + 1 && m_pView->model()->rowCount() == m_rows
+               && m_pView->model()->index(m_rows - 1, 1).data().toInt() == m_turn + 1;
+    }
+
+private:
+    bool m_delta;
+    int m_rows;
+    int m_turn = 0;
+    std::unique_ptr<PreBalancingListView> m_pView;
+    std::unique_ptr<PaintCounter> m_pPaints;
+    QList<Pair_Uint_Uint> m_deltas[2];
+    QList<Pair_String_Double> m_screws[2];
+};
+
+// The same rows as standard items in a plain table.
+class StandardRun
+{
+public:
+    explicit StandardRun(int rows)
+        : m_rows(rows)
+    {
+        m_view.setModel(&m_model);
+        showPage(&m_view);
+    }
+
+    bool run()
+    {
+        m_turn = 1 - m_turn;
+        m_model.clear();
+        m_model.setColumnCount(2);
+        for (int i = 0; i < m_rows; ++i) {
+            auto* first = new QStandardItem(QString::number(i * 10));
+            auto* second = new QStandardItem(QString::number(i + 1 == m_rows ? m_turn + 1 : i % 360));
+            m_model.appendRow({first, second});
+        }
+        const int paints = m_paints.paints;
+        m_view.viewport()->repaint();
+        return m_paints.paints == paints + 1 && m_model.rowCount() == m_rows
+               && m_model.index(m_rows - 1, 1).data().toInt() == m_turn + 1;
+    }
+
+private:
+    int m_rows;
+    int m_turn = 0;
+    QStandardItemModel m_model;
+    QTableView m_view;
+    PaintCounter m_paints{m_view.viewport()};
+};
+
+// Microseconds of one run, the best of several; negative when a run went wrong.
+double bestMicroseconds(const std::function<bool()>& run, int runs)
+{
+    double best = std::numeric_limits<double>::max();
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        const bool ok = run();
+        const double elapsed = double(clock.nsecsElapsed()) / 1000.0;
+        if (!ok)
+            return -1.0;
+        best = std::min(best, elapsed);
+    }
+    return best;
+}
+
+} // namespace
+
+class BenchPreBalancingLists : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_pFixture = std::make_unique<tovren::test::PreBalancingFixture>(); }
+    void cleanupTestCase() { m_pFixture.reset(); }
+
+    void loadAndPaint_data();
+    void loadAndPaint();
+    void againstStandardModel();
+    void catalogueMerge();
+
+private:
+    std::unique_ptr<tovren::test::PreBalancingFixture> m_pFixture;
+};
+
+void BenchPreBalancingLists::loadAndPaint_data()
+{
+    QTest::addColumn<bool>("delta");
+    QTest::addColumn<int>("rows");
+    for (int rows : {2000, 4000}) {
+        QTest::addRow("delta list, %d rows", rows) << true << rows;
+        QTest::addRow("screw list, %d rows", rows) << false << rows;
+    }
+}
+
+void BenchPreBalancingLists::loadAndPaint()
+{
+    QFETCH(bool, delta);
+    QFETCH(int, rows);
+    ListViewRun view(delta, rows);
+    bool ok = true;
+    QBENCHMARK {
+        ok = view.run() && ok;
+    }
+    QVERIFY(ok);
+}
+
+// All in one loop of runs, taking turns, so the load of a shared machine falls on each alike; the
+// best run of each counts.
+void BenchPreBalancingLists::againstStandardModel()
+{
+    const int runs = 15;
+    for (bool delta : {true, false}) {
+        ListViewRun view2000(delta, 2000);
+        ListViewRun view4000(delta, 4000);
+        StandardRun standard2000(2000);
+        double list2000 = std::numeric_limits<double>::max();
+        double list4000 = list2000;
+        double plain2000 = list2000;
+        for (int turn = 0; turn < runs; ++turn) {
+            const double a = bestMicroseconds([&] { return view2000.run(); }, 1);
+            const double b = bestMicroseconds([&] { return view4000.run(); }, 1);
+            const double c = bestMicroseconds([&] { return standard2000.run(); }, 1);
+            QVERIFY(a > 0 && b > 0 && c > 0);
+            list2000 = std::min(list2000, a);
+            list4000 = std::min(list4000, b);
+            plain2000 = std::min(plain2000, c);
+        }
+        qInfo("%s list: 2000 rows %.0f us, standard model %.0f us, ratio %.2f; 4000 rows %.0f us, %.2f times 2000",
+              delta ? "delta" : "screw", list2000, plain2000, list2000 / plain2000, list4000, list4000 / list2000);
+    }
+}
+
+void BenchPreBalancingLists::catalogueMerge()
+{
+    // At its bound: 10 lists, merged in turn with a catalogue in which one list was renamed, one
+    // removed and another added in the middle.
+    QList<Pair_Int_String> lists[2];
+    for (int id = 1; id <= 10; ++id)
+        lists[0] << Pair_Int_String(id, QString("list %1").arg(id));
+    lists[1] = lists[0];
+    lists[1][2].second = "renamed";
+    lists[1].removeAt(7);
+    lists[1].insert(5, Pair_Int_String(11, "added"));
+    prebalancing::models::PreBalancingMetaDataListModel model;
+    int turn = 0;
+    QBENCHMARK {
+        turn = 1 - turn;
+        model.setDataList(lists[turn]);
+    }
+    QCOMPARE(model.dataList(), lists[turn]);
+}
+
+QTEST_MAIN(BenchPreBalancingLists)
+#include "bench_prebalancing_lists.moc"
