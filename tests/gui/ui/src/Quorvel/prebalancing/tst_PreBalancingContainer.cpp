@@ -13,6 +13,8 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingStorageInterface.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateSelection.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingWeightsUpdater.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingWorkFrame.h"
+#include "gui/ui/src/Quorvel/prebalancing/screens/PreBalancingWorkflowScreen.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "platform/sim/SimDevice.h"
 #include "platform/sim/SimManualBalancingApplication.h"
@@ -175,6 +177,8 @@ private slots:
     void languageChangeRenewsTheExitKey();
     void wholeCycleThroughThePage_data();
     void wholeCycleThroughThePage();
+    void stepsShowTheirFramesAndKeys_data();
+    void stepsShowTheirFramesAndKeys();
     void pageDestroyedMidCycle();
     void pressesAndContextMenusStayOnTheContainer();
 };
@@ -624,6 +628,63 @@ void TestPreBalancingContainer::wholeCycleThroughThePage()
     o.deleteRemoved();
     QVERIFY(container.isNull());
     QCOMPARE(o.barOwner(), static_cast<IButtonBarCallback*>(o.page.view));
+}
+
+void TestPreBalancingContainer::stepsShowTheirFramesAndKeys_data()
+{
+    wholeCycleThroughThePage_data();
+}
+
+// The operator presses the soft keys the steps offer (the settings step's own keys come with the
+// settings page; its entry goes to the moderator as the key would hand it). At every turn the page
+// shows the workflow screen with the step's work frame, and the key the operator needs is there.
+void TestPreBalancingContainer::stepsShowTheirFramesAndKeys()
+{
+    using tovren::Quorvel::prebalancing::screen::PreBalancingWorkflowScreen;
+    using tovren::Quorvel::menu::CMenuActions;
+    QFETCH(int, settingsId);
+    QFETCH(int, configuration);
+    OpenedContainer o;
+    shapeSimRotor(o.page.device, configuration == Instructor::eSingleAngle);
+    QPointer<PreBalancingContainer> container = o.open();
+    QVERIFY(container);
+    o.answer();
+    Instructor* instructor = container->stateInstructor();
+    auto* backend = qobject_cast<Adapter*>(instructor->application());
+    QVERIFY(backend);
+    backend->storageInterface()->switchCurrentSettings(manual_balancing::SettingsId(settingsId));
+    o.answer();
+
+    auto* moderator = container->findChild<PreBalancingModerator*>();
+    QStringList problems;
+    QSet<QString> steps;
+    PreBalancingDeviceCycle cycle(o.page.device, backend, [&](PreBalancingDeviceCycle::Action action) {
+        const QString step = Selection::selectionName(Supplier::currentSelection());
+        if (action == CMenuActions::eMenuPreBalancing_Enter_PreBalancing) {
+            bool seized = false;
+            emit moderator->menuButtonClickSeized(action, seized);
+            return;
+        }
+        steps.insert(step);
+        auto* screen = qobject_cast<PreBalancingWorkflowScreen*>(container->currentScreen());
+        if (!screen || !screen->isVisibleTo(container) || !screen->workFrame()
+            || !screen->workFrame()->isVisibleTo(screen))
+            problems << step + QStringLiteral(": no work frame shown");
+        const int button = tovren::Oxma::preBalancingButtonOf(o.menuBar, action);
+        if (button < 0) {
+            problems << step + QStringLiteral(": no key for action %1").arg(int(action));
+            bool seized = false;
+            emit moderator->menuButtonClickSeized(action, seized);
+            return;
+        }
+        o.key(button);
+    });
+    QVERIFY(cycle.run());
+    o.answer();
+    QCOMPARE(problems, QStringList{});
+    // Keys were pressed in the set-weights, measuring and saving steps at least.
+    QVERIFY2(steps.size() >= 3, qPrintable(QStringList(steps.values()).join(' ')));
+    QVERIFY(container.isNull() || container->isLeaving());
 }
 
 // The page goes (the host closing it) while a cycle runs and the device still owes answers: the
