@@ -130,6 +130,10 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
         addRestartTour();
         return;
     }
+    if (kind == AELiveCpu) {
+        addAELiveCpu();
+        return;
+    }
     // Edit mode needs a level above Observer: without the demo's password the walk ends before it.
     m_password = qEnvironmentVariable("QUORVEL_DEMO_PASSWORD");
     addFullTour();

@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -29,8 +30,9 @@ class DemoTour : public QObject
 
 public:
     // The whole walk through, or, after a restart on the settings the walk left, the look at what the
-    // operator arranged.
-    enum Kind { FullTour, RestartTour };
+    // operator arranged; or, for the benchmark of the live AE page, the two live AE graphs alone,
+    // with the process's CPU time over 30 s printed at the end.
+    enum Kind { FullTour, RestartTour, AELiveCpu };
 
     // The screenshots are written as <base>.png and <base>-<name>.png beside it.
     DemoTour(QWidget* window, const QString& screenshotFile, Kind kind = FullTour, QObject* parent = nullptr);
@@ -98,6 +100,12 @@ private:
     void addBalancingTests();
     // Page 14: an AE graph view per module of the simulated KTR520, live, scrolled back and with its menus.
     void addAEGraph();
+    // In service mode on page 14 (the page it came from noted), the two AE graphs dropped and played;
+    // the views are noted.
+    void addAEGraphsPlaying(const std::shared_ptr<QVector<Quorvel::BaseWidget*>>& views,
+                            const std::shared_ptr<int>& previousPage);
+    // The two live AE graphs alone, then the CPU time the process takes for them.
+    void addAELiveCpu();
     // The AE setup page opened from the AE graph on page 14.
     void addAESetup();
     // Pre-balancing opened from the logarithmic bar view: a one-plane angle-weight cycle and a

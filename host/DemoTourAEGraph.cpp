@@ -18,7 +18,11 @@
 #include "platform/sim/SimDeviceManager.h"
 
 #include <QRect>
+#include <QTextStream>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <memory>
 
 namespace tovren::Oxma {
@@ -73,6 +77,21 @@ bool prepareKtr520(Quorvel::OXMAWidget* page)
     return true;
 }
 
+// User and system time of the whole process, all threads.
+qint64 processCpuMicroseconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec
+        + usage.ru_stime.tv_usec;
+}
+
+qint64 wallMicroseconds()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 Quorvel::monitoring::AEDataDisplayGraphWidget* graphOf(Quorvel::BaseWidget* view)
 {
     return view ? view->findChild<Quorvel::monitoring::AEDataDisplayGraphWidget*>() : nullptr;
@@ -90,28 +109,7 @@ void DemoTour::addAEGraph()
         return;
     auto previousPage = std::make_shared<int>(0);
     auto views = std::make_shared<QVector<Quorvel::BaseWidget*>>();
-    add(300, [this, previousPage, views] {
-        Quorvel::OXMAWidget* current = page();
-        if (!current || !prepareKtr520(current))
-            return false;
-        if (!enterServicePage(kAEGraphPage, *previousPage))
-            return false;
-        for (int module = 0; module < 2; ++module) {
-            Quorvel::BaseWidget* view = dropView(Quorvel::ViewHelpers::VIEW_AE_GRAPH,
-                                                 QRect(10 + module * 495, 10, 485, 420),
-                                                 tovren::Application::sim::SimDeviceManager::LiveKtr520Id,
-                                                 {{QStringLiteral("tovrenPropertyMonitoringModule"), module}});
-            if (!view)
-                return false;
-            views->append(view);
-        }
-        return true;
-    });
-    // Play on each view: soft key 1 is the play key while the view stands by.
-    for (int index = 0; index < 2; ++index) {
-        add(600, [this, views, index] { return views->size() == 2 && (page()->selectPageWidget(views->at(index)), true); });
-        add(300, [this] { return pressKey(Qt::Key_F1); });
-    }
+    addAEGraphsPlaying(views, previousPage);
     add(3500, [this] { return shoot(QStringLiteral("aegraph-live")); });
     // The view menu of the first view: zoom, scroll, grid and back.
     add(0, [this, views] { return (page()->selectPageWidget(views->at(0)), true); });
@@ -150,6 +148,58 @@ void DemoTour::addAEGraph()
     add(300, [this, views] { return (page()->selectPageWidget(views->at(1)), true); });
     add(300, [this] { return pressKey(Qt::Key_F1); });
     add(300, [this, previousPage] { return leaveServicePage(*previousPage); });
+}
+
+void DemoTour::addAEGraphsPlaying(const std::shared_ptr<QVector<Quorvel::BaseWidget*>>& views,
+                                  const std::shared_ptr<int>& previousPage)
+{
+    add(300, [this, views, previousPage] {
+        Quorvel::OXMAWidget* current = page();
+        if (!current || !prepareKtr520(current) || !enterServicePage(kAEGraphPage, *previousPage))
+            return false;
+        for (int module = 0; module < 2; ++module) {
+            Quorvel::BaseWidget* view = dropView(Quorvel::ViewHelpers::VIEW_AE_GRAPH,
+                                                 QRect(10 + module * 495, 10, 485, 420),
+                                                 tovren::Application::sim::SimDeviceManager::LiveKtr520Id,
+                                                 {{QStringLiteral("tovrenPropertyMonitoringModule"), module}});
+            if (!view)
+                return false;
+            views->append(view);
+        }
+        return true;
+    });
+    // Play on each view: soft key 1 is the play key while the view stands by.
+    for (int index = 0; index < 2; ++index) {
+        add(600, [this, views, index] { return views->size() == 2 && (page()->selectPageWidget(views->at(index)), true); });
+        add(300, [this] { return pressKey(Qt::Key_F1); });
+    }
+}
+
+void DemoTour::addAELiveCpu()
+{
+    m_password = qEnvironmentVariable("QUORVEL_DEMO_PASSWORD");
+    // Page 14 with nothing but the two playing graphs; the soft keys stay with the second one, as the
+    // walk leaves them. After the recordings have settled, the process's CPU time over 30 s of wall
+    // time is printed as a share of one core.
+    constexpr int kSettleMs = 3000;
+    constexpr int kMeasureMs = 30000;
+    auto views = std::make_shared<QVector<Quorvel::BaseWidget*>>();
+    auto previousPage = std::make_shared<int>(0);
+    addAEGraphsPlaying(views, previousPage);
+    auto start = std::make_shared<std::pair<qint64, qint64>>();
+    add(kSettleMs, [start] {
+        *start = {processCpuMicroseconds(), wallMicroseconds()};
+        return true;
+    });
+    add(kMeasureMs, [start] {
+        const double cpu = double(processCpuMicroseconds() - start->first);
+        const double wall = double(wallMicroseconds() - start->second);
+        QTextStream(stdout) << "ae-live-cpu: " << QString::number(100.0 * cpu / wall, 'f', 1)
+                            << " % of one core over " << QString::number(wall / 1e6, 'f', 1) << " s" << Qt::endl;
+        return true;
+    });
+    // What was measured.
+    add(0, [this] { return shoot(QStringLiteral("ae-live-cpu")); });
 }
 
 } // namespace tovren::Oxma

@@ -67,7 +67,8 @@ int main(int argc, char* argv[])
                                   QStringLiteral("Write a screenshot to the file and quit."), QStringLiteral("file"));
     QCommandLineOption tourKind(QStringLiteral("tour"),
                                 QStringLiteral("With --screenshot: \"full\" (the default) walks through the screens, "
-                                               "\"restart\" shows what an earlier walk arranged."),
+                                               "\"restart\" shows what an earlier walk arranged, "
+                                               "\"ae-live-cpu\" prints the CPU time of two live AE graphs."),
                                 QStringLiteral("kind"), QStringLiteral("full"));
     parser.addOption(simulate);
     parser.addOption(tourKind);
@@ -80,8 +81,10 @@ int main(int argc, char* argv[])
         return 1;
     window.show();
 
-    const auto kind = parser.value(tourKind) == QLatin1String("restart") ? tovren::Oxma::DemoTour::RestartTour
-                                                                        : tovren::Oxma::DemoTour::FullTour;
+    const QString kindName = parser.value(tourKind);
+    const auto kind = kindName == QLatin1String("restart")       ? tovren::Oxma::DemoTour::RestartTour
+                      : kindName == QLatin1String("ae-live-cpu") ? tovren::Oxma::DemoTour::AELiveCpu
+                                                                 : tovren::Oxma::DemoTour::FullTour;
     tovren::Oxma::DemoTour tour(&window, parser.value(screenshot), kind);
     // Long enough for the device search and the connection of both devices.
     if (parser.isSet(screenshot))

@@ -32,6 +32,12 @@ MenuBarPushButton::~MenuBarPushButton() = default;
 
 void MenuBarPushButton::setContentText(const QString& text)
 {
+    m_contentUnchanged = text == m_contentText;
+    if (m_contentUnchanged) {
+        emit contentChanged();
+        return;
+    }
+    m_contentText = text;
     m_textImage = QImage();
     m_shortText = MenuButtonText();
     QString imagePath;
@@ -42,6 +48,14 @@ void MenuBarPushButton::setContentText(const QString& text)
 
 void MenuBarPushButton::setContentIcon(const QIcon& icon)
 {
+    // The key names the icon's contents: an icon set again from the same action has the same key.
+    const qint64 key = qint64(icon.cacheKey());
+    m_contentUnchanged = key == m_contentIconKey;
+    if (m_contentUnchanged) {
+        emit contentChanged();
+        return;
+    }
+    m_contentIconKey = key;
     m_iconImage = QImage();
     if (!icon.isNull()) {
         // The smallest size the icon offers; the painting scales it to its box.
@@ -113,6 +127,10 @@ void MenuBarPushButton::repaintWhenVisible()
 
 void MenuBarPushButton::contentChange()
 {
+    if (m_contentUnchanged) {
+        m_contentUnchanged = false;
+        return;
+    }
     int kind = 0;
     if (!m_longText.isEmpty())
         kind |= CONTENT_LONG_TEXT;

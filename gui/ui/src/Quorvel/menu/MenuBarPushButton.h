@@ -130,6 +130,12 @@ private:
     QFont chosenStartFont() const;
 
     int m_contentKind = 0;
+    // What the content was last set from. The bar's owners set their keys again on every refresh,
+    // mostly to what they already show (a live view after each of its paints); content equal to what
+    // is shown keeps the laid-out text and paints nothing.
+    QString m_contentText;
+    qint64 m_contentIconKey = 0;
+    bool m_contentUnchanged = false;
     MenuButtonText m_longText;
     MenuButtonText m_shortText;
     int m_frameGauge = 1;

@@ -1,5 +1,6 @@
 #include "gui/ui/src/Quorvel/menu/MenuBarPushButton.h"
 #include "gui/ui/src/Quorvel/menu/MenuButtonText.h"
+#include "tests/support/EventTypeCounter.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QFontMetrics>
@@ -46,6 +47,8 @@ private slots:
     void iconDrawSize();
     void smallestIconSizeIsTaken();
     void gaugesAndShow();
+    void contentSetAgainPaintsNothing_data();
+    void contentSetAgainPaintsNothing();
 };
 
 void TestMenuBarPushButton::contentTextGrammar_data()
@@ -340,6 +343,50 @@ void TestMenuBarPushButton::gaugesAndShow()
     button.show();
     QVERIFY(button.text().isEmpty()); // only the button's own painting shows content
     QCOMPARE(button.iconSize(), QSize(40, 40));
+}
+
+void TestMenuBarPushButton::contentSetAgainPaintsNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon"); // 0 none, 1 the icon shown, 2 another icon
+    QTest::addColumn<bool>("paints");
+    QTest::newRow("same text and icon") << QStringLiteral("Play|P") << 1 << false;
+    QTest::newRow("other long text") << QStringLiteral("Stop|P") << 1 << true;
+    QTest::newRow("other short text") << QStringLiteral("Play|Q") << 1 << true;
+    QTest::newRow("icon removed") << QStringLiteral("Play|P") << 0 << true;
+    QTest::newRow("other icon") << QStringLiteral("Play|P") << 2 << true;
+}
+
+// The bar's owners set their keys again on each refresh (a live view after each of its paints),
+// mostly to what the keys already show.
+void TestMenuBarPushButton::contentSetAgainPaintsNothing()
+{
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+    QFETCH(bool, paints);
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    QPixmap blue(16, 16);
+    blue.fill(Qt::blue);
+    const QIcon shown(red);
+    MenuBarPushButton button;
+    button.resize(100, 50);
+    button.setContentText(QStringLiteral("Play|P"));
+    button.setContentIcon(shown);
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    QCoreApplication::processEvents();
+    tovren::test::EventTypeCounter painted(&button, QEvent::Paint);
+
+    button.setContentText(text);
+    button.setContentIcon(icon == 1 ? shown : icon == 2 ? QIcon(blue) : QIcon());
+    QCoreApplication::processEvents();
+    QCOMPARE(painted.count > 0, paints);
+    QCOMPARE(button.longText(), text.section(QLatin1Char('|'), 0, 0));
+    QCOMPARE(button.shortText(), text.section(QLatin1Char('|'), 1, 1));
+    QCOMPARE(button.iconImage().isNull(), icon == 0);
+    if (icon == 2)
+        QCOMPARE(button.iconImage().pixelColor(0, 0), QColor(Qt::blue));
 }
 
 QUORVEL_TEST_MAIN(TestMenuBarPushButton)
