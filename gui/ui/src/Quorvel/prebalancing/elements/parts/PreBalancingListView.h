@@ -64,6 +64,8 @@ public:
     // increment and decrement step the current cell. True only when the current cell moved.
     bool handleMenuAction(MenuAction action, bool edit);
     bool isMenuActionDisabled(MenuAction action);
+    // The view's state for its page: whether a cell is being edited or the mouse drags.
+    State viewState() const { return state(); }
 
 signals:
     void modelDataSet(int id);
