@@ -229,7 +229,11 @@ void PreBalancingDeltasSettings::tableLastRowDataChanged()
         rows.append(placeholderRow());
         m_pTable->setListData(rows, m_pTable->listId());
         emit reselectIndex(true);
-    } else if (rows.last().second != 0) {
+    } else if (rows.last().first != PlaceholderThreshold) {
+        // 0 was typed. The row stays the new-entry row: sorting and saving count on its placeholder
+        // threshold, and would otherwise move its placeholder delta among the rules.
+        rows.last().first = PlaceholderThreshold;
+        m_pTable->setListData(rows, m_pTable->listId());
         setReselectIndex(n - 1, 0);
         emit reselectIndex(false);
     }

@@ -44,6 +44,7 @@ private slots:
     void deleteList();
     void clearThenSave();
     void renameThenSave();
+    void zeroTypedInNewEntryRowIsNeverStored();
 
 private:
     // Adds a list to the device's store as another operator would and lets the catalogue follow.
@@ -308,6 +309,22 @@ void TestPreBalancingDeltasCommands::renameThenSave()
     run("saveList");
     m_rig->answer();
     QCOMPARE(QString::fromStdString(m_rig->stored(2).name().str()), QString("slow"));
+}
+
+void TestPreBalancingDeltasCommands::zeroTypedInNewEntryRowIsNeverStored()
+{
+    m_rig->choose(2);
+    m_rig->type(2, 0, 0);
+    flush();
+    // The new-entry row stays one, its threshold cell chosen again for a real speed.
+    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 45}}));
+    QCOMPARE(m_rig->table()->currentIndex(), m_rig->table()->cellIndex(2, 0));
+    m_rig->type(1, 1, 50);
+    run("sortList");
+    run("saveList");
+    m_rig->answer();
+    QCOMPARE(rulesOf(m_rig->stored(2)), (Rules{{0, 30}, {1000, 50}}));
+    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 50}}));
 }
 
 QTEST_MAIN(TestPreBalancingDeltasCommands)
