@@ -352,7 +352,7 @@ bool PreBalancingDeltasSettings::startChangedListCommand()
 
 void PreBalancingDeltasSettings::saveList()
 {
-    if (!startChangedListCommand())
+    if (!startChangedListCommand() || !tableShowsChosenList())
         return;
     normalizeRows();
     const int id = selector()->currentId();
@@ -390,7 +390,7 @@ void PreBalancingDeltasSettings::newList()
 void PreBalancingDeltasSettings::copyList()
 {
     QString name;
-    if (!prepareAddedList(true, name))
+    if (!tableShowsChosenList() || !prepareAddedList(true, name))
         return;
     const int id = freeListId();
     selector()->copiedListId = id;

@@ -303,6 +303,14 @@ void PreBalancingListPage::checkTableIsViewList() const
         QUORVEL_WARN_FAILED_CHECK();
 }
 
+bool PreBalancingListPage::tableShowsChosenList() const
+{
+    if (m_tableListId > 0 && m_tableListId == selector()->currentId())
+        return true;
+    QUORVEL_WARN_FAILED_CHECK();
+    return false;
+}
+
 void PreBalancingListPage::warnAssertion(const char* function, const char* text)
 {
     QUORVEL_WARN(log4cxx::getQtAssertLogger(), "%s: %s", function, text);

@@ -105,6 +105,9 @@ protected:
     // Id mismatches that a command logs and goes past.
     void checkTableIsSelectorList() const;
     void checkTableIsViewList() const;
+    // Save and copy take the table's rows as the chosen list's: while that list is still loading the
+    // rows are another list's, and they refuse (WARN).
+    bool tableShowsChosenList() const;
     // An assertion entry of a command: the function and the reason.
     static void warnAssertion(const char* function, const char* text);
 

@@ -45,6 +45,8 @@ private slots:
     void clearThenSave();
     void renameThenSave();
     void zeroTypedInNewEntryRowIsNeverStored();
+    void refusedWhileTheChosenListLoads_data();
+    void refusedWhileTheChosenListLoads();
 
 private:
     // Adds a list to the device's store as another operator would and lets the catalogue follow.
@@ -325,6 +327,34 @@ void TestPreBalancingDeltasCommands::zeroTypedInNewEntryRowIsNeverStored()
     m_rig->answer();
     QCOMPARE(rulesOf(m_rig->stored(2)), (Rules{{0, 30}, {1000, 50}}));
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 50}}));
+}
+
+void TestPreBalancingDeltasCommands::refusedWhileTheChosenListLoads_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("save") << QByteArray("saveList");
+    QTest::newRow("copy") << QByteArray("copyList");
+}
+
+void TestPreBalancingDeltasCommands::refusedWhileTheChosenListLoads()
+{
+    QFETCH(QByteArray, command);
+    m_rig->choose(2);
+    // List 1 is chosen but its answer has not come: the table still holds the rows of list 2.
+    m_rig->device.device->answerScript()->setAnswer(tovren::Application::sim::SimAnswerScript::StaySilent);
+    m_rig->selector()->selectId(1);
+    m_rig->answer();
+    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 45}}));
+    m_rig->selector()->setEditIsModified(true);
+    m_rig->device.device->answerScript()->setAnswer(tovren::Application::sim::SimAnswerScript::Accept);
+    m_rig->forget();
+    LogCapture asserts(QStringLiteral("tovren.QtAssert"));
+    run(command.constData());
+    m_rig->answer();
+    QCOMPARE(m_rig->sent(""), QStringList());
+    QVERIFY(!asserts.messages("WARN").isEmpty());
+    QCOMPARE(rulesOf(m_rig->stored(1)), (Rules{{0, 30}}));
+    QCOMPARE(m_rig->storedCount(), 2);
 }
 
 QTEST_MAIN(TestPreBalancingDeltasCommands)
