@@ -366,8 +366,10 @@ bool PreBalancingListPage::copyPattern(QString& pattern) const
 bool PreBalancingListPage::findFreeName(const QString& pattern, const char* function, const char* tooLongText,
                                         QString& name) const
 {
+    // A pattern without its number (a translation that lost "%1") gives one name only.
+    const bool numbered = pattern.contains(QLatin1String("%1"));
     for (int k = 1;; ++k) {
-        const QString candidate = pattern.arg(k);
+        const QString candidate = numbered ? pattern.arg(k) : pattern;
         if (nameBytes(candidate) > MaxNameBytes) {
             warnAssertion(function, tooLongText);
             return false;
@@ -375,6 +377,10 @@ bool PreBalancingListPage::findFreeName(const QString& pattern, const char* func
         if (!selector()->hasName(candidate)) {
             name = candidate;
             return true;
+        }
+        if (!numbered) {
+            warnAssertion(function, "the name pattern holds no number and its name exists");
+            return false;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "tests/support/LogCapture.h"
 
 #include <QLineEdit>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace tovren::test;
@@ -14,6 +15,23 @@ using Rules = std::vector<manual_balancing::TestUnbalanceDeltaList::Rule>;
 Q_DECLARE_METATYPE(DeltaRows)
 
 namespace {
+
+// Translates the page's name patterns without their number, as a careless translation might.
+class NumberlessTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings") != 0)
+            return QString();
+        if (qstrcmp(source, "new list %1") == 0)
+            return QStringLiteral("neue Liste");
+        if (qstrcmp(source, "copy %1") == 0)
+            return QStringLiteral("Kopie");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 void flush()
 {
@@ -46,6 +64,8 @@ private slots:
     void renameThenSave();
     void zeroTypedInNewEntryRowIsNeverStored();
     void refusedWhileTheChosenListLoads_data();
+    void patternWithoutNumberIsTriedOnce_data();
+    void patternWithoutNumberIsTriedOnce();
     void refusedWhileTheChosenListLoads();
 
 private:
@@ -355,6 +375,36 @@ void TestPreBalancingDeltasCommands::refusedWhileTheChosenListLoads()
     QVERIFY(!asserts.messages("WARN").isEmpty());
     QCOMPARE(rulesOf(m_rig->stored(1)), (Rules{{0, 30}}));
     QCOMPARE(m_rig->storedCount(), 2);
+}
+
+void TestPreBalancingDeltasCommands::patternWithoutNumberIsTriedOnce_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("new") << QByteArray("newList") << "neue Liste";
+    QTest::newRow("copy") << QByteArray("copyList") << "fast Kopie";
+}
+
+void TestPreBalancingDeltasCommands::patternWithoutNumberIsTriedOnce()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QString, name);
+    NumberlessTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    m_rig->choose(2);
+    run(command.constData());
+    m_rig->answer();
+    QVERIFY(idOf(name) > 2);
+    // The one name the pattern gives is taken now.
+    m_rig->choose(2);
+    m_rig->forget();
+    LogCapture asserts(QStringLiteral("tovren.QtAssert"));
+    run(command.constData());
+    m_rig->answer();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(m_rig->sent(""), QStringList());
+    QCOMPARE(m_rig->storedCount(), 3);
+    QCOMPARE(asserts.messages("WARN").size(), 1);
 }
 
 QTEST_MAIN(TestPreBalancingDeltasCommands)
