@@ -125,9 +125,15 @@ void PreBalancingDeltasSettings::changeLoadedDeltaList()
 
 void PreBalancingDeltasSettings::showLoadedList(bool asked)
 {
-    Q_UNUSED(asked)
     const int id = Supplier::loadedDeltaListId();
+    // Changed rows are replaced only by a list the page itself asked for (its load, save or reset).
+    const bool keepEdits = (m_modifiedState & 1) != 0 && !asked && id != m_requestedListId && !takeAwaitedList(id);
     if (selector()->currentId() != id) {
+        if (keepEdits) {
+            QUORVEL_INFO(getLogger(), "delta list %d arrived while the rows of list %d are changed; the edits stay",
+                         id, selector()->currentId());
+            return;
+        }
         // The selector reports the entry, which brings the page back here.
         selector()->selectId(id);
         return;
@@ -137,6 +143,13 @@ void PreBalancingDeltasSettings::showLoadedList(bool asked)
         return;
     }
     const Rows rows = loadedRows();
+    if (keepEdits) {
+        QUORVEL_INFO(getLogger(), "delta list %d changed in the store while its rows are changed here; the edits stay",
+                     id);
+        m_storedRows = rows;
+        changeModified();
+        return;
+    }
     m_originalRows = rows;
     m_storedRows = rows;
     m_pTable->setListData(rows, id);
@@ -358,6 +371,7 @@ void PreBalancingDeltasSettings::saveList()
     const int id = selector()->currentId();
     if (id <= 0)
         return;
+    awaitList(id);
     application()->storage()->saveTestUnbalanceDeltaList(listOf(id, selector()->editText(), m_pTable->listData()));
 }
 

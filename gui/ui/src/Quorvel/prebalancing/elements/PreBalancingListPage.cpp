@@ -303,6 +303,14 @@ void PreBalancingListPage::checkTableIsViewList() const
         QUORVEL_WARN_FAILED_CHECK();
 }
 
+bool PreBalancingListPage::takeAwaitedList(int id)
+{
+    if (id <= 0 || id != m_awaitedListId)
+        return false;
+    m_awaitedListId = -1;
+    return true;
+}
+
 bool PreBalancingListPage::tableShowsChosenList() const
 {
     if (m_tableListId > 0 && m_tableListId == selector()->currentId())

@@ -118,6 +118,11 @@ protected:
     // The smallest id of 2 or more that no stored list uses.
     int freeListId() const;
 
+    // A list the page has sent to the store comes back as the supplier's loaded list; that arrival
+    // replaces the rows even while they are changed. take... answers once per awaited arrival.
+    void awaitList(int id) { m_awaitedListId = id; }
+    bool takeAwaitedList(int id);
+
     // Selects the cell at the next reselection.
     void setReselectIndex(int row, int column);
     const QModelIndex& pendingReselectIndex() const { return m_reselectIndex; }
@@ -160,6 +165,7 @@ private:
     bool m_ownerAttached = false;
     QModelIndex m_reselectIndex;
     int m_focusPart = 0;
+    int m_awaitedListId = -1;
 };
 
 } // namespace tovren::Quorvel::prebalancing::element

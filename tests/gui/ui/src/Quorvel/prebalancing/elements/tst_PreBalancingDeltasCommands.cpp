@@ -1,6 +1,7 @@
 #include "tests/gui/ui/src/Quorvel/prebalancing/elements/PreBalancingDeltasPageRig.h"
 
 #include "gui/ui/src/Middleware/controls/PopUpItemPicker.h"
+#include "platform/application/ManualBalancingStorage.h"
 #include "tests/support/LogCapture.h"
 
 #include <QLineEdit>
@@ -65,6 +66,8 @@ private slots:
     void zeroTypedInNewEntryRowIsNeverStored();
     void refusedWhileTheChosenListLoads_data();
     void patternWithoutNumberIsTriedOnce_data();
+    void unaskedArrivalKeepsEdits_data();
+    void unaskedArrivalKeepsEdits();
     void patternWithoutNumberIsTriedOnce();
     void refusedWhileTheChosenListLoads();
 
@@ -405,6 +408,42 @@ void TestPreBalancingDeltasCommands::patternWithoutNumberIsTriedOnce()
     QCOMPARE(m_rig->sent(""), QStringList());
     QCOMPARE(m_rig->storedCount(), 3);
     QCOMPARE(asserts.messages("WARN").size(), 1);
+}
+
+void TestPreBalancingDeltasCommands::unaskedArrivalKeepsEdits_data()
+{
+    QTest::addColumn<int>("arriving");
+    QTest::newRow("the shown list, saved elsewhere") << 2;
+    QTest::newRow("another list, loaded by the workflow") << 1;
+}
+
+void TestPreBalancingDeltasCommands::unaskedArrivalKeepsEdits()
+{
+    QFETCH(int, arriving);
+    m_rig->choose(2);
+    m_rig->type(1, 1, 50);
+    QCOMPARE(m_rig->page->modifiedState(), 1);
+    LogCapture infos(QStringLiteral("tovren.Quorvel.prebalancing.element.PreBalancingListPage"));
+    tovren::Application::ManualBalancingStorage* storage = m_rig->application->storage();
+    if (arriving == 2) {
+        manual_balancing::TestUnbalanceDeltaList other = m_rig->stored(2);
+        other.addRule({1000, 60});
+        storage->saveTestUnbalanceDeltaList(other);
+    } else {
+        storage->requestTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(1));
+    }
+    m_rig->answer();
+    QCOMPARE(m_rig->selector()->currentId(), 2);
+    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 50}}));
+    QCOMPARE(m_rig->page->modifiedState(), 1);
+    QCOMPARE(infos.messages("INFO").size(), 1);
+    if (arriving == 2)
+        QCOMPARE(m_rig->page->storedRows(), withNewEntry({{0, 30}, {1000, 60}}));
+    // The page's own save still replaces the rows with the stored list.
+    run("saveList");
+    m_rig->answer();
+    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 50}}));
+    QCOMPARE(m_rig->page->modifiedState(), 0);
 }
 
 QTEST_MAIN(TestPreBalancingDeltasCommands)
