@@ -103,8 +103,8 @@ int PreBalancingDeltasSettings::loadedListId() const
 
 void PreBalancingDeltasSettings::requestList(int id)
 {
-    if (Application::ManualBalancingStorage* storage = application() ? application()->storage() : nullptr)
-        storage->requestTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(id));
+    if (storage())
+        storage()->requestTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(id));
     else
         QUORVEL_WARN_FAILED_CHECK();
 }
@@ -354,7 +354,7 @@ void PreBalancingDeltasSettings::updateCommandAvailability(int modifiedState)
 
 bool PreBalancingDeltasSettings::startChangedListCommand()
 {
-    if (!application())
+    if (!storage())
         return false;
     changeModified();
     if (m_modifiedState == 0)
@@ -372,7 +372,7 @@ void PreBalancingDeltasSettings::saveList()
     if (id <= 0)
         return;
     awaitList(id);
-    application()->storage()->saveTestUnbalanceDeltaList(listOf(id, selector()->editText(), m_pTable->listData()));
+    storage()->saveTestUnbalanceDeltaList(listOf(id, selector()->editText(), m_pTable->listData()));
 }
 
 void PreBalancingDeltasSettings::resetList()
@@ -398,7 +398,7 @@ void PreBalancingDeltasSettings::newList()
     list.addRule({0, 30});
     selector()->newListId = id;
     selector()->copiedListId = -1;
-    application()->storage()->addTestUnbalanceDeltaList(list);
+    storage()->addTestUnbalanceDeltaList(list);
 }
 
 void PreBalancingDeltasSettings::copyList()
@@ -409,22 +409,22 @@ void PreBalancingDeltasSettings::copyList()
     const int id = freeListId();
     selector()->copiedListId = id;
     selector()->newListId = -1;
-    application()->storage()->addTestUnbalanceDeltaList(listOf(id, name, m_pTable->listData()));
+    storage()->addTestUnbalanceDeltaList(listOf(id, name, m_pTable->listData()));
 }
 
 void PreBalancingDeltasSettings::deleteList()
 {
-    if (!application())
+    if (!storage())
         return;
     checkTableIsSelectorList();
     const int id = selector()->currentId();
     if (id > 0)
-        application()->storage()->deleteTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(id));
+        storage()->deleteTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(id));
 }
 
 void PreBalancingDeltasSettings::clearList()
 {
-    if (!application())
+    if (!storage())
         return;
     checkTableIsSelectorList();
     checkTableIsViewList();
@@ -445,7 +445,7 @@ void PreBalancingDeltasSettings::sortList()
 
 void PreBalancingDeltasSettings::renameList()
 {
-    if (!application())
+    if (!storage())
         return;
     checkTableIsSelectorList();
     checkTableIsViewList();

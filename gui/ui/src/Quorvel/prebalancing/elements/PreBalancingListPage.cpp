@@ -65,6 +65,11 @@ QString PreBalancingListPage::pageText(const char* text) const
     return QCoreApplication::translate(metaObject()->className(), text);
 }
 
+Application::ManualBalancingStorage* PreBalancingListPage::storage() const
+{
+    return m_app ? m_app->storage() : nullptr;
+}
+
 part::PreBalancingMetaDataSelector* PreBalancingListPage::selector() const
 {
     return m_pForm->setSelector;
@@ -326,7 +331,7 @@ void PreBalancingListPage::warnAssertion(const char* function, const char* text)
 
 bool PreBalancingListPage::prepareAddedList(bool copy, QString& name) const
 {
-    if (!m_app)
+    if (!storage())
         return false;
     checkTableIsSelectorList();
     checkTableIsViewList();

@@ -86,6 +86,8 @@ protected:
     part::PreBalancingListView* table() const;
     general::GeneralUiEnumItemDelegateItemPicker* picker() const;
     Application::ManualBalancingApplication* application() const { return m_app.data(); }
+    // The device's list store; null without an application (or for one that has none, or is gone).
+    Application::ManualBalancingStorage* storage() const;
     // A text of the page in the context of its concrete class.
     QString pageText(const char* text) const;
     static log4cxx::LoggerPtr getLogger();

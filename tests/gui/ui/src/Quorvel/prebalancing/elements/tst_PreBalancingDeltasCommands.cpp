@@ -67,6 +67,7 @@ private slots:
     void refusedWhileTheChosenListLoads_data();
     void patternWithoutNumberIsTriedOnce_data();
     void unaskedArrivalKeepsEdits_data();
+    void applicationGoneOrWithoutStore();
     void unaskedArrivalKeepsEdits();
     void patternWithoutNumberIsTriedOnce();
     void refusedWhileTheChosenListLoads();
@@ -444,6 +445,30 @@ void TestPreBalancingDeltasCommands::unaskedArrivalKeepsEdits()
     m_rig->answer();
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 50}}));
     QCOMPARE(m_rig->page->modifiedState(), 0);
+}
+
+void TestPreBalancingDeltasCommands::applicationGoneOrWithoutStore()
+{
+    m_rig->choose(2);
+    m_rig->type(1, 1, 50);
+    m_rig->forget();
+    // A block without a store, then gone altogether (as when its device is lost): no command
+    // reaches anything.
+    auto* bare = new tovren::Application::ManualBalancingApplication;
+    emit m_rig->owner->parameterChanged(bare, false);
+    QVERIFY(m_rig->page->isEnabled());
+    for (int round = 0; round < 2; ++round) {
+        for (const char* command : {"saveList", "resetList", "newList", "copyList", "deleteList", "clearList",
+                                    "renameList"})
+            run(command);
+        delete bare;
+        bare = nullptr;
+    }
+    m_rig->answer();
+    QCOMPARE(m_rig->sent(""), QStringList());
+    QCOMPARE(rulesOf(m_rig->stored(2)), (Rules{{0, 30}, {1000, 45}}));
+    emit m_rig->owner->parameterChanged(static_cast<tovren::Application::ManualBalancingApplication*>(nullptr), false);
+    QVERIFY(!m_rig->page->isEnabled());
 }
 
 QTEST_MAIN(TestPreBalancingDeltasCommands)
