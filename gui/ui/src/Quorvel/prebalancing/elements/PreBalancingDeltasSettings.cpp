@@ -349,6 +349,13 @@ void PreBalancingDeltasSettings::updateCommandAvailability(int modifiedState)
         setCommandDisabled(eCopy, !canAdd);
     }
     setCommandDisabled(eSort, rows.size() < 3);
+    if (!changesAllowed()) {
+        for (int command : {eSave, eNew, eCopy, eDelete, eClear, eRename})
+            setCommandDisabled(command, true);
+    } else {
+        for (int command : {eDelete, eClear, eRename})
+            setCommandDisabled(command, false);
+    }
     restyleCommands();
 }
 
@@ -365,7 +372,7 @@ bool PreBalancingDeltasSettings::startChangedListCommand()
 
 void PreBalancingDeltasSettings::saveList()
 {
-    if (!startChangedListCommand() || !tableShowsChosenList())
+    if (!startChangedListCommand() || !mayChangeLists() || !tableShowsChosenList())
         return;
     normalizeRows();
     const int id = selector()->currentId();
@@ -414,7 +421,7 @@ void PreBalancingDeltasSettings::copyList()
 
 void PreBalancingDeltasSettings::deleteList()
 {
-    if (!storage())
+    if (!storage() || !mayChangeLists())
         return;
     checkTableIsSelectorList();
     const int id = selector()->currentId();
@@ -424,7 +431,7 @@ void PreBalancingDeltasSettings::deleteList()
 
 void PreBalancingDeltasSettings::clearList()
 {
-    if (!storage())
+    if (!storage() || !mayChangeLists())
         return;
     checkTableIsSelectorList();
     checkTableIsViewList();
@@ -445,7 +452,7 @@ void PreBalancingDeltasSettings::sortList()
 
 void PreBalancingDeltasSettings::renameList()
 {
-    if (!storage())
+    if (!storage() || !mayChangeLists())
         return;
     checkTableIsSelectorList();
     checkTableIsViewList();

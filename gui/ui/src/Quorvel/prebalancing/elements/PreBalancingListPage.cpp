@@ -1,6 +1,8 @@
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingListPage.h"
 
+#include "core/GuiController.h"
 #include "gui/ui/src/Middleware/general/GeneralItemViewOwnerInterface.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableFieldRules.h"
 #include "gui/ui/src/Middleware/general/GeneralUiEnumItemDelegateItemPicker.h"
 #include "gui/ui/src/Middleware/utils/WidgetAncestry.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingListPageForm.h"
@@ -179,6 +181,7 @@ void PreBalancingListPage::changeTopOwnerParameter(Application::ManualBalancingA
 {
     m_app = app;
     setEnabled(app != nullptr);
+    table()->setCellsReadOnly(!changesAllowed());
     if (m_requestedListId > 0 && app) {
         if (loadedListId() == m_requestedListId)
             showLoadedList(true);
@@ -187,7 +190,31 @@ void PreBalancingListPage::changeTopOwnerParameter(Application::ManualBalancingA
     }
 }
 
-void PreBalancingListPage::changeTopOwnerAccessLevelVisibility() {}
+void PreBalancingListPage::changeTopOwnerAccessLevelVisibility()
+{
+    applyAccessLevel();
+}
+
+bool PreBalancingListPage::changesAllowed() const
+{
+    const Application::RightsManager* rights
+        = GuiController::rightsManagerFromObject(const_cast<PreBalancingListPage*>(this));
+    return reflectable::rules::changesStoredRecords(rights ? rights->accessLevel() : 0);
+}
+
+bool PreBalancingListPage::mayChangeLists() const
+{
+    if (changesAllowed())
+        return true;
+    QUORVEL_WARN_FAILED_CHECK();
+    return false;
+}
+
+void PreBalancingListPage::applyAccessLevel()
+{
+    table()->setCellsReadOnly(!changesAllowed());
+    changeModified();
+}
 
 void PreBalancingListPage::changeMetaDataId(int id)
 {
@@ -331,7 +358,7 @@ void PreBalancingListPage::warnAssertion(const char* function, const char* text)
 
 bool PreBalancingListPage::prepareAddedList(bool copy, QString& name) const
 {
-    if (!storage())
+    if (!storage() || !mayChangeLists())
         return false;
     checkTableIsSelectorList();
     checkTableIsViewList();

@@ -107,6 +107,12 @@ protected:
     // Id mismatches that a command logs and goes past.
     void checkTableIsSelectorList() const;
     void checkTableIsViewList() const;
+    // Whether the operator may change the stored lists (the settings tree's rule); false writes a WARN.
+    bool mayChangeLists() const;
+    // The operator's right to change the stored lists: cells read-only and the changing commands
+    // disabled below it.
+    bool changesAllowed() const;
+    void applyAccessLevel();
     // Save and copy take the table's rows as the chosen list's: while that list is still loading the
     // rows are another list's, and they refuse (WARN).
     bool tableShowsChosenList() const;

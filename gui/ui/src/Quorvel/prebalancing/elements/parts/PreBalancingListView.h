@@ -54,6 +54,9 @@ public:
     bool allowHover() const { return m_allowHover; }
     void setAllowHover(bool allow);
     int listId() const { return m_listId; }
+    // Every cell read-only, as for an operator who may not change the stored lists.
+    void setCellsReadOnly(bool readOnly);
+    bool cellsReadOnly() const { return m_cellsReadOnly; }
 
     QModelIndex cellIndex(int row, int column) const;
     // Whether the focus widget is the view or lies below it, as while one of its editors is open.
@@ -122,6 +125,7 @@ private:
     bool m_isModified = false;
     bool m_allowHover = false;
     int m_listId = -1;
+    bool m_cellsReadOnly = false;
     QTableView* m_pStandardView = nullptr;
     QTableView* m_pModifiedView = nullptr;
     QTableView* m_pDisabledView = nullptr;

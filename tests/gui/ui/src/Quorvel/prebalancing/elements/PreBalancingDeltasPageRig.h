@@ -7,6 +7,7 @@
 #include "gui/ui/src/Middleware/general/GeneralUiEnumItemDelegateItemPicker.h"
 #include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingInstructorRig.h"
 #include "tests/gui/ui/src/Quorvel/balancing/PreBalancingBoundDevice.h"
+#include "tests/support/PageFixture.h"
 #include "tests/support/TreeViewOwner.h"
 
 #include <QCoreApplication>
@@ -29,18 +30,21 @@ struct PreBalancingDeltasPageRig
 
     explicit PreBalancingDeltasPageRig(Level level = Level::DEVELOPER)
         : workflow(level)
+        , host(level)
     {
         workflow.bind(device.adapter.data());
         // The store's start, whose catalogues the instructor passes on to the supplier.
         store()->init();
         answer();
-        owner = std::make_unique<TreeViewOwner>();
-        page = new Page(owner.get());
-        auto* layout = new QVBoxLayout(owner.get());
+        // The page reads the operator's access level from the page it is placed on.
+        owner = new TreeViewOwner(host.page);
+        page = new Page(owner);
+        auto* layout = new QVBoxLayout(owner);
         layout->addWidget(page);
         owner->resize(420, 360);
+        host.page->show();
         owner->show();
-        page->setItemViewOwner(owner.get());
+        page->setItemViewOwner(owner);
         application = device.manager.device(7)->balancing()->manualBalancing();
         emit owner->parameterChanged(application, false);
         answer();
@@ -105,9 +109,17 @@ struct PreBalancingDeltasPageRig
     }
     int storedCount() const { return int(store()->store().getTestUnbalanceDeltaListMetaData().size()); }
 
+    // The operator changes access level; the owner tells its pages.
+    void setLevel(Level level)
+    {
+        host.fake.setAccessLevel(level);
+        emit owner->accessLevelVisibilityChanged();
+    }
+
     InstructorRig workflow;
+    PageFixture host;
     BoundDevice device;
-    std::unique_ptr<TreeViewOwner> owner;
+    TreeViewOwner* owner = nullptr;
     Page* page = nullptr;
     Application::ManualBalancingApplication* application = nullptr;
 

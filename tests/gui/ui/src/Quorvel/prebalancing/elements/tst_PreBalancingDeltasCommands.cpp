@@ -1,6 +1,7 @@
 #include "tests/gui/ui/src/Quorvel/prebalancing/elements/PreBalancingDeltasPageRig.h"
 
 #include "gui/ui/src/Middleware/controls/PopUpItemPicker.h"
+#include "gui/ui/src/Quorvel/prebalancing/models/PreBalancingItemDataRoles.h"
 #include "platform/application/ManualBalancingStorage.h"
 #include "tests/support/LogCapture.h"
 
@@ -68,6 +69,8 @@ private slots:
     void patternWithoutNumberIsTriedOnce_data();
     void unaskedArrivalKeepsEdits_data();
     void applicationGoneOrWithoutStore();
+    void changesBelowExpertRefused_data();
+    void changesBelowExpertRefused();
     void unaskedArrivalKeepsEdits();
     void patternWithoutNumberIsTriedOnce();
     void refusedWhileTheChosenListLoads();
@@ -469,6 +472,54 @@ void TestPreBalancingDeltasCommands::applicationGoneOrWithoutStore()
     QCOMPARE(rulesOf(m_rig->stored(2)), (Rules{{0, 30}, {1000, 45}}));
     emit m_rig->owner->parameterChanged(static_cast<tovren::Application::ManualBalancingApplication*>(nullptr), false);
     QVERIFY(!m_rig->page->isEnabled());
+}
+
+void TestPreBalancingDeltasCommands::changesBelowExpertRefused_data()
+{
+    using Level = PreBalancingDeltasPageRig::Level;
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("operator") << int(Level::OPERATOR) << false;
+    QTest::newRow("expert") << int(Level::EXPERT) << true;
+}
+
+void TestPreBalancingDeltasCommands::changesBelowExpertRefused()
+{
+    using Level = PreBalancingDeltasPageRig::Level;
+    QFETCH(int, level);
+    QFETCH(bool, allowed);
+    m_rig->choose(2);
+    m_rig->setLevel(Level(level));
+    flush();
+    // The table's cells follow the settings tree's rule.
+    const QModelIndex delta = m_rig->table()->cellIndex(1, 1);
+    QCOMPARE(delta.data(tovren::Quorvel::prebalancing::models::ReadOnlyRole).toBool(), !allowed);
+    for (int command : {Page::eNew, Page::eCopy, Page::eDelete, Page::eClear, Page::eRename})
+        QCOMPARE(offered(command), allowed);
+    QVERIFY(!offered(Page::eReset));
+
+    m_rig->selector()->setEditIsModified(true);
+    flush();
+    QCOMPARE(offered(Page::eSave), allowed);
+    QVERIFY(offered(Page::eReset));
+    m_rig->forget();
+    LogCapture asserts(QStringLiteral("tovren.QtAssert"));
+    for (const char* command : {"saveList", "deleteList", "renameList", "clearList"})
+        run(command);
+    m_rig->selector()->setEditIsModified(false);
+    flush();
+    run("newList");
+    m_rig->answer();
+    QCOMPARE(m_rig->sent("").isEmpty(), !allowed);
+    QCOMPARE(asserts.messages("WARN").size() >= 5, !allowed);
+
+    // Raised again: the page follows the owner's signal.
+    if (!allowed) {
+        m_rig->setLevel(Level::EXPERT);
+        flush();
+        QVERIFY(!delta.data(tovren::Quorvel::prebalancing::models::ReadOnlyRole).toBool());
+        QVERIFY(offered(Page::eNew));
+    }
 }
 
 QTEST_MAIN(TestPreBalancingDeltasCommands)

@@ -404,7 +404,7 @@ void TestPreBalancingDeltasSettings::focusRing()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, to);
-    QApplication::setActiveWindow(m_rig->owner.get());
+    QApplication::setActiveWindow(m_rig->owner->window());
     const auto focus = [this](int part) {
         if (part == 1)
             m_rig->selector()->setPickerFocus(Qt::TabFocusReason);
@@ -440,7 +440,7 @@ void TestPreBalancingDeltasSettings::softKeysWhileEditing()
 {
     using Actions = tovren::Quorvel::menu::CMenuActions;
     showFast();
-    QApplication::setActiveWindow(m_rig->owner.get());
+    QApplication::setActiveWindow(m_rig->owner->window());
     m_rig->table()->setFocus(Qt::TabFocusReason);
     m_rig->table()->setCurrentIndex(m_rig->table()->cellIndex(1, 1));
     // Not editing: the table steps the cell.
