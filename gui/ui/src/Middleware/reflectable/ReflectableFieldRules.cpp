@@ -24,6 +24,11 @@ void applyFieldRules(const FieldRule* table, std::size_t count, const char* clas
     }
 }
 
+bool changesStoredRecords(int level)
+{
+    return level >= tovren::Application::RightsManager::EXPERT;
+}
+
 bool isShown(const ReflectableData* item)
 {
     return (item->flags() & kHidden) == 0;
@@ -35,7 +40,7 @@ bool applyValueRules(const FieldRule* rules, std::size_t count, const char* clas
     if (!item || !property.isValid())
         return false;
     setPropertyAttributes(item, property);
-    if (level < tovren::Application::RightsManager::EXPERT)
+    if (!changesStoredRecords(level))
         item->setFlag(kReadOnly, true);
     applyFieldRules(rules, count, className, item, property, level);
     return isShown(item);

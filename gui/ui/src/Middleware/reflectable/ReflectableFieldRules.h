@@ -28,6 +28,10 @@ struct FieldRule
     void (*apply)(ReflectableData* item, const QMetaProperty& property, int level);
 };
 
+// Whether an operator at this access level changes stored records and lists (below Expert they are
+// shown read-only).
+bool changesStoredRecords(int level);
+
 // The class name without its namespaces: everything up to the last ':' removed.
 QByteArray stripNamespace(const char* className);
 

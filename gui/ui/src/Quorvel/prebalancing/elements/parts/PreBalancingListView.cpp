@@ -404,7 +404,17 @@ void PreBalancingListView::modelReadOnlyNeeded(QModelIndex index, bool& readonly
             return;
         }
     }
-    readonly = m_listId < 1;
+    readonly = m_listId < 1 || m_cellsReadOnly;
+}
+
+void PreBalancingListView::setCellsReadOnly(bool readOnly)
+{
+    if (readOnly == m_cellsReadOnly)
+        return;
+    m_cellsReadOnly = readOnly;
+    if (readOnly && viewState() == EditingState)
+        closePersistentEditor(currentIndex());
+    viewport()->update();
 }
 
 void PreBalancingListView::vertBarShowup(bool show, int width)

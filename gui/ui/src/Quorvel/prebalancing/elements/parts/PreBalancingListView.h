@@ -54,6 +54,9 @@ public:
     bool allowHover() const { return m_allowHover; }
     void setAllowHover(bool allow);
     int listId() const { return m_listId; }
+    // Every cell read-only, as for an operator who may not change the stored lists.
+    void setCellsReadOnly(bool readOnly);
+    bool cellsReadOnly() const { return m_cellsReadOnly; }
 
     QModelIndex cellIndex(int row, int column) const;
     // Whether the focus widget is the view or lies below it, as while one of its editors is open.
@@ -64,6 +67,8 @@ public:
     // increment and decrement step the current cell. True only when the current cell moved.
     bool handleMenuAction(MenuAction action, bool edit);
     bool isMenuActionDisabled(MenuAction action);
+    // The view's state for its page: whether a cell is being edited or the mouse drags.
+    State viewState() const { return state(); }
 
 signals:
     void modelDataSet(int id);
@@ -120,6 +125,7 @@ private:
     bool m_isModified = false;
     bool m_allowHover = false;
     int m_listId = -1;
+    bool m_cellsReadOnly = false;
     QTableView* m_pStandardView = nullptr;
     QTableView* m_pModifiedView = nullptr;
     QTableView* m_pDisabledView = nullptr;

@@ -1,0 +1,462 @@
+#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingDeltasSettings.h"
+
+#include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingDeltaListView.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingMetaDataSelector.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
+#include "manual_balancing/TestUnbalanceDeltaList.h"
+#include "platform/application/ManualBalancingApplication.h"
+#include "platform/application/ManualBalancingStorage.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QItemSelectionModel>
+
+#include <algorithm>
+
+namespace tovren::Quorvel::prebalancing::element {
+
+using general::Pair_Uint_Uint;
+using Rows = QList<Pair_Uint_Uint>;
+using Supplier = supplier::PreBalancingDataSupplier;
+
+namespace {
+
+constexpr const char* Context = "tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings";
+constexpr int MaxLists = 10;
+
+Pair_Uint_Uint placeholderRow()
+{
+    return {PreBalancingDeltasSettings::PlaceholderThreshold, PreBalancingDeltasSettings::PlaceholderDelta};
+}
+
+// The record of the rules of all rows but the new-entry row, in their order.
+manual_balancing::TestUnbalanceDeltaList listOf(int id, const QString& name, const Rows& rows)
+{
+    manual_balancing::TestUnbalanceDeltaList list;
+    list.setId(id);
+    list.setName(manual_balancing::BoundedName(name.toStdString(), manual_balancing::TestUnbalanceDeltaList::nameMaxLength));
+    for (int i = 0; i + 1 < rows.size(); ++i)
+        list.addRule({rows.at(i).first, rows.at(i).second});
+    return list;
+}
+
+} // namespace
+
+PreBalancingDeltasSettings::PreBalancingDeltasSettings(QWidget* parent)
+    : PreBalancingListPage(parent)
+    , m_pTable(new part::PreBalancingDeltaListView(nullptr, 21))
+{
+    // The command keys are the picker's texts, translated in the page's context.
+    static const char* const keys[] = {
+        QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "eChooseCommand"),
+        QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "eSave"),
+        QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "eReset"),
+        QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "eNew"),
+        QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "eCopy"),
+        QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "eDelete"),
+        QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "eClear"),
+        QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "eSort"),
+        QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "eRename")};
+    Q_UNUSED(keys)
+    QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "new list %1");
+    QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "copy %1");
+    QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "deltalist:");
+    setUpListPage(m_pTable, QSize(367, 300), part::PreBalancingMetaDataSelector::MDM_DELTAS, "deltalist:",
+                  {{eSave, ":/userimg/utils/save.png"},
+                   {eReset, ":/userimg/info/view_refresh.png"},
+                   {eNew, ":/userimg/utils/new.png"},
+                   {eCopy, ":/userimg/utils/copy.png"},
+                   {eDelete, ":/userimg/delete.png"},
+                   {eClear, ":/userimg/utils/clear.png"},
+                   {eSort, ":/userimg/utils/sort.png"},
+                   {eRename, ":/userimg/utils/edit.png"}});
+
+    using View = part::PreBalancingListView;
+    connect(m_pTable, &View::needHeaderData, this, &PreBalancingDeltasSettings::tableHeaderDataNeeded,
+            Qt::DirectConnection);
+    connect(m_pTable, &View::needModified, this, &PreBalancingDeltasSettings::tableItemModifiedNeeded,
+            Qt::DirectConnection);
+    connect(m_pTable, &View::needOrigData, this, &PreBalancingDeltasSettings::tableItemOrigDataNeeded,
+            Qt::DirectConnection);
+    connect(m_pTable, &View::lastRowDataChanged, this, &PreBalancingDeltasSettings::tableLastRowDataChanged,
+            Qt::QueuedConnection);
+
+    if (Supplier::loadedDeltaListId() > 0) {
+        m_requestedListId = Supplier::loadedDeltaListId();
+        selector()->selectId(m_requestedListId);
+    } else {
+        selector()->selectRow(0);
+    }
+    QObject* sender = nullptr;
+    const char* signal = nullptr;
+    if (Supplier::loadedDeltaListChangedSignal(sender, signal))
+        connect(sender, signal, this, SLOT(changeLoadedDeltaList()));
+}
+
+PreBalancingDeltasSettings::~PreBalancingDeltasSettings() = default;
+
+int PreBalancingDeltasSettings::loadedListId() const
+{
+    return Supplier::loadedDeltaListId();
+}
+
+void PreBalancingDeltasSettings::requestList(int id)
+{
+    if (storage())
+        storage()->requestTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(id));
+    else
+        QUORVEL_WARN_FAILED_CHECK();
+}
+
+Rows PreBalancingDeltasSettings::loadedRows()
+{
+    Rows rows;
+    for (const auto& rule : Supplier::loadedDeltaList())
+        rows.append({rule.first, rule.second});
+    rows.append(placeholderRow());
+    return rows;
+}
+
+void PreBalancingDeltasSettings::changeLoadedDeltaList()
+{
+    showLoadedList(false);
+}
+
+void PreBalancingDeltasSettings::showLoadedList(bool asked)
+{
+    const int id = Supplier::loadedDeltaListId();
+    // Changed rows are replaced only by a list the page itself asked for (its load, save or reset).
+    const bool keepEdits = (m_modifiedState & 1) != 0 && !asked && id != m_requestedListId && !takeAwaitedList(id);
+    if (selector()->currentId() != id) {
+        if (keepEdits) {
+            QUORVEL_INFO(getLogger(), "delta list %d arrived while the rows of list %d are changed; the edits stay",
+                         id, selector()->currentId());
+            return;
+        }
+        // The selector reports the entry, which brings the page back here.
+        selector()->selectId(id);
+        return;
+    }
+    if (id != m_requestedListId && id != m_tableListId) {
+        QUORVEL_WARN_FAILED_CHECK();
+        return;
+    }
+    const Rows rows = loadedRows();
+    if (keepEdits) {
+        QUORVEL_INFO(getLogger(), "delta list %d changed in the store while its rows are changed here; the edits stay",
+                     id);
+        m_storedRows = rows;
+        changeModified();
+        return;
+    }
+    m_originalRows = rows;
+    m_storedRows = rows;
+    m_pTable->setListData(rows, id);
+    emit reselectIndex(false);
+}
+
+void PreBalancingDeltasSettings::tableHeaderDataNeeded(int section, Qt::Orientation orientation, int role,
+                                                       QVariant& result)
+{
+    if (orientation != Qt::Horizontal || section < 0 || section > 1)
+        return;
+    switch (role) {
+    case Qt::DisplayRole:
+        result = section == 0 ? pageText(QT_TRANSLATE_NOOP(
+                                    "tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "rpm >="))
+                              : pageText(QT_TRANSLATE_NOOP(
+                                    "tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings",
+                                    " angle delta"));
+        break;
+    case Qt::FontRole: {
+        QFont bold = font();
+        bold.setWeight(QFont::Bold);
+        result = bold;
+        break;
+    }
+    case Qt::TextAlignmentRole:
+        result = int(Qt::AlignLeft | Qt::AlignVCenter);
+        break;
+    case Qt::SizeHintRole:
+        result = QSize(140, 27);
+        break;
+    default:
+        break;
+    }
+}
+
+void PreBalancingDeltasSettings::tableItemOrigDataNeeded(QModelIndex index, QVariant& origData)
+{
+    origData = QVariant();
+    if (!index.isValid() || index.row() >= m_originalRows.size())
+        return;
+    const Pair_Uint_Uint& original = m_originalRows.at(index.row());
+    if (index.column() == 0)
+        origData = original.first == PlaceholderThreshold ? 0u : original.first;
+    else if (index.column() == 1)
+        origData = original.second == PlaceholderDelta ? 0u : original.second;
+}
+
+void PreBalancingDeltasSettings::tableItemModifiedNeeded(QModelIndex index, bool& modified)
+{
+    modified = false;
+    if (index.row() >= m_originalRows.size())
+        return;
+    const QVariant shown = index.data(Qt::DisplayRole);
+    if (!shown.isValid())
+        return;
+    const unsigned value = shown.toUInt();
+    const Pair_Uint_Uint& original = m_originalRows.at(index.row());
+    if (index.column() == 0) {
+        const bool lastRow = index.row() == index.model()->rowCount() - 1;
+        if (lastRow && (original.first == PlaceholderThreshold || value == PlaceholderThreshold)) {
+            if (value != original.first) {
+                QUORVEL_WARN_FAILED_CHECK();
+                modified = true;
+            }
+            return;
+        }
+        modified = value != original.first;
+    } else if (index.column() == 1) {
+        modified = value != original.second;
+    }
+}
+
+void PreBalancingDeltasSettings::tableLastRowDataChanged()
+{
+    Rows rows = m_pTable->listData();
+    const int n = rows.size();
+    if (n == 0)
+        return;
+    const unsigned threshold = rows.last().first == PlaceholderThreshold ? 0u : rows.last().first;
+    setReselectIndex(n - 1, 1);
+    if (threshold != 0) {
+        if (!(m_pTable->listId() > 0 && m_pTable->listId() == m_tableListId))
+            QUORVEL_WARN_FAILED_CHECK();
+        unsigned inherited = 0;
+        for (int i = 0; i < n - 1 && rows.at(i).first <= threshold; ++i)
+            inherited = rows.at(i).second;
+        rows.last().second = inherited;
+        m_originalRows.append(placeholderRow());
+        rows.append(placeholderRow());
+        m_pTable->setListData(rows, m_pTable->listId());
+        emit reselectIndex(true);
+    } else if (rows.last().first != PlaceholderThreshold) {
+        // 0 was typed. The row stays the new-entry row: sorting and saving count on its placeholder
+        // threshold, and would otherwise move its placeholder delta among the rules.
+        rows.last().first = PlaceholderThreshold;
+        m_pTable->setListData(rows, m_pTable->listId());
+        setReselectIndex(n - 1, 0);
+        emit reselectIndex(false);
+    }
+}
+
+void PreBalancingDeltasSettings::changeModified()
+{
+    if (m_originalRows.isEmpty())
+        QUORVEL_WARN_FAILED_CHECK();
+    m_pTable->setIsModified(m_pTable->listData() != m_originalRows);
+    int state = selector()->editIsModified() ? 2 : 0;
+    if (m_pTable->isModified() || m_storedRows != m_originalRows)
+        state += 1;
+    m_modifiedState = state;
+    selector()->setModifiedState(state);
+    updateCommandAvailability(state);
+}
+
+void PreBalancingDeltasSettings::normalizeRows()
+{
+    const QModelIndex current = m_pTable->currentIndex();
+    int c = current.row();
+    const int k = current.column();
+    if (m_tableListId != m_pTable->listId())
+        QUORVEL_WARN_FAILED_CHECK();
+    Rows rows = m_pTable->listData();
+    if (rows.size() != m_originalRows.size())
+        QUORVEL_WARN_FAILED_CHECK();
+
+    const auto removeRow = [&](int i) {
+        if (i < rows.size())
+            rows.removeAt(i);
+        if (i < m_originalRows.size())
+            m_originalRows.removeAt(i);
+        if (i <= c)
+            --c;
+    };
+    for (int i = rows.size() - 2; i >= 1; --i) {
+        if (rows.at(i).first == 0 || rows.at(i).second == 0)
+            removeRow(i);
+    }
+
+    struct Record
+    {
+        Pair_Uint_Uint row;
+        Pair_Uint_Uint original;
+        bool current;
+    };
+    QVector<Record> records;
+    records.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        records.append({rows.at(i), i < m_originalRows.size() ? m_originalRows.at(i) : placeholderRow(), i == c});
+    std::sort(records.begin(), records.end(),
+              [](const Record& a, const Record& b) { return a.row.first < b.row.first; });
+    rows.clear();
+    m_originalRows.clear();
+    for (int i = 0; i < records.size(); ++i) {
+        rows.append(records.at(i).row);
+        m_originalRows.append(records.at(i).original);
+        if (records.at(i).current)
+            c = i;
+    }
+    if (c >= rows.size())
+        c = rows.size() - 1;
+
+    // After the sort equal speeds lie side by side; the pass starts again after every merge.
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        const int n = rows.size();
+        for (int i = n - 2; i >= 1 && !merged; --i) {
+            for (int j = 1; j <= n - 2 && !merged; ++j) {
+                if (j == i || rows.at(j).first != rows.at(i).first)
+                    continue;
+                rows[j].second = std::max(rows.at(j).second, rows.at(i).second);
+                removeRow(i);
+                merged = true;
+            }
+        }
+    }
+    c = std::clamp(c, 0, std::max(0, rows.size() - 1));
+    m_pTable->setListData(rows, m_pTable->listId());
+    setReselectIndex(c, k);
+}
+
+void PreBalancingDeltasSettings::updateCommandAvailability(int modifiedState)
+{
+    const bool canAdd = selector()->count() < MaxLists;
+    const Rows rows = m_pTable->listData();
+    const bool hasDelta = std::any_of(rows.cbegin(), rows.cend(), [](const Pair_Uint_Uint& row) { return row.second != 0; });
+    if (modifiedState > 0) {
+        setCommandDisabled(eSave, !hasDelta);
+        setCommandDisabled(eReset, false);
+        setCommandDisabled(eNew, true);
+        setCommandDisabled(eCopy, true);
+    } else {
+        setCommandDisabled(eSave, true);
+        setCommandDisabled(eReset, true);
+        setCommandDisabled(eNew, !canAdd);
+        setCommandDisabled(eCopy, !canAdd);
+    }
+    setCommandDisabled(eSort, rows.size() < 3);
+    if (!changesAllowed()) {
+        for (int command : {eSave, eNew, eCopy, eDelete, eClear, eRename})
+            setCommandDisabled(command, true);
+    } else {
+        for (int command : {eDelete, eClear, eRename})
+            setCommandDisabled(command, false);
+    }
+    restyleCommands();
+}
+
+bool PreBalancingDeltasSettings::startChangedListCommand()
+{
+    if (!storage())
+        return false;
+    changeModified();
+    if (m_modifiedState == 0)
+        return false;
+    checkTableIsSelectorList();
+    return true;
+}
+
+void PreBalancingDeltasSettings::saveList()
+{
+    if (!startChangedListCommand() || !mayChangeLists() || !tableShowsChosenList())
+        return;
+    normalizeRows();
+    const int id = selector()->currentId();
+    if (id <= 0)
+        return;
+    awaitList(id);
+    storage()->saveTestUnbalanceDeltaList(listOf(id, selector()->editText(), m_pTable->listData()));
+}
+
+void PreBalancingDeltasSettings::resetList()
+{
+    if (!startChangedListCommand())
+        return;
+    const QModelIndexList selected = m_pTable->selectionModel()->selectedIndexes();
+    if (!selected.isEmpty())
+        setReselectIndex(selected.first().row(), selected.first().column());
+    if (!selector()->editIsModified())
+        showLoadedList(true);
+    else
+        selector()->selectId(selector()->currentId());
+}
+
+void PreBalancingDeltasSettings::newList()
+{
+    QString name;
+    if (!prepareAddedList(false, name))
+        return;
+    const int id = freeListId();
+    manual_balancing::TestUnbalanceDeltaList list = listOf(id, name, {placeholderRow()});
+    list.addRule({0, 30});
+    selector()->newListId = id;
+    selector()->copiedListId = -1;
+    storage()->addTestUnbalanceDeltaList(list);
+}
+
+void PreBalancingDeltasSettings::copyList()
+{
+    QString name;
+    if (!tableShowsChosenList() || !prepareAddedList(true, name))
+        return;
+    const int id = freeListId();
+    selector()->copiedListId = id;
+    selector()->newListId = -1;
+    storage()->addTestUnbalanceDeltaList(listOf(id, name, m_pTable->listData()));
+}
+
+void PreBalancingDeltasSettings::deleteList()
+{
+    if (!storage() || !mayChangeLists())
+        return;
+    checkTableIsSelectorList();
+    const int id = selector()->currentId();
+    if (id > 0)
+        storage()->deleteTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(id));
+}
+
+void PreBalancingDeltasSettings::clearList()
+{
+    if (!storage() || !mayChangeLists())
+        return;
+    checkTableIsSelectorList();
+    checkTableIsViewList();
+    const Rows rows = {{0u, 30u}, placeholderRow()};
+    m_pTable->setListData(rows, selector()->currentId());
+    m_originalRows = rows;
+    changeModified();
+    setReselectIndex(0, 1);
+    emit reselectIndex(true);
+}
+
+void PreBalancingDeltasSettings::sortList()
+{
+    normalizeRows();
+    changeModified();
+    reselectTableIndex(false);
+}
+
+void PreBalancingDeltasSettings::renameList()
+{
+    if (!storage() || !mayChangeLists())
+        return;
+    checkTableIsSelectorList();
+    checkTableIsViewList();
+    selector()->editListName();
+}
+
+} // namespace tovren::Quorvel::prebalancing::element

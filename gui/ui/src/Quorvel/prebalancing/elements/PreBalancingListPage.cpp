@@ -1,0 +1,586 @@
+#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingListPage.h"
+
+#include "core/GuiController.h"
+#include "gui/ui/src/Middleware/general/GeneralItemViewOwnerInterface.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableFieldRules.h"
+#include "gui/ui/src/Middleware/general/GeneralUiEnumItemDelegateItemPicker.h"
+#include "gui/ui/src/Middleware/utils/WidgetAncestry.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingListPageForm.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingListView.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingMetaDataSelector.h"
+#include "platform/application/ManualBalancingApplication.h"
+#include "platform/common_messages/ReflectableEnumSequence.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMetaEnum>
+
+namespace tovren::Quorvel::prebalancing::element {
+
+namespace {
+
+constexpr int FocusNone = 0;
+constexpr int FocusSelector = 1;
+constexpr int FocusTable = 2;
+constexpr int FocusPicker = 3;
+constexpr int MaxNameBytes = 20;
+// A pattern's number takes up to two bytes more.
+constexpr int MaxPatternBytes = 18;
+// The shortening of a copied name stops here and takes the bare pattern instead.
+constexpr int MinShortenedBytes = 5;
+constexpr int MaxLists = 10;
+using Picker = general::GeneralUiEnumItemDelegateItemPicker;
+
+} // namespace
+
+PreBalancingListPage::PreBalancingListPage(QWidget* parent)
+    : PreBalancingConfiguration(parent)
+    , m_pForm(new PreBalancingListPageForm)
+{
+}
+
+PreBalancingListPage::~PreBalancingListPage()
+{
+    delete m_pForm;
+}
+
+log4cxx::LoggerPtr PreBalancingListPage::getLogger()
+{
+    static const log4cxx::LoggerPtr logger =
+        log4cxx::Logger::getLogger("tovren.Quorvel.prebalancing.element.PreBalancingListPage");
+    return logger;
+}
+
+int PreBalancingListPage::nameBytes(const QString& text)
+{
+    return int(text.toStdString().size());
+}
+
+QString PreBalancingListPage::pageText(const char* text) const
+{
+    return QCoreApplication::translate(metaObject()->className(), text);
+}
+
+Application::ManualBalancingStorage* PreBalancingListPage::storage() const
+{
+    return m_app ? m_app->storage() : nullptr;
+}
+
+part::PreBalancingMetaDataSelector* PreBalancingListPage::selector() const
+{
+    return m_pForm->setSelector;
+}
+
+part::PreBalancingListView* PreBalancingListPage::table() const
+{
+    return m_pForm->valueTableView;
+}
+
+general::GeneralUiEnumItemDelegateItemPicker* PreBalancingListPage::picker() const
+{
+    return m_pForm->actionPicker;
+}
+
+void PreBalancingListPage::setUpListPage(part::PreBalancingListView* table, const QSize& size, int metaDataModel,
+                                         const char* selectorLabel, const QList<CommandIcon>& icons)
+{
+    m_selectorLabel = selectorLabel;
+    const QByteArray className = metaObject()->className();
+    const QByteArray shortName = className.mid(className.lastIndexOf(':') + 1);
+    m_pForm->setupUi(this, QString::fromLatin1(shortName), size, table);
+    selector()->setMetaDataModel(part::PreBalancingMetaDataSelector::META_DATA_MODEL(metaDataModel));
+    selector()->setLabelText(pageText(selectorLabel));
+    setupCommandPicker(icons);
+    picker()->setUserValue(ChooseCommand);
+    table->setAllowHover(true);
+
+    using Selector = part::PreBalancingMetaDataSelector;
+    using View = part::PreBalancingListView;
+    Selector* s = selector();
+    connect(s, &Selector::metaDataIdChanged, this, &PreBalancingListPage::changeMetaDataId);
+    connect(s, &Selector::metaDataIdSetToNewList, this, &PreBalancingListPage::setMetaDataIdToNewList);
+    connect(s, &Selector::metaDataIdSetToCopiedList, this, &PreBalancingListPage::setMetaDataIdToCopiedList);
+    connect(s, &Selector::editIsModifiedChanged, this, &PreBalancingListPage::changeModified);
+    connect(s, &Selector::moveFocusOff, this, &PreBalancingListPage::moveFocusOffSelector);
+    connect(s, &Selector::focusSet, this, &PreBalancingListPage::focusSetToSelector);
+    Picker* p = picker();
+    connect(p, &Picker::createdPopupWidget, this, &PreBalancingListPage::onActionPickerPopupCreated);
+    connect(p, qOverload<const QVariant&>(&Picker::currentIndexChanged), this,
+            &PreBalancingListPage::onActionPickerCurrentIndexChanged);
+    connect(p, &Picker::moveFocusOff, this, &PreBalancingListPage::moveFocusOffPicker);
+    connect(p, &Picker::focusSet, this, &PreBalancingListPage::focusSetToPicker);
+    connect(table, &View::modelDataSet, this, &PreBalancingListPage::tableModelDataSet);
+    connect(table, &View::needSizeHint, this, &PreBalancingListPage::tableItemSizeHintNeeded, Qt::DirectConnection);
+    connect(table, &View::modifiedChanged, this, &PreBalancingListPage::changeModified);
+    connect(table, &View::moveFocusOff, this, &PreBalancingListPage::moveFocusOffTable);
+    connect(table, &View::focusSet, this, &PreBalancingListPage::focusSetToTable);
+    connect(this, &PreBalancingListPage::reselectIndex, this, &PreBalancingListPage::reselectTableIndex,
+            Qt::QueuedConnection);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    p->installEventFilter(this);
+    s->installEventFilters(this);
+    table->installEventFilter(this);
+    installEventFilter(this);
+}
+
+void PreBalancingListPage::setupCommandPicker(const QList<CommandIcon>& icons)
+{
+    Picker* p = picker();
+    p->setTranslationContext(metaObject()->className());
+    const QMetaEnum commands = metaObject()->enumerator(metaObject()->indexOfEnumerator("COMMANDS"));
+    common_messages::ReflectableEnumSequence sequence;
+    QVariantList restricted;
+    for (int i = 0; i < commands.keyCount(); ++i) {
+        sequence.insert(QString::fromLatin1(commands.key(i)), commands.value(i));
+        if (qstrcmp(commands.key(i), "eChooseCommand") == 0)
+            restricted << commands.value(i);
+    }
+    p->setRowHeightMultiplicator(1.25);
+    p->setEnumData(sequence, QStringList(), restricted, QStringList());
+    for (const CommandIcon& icon : icons) {
+        const int row = p->findData(icon.value, Qt::UserRole);
+        if (row >= 0)
+            p->setItemIcon(row, QIcon(QString::fromLatin1(icon.path)));
+    }
+}
+
+void PreBalancingListPage::setItemViewOwner(general::GeneralItemViewOwnerInterface* owner)
+{
+    if (m_ownerAttached || !owner)
+        return;
+    m_owner = owner;
+    m_ownerAttached = true;
+    const QWidget* widget = owner->ownerWidget();
+    // Each connection only when the one before it was made.
+    const bool connected
+        = widget
+          && connect(widget, SIGNAL(parameterChanged(tovren::Application::ManualBalancingApplication*, bool)), this,
+                     SLOT(changeTopOwnerParameter(tovren::Application::ManualBalancingApplication*, bool)))
+          && connect(widget, SIGNAL(accessLevelVisibilityChanged()), this, SLOT(changeTopOwnerAccessLevelVisibility()))
+          && connect(widget, SIGNAL(editCanceled()), this, SIGNAL(editCanceled()));
+    if (!connected)
+        QUORVEL_WARN_FAILED_CHECK();
+    QFont bold = font();
+    bold.setWeight(QFont::Bold);
+    selector()->setLabelFont(bold);
+}
+
+bool PreBalancingListPage::hasInputFocus() const
+{
+    return isSelfOrAncestorWidget(this, QApplication::focusWidget());
+}
+
+void PreBalancingListPage::changeTopOwnerParameter(Application::ManualBalancingApplication* app, bool)
+{
+    m_app = app;
+    setEnabled(app != nullptr);
+    table()->setCellsReadOnly(!changesAllowed());
+    if (m_requestedListId > 0 && app) {
+        if (loadedListId() == m_requestedListId)
+            showLoadedList(true);
+        else
+            requestList(m_requestedListId);
+    }
+}
+
+void PreBalancingListPage::changeTopOwnerAccessLevelVisibility()
+{
+    applyAccessLevel();
+}
+
+bool PreBalancingListPage::changesAllowed() const
+{
+    const Application::RightsManager* rights
+        = GuiController::rightsManagerFromObject(const_cast<PreBalancingListPage*>(this));
+    return reflectable::rules::changesStoredRecords(rights ? rights->accessLevel() : 0);
+}
+
+bool PreBalancingListPage::mayChangeLists() const
+{
+    if (changesAllowed())
+        return true;
+    QUORVEL_WARN_FAILED_CHECK();
+    return false;
+}
+
+void PreBalancingListPage::applyAccessLevel()
+{
+    table()->setCellsReadOnly(!changesAllowed());
+    changeModified();
+}
+
+void PreBalancingListPage::changeMetaDataId(int id)
+{
+    m_tableListId = -1;
+    m_requestedListId = id;
+    if (id > 0 && m_app) {
+        if (loadedListId() == id)
+            showLoadedList(true);
+        else
+            requestList(id);
+    }
+    selector()->updatePicker();
+}
+
+void PreBalancingListPage::tableModelDataSet(int id)
+{
+    m_requestedListId = -1;
+    m_tableListId = id;
+    if (id != selector()->currentId())
+        QUORVEL_WARN_FAILED_CHECK();
+    changeModified();
+}
+
+void PreBalancingListPage::tableItemSizeHintNeeded(QModelIndex, QSize& size)
+{
+    size = QSize(140, 21);
+}
+
+void PreBalancingListPage::setMetaDataIdToNewList(int)
+{
+    setReselectIndex(0, 1);
+    emit reselectIndex(true);
+}
+
+void PreBalancingListPage::setMetaDataIdToCopiedList(int)
+{
+    if (!m_reselectIndex.isValid())
+        setReselectIndex(0, 1);
+    emit reselectIndex(true);
+}
+
+void PreBalancingListPage::setReselectIndex(int row, int column)
+{
+    m_reselectIndex = table()->cellIndex(row, column);
+}
+
+void PreBalancingListPage::reselectTableIndex(bool edit)
+{
+    if (!m_reselectIndex.isValid() || !hasOriginalRows())
+        return;
+    QModelIndex index = m_reselectIndex;
+    m_reselectIndex = QModelIndex();
+    const int rows = table()->model()->rowCount();
+    if (index.row() >= rows)
+        index = table()->cellIndex(rows - 1, index.column());
+    table()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
+                                                          | QItemSelectionModel::Current);
+    table()->setFocus(Qt::TabFocusReason);
+    if (edit)
+        table()->edit(index);
+}
+
+void PreBalancingListPage::onActionPickerPopupCreated()
+{
+    picker()->setPopupTitle(pageText("select a command"));
+}
+
+void PreBalancingListPage::onActionPickerCurrentIndexChanged(QVariant value)
+{
+    if (!value.isValid())
+        return;
+    const int command = value.toInt();
+    if (command == ChooseCommand)
+        return;
+    const QMetaEnum commands = metaObject()->enumerator(metaObject()->indexOfEnumerator("COMMANDS"));
+    const char* key = commands.isValid() ? commands.valueToKey(command) : nullptr;
+    if (key && command != Separator) {
+        // "eSave" names saveList().
+        QByteArray method = QByteArray(key + 1) + "List";
+        method[0] = char(QChar::toLower(uint(uchar(method[0]))));
+        QMetaObject::invokeMethod(this, method.constData(), Qt::AutoConnection);
+    }
+    picker()->setUserValue(ChooseCommand);
+}
+
+void PreBalancingListPage::setCommandDisabled(int value, bool disabled)
+{
+    picker()->setValueDisabled(value, disabled);
+}
+
+void PreBalancingListPage::restyleCommands()
+{
+    Picker* p = picker();
+    QAbstractItemModel* model = p->model();
+    if (!model)
+        return;
+    for (int row = 0; row < p->count(); ++row) {
+        if (p->itemData(row).toInt() == Separator)
+            continue;
+        const QModelIndex index = model->index(row, 0);
+        const bool disabled = controls::PopUpItemPicker::isDisabled(index);
+        QFont entryFont = p->font();
+        entryFont.setWeight(disabled ? QFont::Normal : QFont::Bold);
+        p->setItemData(row, entryFont, Qt::FontRole);
+        p->setItemData(row, QBrush(QColor(QLatin1String(disabled ? "gray" : "black"))), Qt::ForegroundRole);
+    }
+}
+
+void PreBalancingListPage::checkTableIsSelectorList() const
+{
+    if (m_tableListId != selector()->currentId())
+        QUORVEL_WARN_FAILED_CHECK();
+}
+
+void PreBalancingListPage::checkTableIsViewList() const
+{
+    if (m_tableListId != table()->listId())
+        QUORVEL_WARN_FAILED_CHECK();
+}
+
+bool PreBalancingListPage::takeAwaitedList(int id)
+{
+    if (id <= 0 || id != m_awaitedListId)
+        return false;
+    m_awaitedListId = -1;
+    return true;
+}
+
+bool PreBalancingListPage::tableShowsChosenList() const
+{
+    if (m_tableListId > 0 && m_tableListId == selector()->currentId())
+        return true;
+    QUORVEL_WARN_FAILED_CHECK();
+    return false;
+}
+
+void PreBalancingListPage::warnAssertion(const char* function, const char* text)
+{
+    QUORVEL_WARN(log4cxx::getQtAssertLogger(), "%s: %s", function, text);
+}
+
+bool PreBalancingListPage::prepareAddedList(bool copy, QString& name) const
+{
+    if (!storage() || !mayChangeLists())
+        return false;
+    checkTableIsSelectorList();
+    checkTableIsViewList();
+    if (selector()->count() >= MaxLists) {
+        QUORVEL_WARN_FAILED_CHECK();
+        return false;
+    }
+    const QByteArray className = metaObject()->className();
+    const QByteArray function = className.mid(className.lastIndexOf(':') + 1) + (copy ? "::copyList" : "::newList");
+    QString pattern;
+    if (copy) {
+        if (!copyPattern(pattern)) {
+            warnAssertion(function.constData(), "cannot construct a copy string character length smaller than 19");
+            return false;
+        }
+    } else {
+        pattern = pageText("new list %1");
+        if (nameBytes(pattern) > MaxPatternBytes) {
+            warnAssertion(function.constData(), "new list base name character length exceeds 18");
+            return false;
+        }
+    }
+    return findFreeName(pattern, function.constData(),
+                        copy ? "copy list constructed string character length exceeds 20"
+                             : "new list constructed string character length exceeds 20",
+                        name);
+}
+
+bool PreBalancingListPage::copyPattern(QString& pattern) const
+{
+    const QString copy = pageText("copy %1");
+    const QString suffix = QLatin1Char(' ') + copy;
+    QString base = selector()->currentName();
+    pattern = base + suffix;
+    while (nameBytes(pattern) > MaxPatternBytes && nameBytes(base) > MinShortenedBytes) {
+        // One character, which may be a surrogate pair.
+        base.chop(base.size() >= 2 && base.at(base.size() - 1).isLowSurrogate() ? 2 : 1);
+        pattern = base + suffix;
+    }
+    if (nameBytes(pattern) > MaxPatternBytes)
+        pattern = copy;
+    return nameBytes(pattern) <= MaxPatternBytes;
+}
+
+bool PreBalancingListPage::findFreeName(const QString& pattern, const char* function, const char* tooLongText,
+                                        QString& name) const
+{
+    // A pattern without its number (a translation that lost "%1") gives one name only.
+    const bool numbered = pattern.contains(QLatin1String("%1"));
+    for (int k = 1;; ++k) {
+        const QString candidate = numbered ? pattern.arg(k) : pattern;
+        if (nameBytes(candidate) > MaxNameBytes) {
+            warnAssertion(function, tooLongText);
+            return false;
+        }
+        if (!selector()->hasName(candidate)) {
+            name = candidate;
+            return true;
+        }
+        if (!numbered) {
+            warnAssertion(function, "the name pattern holds no number and its name exists");
+            return false;
+        }
+    }
+}
+
+int PreBalancingListPage::freeListId() const
+{
+    int id = 2;
+    while (selector()->hasId(id))
+        ++id;
+    return id;
+}
+
+void PreBalancingListPage::focusSelector()
+{
+    selector()->setPickerFocus(Qt::TabFocusReason);
+}
+
+void PreBalancingListPage::focusTable()
+{
+    table()->setFocus(Qt::TabFocusReason);
+}
+
+void PreBalancingListPage::focusPicker()
+{
+    picker()->setFocus(Qt::TabFocusReason);
+}
+
+void PreBalancingListPage::moveFocusOffSelector(bool down)
+{
+    if (down) {
+        focusTable();
+        table()->selectFirstOrLastCell(true, true);
+    } else {
+        focusPicker();
+    }
+}
+
+void PreBalancingListPage::moveFocusOffTable(bool down)
+{
+    if (down)
+        focusPicker();
+    else
+        focusSelector();
+}
+
+void PreBalancingListPage::moveFocusOffPicker(bool down)
+{
+    if (down) {
+        focusSelector();
+    } else {
+        focusTable();
+        table()->selectFirstOrLastCell(false, true);
+    }
+}
+
+void PreBalancingListPage::focusSetToSelector()
+{
+    m_focusPart = FocusSelector;
+}
+
+void PreBalancingListPage::focusSetToTable()
+{
+    m_focusPart = FocusTable;
+}
+
+void PreBalancingListPage::focusSetToPicker()
+{
+    m_focusPart = FocusPicker;
+}
+
+void PreBalancingListPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    switch (m_focusPart) {
+    case FocusTable:
+        focusTable();
+        break;
+    case FocusPicker:
+        focusPicker();
+        break;
+    default:
+        focusSelector();
+        break;
+    }
+}
+
+void PreBalancingListPage::setInitialFocus()
+{
+    m_focusPart = FocusSelector;
+    focusSelector();
+}
+
+bool PreBalancingListPage::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool press = event->type() == QEvent::KeyPress;
+    if (!press && event->type() != QEvent::KeyRelease)
+        return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+        return QObject::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!isSelfOrAncestorWidget(this, widget))
+        return QObject::eventFilter(watched, event);
+    event->accept();
+    if (!press)
+        return true;
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)
+        return true;
+    const bool pickerHasFocus = picker()->hasFocus();
+    const bool inSelector = selector()->hasFocusWidget();
+    const bool inTable = table()->hasFocusWidget();
+    if (key->key() == Qt::Key_Tab) {
+        if (pickerHasFocus)
+            focusSelector();
+        else if (inSelector)
+            focusTable();
+        else if (!inTable)
+            focusSelector();
+        else
+            focusPicker();
+    } else {
+        if (pickerHasFocus)
+            focusTable();
+        else if (inSelector)
+            focusPicker();
+        else
+            focusSelector();
+    }
+    return true;
+}
+
+bool PreBalancingListPage::menuButtonPressed(bool down, MenuAction action)
+{
+    if (!isVisible() || !down)
+        return false;
+    if (!table()->hasFocusWidget() || (int(table()->viewState()) & 3) != 0)
+        return true;
+    return table()->handleMenuAction(action, true);
+}
+
+bool PreBalancingListPage::isMenuActionDisabled(MenuAction action, bool& disabled)
+{
+    disabled = false;
+    if (table()->hasFocusWidget() && (int(table()->viewState()) & 3) == 0)
+        disabled = table()->isMenuActionDisabled(action);
+    return true;
+}
+
+void PreBalancingListPage::retranslatePage()
+{
+    selector()->setLabelText(pageText(m_selectorLabel));
+    onActionPickerPopupCreated();
+}
+
+void PreBalancingListPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_selectorLabel)
+        retranslatePage();
+    QFrame::changeEvent(event);
+}
+
+} // namespace tovren::Quorvel::prebalancing::element

@@ -1,0 +1,526 @@
+#include "tests/gui/ui/src/Quorvel/prebalancing/elements/PreBalancingDeltasPageRig.h"
+
+#include "gui/ui/src/Middleware/controls/PopUpItemPicker.h"
+#include "gui/ui/src/Quorvel/prebalancing/models/PreBalancingItemDataRoles.h"
+#include "platform/application/ManualBalancingStorage.h"
+#include "tests/support/LogCapture.h"
+
+#include <QLineEdit>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace tovren::test;
+using Page = PreBalancingDeltasPageRig::Page;
+using Supplier = PreBalancingDeltasPageRig::Supplier;
+using Rules = std::vector<manual_balancing::TestUnbalanceDeltaList::Rule>;
+
+Q_DECLARE_METATYPE(DeltaRows)
+
+namespace {
+
+// Translates the page's name patterns without their number, as a careless translation might.
+class NumberlessTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings") != 0)
+            return QString();
+        if (qstrcmp(source, "new list %1") == 0)
+            return QStringLiteral("neue Liste");
+        if (qstrcmp(source, "copy %1") == 0)
+            return QStringLiteral("Kopie");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+void flush()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents();
+}
+
+} // namespace
+
+class TestPreBalancingDeltasCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_rig = std::make_unique<PreBalancingDeltasPageRig>(); }
+    void cleanup() { m_rig.reset(); }
+
+    void availability_data();
+    void availability();
+    void saveStoresNormalisedRows();
+    void unchangedSaveAndResetSendNothing();
+    void resetRestoresRows();
+    void newList_data();
+    void newList();
+    void copyNames_data();
+    void copyNames();
+    void copyTakesRulesAsTheyStand();
+    void deleteList();
+    void clearThenSave();
+    void renameThenSave();
+    void zeroTypedInNewEntryRowIsNeverStored();
+    void refusedWhileTheChosenListLoads_data();
+    void patternWithoutNumberIsTriedOnce_data();
+    void unaskedArrivalKeepsEdits_data();
+    void applicationGoneOrWithoutStore();
+    void changesBelowExpertRefused_data();
+    void changesBelowExpertRefused();
+    void unaskedArrivalKeepsEdits();
+    void patternWithoutNumberIsTriedOnce();
+    void refusedWhileTheChosenListLoads();
+
+private:
+    // Adds a list to the device's store as another operator would and lets the catalogue follow.
+    void addStored(const QString& name, const Rules& rules = {})
+    {
+        manual_balancing::TestUnbalanceDeltaList list;
+        list.setName(manual_balancing::BoundedName(name.toStdString(), 20));
+        for (const auto& rule : rules)
+            list.addRule(rule);
+        m_rig->application->storage()->addTestUnbalanceDeltaList(list);
+        m_rig->answer();
+    }
+    int idOf(const QString& name) const
+    {
+        const auto metaData = m_rig->store()->store().getTestUnbalanceDeltaListMetaData();
+        for (unsigned i = 0; i < metaData.size(); ++i) {
+            if (QString::fromStdString(metaData.at(i).name().str()) == name)
+                return metaData.at(i).getId().value();
+        }
+        return -1;
+    }
+    static Rules rulesOf(const manual_balancing::TestUnbalanceDeltaList& list) { return list.getRules(); }
+    void run(const char* method)
+    {
+        QVERIFY(QMetaObject::invokeMethod(m_rig->page, method));
+        flush();
+    }
+    bool offered(int command) const
+    {
+        bool disabled = true;
+        if (!m_rig->picker()->findValue(command, disabled))
+            return false;
+        return !disabled;
+    }
+
+    std::unique_ptr<PreBalancingDeltasPageRig> m_rig;
+};
+
+void TestPreBalancingDeltasCommands::availability_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("lists");
+    QTest::addColumn<QString>("offers");
+    // Offered among save, reset, new, copy, sort; delete, clear and rename always are.
+    QTest::newRow("unchanged") << "" << 2 << "new copy";
+    QTest::newRow("unchanged, three rows") << "three" << 2 << "new copy sort";
+    QTest::newRow("unchanged, ten lists") << "" << 10 << "";
+    QTest::newRow("rows changed") << "edit" << 2 << "save reset";
+    QTest::newRow("rows changed, ten lists") << "edit" << 10 << "save reset";
+    QTest::newRow("name edited") << "rename" << 2 << "save reset";
+    QTest::newRow("every delta zero") << "zero" << 2 << "reset";
+}
+
+void TestPreBalancingDeltasCommands::availability()
+{
+    QFETCH(QString, change);
+    QFETCH(int, lists);
+    QFETCH(QString, offers);
+    for (int n = m_rig->storedCount(); n < lists; ++n)
+        addStored(QString("list %1").arg(n));
+    QCOMPARE(m_rig->selector()->count(), lists);
+    if (change == "three") {
+        m_rig->choose(2);
+    } else if (change == "edit") {
+        m_rig->type(0, 1, 50);
+    } else if (change == "rename") {
+        m_rig->selector()->setEditIsModified(true);
+    } else if (change == "zero") {
+        m_rig->table()->setListData({{0, 0}, {2147483647u, 0}}, m_rig->page->tableListId());
+    }
+    flush();
+    const QList<QPair<QString, int>> commands = {{"save", Page::eSave},
+                                                 {"reset", Page::eReset},
+                                                 {"new", Page::eNew},
+                                                 {"copy", Page::eCopy},
+                                                 {"sort", Page::eSort}};
+    const QStringList expected = offers.split(' ', Qt::SkipEmptyParts);
+    for (const auto& command : commands)
+        QVERIFY2(offered(command.second) == expected.contains(command.first), qPrintable(command.first));
+    for (int always : {Page::eDelete, Page::eClear, Page::eRename})
+        QVERIFY(offered(always));
+    // Entries are drawn from their marks.
+    const int saveRow = m_rig->picker()->findData(int(Page::eSave));
+    const QFont font = m_rig->picker()->itemData(saveRow, Qt::FontRole).value<QFont>();
+    QCOMPARE(font.weight(), expected.contains("save") ? int(QFont::Bold) : int(QFont::Normal));
+    QCOMPARE(m_rig->picker()->itemData(saveRow, Qt::ForegroundRole).value<QBrush>().color(),
+             QColor(expected.contains("save") ? "black" : "gray"));
+}
+
+void TestPreBalancingDeltasCommands::saveStoresNormalisedRows()
+{
+    m_rig->choose(2);
+    m_rig->type(1, 0, 1500);
+    m_rig->type(2, 0, 500);
+    flush();
+    m_rig->type(2, 1, 20);
+    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1500, 45}, {500, 20}}));
+    m_rig->forget();
+    run("saveList");
+    m_rig->answer();
+    QCOMPARE(m_rig->sent("save").size(), 1);
+    QCOMPARE(rulesOf(m_rig->stored(2)), (Rules{{0, 30}, {500, 20}, {1500, 45}}));
+    QCOMPARE(QString::fromStdString(m_rig->stored(2).name().str()), QString("fast"));
+    // The saved list comes back and is shown unchanged.
+    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {500, 20}, {1500, 45}}));
+    QCOMPARE(m_rig->page->modifiedState(), 0);
+    QVERIFY(offered(Page::eNew));
+}
+
+void TestPreBalancingDeltasCommands::unchangedSaveAndResetSendNothing()
+{
+    m_rig->choose(2);
+    m_rig->forget();
+    run("saveList");
+    run("resetList");
+    m_rig->answer();
+    QCOMPARE(m_rig->sent(""), QStringList());
+    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 45}}));
+}
+
+void TestPreBalancingDeltasCommands::resetRestoresRows()
+{
+    m_rig->choose(2);
+    m_rig->type(1, 1, 90);
+    m_rig->type(2, 0, 3000);
+    flush();
+    m_rig->table()->setCurrentIndex(m_rig->table()->cellIndex(1, 1));
+    m_rig->forget();
+    run("resetList");
+    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 45}}));
+    QCOMPARE(m_rig->page->modifiedState(), 0);
+    QCOMPARE(m_rig->table()->currentIndex(), m_rig->table()->cellIndex(1, 1));
+    QCOMPARE(m_rig->sent(""), QStringList());
+}
+
+void TestPreBalancingDeltasCommands::newList_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("id");
+    QTest::newRow("first") << QStringList() << 0 << "new list 1" << 3;
+    QTest::newRow("name gap") << QStringList{"new list 1", "new list 3"} << 0 << "new list 2" << 5;
+    QTest::newRow("id gap") << QStringList{"x", "y"} << 3 << "new list 1" << 3;
+}
+
+void TestPreBalancingDeltasCommands::newList()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(int, deleted);
+    QFETCH(QString, name);
+    QFETCH(int, id);
+    for (const QString& other : existing)
+        addStored(other);
+    if (deleted > 0) {
+        m_rig->application->storage()->deleteTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(deleted));
+        m_rig->answer();
+    }
+    const int expectedId = id;
+    m_rig->forget();
+    run("newList");
+    m_rig->answer();
+    QCOMPARE(m_rig->sent("add").size(), 1);
+    QCOMPARE(idOf(name), expectedId);
+    QCOMPARE(rulesOf(m_rig->stored(expectedId)), (Rules{{0, 30}}));
+    // The selector moves to the new list, which the page shows with its delta cell open.
+    QCOMPARE(m_rig->selector()->currentId(), expectedId);
+    QCOMPARE(m_rig->page->tableListId(), expectedId);
+    QCOMPARE(m_rig->table()->currentIndex(), m_rig->table()->cellIndex(0, 1));
+    QVERIFY(m_rig->editing());
+}
+
+void TestPreBalancingDeltasCommands::copyNames_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("copy");
+    QTest::newRow("default") << "default" << QStringList() << "default copy 1";
+    QTest::newRow("second copy") << "default" << QStringList{"default copy 1"} << "default copy 2";
+    QTest::newRow("short") << "abc" << QStringList() << "abc copy 1";
+    QTest::newRow("shortened to fit") << "abcdefghijklmnop" << QStringList() << "abcdefghij copy 1";
+    // Two bytes per character: cut to 10 bytes, five characters.
+    QTest::newRow("multibyte shortened") << QString::fromUtf8("äöüäöüäöü") << QStringList()
+                                         << QString::fromUtf8("äöüäö copy 1");
+    // Three bytes per character, at the byte limits: 18 bytes cut to 9.
+    QTest::newRow("three-byte characters") << QString::fromUtf8("€€€€€€") << QStringList()
+                                           << QString::fromUtf8("€€€ copy 1");
+}
+
+void TestPreBalancingDeltasCommands::copyNames()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, copy);
+    if (source != "default")
+        addStored(source, {{700, 15}});
+    for (const QString& other : existing)
+        addStored(other);
+    m_rig->choose(idOf(source));
+    QCOMPARE(m_rig->selector()->currentName(), source);
+    run("copyList");
+    m_rig->answer();
+    const int id = idOf(copy);
+    QVERIFY2(id > 1, qPrintable(copy));
+    QVERIFY(PreBalancingDeltasPageRig::Page::nameBytes(copy) <= 20);
+    QCOMPARE(rulesOf(m_rig->stored(id)), rulesOf(m_rig->stored(idOf(source))));
+    QCOMPARE(m_rig->selector()->currentId(), id);
+}
+
+void TestPreBalancingDeltasCommands::copyTakesRulesAsTheyStand()
+{
+    m_rig->choose(2);
+    run("copyList");
+    m_rig->answer();
+    const int id = idOf("fast copy 1");
+    QCOMPARE(id, 3);
+    QCOMPARE(rulesOf(m_rig->stored(id)), (Rules{{0, 30}, {1000, 45}}));
+    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 45}}));
+    QCOMPARE(m_rig->page->tableListId(), 3);
+}
+
+void TestPreBalancingDeltasCommands::deleteList()
+{
+    m_rig->choose(2);
+    m_rig->forget();
+    run("deleteList");
+    m_rig->answer();
+    QCOMPARE(m_rig->sent("delete"), QStringList{"deleteTestUnbalanceDeltaList(2)"});
+    QCOMPARE(idOf("fast"), -1);
+    QCOMPARE(m_rig->selector()->count(), 1);
+}
+
+void TestPreBalancingDeltasCommands::clearThenSave()
+{
+    m_rig->choose(2);
+    run("clearList");
+    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}}));
+    QCOMPARE(m_rig->page->modifiedState(), 1);
+    QCOMPARE(m_rig->table()->currentIndex(), m_rig->table()->cellIndex(0, 1));
+    run("saveList");
+    m_rig->answer();
+    QCOMPARE(rulesOf(m_rig->stored(2)), (Rules{{0, 30}}));
+    QCOMPARE(m_rig->page->modifiedState(), 0);
+}
+
+void TestPreBalancingDeltasCommands::renameThenSave()
+{
+    m_rig->choose(2);
+    run("renameList");
+    // The name editor opens over the selector's picker; the operator types a name and Return.
+    QLineEdit* edit = nullptr;
+    for (QLineEdit* candidate : m_rig->selector()->findChildren<QLineEdit*>()) {
+        if (!candidate->isHidden())
+            edit = candidate;
+    }
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, "slow");
+    QTest::keyClick(edit, Qt::Key_Return);
+    flush();
+    QCOMPARE(m_rig->page->modifiedState() & 2, 2);
+    run("saveList");
+    m_rig->answer();
+    QCOMPARE(QString::fromStdString(m_rig->stored(2).name().str()), QString("slow"));
+}
+
+void TestPreBalancingDeltasCommands::zeroTypedInNewEntryRowIsNeverStored()
+{
+    m_rig->choose(2);
+    m_rig->type(2, 0, 0);
+    flush();
+    // The new-entry row stays one, its threshold cell chosen again for a real speed.
+    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 45}}));
+    QCOMPARE(m_rig->table()->currentIndex(), m_rig->table()->cellIndex(2, 0));
+    m_rig->type(1, 1, 50);
+    run("sortList");
+    run("saveList");
+    m_rig->answer();
+    QCOMPARE(rulesOf(m_rig->stored(2)), (Rules{{0, 30}, {1000, 50}}));
+    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 50}}));
+}
+
+void TestPreBalancingDeltasCommands::refusedWhileTheChosenListLoads_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("save") << QByteArray("saveList");
+    QTest::newRow("copy") << QByteArray("copyList");
+}
+
+void TestPreBalancingDeltasCommands::refusedWhileTheChosenListLoads()
+{
+    QFETCH(QByteArray, command);
+    m_rig->choose(2);
+    // List 1 is chosen but its answer has not come: the table still holds the rows of list 2.
+    m_rig->device.device->answerScript()->setAnswer(tovren::Application::sim::SimAnswerScript::StaySilent);
+    m_rig->selector()->selectId(1);
+    m_rig->answer();
+    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 45}}));
+    m_rig->selector()->setEditIsModified(true);
+    m_rig->device.device->answerScript()->setAnswer(tovren::Application::sim::SimAnswerScript::Accept);
+    m_rig->forget();
+    LogCapture asserts(QStringLiteral("tovren.QtAssert"));
+    run(command.constData());
+    m_rig->answer();
+    QCOMPARE(m_rig->sent(""), QStringList());
+    QVERIFY(!asserts.messages("WARN").isEmpty());
+    QCOMPARE(rulesOf(m_rig->stored(1)), (Rules{{0, 30}}));
+    QCOMPARE(m_rig->storedCount(), 2);
+}
+
+void TestPreBalancingDeltasCommands::patternWithoutNumberIsTriedOnce_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("new") << QByteArray("newList") << "neue Liste";
+    QTest::newRow("copy") << QByteArray("copyList") << "fast Kopie";
+}
+
+void TestPreBalancingDeltasCommands::patternWithoutNumberIsTriedOnce()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QString, name);
+    NumberlessTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    m_rig->choose(2);
+    run(command.constData());
+    m_rig->answer();
+    QVERIFY(idOf(name) > 2);
+    // The one name the pattern gives is taken now.
+    m_rig->choose(2);
+    m_rig->forget();
+    LogCapture asserts(QStringLiteral("tovren.QtAssert"));
+    run(command.constData());
+    m_rig->answer();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(m_rig->sent(""), QStringList());
+    QCOMPARE(m_rig->storedCount(), 3);
+    QCOMPARE(asserts.messages("WARN").size(), 1);
+}
+
+void TestPreBalancingDeltasCommands::unaskedArrivalKeepsEdits_data()
+{
+    QTest::addColumn<int>("arriving");
+    QTest::newRow("the shown list, saved elsewhere") << 2;
+    QTest::newRow("another list, loaded by the workflow") << 1;
+}
+
+void TestPreBalancingDeltasCommands::unaskedArrivalKeepsEdits()
+{
+    QFETCH(int, arriving);
+    m_rig->choose(2);
+    m_rig->type(1, 1, 50);
+    QCOMPARE(m_rig->page->modifiedState(), 1);
+    LogCapture infos(QStringLiteral("tovren.Quorvel.prebalancing.element.PreBalancingListPage"));
+    tovren::Application::ManualBalancingStorage* storage = m_rig->application->storage();
+    if (arriving == 2) {
+        manual_balancing::TestUnbalanceDeltaList other = m_rig->stored(2);
+        other.addRule({1000, 60});
+        storage->saveTestUnbalanceDeltaList(other);
+    } else {
+        storage->requestTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(1));
+    }
+    m_rig->answer();
+    QCOMPARE(m_rig->selector()->currentId(), 2);
+    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 50}}));
+    QCOMPARE(m_rig->page->modifiedState(), 1);
+    QCOMPARE(infos.messages("INFO").size(), 1);
+    if (arriving == 2)
+        QCOMPARE(m_rig->page->storedRows(), withNewEntry({{0, 30}, {1000, 60}}));
+    // The page's own save still replaces the rows with the stored list.
+    run("saveList");
+    m_rig->answer();
+    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 50}}));
+    QCOMPARE(m_rig->page->modifiedState(), 0);
+}
+
+void TestPreBalancingDeltasCommands::applicationGoneOrWithoutStore()
+{
+    m_rig->choose(2);
+    m_rig->type(1, 1, 50);
+    m_rig->forget();
+    // A block without a store, then gone altogether (as when its device is lost): no command
+    // reaches anything.
+    auto* bare = new tovren::Application::ManualBalancingApplication;
+    emit m_rig->owner->parameterChanged(bare, false);
+    QVERIFY(m_rig->page->isEnabled());
+    for (int round = 0; round < 2; ++round) {
+        for (const char* command : {"saveList", "resetList", "newList", "copyList", "deleteList", "clearList",
+                                    "renameList"})
+            run(command);
+        delete bare;
+        bare = nullptr;
+    }
+    m_rig->answer();
+    QCOMPARE(m_rig->sent(""), QStringList());
+    QCOMPARE(rulesOf(m_rig->stored(2)), (Rules{{0, 30}, {1000, 45}}));
+    emit m_rig->owner->parameterChanged(static_cast<tovren::Application::ManualBalancingApplication*>(nullptr), false);
+    QVERIFY(!m_rig->page->isEnabled());
+}
+
+void TestPreBalancingDeltasCommands::changesBelowExpertRefused_data()
+{
+    using Level = PreBalancingDeltasPageRig::Level;
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("operator") << int(Level::OPERATOR) << false;
+    QTest::newRow("expert") << int(Level::EXPERT) << true;
+}
+
+void TestPreBalancingDeltasCommands::changesBelowExpertRefused()
+{
+    using Level = PreBalancingDeltasPageRig::Level;
+    QFETCH(int, level);
+    QFETCH(bool, allowed);
+    m_rig->choose(2);
+    m_rig->setLevel(Level(level));
+    flush();
+    // The table's cells follow the settings tree's rule.
+    const QModelIndex delta = m_rig->table()->cellIndex(1, 1);
+    QCOMPARE(delta.data(tovren::Quorvel::prebalancing::models::ReadOnlyRole).toBool(), !allowed);
+    for (int command : {Page::eNew, Page::eCopy, Page::eDelete, Page::eClear, Page::eRename})
+        QCOMPARE(offered(command), allowed);
+    QVERIFY(!offered(Page::eReset));
+
+    m_rig->selector()->setEditIsModified(true);
+    flush();
+    QCOMPARE(offered(Page::eSave), allowed);
+    QVERIFY(offered(Page::eReset));
+    m_rig->forget();
+    LogCapture asserts(QStringLiteral("tovren.QtAssert"));
+    for (const char* command : {"saveList", "deleteList", "renameList", "clearList"})
+        run(command);
+    m_rig->selector()->setEditIsModified(false);
+    flush();
+    run("newList");
+    m_rig->answer();
+    QCOMPARE(m_rig->sent("").isEmpty(), !allowed);
+    QCOMPARE(asserts.messages("WARN").size() >= 5, !allowed);
+
+    // Raised again: the page follows the owner's signal.
+    if (!allowed) {
+        m_rig->setLevel(Level::EXPERT);
+        flush();
+        QVERIFY(!delta.data(tovren::Quorvel::prebalancing::models::ReadOnlyRole).toBool());
+        QVERIFY(offered(Page::eNew));
+    }
+}
+
+QTEST_MAIN(TestPreBalancingDeltasCommands)
+#include "tst_PreBalancingDeltasCommands.moc"
