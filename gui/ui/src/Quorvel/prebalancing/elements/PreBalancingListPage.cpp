@@ -216,7 +216,9 @@ bool PreBalancingListPage::mayChangeLists() const
 void PreBalancingListPage::applyAccessLevel()
 {
     table()->setCellsReadOnly(!changesAllowed());
-    changeModified();
+    // Before its first list the page has no state to offer commands by; the load computes it.
+    if (hasOriginalRows())
+        changeModified();
 }
 
 void PreBalancingListPage::changeMetaDataId(int id)

@@ -102,6 +102,7 @@ private slots:
     void applicationGoneOrWithoutStore();
     void changesBelowExpertRefused_data();
     void changesBelowExpertRefused();
+    void accessLevelBeforeAnyListWarnsNothing();
     void unaskedArrivalKeepsEdits();
     void patternWithoutNumberIsTriedOnce();
     void refusedWhileTheChosenListLoads();
@@ -557,6 +558,27 @@ void TestPreBalancingDeltasCommands::changesBelowExpertRefused()
         QVERIFY(!delta.data(tovren::Quorvel::prebalancing::models::ReadOnlyRole).toBool());
         QVERIFY(offered(Page::eNew));
     }
+}
+
+void TestPreBalancingDeltasCommands::accessLevelBeforeAnyListWarnsNothing()
+{
+    using Level = PreBalancingDeltasPageRig::Level;
+    // A second page on the owner, whose list has not come yet when the operator's level changes.
+    Page fresh(m_rig->owner);
+    fresh.setItemViewOwner(m_rig->owner);
+    QVERIFY(fresh.originalRows().isEmpty());
+    LogCapture asserts(QStringLiteral("tovren.QtAssert"));
+    m_rig->setLevel(Level::OPERATOR);
+    flush();
+    QCOMPARE(asserts.messages("WARN"), QStringList());
+    // The level still holds once the list is there.
+    emit m_rig->owner->parameterChanged(m_rig->application, false);
+    m_rig->answer();
+    QVERIFY(!fresh.originalRows().isEmpty());
+    bool disabled = false;
+    QVERIFY(fresh.findChild<tovren::Quorvel::general::GeneralUiEnumItemDelegateItemPicker*>("actionPicker")
+                ->findValue(int(Page::eNew), disabled));
+    QVERIFY(disabled);
 }
 
 void TestPreBalancingDeltasCommands::refusalsShown_data()
