@@ -2,17 +2,23 @@
 // setDataList) and painting the whole page, with the page's answers to the cell questions (modified,
 // read-only, stored value) asked per cell, against a QStandardItemModel of the same rows in a plain
 // QTableView, in the same run; the same at twice the rows, to show that no step grows faster than
-// the rows; and the catalogue's merge at its bound of 10 lists.
+// the rows; the catalogue's merge at its bound of 10 lists; and the delta lists page itself: a list
+// of 500 and of 1,000 rules loaded from the supplier (rows, new-entry row, original values, marks,
+// painted) against the plain fill of the same rows, and the modified-state pass after one edit.
 
 #include "gui/ui/src/Middleware/general/GeneralPairTypes.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingDeltasSettings.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingDeltaListView.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingScrewListView.h"
 #include "gui/ui/src/Quorvel/prebalancing/models/PreBalancingMetaDataListModel.h"
+#include "tests/support/PageFixture.h"
 #include "tests/support/PreBalancingFixture.h"
+#include "tests/support/TreeViewOwner.h"
 
 #include <QElapsedTimer>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <algorithm>
@@ -167,6 +173,77 @@ private:
     PaintCounter m_paints{m_view.viewport()};
 };
 
+// The delta lists page on an owner at the Expert level, fed as the workflow feeds it: the supplier
+// lists one stored list and receives its rules, two lists of the same length in turn, so that every
+// load replaces the rows.
+class DeltasPageRun
+{
+public:
+    using Page = prebalancing::element::PreBalancingDeltasSettings;
+    using Supplier = prebalancing::supplier::PreBalancingDataSupplier;
+
+    explicit DeltasPageRun(int rules)
+        : m_rules(rules)
+        , m_host(tovren::Application::RightsManager::EXPERT)
+    {
+        for (int turn = 0; turn < 2; ++turn) {
+            for (int i = 0; i < rules; ++i)
+                m_lists[turn] << std::make_pair(unsigned(i) * 10u, i + 1 == rules ? unsigned(turn) + 1u : 1u + i % 359);
+        }
+        Supplier::setDeltaListsMetaData({{1, QStringLiteral("bench")}});
+        m_pOwner = new tovren::test::TreeViewOwner(m_host.page);
+        m_pPage = new Page(m_pOwner);
+        auto* layout = new QVBoxLayout(m_pOwner);
+        layout->addWidget(m_pPage);
+        m_pOwner->resize(s_page);
+        m_host.page->resize(s_page);
+        m_host.page->show();
+        m_pOwner->show();
+        m_exposed = QTest::qWaitForWindowExposed(m_host.page);
+        m_pPage->setItemViewOwner(m_pOwner);
+        m_pTable = m_pPage->findChild<PreBalancingDeltaListView*>(QStringLiteral("valueTableView"));
+        m_pPaints = std::make_unique<PaintCounter>(m_pTable->viewport());
+    }
+
+    // The supplier reports the other list; the page shows it, unchanged, and paints it.
+    bool load()
+    {
+        m_turn = 1 - m_turn;
+        Supplier::setLoadedDeltaList(1, m_lists[m_turn]);
+        // The reselection after a load is queued.
+        QCoreApplication::sendPostedEvents();
+        const int paints = m_pPaints->paints;
+        m_pTable->viewport()->repaint();
+        const int last = m_rules - 1;
+        return m_exposed && m_pPaints->paints == paints + 1 && m_pTable->model()->rowCount() == m_rules + 1
+               && m_pTable->cellIndex(last, 1).data().toUInt() == unsigned(m_turn) + 1u
+               && m_pPage->originalRows().size() == m_rules + 1 && m_pPage->modifiedState() == 0;
+    }
+
+    // One delta edited, then back, in turn: each edit runs the page's modified-state pass over all
+    // rows.
+    bool edit()
+    {
+        m_edited = !m_edited;
+        const QModelIndex cell = m_pTable->cellIndex(m_rules / 2, 1);
+        const unsigned original = m_lists[m_turn].at(m_rules / 2).second;
+        return m_pTable->model()->setData(cell, m_edited ? original + 1u : original, Qt::EditRole)
+               && m_pPage->modifiedState() == (m_edited ? 1 : 0);
+    }
+
+private:
+    int m_rules;
+    int m_turn = 0;
+    bool m_edited = false;
+    bool m_exposed = false;
+    tovren::test::PageFixture m_host;
+    tovren::test::TreeViewOwner* m_pOwner = nullptr;
+    Page* m_pPage = nullptr;
+    PreBalancingDeltaListView* m_pTable = nullptr;
+    std::unique_ptr<PaintCounter> m_pPaints;
+    Supplier::DeltaListEntries m_lists[2];
+};
+
 // Microseconds of one run, the best of several; negative when a run went wrong.
 double bestMicroseconds(const std::function<bool()>& run, int runs)
 {
@@ -197,6 +274,7 @@ private slots:
     void loadAndPaint();
     void againstStandardModel();
     void catalogueMerge();
+    void deltasPage();
 
 private:
     std::unique_ptr<tovren::test::PreBalancingFixture> m_pFixture;
@@ -268,6 +346,39 @@ void BenchPreBalancingLists::catalogueMerge()
         model.setDataList(lists[turn]);
     }
     QCOMPARE(model.dataList(), lists[turn]);
+}
+
+// Loading into the page and its pass after one edit, against the plain fill of the rows and the
+// new-entry row, taking turns as above. One page at a time: every page follows the one supplier.
+// Targets: the load at most 3 times the plain fill; the pass after one edit linear in the rows
+// (1,000 rules at most 2.2 times 500).
+void BenchPreBalancingLists::deltasPage()
+{
+    const int runs = 15;
+    double edit[2] = {0.0, 0.0};
+    const int sizes[2] = {500, 1000};
+    for (int size = 0; size < 2; ++size) {
+        const int rules = sizes[size];
+        DeltasPageRun page(rules);
+        StandardRun plain(rules + 1);
+        double load = std::numeric_limits<double>::max();
+        double fill = load;
+        edit[size] = load;
+        for (int turn = 0; turn < runs; ++turn) {
+            const double a = bestMicroseconds([&] { return page.load(); }, 1);
+            const double b = bestMicroseconds([&] { return plain.run(); }, 1);
+            // Edited and edited back: the page is unchanged for the next load.
+            const double c = bestMicroseconds([&] { return page.edit(); }, 2);
+            QVERIFY(a > 0 && b > 0 && c > 0);
+            load = std::min(load, a);
+            fill = std::min(fill, b);
+            edit[size] = std::min(edit[size], c);
+        }
+        qInfo("delta lists page: load of %d rules %.0f us, plain fill %.0f us, ratio %.2f (target 3)", rules, load,
+              fill, load / fill);
+    }
+    qInfo("delta lists page: pass after one edit, 500 rules %.0f us, 1000 rules %.0f us, %.2f times 500 (target 2.2)",
+          edit[0], edit[1], edit[1] / edit[0]);
 }
 
 QTEST_MAIN(BenchPreBalancingLists)

@@ -2,12 +2,14 @@
 
 #include "gui/ui/src/Middleware/general/GeneralTreeDataModel.h"
 #include "gui/ui/src/Middleware/general/GeneralTreeViewItemStyleWidget.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingDeltasSettings.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingCSettingsTreeView.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingConfigurationSettingsSetSelector.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "platform/application/ManualBalancingApplication.h"
 #include "platform/application/ManualBalancingStorage.h"
 
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace tovren::Oxma {
@@ -45,7 +47,11 @@ DemoPreBalancingSettingsPanel::DemoPreBalancingSettingsPanel(tovren::Application
     connect(sender, signal, this, SIGNAL(preBalancingSettingsChanged(bool, QString)));
 
     setFrameShape(QFrame::StyledPanel);
-    auto* layout = new QVBoxLayout(this);
+    m_pTabs = new QTabWidget(this);
+    auto* frameLayout = new QVBoxLayout(this);
+    frameLayout->addWidget(m_pTabs);
+    auto* settingsTab = new QWidget;
+    auto* layout = new QVBoxLayout(settingsTab);
     m_pSelector = new Quorvel::prebalancing::element::part::PreBalancingConfigurationSettingsSetSelector(this);
     m_pSelector->setSelectionLabelText(tr("Settings set") + QLatin1Char(':'));
     m_pSelector->setMinimum(manual_balancing::SettingsId::minimum);
@@ -55,10 +61,15 @@ DemoPreBalancingSettingsPanel::DemoPreBalancingSettingsPanel(tovren::Application
     m_pTree->setTakesFocus(false);
     layout->addWidget(m_pSelector);
     layout->addWidget(m_pTree, 1);
+    m_pTabs->addTab(settingsTab, tr("Settings"));
+    m_pDeltas = new Quorvel::prebalancing::element::PreBalancingDeltasSettings;
+    m_pDeltas->setObjectName(QStringLiteral("tab3"));
+    m_pTabs->addTab(m_pDeltas, QIcon(QStringLiteral(":/configuration/deltas.png")), tr("Deltas Tables"));
 
     m_pTree->setItemViewOwner(this);
     m_pSelector->setTreeDataModel(qobject_cast<Quorvel::general::GeneralTreeDataModel*>(m_pTree->model()));
     m_pSelector->setItemViewOwner(this);
+    m_pDeltas->setItemViewOwner(this);
     connect(this, &DemoPreBalancingSettingsPanel::preBalancingSettingsChanged, m_pSelector,
             &Quorvel::prebalancing::element::part::PreBalancingConfigurationSettingsSetSelector::readSetNumber);
 
@@ -75,6 +86,27 @@ DemoPreBalancingSettingsPanel::DemoPreBalancingSettingsPanel(tovren::Application
         connect(storage, &Storage::screwListMetaDataReceived, this, &DemoPreBalancingSettingsPanel::takeListCatalogues);
         connect(storage, &Storage::testUnbalanceDeltaListMetaDataReceived, this,
                 &DemoPreBalancingSettingsPanel::takeListCatalogues);
+        // The delta lists page's answers, as the workflow passes them on.
+        connect(storage, &Storage::testUnbalanceDeltaListMetaDataChanged, this,
+                &DemoPreBalancingSettingsPanel::takeListCatalogues);
+        connect(storage, &Storage::testUnbalanceDeltaListReceived, this, &DemoPreBalancingSettingsPanel::takeDeltaList);
+        connect(storage, qOverload<const manual_balancing::TestUnbalanceDeltaList&>(&Storage::testUnbalanceDeltaListChanged),
+                this, &DemoPreBalancingSettingsPanel::takeDeltaList);
+        const auto refused = [](int id, const QString& reason) {
+            PreBalancingDataSupplier::reportListRequestFailed(PreBalancingDataSupplier::DELTA_LIST, id, reason);
+        };
+        connect(storage, &Storage::addTestUnbalanceDeltaListFailed, this,
+                [refused](const manual_balancing::TestUnbalanceDeltaList& list, const QString& reason) {
+                    refused(list.getId().value(), reason);
+                });
+        connect(storage, &Storage::saveTestUnbalanceDeltaListFailed, this,
+                [refused](const manual_balancing::TestUnbalanceDeltaList& list, const QString& reason) {
+                    refused(list.getId().value(), reason);
+                });
+        connect(storage, &Storage::deleteTestUnbalanceDeltaListFailed, this,
+                [refused](const manual_balancing::storage::StorageListId& id, const QString& reason) {
+                    refused(id.value(), reason);
+                });
         storage->requestScrewListMetaData();
         storage->requestTestUnbalanceDeltaListMetaData();
         storage->requestCurrentSettings();
@@ -93,8 +125,7 @@ DemoPreBalancingSettingsPanel::~DemoPreBalancingSettingsPanel()
     m_headerTick.stop();
     m_commitTick.stop();
     // The views go before the supplier they are connected to.
-    delete m_pTree;
-    delete m_pSelector;
+    delete m_pTabs;
 }
 
 const QWidget* DemoPreBalancingSettingsPanel::styleWidget(QStyleOptionViewItem* option,
@@ -124,6 +155,13 @@ void DemoPreBalancingSettingsPanel::takeListCatalogues()
     PreBalancingDataSupplier::setDeltaListsMetaData(entriesOf(storage->getTestUnbalanceDeltaListMetaData()));
     // The lists came after the settings: the tree shows them by name from now on.
     emit preBalancingSettingsChanged(false, QString());
+}
+
+void DemoPreBalancingSettingsPanel::takeDeltaList(const manual_balancing::TestUnbalanceDeltaList& list)
+{
+    const auto& rules = list.getRules();
+    PreBalancingDataSupplier::setLoadedDeltaList(list.getId().value(),
+                                                 PreBalancingDataSupplier::DeltaListEntries(rules.begin(), rules.end()));
 }
 
 } // namespace tovren::Oxma

@@ -10,11 +10,20 @@
 
 #include <memory>
 
+class QTabWidget;
+
+namespace manual_balancing {
+class TestUnbalanceDeltaList;
+}
+
 namespace tovren::Application {
 class ManualBalancingApplication;
 }
 
 namespace tovren::Quorvel::prebalancing {
+namespace element {
+class PreBalancingDeltasSettings;
+}
 namespace element::part {
 class PreBalancingConfigurationSettingsSetSelector;
 class PreBalancingCSettingsTreeView;
@@ -27,9 +36,10 @@ class PreBalancingDataSupplier;
 namespace tovren::Oxma {
 
 // The demo's owner of the pre-balancing settings tree and its set selector on a device's
-// manual-balancing storage, until the settings page of the pre-balancing screens exists: it relays
-// the storage's answers into the pre-balancing data and on to the tree, as the workflow will, and
-// ticks the data (150 ms the header state, 1 s the commit).
+// manual-balancing storage, until the settings page of the pre-balancing screens exists, and, on a
+// second tab, of the test-unbalance delta lists page: it relays the storage's answers into the
+// pre-balancing data and on to the tree and the page, as the workflow does, and ticks the data
+// (150 ms the header state, 1 s the commit).
 class DemoPreBalancingSettingsPanel : public QFrame, public Quorvel::general::GeneralItemViewOwnerInterface
 {
     Q_OBJECT
@@ -40,6 +50,9 @@ public:
     ~DemoPreBalancingSettingsPanel() override;
 
     Quorvel::prebalancing::element::part::PreBalancingCSettingsTreeView* tree() const { return m_pTree; }
+    Quorvel::prebalancing::element::PreBalancingDeltasSettings* deltasPage() const { return m_pDeltas; }
+    // The settings tab first, the delta lists second.
+    QTabWidget* tabs() const { return m_pTabs; }
     // Re-reads the operator's access level into the tree.
     void followAccessLevel() { emit accessLevelVisibilityChanged(); }
 
@@ -67,9 +80,12 @@ signals:
 private:
     void takeStoredSettings(bool failed, const QString& reason);
     void takeListCatalogues();
+    void takeDeltaList(const manual_balancing::TestUnbalanceDeltaList& list);
 
     QPointer<tovren::Application::ManualBalancingApplication> m_pApplication;
     std::unique_ptr<Quorvel::prebalancing::supplier::PreBalancingDataSupplier> m_pSupplier;
+    QTabWidget* m_pTabs = nullptr;
+    Quorvel::prebalancing::element::PreBalancingDeltasSettings* m_pDeltas = nullptr;
     Quorvel::prebalancing::element::part::PreBalancingConfigurationSettingsSetSelector* m_pSelector = nullptr;
     Quorvel::prebalancing::element::part::PreBalancingCSettingsTreeView* m_pTree = nullptr;
     QWidget* m_styleWidgets[3] = {};

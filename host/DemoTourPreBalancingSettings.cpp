@@ -3,7 +3,11 @@
 #include "core/GuiController.h"
 #include "gui/ui/src/Middleware/general/GeneralDataClass.h"
 #include "gui/ui/src/Middleware/general/GeneralTreeDataModel.h"
+#include "gui/ui/src/Middleware/general/GeneralUiEnumItemDelegateItemPicker.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingDeltasSettings.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingDeltaListView.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingMetaDataSelector.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingCSettingsTreeView.h"
 #include "host/DemoPreBalancingSettingsPanel.h"
 #include "platform/application/BalancingApplication.h"
@@ -11,6 +15,7 @@
 #include "platform/sim/SimDeviceManager.h"
 
 #include <QMetaProperty>
+#include <QTabWidget>
 
 #include <memory>
 
@@ -19,6 +24,9 @@ namespace tovren::Oxma {
 namespace {
 
 using Rights = tovren::Application::RightsManager;
+using DeltasPage = Quorvel::prebalancing::element::PreBalancingDeltasSettings;
+using DeltaTable = Quorvel::prebalancing::element::part::PreBalancingDeltaListView;
+using CommandPicker = Quorvel::general::GeneralUiEnumItemDelegateItemPicker;
 
 // The value cell of the first row, depth first, whose property has that name.
 QModelIndex valueCell(const Quorvel::general::GeneralTreeDataModel* model, const QModelIndex& parent, const char* name)
@@ -43,7 +51,8 @@ void DemoTour::addPreBalancingSettings()
 {
     // Page 16: the pre-balancing settings set of the simulated KTR410's storage in its tree, with the
     // set selector above it: grayed at the Operator level, editable at Expert, a stored list chosen by
-    // name, and an edited value waiting for the storage and then saved. Back to the page it came from.
+    // name, and an edited value waiting for the storage and then saved; then the delta lists page.
+    // Back to the page it came from.
     auto previousPage = std::make_shared<int>(0);
     const auto panel = [this] { return m_pWindow->findChild<DemoPreBalancingSettingsPanel*>(); };
     const auto rights = [this] { return page() ? Quorvel::GuiController::rightsManagerFromObject(page()) : nullptr; };
@@ -104,6 +113,54 @@ void DemoTour::addPreBalancingSettings()
     });
     add(50, [this] { return shoot(QStringLiteral("prebalancing-settings-waiting")); });
     add(1500, [this] { return shoot(QStringLiteral("prebalancing-settings-saved")); });
+
+    // The second tab: the device's test-unbalance delta list "fast" (id 2) on the delta lists page,
+    // two of its values changed (red, the selector's state icon), the command picker open, and the
+    // list after Save, shown again as the device stored it.
+    const auto deltas = [panel] { return panel() ? panel()->deltasPage() : nullptr; };
+    const auto deltaTable = [deltas] { return deltas() ? deltas()->findChild<DeltaTable*>("valueTableView") : nullptr; };
+    const auto commands = [deltas] { return deltas() ? deltas()->findChild<CommandPicker*>("actionPicker") : nullptr; };
+    add(0, [panel, deltas] {
+        auto* selector = deltas() ? deltas()->findChild<Quorvel::prebalancing::element::part::PreBalancingMetaDataSelector*>(
+                                        "setSelector")
+                                  : nullptr;
+        if (!selector)
+            return false;
+        panel()->tabs()->setCurrentWidget(deltas());
+        selector->selectId(2);
+        return selector->currentId() == 2;
+    });
+    addWait([deltas] { return deltas() && deltas()->tableListId() == 2; }, 3000);
+    add(300, [deltaTable] {
+        DeltaTable* table = deltaTable();
+        if (!table || table->model()->rowCount() < 3)
+            return false;
+        return table->model()->setData(table->cellIndex(0, 1), 35u, Qt::EditRole)
+               && table->model()->setData(table->cellIndex(1, 1), 60u, Qt::EditRole);
+    });
+    add(300, [this, deltas] {
+        return deltas() && deltas()->modifiedState() == 1 && shoot(QStringLiteral("prebalancing-deltas-modified"));
+    });
+    add(0, [commands] {
+        CommandPicker* picker = commands();
+        return picker && (picker->setFocus(Qt::TabFocusReason), picker->showPopup(), true);
+    });
+    add(500, [this] { return shootScreen(QStringLiteral("prebalancing-deltas-picker")); });
+    // Save, chosen in the picker as the operator does; the device answers after its delay.
+    add(0, [commands] {
+        CommandPicker* picker = commands();
+        if (!picker)
+            return false;
+        picker->hidePopup();
+        picker->setUserValue(int(DeltasPage::eSave));
+        return true;
+    });
+    addWait([deltas] { return deltas() && deltas()->modifiedState() == 0; }, 3000);
+    add(300, [this, deltaTable] {
+        DeltaTable* table = deltaTable();
+        return table && table->cellIndex(1, 1).data().toUInt() == 60u
+               && shoot(QStringLiteral("prebalancing-deltas-saved"));
+    });
     add(0, [this, panel, previousPage] {
         delete panel();
         return leaveServicePage(*previousPage);

@@ -198,6 +198,20 @@ void PreBalancingStateInstructor::connectBackend(Backend* backend)
             return connect(storage, &Storage::loadTestUnbalanceDeltaListFailed, this,
                            &Instructor::loadDeltaListFailed);
         },
+        [&] { return connect(storage, &Storage::addScrewListFailed, this, &Instructor::addScrewListFailed); },
+        [&] { return connect(storage, &Storage::saveScrewListFailed, this, &Instructor::saveScrewListFailed); },
+        [&] { return connect(storage, &Storage::deleteScrewListFailed, this, &Instructor::deleteScrewListFailed); },
+        [&] {
+            return connect(storage, &Storage::addTestUnbalanceDeltaListFailed, this, &Instructor::addDeltaListFailed);
+        },
+        [&] {
+            return connect(storage, &Storage::saveTestUnbalanceDeltaListFailed, this,
+                           &Instructor::saveDeltaListFailed);
+        },
+        [&] {
+            return connect(storage, &Storage::deleteTestUnbalanceDeltaListFailed, this,
+                           &Instructor::deleteDeltaListFailed);
+        },
         // The store answers the request for the last cycle's positions itself; the in-process
         // backend never relays it.
         [&] {

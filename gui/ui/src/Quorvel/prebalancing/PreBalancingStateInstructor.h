@@ -110,6 +110,13 @@ private slots:
     void loadScrewListFailed(manual_balancing::storage::StorageListId id, QString errorMessage);
     void deltaListReceived(manual_balancing::TestUnbalanceDeltaList deltaList);
     void loadDeltaListFailed(manual_balancing::storage::StorageListId id, QString errorMessage);
+    // Refused changes of the stored lists go to the supplier, for the page that sent them.
+    void addScrewListFailed(manual_balancing::storage::ScrewList list, QString errorMessage);
+    void saveScrewListFailed(manual_balancing::storage::ScrewList list, QString errorMessage);
+    void deleteScrewListFailed(manual_balancing::storage::StorageListId id, QString errorMessage);
+    void addDeltaListFailed(manual_balancing::TestUnbalanceDeltaList deltaList, QString errorMessage);
+    void saveDeltaListFailed(manual_balancing::TestUnbalanceDeltaList deltaList, QString errorMessage);
+    void deleteDeltaListFailed(manual_balancing::storage::StorageListId id, QString errorMessage);
     void onThreadTick(int tickedId);
     void selectAnotherState(int proposedState);
     void loadWeightPositionsFromLastCycleFailed(QString errorMessage);

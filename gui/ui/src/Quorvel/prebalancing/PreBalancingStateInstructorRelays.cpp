@@ -197,6 +197,40 @@ void PreBalancingStateInstructor::deltaListReceived(manual_balancing::TestUnbala
 
 void PreBalancingStateInstructor::loadDeltaListFailed(manual_balancing::storage::StorageListId, QString) {}
 
+void PreBalancingStateInstructor::addScrewListFailed(manual_balancing::storage::ScrewList list, QString errorMessage)
+{
+    Supplier::reportListRequestFailed(Supplier::SCREW_LIST, list.getId().value(), errorMessage);
+}
+
+void PreBalancingStateInstructor::saveScrewListFailed(manual_balancing::storage::ScrewList list, QString errorMessage)
+{
+    Supplier::reportListRequestFailed(Supplier::SCREW_LIST, list.getId().value(), errorMessage);
+}
+
+void PreBalancingStateInstructor::deleteScrewListFailed(manual_balancing::storage::StorageListId id,
+                                                        QString errorMessage)
+{
+    Supplier::reportListRequestFailed(Supplier::SCREW_LIST, id.value(), errorMessage);
+}
+
+void PreBalancingStateInstructor::addDeltaListFailed(manual_balancing::TestUnbalanceDeltaList deltaList,
+                                                     QString errorMessage)
+{
+    Supplier::reportListRequestFailed(Supplier::DELTA_LIST, deltaList.getId().value(), errorMessage);
+}
+
+void PreBalancingStateInstructor::saveDeltaListFailed(manual_balancing::TestUnbalanceDeltaList deltaList,
+                                                      QString errorMessage)
+{
+    Supplier::reportListRequestFailed(Supplier::DELTA_LIST, deltaList.getId().value(), errorMessage);
+}
+
+void PreBalancingStateInstructor::deleteDeltaListFailed(manual_balancing::storage::StorageListId id,
+                                                        QString errorMessage)
+{
+    Supplier::reportListRequestFailed(Supplier::DELTA_LIST, id.value(), errorMessage);
+}
+
 void PreBalancingStateInstructor::onThreadTick(int tickedId)
 {
     Supplier::forwardTick(tickedId);

@@ -92,6 +92,7 @@ PreBalancingDeltasSettings::PreBalancingDeltasSettings(QWidget* parent)
     const char* signal = nullptr;
     if (Supplier::loadedDeltaListChangedSignal(sender, signal))
         connect(sender, signal, this, SLOT(changeLoadedDeltaList()));
+    followFailedRequests(Supplier::DELTA_LIST);
 }
 
 PreBalancingDeltasSettings::~PreBalancingDeltasSettings() = default;
@@ -152,6 +153,7 @@ void PreBalancingDeltasSettings::showLoadedList(bool asked)
     }
     m_originalRows = rows;
     m_storedRows = rows;
+    clearRequestFailure();
     m_pTable->setListData(rows, id);
     emit reselectIndex(false);
 }
@@ -379,6 +381,7 @@ void PreBalancingDeltasSettings::saveList()
     if (id <= 0)
         return;
     awaitList(id);
+    noteSentRequest(id);
     storage()->saveTestUnbalanceDeltaList(listOf(id, selector()->editText(), m_pTable->listData()));
 }
 
@@ -405,6 +408,7 @@ void PreBalancingDeltasSettings::newList()
     list.addRule({0, 30});
     selector()->newListId = id;
     selector()->copiedListId = -1;
+    noteSentRequest(id);
     storage()->addTestUnbalanceDeltaList(list);
 }
 
@@ -416,6 +420,7 @@ void PreBalancingDeltasSettings::copyList()
     const int id = freeListId();
     selector()->copiedListId = id;
     selector()->newListId = -1;
+    noteSentRequest(id);
     storage()->addTestUnbalanceDeltaList(listOf(id, name, m_pTable->listData()));
 }
 
@@ -425,8 +430,10 @@ void PreBalancingDeltasSettings::deleteList()
         return;
     checkTableIsSelectorList();
     const int id = selector()->currentId();
-    if (id > 0)
+    if (id > 0) {
+        noteSentRequest(id);
         storage()->deleteTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(id));
+    }
 }
 
 void PreBalancingDeltasSettings::clearList()

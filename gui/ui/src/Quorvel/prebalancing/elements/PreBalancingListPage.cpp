@@ -8,6 +8,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingListPageForm.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingListView.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingMetaDataSelector.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "platform/application/ManualBalancingApplication.h"
 #include "platform/common_messages/ReflectableEnumSequence.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -19,7 +20,9 @@
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMetaEnum>
+#include <QVBoxLayout>
 
 namespace tovren::Quorvel::prebalancing::element {
 
@@ -213,7 +216,9 @@ bool PreBalancingListPage::mayChangeLists() const
 void PreBalancingListPage::applyAccessLevel()
 {
     table()->setCellsReadOnly(!changesAllowed());
-    changeModified();
+    // Before its first list the page has no state to offer commands by; the load computes it.
+    if (hasOriginalRows())
+        changeModified();
 }
 
 void PreBalancingListPage::changeMetaDataId(int id)
@@ -574,6 +579,7 @@ void PreBalancingListPage::retranslatePage()
 {
     selector()->setLabelText(pageText(m_selectorLabel));
     onActionPickerPopupCreated();
+    showRequestFailure();
 }
 
 void PreBalancingListPage::changeEvent(QEvent* event)
@@ -581,6 +587,74 @@ void PreBalancingListPage::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange && m_selectorLabel)
         retranslatePage();
     QFrame::changeEvent(event);
+}
+
+// ---- the store's refusals of the page's own requests
+
+void PreBalancingListPage::followFailedRequests(int kind)
+{
+    if (m_pRequestFailedLabel)
+        return;
+    m_failedRequestKind = kind;
+    m_pRequestFailedLabel = new QLabel(this);
+    m_pRequestFailedLabel->setObjectName(QStringLiteral("requestFailedLabel"));
+    m_pRequestFailedLabel->setWordWrap(true);
+    m_pRequestFailedLabel->setContentsMargins(15, 0, 15, 4);
+    QPalette palette = m_pRequestFailedLabel->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    m_pRequestFailedLabel->setPalette(palette);
+    m_pRequestFailedLabel->hide();
+    // Under the table, above the line over the command picker.
+    QVBoxLayout* layout = m_pForm->verticalLayout;
+    layout->insertWidget(layout->indexOf(m_pForm->massesValueLayout) + 1, m_pRequestFailedLabel);
+    QObject* sender = nullptr;
+    const char* signal = nullptr;
+    if (!supplier::PreBalancingDataSupplier::listRequestFailedSignal(sender, signal)
+        || !connect(sender, signal, this, SLOT(onListRequestFailed(int, int, QString))))
+        QUORVEL_WARN_FAILED_CHECK();
+}
+
+void PreBalancingListPage::noteSentRequest(int id)
+{
+    m_sentRequestIds.append(id);
+    clearRequestFailure();
+}
+
+void PreBalancingListPage::clearRequestFailure()
+{
+    m_requestRefused = false;
+    m_requestFailure.clear();
+    showRequestFailure();
+}
+
+void PreBalancingListPage::onListRequestFailed(int kind, int id, QString reason)
+{
+    // Other pages' lists and requests the page did not send are not its operator's business here.
+    const int sent = m_sentRequestIds.indexOf(id);
+    if (kind != m_failedRequestKind || sent < 0)
+        return;
+    m_sentRequestIds.removeAt(sent);
+    QUORVEL_WARN(getLogger(), "the device refused the request for list %d: %s", id, reason.toUtf8().constData());
+    // The refused list will not come back as the answer to the page's request, and a refused add
+    // lists nothing the selector should move to.
+    if (m_awaitedListId == id)
+        m_awaitedListId = -1;
+    if (selector()->newListId == id)
+        selector()->newListId = -1;
+    if (selector()->copiedListId == id)
+        selector()->copiedListId = -1;
+    m_requestRefused = true;
+    m_requestFailure = reason;
+    showRequestFailure();
+}
+
+void PreBalancingListPage::showRequestFailure()
+{
+    if (!m_pRequestFailedLabel)
+        return;
+    // A refusal without a reason still shows that the device refused.
+    m_pRequestFailedLabel->setText(m_requestRefused ? tr("refused: %1").arg(m_requestFailure) : QString());
+    m_pRequestFailedLabel->setVisible(m_requestRefused);
 }
 
 } // namespace tovren::Quorvel::prebalancing::element

@@ -10,6 +10,7 @@
 
 #include <log4cxx/logger.h>
 
+class QLabel;
 class QSize;
 
 namespace tovren::Quorvel::general {
@@ -174,6 +175,31 @@ private:
     QModelIndex m_reselectIndex;
     int m_focusPart = 0;
     int m_awaitedListId = -1;
+
+    // ---- the store's refusals of the page's own requests
+protected:
+    // Follows the store's refused adds, saves and deletes of the page's kind of list (the supplier's
+    // ListKind) and shows those of the page's own requests under the table, in red: the operator
+    // learns why nothing changed, the rows stay as they are (a refused save keeps them changed).
+    void followFailedRequests(int kind);
+    // Notes a request the page sends to the store for the list with this id; clears the refusal shown.
+    void noteSentRequest(int id);
+    // Clears the refusal shown; the concrete page calls it when it shows a stored list again.
+    void clearRequestFailure();
+
+private slots:
+    void onListRequestFailed(int kind, int id, QString reason);
+
+private:
+    void showRequestFailure();
+
+    QLabel* m_pRequestFailedLabel = nullptr;
+    int m_failedRequestKind = 0;
+    // Requests of the page whose refusal may still come. A success brings no answer of its own that
+    // tells which request it was, so an id stays noted until its refusal.
+    QList<int> m_sentRequestIds;
+    bool m_requestRefused = false;
+    QString m_requestFailure;
 };
 
 } // namespace tovren::Quorvel::prebalancing::element

@@ -132,6 +132,11 @@ bool PreBalancingDataSupplier::manualBalancingStatusChangedSignal(QObject*& send
     return handOut(sender, signal, "2manualBalancingStatusChanged()");
 }
 
+bool PreBalancingDataSupplier::listRequestFailedSignal(QObject*& sender, const char*& signal)
+{
+    return handOut(sender, signal, "2listRequestFailed(int,int,QString)");
+}
+
 bool PreBalancingDataSupplier::disconnectCycleResultsChanged(QObject* receiver)
 {
     PreBalancingDataSupplier* self = instance();
@@ -754,6 +759,12 @@ void PreBalancingDataSupplier::setLoadedDeltaList(int id, const DeltaListEntries
     self->m_loadedDeltaListId = id;
     self->m_loadedDeltaList = entries;
     emit self->loadedDeltaListChanged();
+}
+
+void PreBalancingDataSupplier::reportListRequestFailed(int kind, int id, const QString& reason)
+{
+    if (PreBalancingDataSupplier* self = instance())
+        emit self->listRequestFailed(kind, id, reason);
 }
 
 } // namespace tovren::Quorvel::prebalancing::supplier

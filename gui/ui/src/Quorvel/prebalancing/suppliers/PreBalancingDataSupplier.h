@@ -43,6 +43,9 @@ public:
     Q_ENUM(MassesActive)
     enum CycleType { IDLE = 0, PREBALANCING = 1, REBALANCING = 2 };
     Q_ENUM(CycleType)
+    // The kinds of stored list whose add, save and delete requests the store may refuse.
+    enum ListKind { SCREW_LIST = 1, DELTA_LIST = 2 };
+    Q_ENUM(ListKind)
 
     using Configuration = PreBalancingStateInstructor::CompensationConfiguration;
     using ListMetaData = QList<QPair<int, QString>>;        // (id, name)
@@ -63,6 +66,7 @@ public:
     static bool deltaListsMetaDatasChangedSignal(QObject*& sender, const char*& signal);
     static bool loadedDeltaListChangedSignal(QObject*& sender, const char*& signal);
     static bool manualBalancingStatusChangedSignal(QObject*& sender, const char*& signal);
+    static bool listRequestFailedSignal(QObject*& sender, const char*& signal);
     // Every connection of the signal to the receiver; false without an instance or receiver.
     static bool disconnectCycleResultsChanged(QObject* receiver);
     static bool disconnectManualBalancingStatusChanged(QObject* receiver);
@@ -190,6 +194,10 @@ public:
     static int loadedDeltaListId();
     static DeltaListEntries loadedDeltaList();
     static void setLoadedDeltaList(int id, const DeltaListEntries& entries);
+    // The store refused to add, save or delete the list of this kind (ListKind) and id, for the
+    // device's reason; emits listRequestFailed. Nothing is kept: the page that sent the request
+    // tells the operator.
+    static void reportListRequestFailed(int kind, int id, const QString& reason);
 
 signals:
     void settingsChanged(bool loadCurrentSettingsFailedFlag, QString errorMessage);
@@ -200,6 +208,7 @@ signals:
     void deltaListsMetaDatasChanged();
     void loadedDeltaListChanged();
     void manualBalancingStatusChanged();
+    void listRequestFailed(int kind, int id, QString reason);
 
 private:
     static PreBalancingDataSupplier* instance();

@@ -72,7 +72,27 @@ QMessageBox* openBox()
     return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
 }
 
+using Storage = tovren::Quorvel::prebalancing::PreBalancingManualBalancingStorageInterface;
+// A refusal the store reports for the list with id 3.
+using Refusal = std::function<void(Storage*, const QString&)>;
+
+manual_balancing::storage::ScrewList screwListThree()
+{
+    manual_balancing::storage::ScrewList list;
+    list.setId(3);
+    return list;
+}
+
+manual_balancing::TestUnbalanceDeltaList deltaListThree()
+{
+    manual_balancing::TestUnbalanceDeltaList list;
+    list.setId(3);
+    return list;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Refusal)
 
 class TestPreBalancingStateInstructorRelays : public QObject
 {
@@ -102,6 +122,8 @@ private slots:
     void aQueuedSettingsChangeSurvivesACycleStart();
     void editedMassesGoBackToTheStore();
     void aWaitingEditSurvivesTheEnginesChanges();
+    void listRefusalsReachTheSupplier_data();
+    void listRefusalsReachTheSupplier();
 };
 
 void TestPreBalancingStateInstructorRelays::statusIsStoredOncePerChange()
@@ -400,6 +422,52 @@ void TestPreBalancingStateInstructorRelays::editedMassesGoBackToTheStore()
     passEventLoop();
     QCOMPARE(int(backend.storageInterface()->getSettings().getPlane1().getScrewCompensationSettings()->getParameter1()),
              9);
+}
+
+void TestPreBalancingStateInstructorRelays::listRefusalsReachTheSupplier_data()
+{
+    using manual_balancing::storage::StorageListId;
+    QTest::addColumn<Refusal>("refusal");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("add screw list")
+        << Refusal([](Storage* s, const QString& r) { emit s->addScrewListFailed(screwListThree(), r); })
+        << int(Supplier::SCREW_LIST);
+    QTest::newRow("save screw list")
+        << Refusal([](Storage* s, const QString& r) { emit s->saveScrewListFailed(screwListThree(), r); })
+        << int(Supplier::SCREW_LIST);
+    QTest::newRow("delete screw list")
+        << Refusal([](Storage* s, const QString& r) { emit s->deleteScrewListFailed(StorageListId(3), r); })
+        << int(Supplier::SCREW_LIST);
+    QTest::newRow("add delta list")
+        << Refusal([](Storage* s, const QString& r) { emit s->addTestUnbalanceDeltaListFailed(deltaListThree(), r); })
+        << int(Supplier::DELTA_LIST);
+    QTest::newRow("save delta list")
+        << Refusal([](Storage* s, const QString& r) { emit s->saveTestUnbalanceDeltaListFailed(deltaListThree(), r); })
+        << int(Supplier::DELTA_LIST);
+    QTest::newRow("delete delta list")
+        << Refusal([](Storage* s, const QString& r) { emit s->deleteTestUnbalanceDeltaListFailed(StorageListId(3), r); })
+        << int(Supplier::DELTA_LIST);
+}
+
+void TestPreBalancingStateInstructorRelays::listRefusalsReachTheSupplier()
+{
+    QFETCH(Refusal, refusal);
+    QFETCH(int, kind);
+    InstructorRig rig;
+    RecordingBackend backend;
+    rig.bind(&backend);
+    QObject* supplier = nullptr;
+    const char* signal = nullptr;
+    QVERIFY(Supplier::listRequestFailedSignal(supplier, signal));
+    QSignalSpy failed(supplier, signal);
+    refusal(backend.storageInterface(), QStringLiteral("storage is full"));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0), (QList<QVariant>{kind, 3, QStringLiteral("storage is full")}));
+    // A store no longer bound reaches nobody.
+    RecordingBackend next;
+    rig.bind(&next);
+    refusal(backend.storageInterface(), QStringLiteral("late"));
+    QCOMPARE(failed.count(), 1);
 }
 
 QTEST_MAIN(TestPreBalancingStateInstructorRelays)

@@ -5,6 +5,7 @@
 #include "platform/application/ManualBalancingStorage.h"
 #include "tests/support/LogCapture.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTranslator>
 #include <QtTest>
@@ -41,7 +42,37 @@ void flush()
         QCoreApplication::sendPostedEvents();
 }
 
+using Answer = tovren::Application::sim::SimAnswerScript::Answer;
+const QString kPageLogger = QStringLiteral("tovren.Quorvel.prebalancing.element.PreBalancingListPage");
+
+// What makes the store refuse the command a row runs.
+using Refusing = std::function<void(PreBalancingDeltasPageRig&)>;
+
+// The operator types another name into the selector's name editor.
+void typeName(PreBalancingDeltasPageRig& rig, const QString& name)
+{
+    QVERIFY(QMetaObject::invokeMethod(rig.page, "renameList"));
+    QLineEdit* edit = nullptr;
+    for (QLineEdit* candidate : rig.selector()->findChildren<QLineEdit*>()) {
+        if (!candidate->isHidden())
+            edit = candidate;
+    }
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, name);
+    QTest::keyClick(edit, Qt::Key_Return);
+    flush();
+}
+
+void failNextRequests(PreBalancingDeltasPageRig& rig, const QString& reason)
+{
+    rig.device.device->answerScript()->setFailureReason(reason);
+    rig.device.device->answerScript()->setAnswer(Answer::Fail);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Refusing)
 
 class TestPreBalancingDeltasCommands : public QObject
 {
@@ -71,11 +102,18 @@ private slots:
     void applicationGoneOrWithoutStore();
     void changesBelowExpertRefused_data();
     void changesBelowExpertRefused();
+    void accessLevelBeforeAnyListWarnsNothing();
     void unaskedArrivalKeepsEdits();
     void patternWithoutNumberIsTriedOnce();
     void refusedWhileTheChosenListLoads();
+    void refusalsShown_data();
+    void refusalsShown();
+    void refusalGoesAtTheNextSendOrLoad();
+    void refusalsOfOthersIgnored();
 
 private:
+    QLabel* refusalLabel() const { return m_rig->page->findChild<QLabel*>(QStringLiteral("requestFailedLabel")); }
+    bool refusalShown() const { return refusalLabel() && !refusalLabel()->isHidden(); }
     // Adds a list to the device's store as another operator would and lets the catalogue follow.
     void addStored(const QString& name, const Rules& rules = {})
     {
@@ -520,6 +558,158 @@ void TestPreBalancingDeltasCommands::changesBelowExpertRefused()
         QVERIFY(!delta.data(tovren::Quorvel::prebalancing::models::ReadOnlyRole).toBool());
         QVERIFY(offered(Page::eNew));
     }
+}
+
+void TestPreBalancingDeltasCommands::accessLevelBeforeAnyListWarnsNothing()
+{
+    using Level = PreBalancingDeltasPageRig::Level;
+    // A second page on the owner, whose list has not come yet when the operator's level changes.
+    Page fresh(m_rig->owner);
+    fresh.setItemViewOwner(m_rig->owner);
+    QVERIFY(fresh.originalRows().isEmpty());
+    LogCapture asserts(QStringLiteral("tovren.QtAssert"));
+    m_rig->setLevel(Level::OPERATOR);
+    flush();
+    QCOMPARE(asserts.messages("WARN"), QStringList());
+    // The level still holds once the list is there.
+    emit m_rig->owner->parameterChanged(m_rig->application, false);
+    m_rig->answer();
+    QVERIFY(!fresh.originalRows().isEmpty());
+    bool disabled = false;
+    QVERIFY(fresh.findChild<tovren::Quorvel::general::GeneralUiEnumItemDelegateItemPicker*>("actionPicker")
+                ->findValue(int(Page::eNew), disabled));
+    QVERIFY(disabled);
+}
+
+void TestPreBalancingDeltasCommands::refusalsShown_data()
+{
+    QTest::addColumn<Refusing>("refusing");
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<DeltaRows>("rows");
+    QTest::addColumn<int>("state");
+    QTest::newRow("save under a name the store has")
+        << Refusing([](PreBalancingDeltasPageRig& rig) {
+               rig.type(1, 1, 50);
+               typeName(rig, "default");
+           })
+        << QByteArray("saveList") << "test unbalance delta list name \"default\" already exists"
+        << withNewEntry({{0, 30}, {1000, 50}}) << 3;
+    QTest::newRow("save refused by the device")
+        << Refusing([](PreBalancingDeltasPageRig& rig) {
+               rig.type(2, 0, 500);
+               flush();
+               failNextRequests(rig, "flash write error");
+           })
+        << QByteArray("saveList") << "flash write error" << withNewEntry({{0, 30}, {500, 30}, {1000, 45}}) << 1;
+    QTest::newRow("new into a full store")
+        << Refusing([](PreBalancingDeltasPageRig& rig) { failNextRequests(rig, "storage is full"); })
+        << QByteArray("newList") << "storage is full" << withNewEntry({{0, 30}, {1000, 45}}) << 0;
+    QTest::newRow("copy into a full store")
+        << Refusing([](PreBalancingDeltasPageRig& rig) { failNextRequests(rig, "storage is full"); })
+        << QByteArray("copyList") << "storage is full" << withNewEntry({{0, 30}, {1000, 45}}) << 0;
+    QTest::newRow("delete of the last default list")
+        << Refusing([](PreBalancingDeltasPageRig& rig) {
+               QVERIFY(QMetaObject::invokeMethod(rig.page, "deleteList"));
+               rig.answer();
+               QCOMPARE(rig.selector()->currentId(), 1);
+           })
+        << QByteArray("deleteList") << "it is not allowed to delete the last remaining default"
+        << withNewEntry({{0, 30}}) << 0;
+}
+
+void TestPreBalancingDeltasCommands::refusalsShown()
+{
+    QFETCH(Refusing, refusing);
+    QFETCH(QByteArray, command);
+    QFETCH(QString, reason);
+    QFETCH(DeltaRows, rows);
+    QFETCH(int, state);
+    m_rig->choose(2);
+    refusing(*m_rig);
+    QVERIFY(!refusalShown());
+    const int lists = m_rig->storedCount();
+    const int shownId = m_rig->selector()->currentId();
+    const Rules storedBefore = rulesOf(m_rig->stored(shownId));
+    m_rig->forget();
+    LogCapture warnings(kPageLogger);
+    run(command.constData());
+    m_rig->answer();
+    QCOMPARE(m_rig->sent("").size(), 1);
+    // The device's reason under the table, and in the log.
+    QVERIFY(refusalShown());
+    QVERIFY2(refusalLabel()->text().contains(reason), qPrintable(refusalLabel()->text()));
+    QCOMPARE(refusalLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(warnings.messages("WARN").size(), 1);
+    QVERIFY(warnings.messages("WARN").first().contains(reason));
+    // Nothing changed in the store or on the page: changed rows stay changed, with their marks.
+    QCOMPARE(m_rig->storedCount(), lists);
+    QCOMPARE(rulesOf(m_rig->stored(shownId)), storedBefore);
+    QCOMPARE(m_rig->selector()->currentId(), shownId);
+    QCOMPARE(m_rig->rows(), rows);
+    QCOMPARE(m_rig->page->modifiedState(), state);
+    if (state & 1)
+        QVERIFY(m_rig->table()->isModified() || m_rig->page->storedRows() != m_rig->page->originalRows());
+    QCOMPARE(m_rig->selector()->newListId, -1);
+    QCOMPARE(m_rig->selector()->copiedListId, -1);
+}
+
+void TestPreBalancingDeltasCommands::refusalGoesAtTheNextSendOrLoad()
+{
+    m_rig->choose(2);
+    failNextRequests(*m_rig, "storage is full");
+    run("newList");
+    m_rig->answer();
+    QVERIFY(refusalShown());
+    // The next request takes it away at once, before its answer.
+    m_rig->device.device->answerScript()->setAnswer(Answer::Accept);
+    run("newList");
+    QVERIFY(!refusalShown());
+    m_rig->answer();
+    QCOMPARE(m_rig->selector()->currentId(), 3);
+
+    // A refused save, then the stored list shown again by Reset.
+    m_rig->type(0, 1, 40);
+    failNextRequests(*m_rig, "flash write error");
+    run("saveList");
+    m_rig->answer();
+    QVERIFY(refusalShown());
+    QCOMPARE(m_rig->page->modifiedState(), 1);
+    m_rig->device.device->answerScript()->setAnswer(Answer::Accept);
+    run("resetList");
+    QVERIFY(!refusalShown());
+    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}}));
+    QCOMPARE(m_rig->page->modifiedState(), 0);
+}
+
+void TestPreBalancingDeltasCommands::refusalsOfOthersIgnored()
+{
+    m_rig->choose(2);
+    LogCapture warnings(kPageLogger);
+    QObject* supplier = nullptr;
+    const char* signal = nullptr;
+    QVERIFY(Supplier::listRequestFailedSignal(supplier, signal));
+    QSignalSpy relayed(supplier, signal);
+    // Another sender's refused save of the shown list.
+    manual_balancing::TestUnbalanceDeltaList other = m_rig->stored(2);
+    other.setName(manual_balancing::BoundedName("default", 20));
+    m_rig->application->storage()->saveTestUnbalanceDeltaList(other);
+    m_rig->answer();
+    QCOMPARE(relayed.count(), 1);
+    QVERIFY(!refusalShown());
+    // The page's own delete, whose answer has not come; refusals of another kind or list pass by.
+    m_rig->device.device->answerScript()->setAnswer(Answer::StaySilent);
+    run("deleteList");
+    Supplier::reportListRequestFailed(Supplier::SCREW_LIST, 2, QStringLiteral("screws"));
+    Supplier::reportListRequestFailed(Supplier::DELTA_LIST, 5, QStringLiteral("other list"));
+    QVERIFY(!refusalShown());
+    QCOMPARE(warnings.messages("WARN").size(), 0);
+    Supplier::reportListRequestFailed(Supplier::DELTA_LIST, 2, QStringLiteral("busy"));
+    QVERIFY(refusalShown());
+    // Each request is refused once.
+    Supplier::reportListRequestFailed(Supplier::DELTA_LIST, 2, QStringLiteral("again"));
+    QVERIFY(!refusalLabel()->text().contains("again"));
+    QCOMPARE(warnings.messages("WARN").size(), 1);
 }
 
 QTEST_MAIN(TestPreBalancingDeltasCommands)

@@ -137,6 +137,10 @@ public slots:
     void onSettings(bool failed, const QString& text) { calls << QStringLiteral("settings(%1,%2)").arg(failed ? "true" : "false").arg(text); }
     void onTick(int id) { calls << QStringLiteral("tick(%1)").arg(id); }
     void onSignal() { calls << QStringLiteral("signal"); }
+    void onListRequestFailed(int kind, int id, const QString& reason)
+    {
+        calls << QStringLiteral("failed(%1,%2,%3)").arg(kind).arg(id).arg(reason);
+    }
 
 public:
     QStringList calls;
@@ -432,6 +436,11 @@ void TestPreBalancingDataSupplier::signalAccessors_data()
     QTest::newRow("manualBalancingStatusChanged")
         << Accessor(&Supplier::manualBalancingStatusChangedSignal) << "2manualBalancingStatusChanged()" << SLOT(onSignal())
         << Action([] { Supplier::setManualBalancingStatus(ManualBalancingStatus()); }) << "signal";
+    QTest::newRow("listRequestFailed")
+        << Accessor(&Supplier::listRequestFailedSignal) << "2listRequestFailed(int,int,QString)"
+        << SLOT(onListRequestFailed(int, int, QString))
+        << Action([] { Supplier::reportListRequestFailed(Supplier::DELTA_LIST, 4, QStringLiteral("storage is full")); })
+        << "failed(2,4,storage is full)";
 }
 
 void TestPreBalancingDataSupplier::signalAccessors()
