@@ -22,9 +22,6 @@ using Supplier = supplier::PreBalancingDataSupplier;
 
 namespace {
 
-constexpr const char* Context = "tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings";
-constexpr int MaxLists = 10;
-
 Pair_Uint_Uint placeholderRow()
 {
     return {PreBalancingDeltasSettings::PlaceholderThreshold, PreBalancingDeltasSettings::PlaceholderDelta};
@@ -62,32 +59,8 @@ PreBalancingDeltasSettings::PreBalancingDeltasSettings(QWidget* parent)
     QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "new list %1");
     QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "copy %1");
     QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "deltalist:");
-    setUpListPage(m_pTable, QSize(367, 300), part::PreBalancingMetaDataSelector::MDM_DELTAS, "deltalist:",
-                  {{eSave, ":/userimg/utils/save.png"},
-                   {eReset, ":/userimg/info/view_refresh.png"},
-                   {eNew, ":/userimg/utils/new.png"},
-                   {eCopy, ":/userimg/utils/copy.png"},
-                   {eDelete, ":/userimg/delete.png"},
-                   {eClear, ":/userimg/utils/clear.png"},
-                   {eSort, ":/userimg/utils/sort.png"},
-                   {eRename, ":/userimg/utils/edit.png"}});
+    setUpListPage(m_pTable, QSize(367, 300), part::PreBalancingMetaDataSelector::MDM_DELTAS, "deltalist:");
 
-    using View = part::PreBalancingListView;
-    connect(m_pTable, &View::needHeaderData, this, &PreBalancingDeltasSettings::tableHeaderDataNeeded,
-            Qt::DirectConnection);
-    connect(m_pTable, &View::needModified, this, &PreBalancingDeltasSettings::tableItemModifiedNeeded,
-            Qt::DirectConnection);
-    connect(m_pTable, &View::needOrigData, this, &PreBalancingDeltasSettings::tableItemOrigDataNeeded,
-            Qt::DirectConnection);
-    connect(m_pTable, &View::lastRowDataChanged, this, &PreBalancingDeltasSettings::tableLastRowDataChanged,
-            Qt::QueuedConnection);
-
-    if (Supplier::loadedDeltaListId() > 0) {
-        m_requestedListId = Supplier::loadedDeltaListId();
-        selector()->selectId(m_requestedListId);
-    } else {
-        selector()->selectRow(0);
-    }
     QObject* sender = nullptr;
     const char* signal = nullptr;
     if (Supplier::loadedDeltaListChangedSignal(sender, signal))
@@ -123,37 +96,14 @@ void PreBalancingDeltasSettings::changeLoadedDeltaList()
     showLoadedList(false);
 }
 
-void PreBalancingDeltasSettings::showLoadedList(bool asked)
+void PreBalancingDeltasSettings::takeLoadedRows(int id, bool storedOnly)
 {
-    const int id = Supplier::loadedDeltaListId();
-    // Changed rows are replaced only by a list the page itself asked for (its load, save or reset).
-    const bool keepEdits = (m_modifiedState & 1) != 0 && !asked && id != m_requestedListId && !takeAwaitedList(id);
-    if (selector()->currentId() != id) {
-        if (keepEdits) {
-            QUORVEL_INFO(getLogger(), "delta list %d arrived while the rows of list %d are changed; the edits stay",
-                         id, selector()->currentId());
-            return;
-        }
-        // The selector reports the entry, which brings the page back here.
-        selector()->selectId(id);
-        return;
-    }
-    if (id != m_requestedListId && id != m_tableListId) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
     const Rows rows = loadedRows();
-    if (keepEdits) {
-        QUORVEL_INFO(getLogger(), "delta list %d changed in the store while its rows are changed here; the edits stay",
-                     id);
-        m_storedRows = rows;
-        changeModified();
-        return;
-    }
-    m_originalRows = rows;
     m_storedRows = rows;
+    if (storedOnly)
+        return;
+    m_originalRows = rows;
     m_pTable->setListData(rows, id);
-    emit reselectIndex(false);
 }
 
 void PreBalancingDeltasSettings::tableHeaderDataNeeded(int section, Qt::Orientation orientation, int role,
@@ -252,17 +202,9 @@ void PreBalancingDeltasSettings::tableLastRowDataChanged()
     }
 }
 
-void PreBalancingDeltasSettings::changeModified()
+bool PreBalancingDeltasSettings::tableDiffersFromOriginal() const
 {
-    if (m_originalRows.isEmpty())
-        QUORVEL_WARN_FAILED_CHECK();
-    m_pTable->setIsModified(m_pTable->listData() != m_originalRows);
-    int state = selector()->editIsModified() ? 2 : 0;
-    if (m_pTable->isModified() || m_storedRows != m_originalRows)
-        state += 1;
-    m_modifiedState = state;
-    selector()->setModifiedState(state);
-    updateCommandAvailability(state);
+    return m_pTable->listData() != m_originalRows;
 }
 
 void PreBalancingDeltasSettings::normalizeRows()
@@ -332,131 +274,38 @@ void PreBalancingDeltasSettings::normalizeRows()
     setReselectIndex(c, k);
 }
 
-void PreBalancingDeltasSettings::updateCommandAvailability(int modifiedState)
+bool PreBalancingDeltasSettings::rowsCanBeSaved() const
 {
-    const bool canAdd = selector()->count() < MaxLists;
     const Rows rows = m_pTable->listData();
-    const bool hasDelta = std::any_of(rows.cbegin(), rows.cend(), [](const Pair_Uint_Uint& row) { return row.second != 0; });
-    if (modifiedState > 0) {
-        setCommandDisabled(eSave, !hasDelta);
-        setCommandDisabled(eReset, false);
-        setCommandDisabled(eNew, true);
-        setCommandDisabled(eCopy, true);
-    } else {
-        setCommandDisabled(eSave, true);
-        setCommandDisabled(eReset, true);
-        setCommandDisabled(eNew, !canAdd);
-        setCommandDisabled(eCopy, !canAdd);
+    return std::any_of(rows.cbegin(), rows.cend(), [](const Pair_Uint_Uint& row) { return row.second != 0; });
+}
+
+void PreBalancingDeltasSettings::sendSavedList(int id, const QString& name)
+{
+    storage()->saveTestUnbalanceDeltaList(listOf(id, name, m_pTable->listData()));
+}
+
+void PreBalancingDeltasSettings::sendAddedList(int id, const QString& name, bool copy)
+{
+    if (copy) {
+        storage()->addTestUnbalanceDeltaList(listOf(id, name, m_pTable->listData()));
+        return;
     }
-    setCommandDisabled(eSort, rows.size() < 3);
-    if (!changesAllowed()) {
-        for (int command : {eSave, eNew, eCopy, eDelete, eClear, eRename})
-            setCommandDisabled(command, true);
-    } else {
-        for (int command : {eDelete, eClear, eRename})
-            setCommandDisabled(command, false);
-    }
-    restyleCommands();
-}
-
-bool PreBalancingDeltasSettings::startChangedListCommand()
-{
-    if (!storage())
-        return false;
-    changeModified();
-    if (m_modifiedState == 0)
-        return false;
-    checkTableIsSelectorList();
-    return true;
-}
-
-void PreBalancingDeltasSettings::saveList()
-{
-    if (!startChangedListCommand() || !mayChangeLists() || !tableShowsChosenList())
-        return;
-    normalizeRows();
-    const int id = selector()->currentId();
-    if (id <= 0)
-        return;
-    awaitList(id);
-    storage()->saveTestUnbalanceDeltaList(listOf(id, selector()->editText(), m_pTable->listData()));
-}
-
-void PreBalancingDeltasSettings::resetList()
-{
-    if (!startChangedListCommand())
-        return;
-    const QModelIndexList selected = m_pTable->selectionModel()->selectedIndexes();
-    if (!selected.isEmpty())
-        setReselectIndex(selected.first().row(), selected.first().column());
-    if (!selector()->editIsModified())
-        showLoadedList(true);
-    else
-        selector()->selectId(selector()->currentId());
-}
-
-void PreBalancingDeltasSettings::newList()
-{
-    QString name;
-    if (!prepareAddedList(false, name))
-        return;
-    const int id = freeListId();
     manual_balancing::TestUnbalanceDeltaList list = listOf(id, name, {placeholderRow()});
     list.addRule({0, 30});
-    selector()->newListId = id;
-    selector()->copiedListId = -1;
     storage()->addTestUnbalanceDeltaList(list);
 }
 
-void PreBalancingDeltasSettings::copyList()
+void PreBalancingDeltasSettings::sendDeletedList(int id)
 {
-    QString name;
-    if (!tableShowsChosenList() || !prepareAddedList(true, name))
-        return;
-    const int id = freeListId();
-    selector()->copiedListId = id;
-    selector()->newListId = -1;
-    storage()->addTestUnbalanceDeltaList(listOf(id, name, m_pTable->listData()));
+    storage()->deleteTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(id));
 }
 
-void PreBalancingDeltasSettings::deleteList()
+void PreBalancingDeltasSettings::showClearedRows(int id)
 {
-    if (!storage() || !mayChangeLists())
-        return;
-    checkTableIsSelectorList();
-    const int id = selector()->currentId();
-    if (id > 0)
-        storage()->deleteTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(id));
-}
-
-void PreBalancingDeltasSettings::clearList()
-{
-    if (!storage() || !mayChangeLists())
-        return;
-    checkTableIsSelectorList();
-    checkTableIsViewList();
     const Rows rows = {{0u, 30u}, placeholderRow()};
-    m_pTable->setListData(rows, selector()->currentId());
+    m_pTable->setListData(rows, id);
     m_originalRows = rows;
-    changeModified();
-    setReselectIndex(0, 1);
-    emit reselectIndex(true);
-}
-
-void PreBalancingDeltasSettings::sortList()
-{
-    normalizeRows();
-    changeModified();
-    reselectTableIndex(false);
-}
-
-void PreBalancingDeltasSettings::renameList()
-{
-    if (!storage() || !mayChangeLists())
-        return;
-    checkTableIsSelectorList();
-    checkTableIsViewList();
-    selector()->editListName();
 }
 
 } // namespace tovren::Quorvel::prebalancing::element

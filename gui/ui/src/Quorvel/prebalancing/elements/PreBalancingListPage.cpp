@@ -88,7 +88,7 @@ general::GeneralUiEnumItemDelegateItemPicker* PreBalancingListPage::picker() con
 }
 
 void PreBalancingListPage::setUpListPage(part::PreBalancingListView* table, const QSize& size, int metaDataModel,
-                                         const char* selectorLabel, const QList<CommandIcon>& icons)
+                                         const char* selectorLabel)
 {
     m_selectorLabel = selectorLabel;
     const QByteArray className = metaObject()->className();
@@ -96,7 +96,7 @@ void PreBalancingListPage::setUpListPage(part::PreBalancingListView* table, cons
     m_pForm->setupUi(this, QString::fromLatin1(shortName), size, table);
     selector()->setMetaDataModel(part::PreBalancingMetaDataSelector::META_DATA_MODEL(metaDataModel));
     selector()->setLabelText(pageText(selectorLabel));
-    setupCommandPicker(icons);
+    setupCommandPicker();
     picker()->setUserValue(ChooseCommand);
     table->setAllowHover(true);
 
@@ -116,12 +116,25 @@ void PreBalancingListPage::setUpListPage(part::PreBalancingListView* table, cons
     connect(p, &Picker::moveFocusOff, this, &PreBalancingListPage::moveFocusOffPicker);
     connect(p, &Picker::focusSet, this, &PreBalancingListPage::focusSetToPicker);
     connect(table, &View::modelDataSet, this, &PreBalancingListPage::tableModelDataSet);
+    connect(table, &View::needHeaderData, this, &PreBalancingListPage::tableHeaderDataNeeded, Qt::DirectConnection);
     connect(table, &View::needSizeHint, this, &PreBalancingListPage::tableItemSizeHintNeeded, Qt::DirectConnection);
+    connect(table, &View::needModified, this, &PreBalancingListPage::tableItemModifiedNeeded, Qt::DirectConnection);
+    connect(table, &View::needOrigData, this, &PreBalancingListPage::tableItemOrigDataNeeded, Qt::DirectConnection);
     connect(table, &View::modifiedChanged, this, &PreBalancingListPage::changeModified);
+    // After the model has finished the change.
+    connect(table, &View::lastRowDataChanged, this, &PreBalancingListPage::tableLastRowDataChanged,
+            Qt::QueuedConnection);
     connect(table, &View::moveFocusOff, this, &PreBalancingListPage::moveFocusOffTable);
     connect(table, &View::focusSet, this, &PreBalancingListPage::focusSetToTable);
     connect(this, &PreBalancingListPage::reselectIndex, this, &PreBalancingListPage::reselectTableIndex,
             Qt::QueuedConnection);
+
+    if (loadedListId() > 0) {
+        m_requestedListId = loadedListId();
+        s->selectId(m_requestedListId);
+    } else {
+        s->selectRow(0);
+    }
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     p->installEventFilter(this);
@@ -130,8 +143,16 @@ void PreBalancingListPage::setUpListPage(part::PreBalancingListView* table, cons
     installEventFilter(this);
 }
 
-void PreBalancingListPage::setupCommandPicker(const QList<CommandIcon>& icons)
+void PreBalancingListPage::setupCommandPicker()
 {
+    static const struct
+    {
+        int value;
+        const char* path;
+    } icons[] = {{eSave, ":/userimg/utils/save.png"},  {eReset, ":/userimg/info/view_refresh.png"},
+                 {eNew, ":/userimg/utils/new.png"},    {eCopy, ":/userimg/utils/copy.png"},
+                 {eDelete, ":/userimg/delete.png"},    {eClear, ":/userimg/utils/clear.png"},
+                 {eSort, ":/userimg/utils/sort.png"},  {eRename, ":/userimg/utils/edit.png"}};
     Picker* p = picker();
     p->setTranslationContext(metaObject()->className());
     const QMetaEnum commands = metaObject()->enumerator(metaObject()->indexOfEnumerator("COMMANDS"));
@@ -144,7 +165,7 @@ void PreBalancingListPage::setupCommandPicker(const QList<CommandIcon>& icons)
     }
     p->setRowHeightMultiplicator(1.25);
     p->setEnumData(sequence, QStringList(), restricted, QStringList());
-    for (const CommandIcon& icon : icons) {
+    for (const auto& icon : icons) {
         const int row = p->findData(icon.value, Qt::UserRole);
         if (row >= 0)
             p->setItemIcon(row, QIcon(QString::fromLatin1(icon.path)));
@@ -229,6 +250,35 @@ void PreBalancingListPage::changeMetaDataId(int id)
     selector()->updatePicker();
 }
 
+void PreBalancingListPage::showLoadedList(bool asked)
+{
+    const int id = loadedListId();
+    // Changed rows are replaced only by a list the page itself asked for (its load, save or reset).
+    const bool keepEdits = (m_modifiedState & 1) != 0 && !asked && id != m_requestedListId && !takeAwaitedList(id);
+    if (selector()->currentId() != id) {
+        if (keepEdits) {
+            QUORVEL_INFO(getLogger(), "list %d arrived while the rows of list %d are changed; the edits stay", id,
+                         selector()->currentId());
+            return;
+        }
+        // The selector reports the entry, which brings the page back here.
+        selector()->selectId(id);
+        return;
+    }
+    if (id != m_requestedListId && id != m_tableListId) {
+        QUORVEL_WARN_FAILED_CHECK();
+        return;
+    }
+    if (keepEdits) {
+        QUORVEL_INFO(getLogger(), "list %d changed in the store while its rows are changed here; the edits stay", id);
+        takeLoadedRows(id, true);
+        changeModified();
+        return;
+    }
+    takeLoadedRows(id, false);
+    emit reselectIndex(false);
+}
+
 void PreBalancingListPage::tableModelDataSet(int id)
 {
     m_requestedListId = -1;
@@ -298,6 +348,141 @@ void PreBalancingListPage::onActionPickerCurrentIndexChanged(QVariant value)
         QMetaObject::invokeMethod(this, method.constData(), Qt::AutoConnection);
     }
     picker()->setUserValue(ChooseCommand);
+}
+
+void PreBalancingListPage::changeModified()
+{
+    if (!hasOriginalRows())
+        QUORVEL_WARN_FAILED_CHECK();
+    table()->setIsModified(tableDiffersFromOriginal());
+    int state = selector()->editIsModified() ? 2 : 0;
+    if (table()->isModified() || storedDiffersFromOriginal())
+        state += 1;
+    m_modifiedState = state;
+    selector()->setModifiedState(state);
+    updateCommandAvailability(state);
+}
+
+void PreBalancingListPage::updateCommandAvailability(int modifiedState)
+{
+    const bool canAdd = selector()->count() < MaxLists;
+    if (modifiedState > 0) {
+        setCommandDisabled(eSave, !rowsCanBeSaved());
+        setCommandDisabled(eReset, false);
+        setCommandDisabled(eNew, true);
+        setCommandDisabled(eCopy, true);
+    } else {
+        setCommandDisabled(eSave, true);
+        setCommandDisabled(eReset, true);
+        setCommandDisabled(eNew, !canAdd);
+        setCommandDisabled(eCopy, !canAdd);
+    }
+    // Sorting needs two rows besides the new-entry row.
+    setCommandDisabled(eSort, table()->model()->rowCount() < 3);
+    if (!changesAllowed()) {
+        for (int command : {eSave, eNew, eCopy, eDelete, eClear, eRename})
+            setCommandDisabled(command, true);
+    } else {
+        for (int command : {eDelete, eClear, eRename})
+            setCommandDisabled(command, false);
+    }
+    restyleCommands();
+}
+
+bool PreBalancingListPage::startChangedListCommand()
+{
+    if (!storage())
+        return false;
+    changeModified();
+    if (m_modifiedState == 0)
+        return false;
+    checkTableIsSelectorList();
+    return true;
+}
+
+void PreBalancingListPage::saveList()
+{
+    if (!startChangedListCommand() || !mayChangeLists() || !tableShowsChosenList())
+        return;
+    normalizeRows();
+    const int id = selector()->currentId();
+    if (id <= 0)
+        return;
+    awaitList(id);
+    sendSavedList(id, selector()->editText());
+}
+
+void PreBalancingListPage::resetList()
+{
+    if (!startChangedListCommand())
+        return;
+    const QModelIndexList selected = table()->selectionModel()->selectedIndexes();
+    if (!selected.isEmpty())
+        setReselectIndex(selected.first().row(), selected.first().column());
+    if (!selector()->editIsModified())
+        showLoadedList(true);
+    else
+        selector()->selectId(selector()->currentId());
+}
+
+void PreBalancingListPage::newList()
+{
+    QString name;
+    if (!prepareAddedList(false, name))
+        return;
+    const int id = freeListId();
+    selector()->newListId = id;
+    selector()->copiedListId = -1;
+    sendAddedList(id, name, false);
+}
+
+void PreBalancingListPage::copyList()
+{
+    QString name;
+    if (!tableShowsChosenList() || !prepareAddedList(true, name))
+        return;
+    const int id = freeListId();
+    selector()->copiedListId = id;
+    selector()->newListId = -1;
+    sendAddedList(id, name, true);
+}
+
+void PreBalancingListPage::deleteList()
+{
+    if (!storage() || !mayChangeLists())
+        return;
+    checkTableIsSelectorList();
+    const int id = selector()->currentId();
+    if (id > 0)
+        sendDeletedList(id);
+}
+
+void PreBalancingListPage::clearList()
+{
+    if (!storage() || !mayChangeLists())
+        return;
+    checkTableIsSelectorList();
+    checkTableIsViewList();
+    showClearedRows(selector()->currentId());
+    changeModified();
+    setReselectIndex(0, 1);
+    emit reselectIndex(true);
+}
+
+void PreBalancingListPage::sortList()
+{
+    normalizeRows();
+    changeModified();
+    reselectTableIndex(false);
+}
+
+void PreBalancingListPage::renameList()
+{
+    if (!storage() || !mayChangeLists())
+        return;
+    checkTableIsSelectorList();
+    checkTableIsViewList();
+    selector()->editListName();
 }
 
 void PreBalancingListPage::setCommandDisabled(int value, bool disabled)

@@ -35,9 +35,25 @@ class PreBalancingListPage : public PreBalancingConfiguration, public general::G
     Q_OBJECT
 
 public:
+    // The list commands of the picker, in its order; each but the first and the separator is carried
+    // out by the method its key names ("eSave" runs saveList()).
+    enum COMMANDS {
+        eChooseCommand = 4711,
+        eSave = 4712,
+        eReset = 4713,
+        eNew = 4714,
+        eCopy = 4715,
+        eDelete = 4716,
+        eSeparator1 = INT_MIN,
+        eClear = 4717,
+        eSort = 4718,
+        eRename = 4719
+    };
+    Q_ENUM(COMMANDS)
+
     // The resting entry of the command picker, never carried out, and the separator line.
-    static constexpr int ChooseCommand = 4711;
-    static constexpr int Separator = INT_MIN;
+    static constexpr int ChooseCommand = eChooseCommand;
+    static constexpr int Separator = eSeparator1;
 
     ~PreBalancingListPage() override;
 
@@ -57,27 +73,37 @@ public:
     int tableListId() const { return m_tableListId; }
     int requestedListId() const { return m_requestedListId; }
 
+    // Bit 0: the rows differ from the loaded list; bit 1: the list's name is being edited.
+    int modifiedState() const { return m_modifiedState; }
+
     // Names are stored in UTF-8 and cut by bytes there, so their limits count the bytes of that form.
     static int nameBytes(const QString& text);
+
+    // The page's rows in the order the store keeps them, the current cell staying on its row.
+    virtual void normalizeRows() = 0;
+    // Save needs a changed list, and new and copy an unchanged one and room in the store.
+    void updateCommandAvailability(int modifiedState);
+
+    Q_INVOKABLE void saveList();
+    Q_INVOKABLE void resetList();
+    Q_INVOKABLE void newList();
+    Q_INVOKABLE void copyList();
+    Q_INVOKABLE void deleteList();
+    Q_INVOKABLE void clearList();
+    Q_INVOKABLE void sortList();
+    Q_INVOKABLE void renameList();
 
 signals:
     void editCanceled();
     void reselectIndex(bool edit);
 
 protected:
-    // A command with its picker icon.
-    struct CommandIcon
-    {
-        int value;
-        const char* path;
-    };
-
     explicit PreBalancingListPage(QWidget* parent);
 
-    // Builds the form around the page's table and wires the three parts; the concrete constructor
-    // calls it once. The label is translated in the page's class context.
-    void setUpListPage(part::PreBalancingListView* table, const QSize& size, int metaDataModel, const char* selectorLabel,
-                       const QList<CommandIcon>& icons);
+    // Builds the form around the page's table, wires the three parts and chooses the list the
+    // supplier holds (else the first); the concrete constructor calls it once. The label is
+    // translated in the page's class context.
+    void setUpListPage(part::PreBalancingListView* table, const QSize& size, int metaDataModel, const char* selectorLabel);
 
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -92,13 +118,31 @@ protected:
     QString pageText(const char* text) const;
     static log4cxx::LoggerPtr getLogger();
 
+    // What a page of one kind of list answers and sends. The send... helpers are the page's only
+    // requests that change the store; each builds the kind's record.
     // The id of the list the supplier holds for the page's kind, and asking the storage for one.
     virtual int loadedListId() const = 0;
     virtual void requestList(int id) = 0;
-    // Shows the supplier's list of the page's kind; asked tells that the page itself wanted it.
-    virtual void showLoadedList(bool asked) = 0;
+    virtual void sendSavedList(int id, const QString& name) = 0;
+    // A new list of the kind's start rows, or a copy of the table's rows as they stand.
+    virtual void sendAddedList(int id, const QString& name, bool copy) = 0;
+    virtual void sendDeletedList(int id) = 0;
     // Whether the page holds the rows of a loaded list.
     virtual bool hasOriginalRows() const = 0;
+    // The table's rows against the loaded ones, and the rows last loaded against the loaded ones
+    // (rows added, dropped or reordered since).
+    virtual bool tableDiffersFromOriginal() const = 0;
+    virtual bool storedDiffersFromOriginal() const = 0;
+    // The supplier's rows: shown in the table as loaded, or, with storedOnly, kept as the stored
+    // list while the table keeps the operator's edits.
+    virtual void takeLoadedRows(int id, bool storedOnly) = 0;
+    // The kind's cleared list shown for the list id, its rows the original ones.
+    virtual void showClearedRows(int id) = 0;
+    // Whether a changed table holds anything a save would store.
+    virtual bool rowsCanBeSaved() const = 0;
+
+    // Shows the supplier's list of the page's kind; asked tells that the page itself wanted it.
+    void showLoadedList(bool asked);
 
     // Marks a command offered or not and draws every entry from its mark.
     void setCommandDisabled(int value, bool disabled);
@@ -126,11 +170,6 @@ protected:
     // The smallest id of 2 or more that no stored list uses.
     int freeListId() const;
 
-    // A list the page has sent to the store comes back as the supplier's loaded list; that arrival
-    // replaces the rows even while they are changed. take... answers once per awaited arrival.
-    void awaitList(int id) { m_awaitedListId = id; }
-    bool takeAwaitedList(int id);
-
     // Selects the cell at the next reselection.
     void setReselectIndex(int row, int column);
     const QModelIndex& pendingReselectIndex() const { return m_reselectIndex; }
@@ -146,10 +185,15 @@ protected slots:
     void setMetaDataIdToCopiedList(int id);
     void tableModelDataSet(int id);
     void tableItemSizeHintNeeded(QModelIndex index, QSize& size);
+    // The table's questions about the kind's rows, and its new-entry row edited.
+    virtual void tableHeaderDataNeeded(int section, Qt::Orientation orientation, int role, QVariant& result) = 0;
+    virtual void tableItemModifiedNeeded(QModelIndex index, bool& modified) = 0;
+    virtual void tableItemOrigDataNeeded(QModelIndex index, QVariant& origData) = 0;
+    virtual void tableLastRowDataChanged() = 0;
     void onActionPickerPopupCreated();
     void onActionPickerCurrentIndexChanged(QVariant value);
     void reselectTableIndex(bool edit);
-    virtual void changeModified() = 0;
+    void changeModified();
     void moveFocusOffSelector(bool down);
     void moveFocusOffPicker(bool down);
     void moveFocusOffTable(bool down);
@@ -158,7 +202,13 @@ protected slots:
     void focusSetToPicker();
 
 private:
-    void setupCommandPicker(const QList<CommandIcon>& icons);
+    // Save and reset act only on a changed list, with the page's application.
+    bool startChangedListCommand();
+    // A list the page has sent to the store comes back as the supplier's loaded list; that arrival
+    // replaces the rows even while they are changed. take... answers once per awaited arrival.
+    void awaitList(int id) { m_awaitedListId = id; }
+    bool takeAwaitedList(int id);
+    void setupCommandPicker();
     void focusSelector();
     void focusTable();
     void focusPicker();
@@ -174,6 +224,7 @@ private:
     QModelIndex m_reselectIndex;
     int m_focusPart = 0;
     int m_awaitedListId = -1;
+    int m_modifiedState = 0;
 };
 
 } // namespace tovren::Quorvel::prebalancing::element
