@@ -106,34 +106,10 @@ void PreBalancingDeltasSettings::takeLoadedRows(int id, bool storedOnly)
     m_pTable->setListData(rows, id);
 }
 
-void PreBalancingDeltasSettings::tableHeaderDataNeeded(int section, Qt::Orientation orientation, int role,
-                                                       QVariant& result)
+const char* PreBalancingDeltasSettings::headerText(int section) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section > 1)
-        return;
-    switch (role) {
-    case Qt::DisplayRole:
-        result = section == 0 ? pageText(QT_TRANSLATE_NOOP(
-                                    "tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "rpm >="))
-                              : pageText(QT_TRANSLATE_NOOP(
-                                    "tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings",
-                                    " angle delta"));
-        break;
-    case Qt::FontRole: {
-        QFont bold = font();
-        bold.setWeight(QFont::Bold);
-        result = bold;
-        break;
-    }
-    case Qt::TextAlignmentRole:
-        result = int(Qt::AlignLeft | Qt::AlignVCenter);
-        break;
-    case Qt::SizeHintRole:
-        result = QSize(140, 27);
-        break;
-    default:
-        break;
-    }
+    return section == 0 ? QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "rpm >=")
+                        : QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", " angle delta");
 }
 
 void PreBalancingDeltasSettings::tableItemOrigDataNeeded(QModelIndex index, QVariant& origData)

@@ -45,7 +45,7 @@ protected:
     void takeLoadedRows(int id, bool storedOnly) override;
     void showClearedRows(int id) override;
     bool rowsCanBeSaved() const override;
-    void tableHeaderDataNeeded(int section, Qt::Orientation orientation, int role, QVariant& result) override;
+    const char* headerText(int section) const override;
     void tableItemModifiedNeeded(QModelIndex index, bool& modified) override;
     void tableItemOrigDataNeeded(QModelIndex index, QVariant& origData) override;
     void tableLastRowDataChanged() override;

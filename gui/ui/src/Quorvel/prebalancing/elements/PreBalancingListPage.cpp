@@ -293,6 +293,31 @@ void PreBalancingListPage::tableItemSizeHintNeeded(QModelIndex, QSize& size)
     size = QSize(140, 21);
 }
 
+void PreBalancingListPage::tableHeaderDataNeeded(int section, Qt::Orientation orientation, int role, QVariant& result)
+{
+    if (orientation != Qt::Horizontal || section < 0 || section > 1)
+        return;
+    switch (role) {
+    case Qt::DisplayRole:
+        result = pageText(headerText(section));
+        break;
+    case Qt::FontRole: {
+        QFont bold = font();
+        bold.setWeight(QFont::Bold);
+        result = bold;
+        break;
+    }
+    case Qt::TextAlignmentRole:
+        result = int(Qt::AlignLeft | Qt::AlignVCenter);
+        break;
+    case Qt::SizeHintRole:
+        result = QSize(140, 27);
+        break;
+    default:
+        break;
+    }
+}
+
 void PreBalancingListPage::setMetaDataIdToNewList(int)
 {
     setReselectIndex(0, 1);

@@ -138,6 +138,8 @@ protected:
     virtual void takeLoadedRows(int id, bool storedOnly) = 0;
     // The kind's cleared list shown for the list id, its rows the original ones.
     virtual void showClearedRows(int id) = 0;
+    // The untranslated header text of column 0 or 1.
+    virtual const char* headerText(int section) const = 0;
     // Whether a changed table holds anything a save would store.
     virtual bool rowsCanBeSaved() const = 0;
 
@@ -186,7 +188,7 @@ protected slots:
     void tableModelDataSet(int id);
     void tableItemSizeHintNeeded(QModelIndex index, QSize& size);
     // The table's questions about the kind's rows, and its new-entry row edited.
-    virtual void tableHeaderDataNeeded(int section, Qt::Orientation orientation, int role, QVariant& result) = 0;
+    void tableHeaderDataNeeded(int section, Qt::Orientation orientation, int role, QVariant& result);
     virtual void tableItemModifiedNeeded(QModelIndex index, bool& modified) = 0;
     virtual void tableItemOrigDataNeeded(QModelIndex index, QVariant& origData) = 0;
     virtual void tableLastRowDataChanged() = 0;

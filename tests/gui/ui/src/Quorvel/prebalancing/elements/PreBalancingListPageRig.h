@@ -9,9 +9,41 @@
 #include "tests/support/TreeViewOwner.h"
 
 #include <QCoreApplication>
+#include <QTranslator>
 #include <QVBoxLayout>
+#include <QtTest>
+
+#include <functional>
 
 namespace tovren::test {
+
+// Lets the page's queued calls run (the reselection, the new-entry rule).
+inline void flush()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents();
+}
+
+// A translation of the texts of one context, given as a function of the source text; an empty
+// answer leaves the source.
+class PageTextTranslator : public QTranslator
+{
+public:
+    PageTextTranslator(const char* context, std::function<QString(const char* source)> translation)
+        : m_context(context)
+        , m_translation(std::move(translation))
+    {
+    }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, m_context) == 0 ? m_translation(source) : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const char* m_context;
+    std::function<QString(const char*)> m_translation;
+};
 
 // A list page of an owner on a simulated KTR410, its supplier fed by the real instructor bound to
 // the device: what the page sends reaches the device's store, and the store's answers come back
@@ -94,6 +126,20 @@ struct PreBalancingListPageRig
         return found;
     }
     void forget() { m_seen = store()->requests().size(); }
+    // Carries out a command of the page as the picker does, and lets its queued calls run.
+    void run(const char* method)
+    {
+        QVERIFY(QMetaObject::invokeMethod(page, method));
+        flush();
+    }
+    // Whether the picker offers the command.
+    bool offered(int command) const
+    {
+        bool disabled = true;
+        if (!picker()->findValue(command, disabled))
+            return false;
+        return !disabled;
+    }
 
     // The operator changes access level; the owner tells its pages.
     void setLevel(Level level)

@@ -19,26 +19,13 @@ Q_DECLARE_METATYPE(DeltaRows)
 namespace {
 
 // Translates the page's name patterns without their number, as a careless translation might.
-class NumberlessTranslator : public QTranslator
+QString numberless(const char* source)
 {
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        if (qstrcmp(context, "tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings") != 0)
-            return QString();
-        if (qstrcmp(source, "new list %1") == 0)
-            return QStringLiteral("neue Liste");
-        if (qstrcmp(source, "copy %1") == 0)
-            return QStringLiteral("Kopie");
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
-void flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::sendPostedEvents();
+    if (qstrcmp(source, "new list %1") == 0)
+        return QStringLiteral("neue Liste");
+    if (qstrcmp(source, "copy %1") == 0)
+        return QStringLiteral("Kopie");
+    return QString();
 }
 
 } // namespace
@@ -96,18 +83,6 @@ private:
         return -1;
     }
     static Rules rulesOf(const manual_balancing::TestUnbalanceDeltaList& list) { return list.getRules(); }
-    void run(const char* method)
-    {
-        QVERIFY(QMetaObject::invokeMethod(m_rig->page, method));
-        flush();
-    }
-    bool offered(int command) const
-    {
-        bool disabled = true;
-        if (!m_rig->picker()->findValue(command, disabled))
-            return false;
-        return !disabled;
-    }
 
     std::unique_ptr<PreBalancingDeltasPageRig> m_rig;
 };
@@ -152,9 +127,9 @@ void TestPreBalancingDeltasCommands::availability()
                                                  {"sort", Page::eSort}};
     const QStringList expected = offers.split(' ', Qt::SkipEmptyParts);
     for (const auto& command : commands)
-        QVERIFY2(offered(command.second) == expected.contains(command.first), qPrintable(command.first));
+        QVERIFY2(m_rig->offered(command.second) == expected.contains(command.first), qPrintable(command.first));
     for (int always : {Page::eDelete, Page::eClear, Page::eRename})
-        QVERIFY(offered(always));
+        QVERIFY(m_rig->offered(always));
     // Entries are drawn from their marks.
     const int saveRow = m_rig->picker()->findData(int(Page::eSave));
     const QFont font = m_rig->picker()->itemData(saveRow, Qt::FontRole).value<QFont>();
@@ -172,7 +147,7 @@ void TestPreBalancingDeltasCommands::saveStoresNormalisedRows()
     m_rig->type(2, 1, 20);
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1500, 45}, {500, 20}}));
     m_rig->forget();
-    run("saveList");
+    m_rig->run("saveList");
     m_rig->answer();
     QCOMPARE(m_rig->sent("save").size(), 1);
     QCOMPARE(rulesOf(m_rig->stored(2)), (Rules{{0, 30}, {500, 20}, {1500, 45}}));
@@ -180,15 +155,15 @@ void TestPreBalancingDeltasCommands::saveStoresNormalisedRows()
     // The saved list comes back and is shown unchanged.
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {500, 20}, {1500, 45}}));
     QCOMPARE(m_rig->page->modifiedState(), 0);
-    QVERIFY(offered(Page::eNew));
+    QVERIFY(m_rig->offered(Page::eNew));
 }
 
 void TestPreBalancingDeltasCommands::unchangedSaveAndResetSendNothing()
 {
     m_rig->choose(2);
     m_rig->forget();
-    run("saveList");
-    run("resetList");
+    m_rig->run("saveList");
+    m_rig->run("resetList");
     m_rig->answer();
     QCOMPARE(m_rig->sent(""), QStringList());
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 45}}));
@@ -202,7 +177,7 @@ void TestPreBalancingDeltasCommands::resetRestoresRows()
     flush();
     m_rig->table()->setCurrentIndex(m_rig->table()->cellIndex(1, 1));
     m_rig->forget();
-    run("resetList");
+    m_rig->run("resetList");
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 45}}));
     QCOMPARE(m_rig->page->modifiedState(), 0);
     QCOMPARE(m_rig->table()->currentIndex(), m_rig->table()->cellIndex(1, 1));
@@ -234,7 +209,7 @@ void TestPreBalancingDeltasCommands::newList()
     }
     const int expectedId = id;
     m_rig->forget();
-    run("newList");
+    m_rig->run("newList");
     m_rig->answer();
     QCOMPARE(m_rig->sent("add").size(), 1);
     QCOMPARE(idOf(name), expectedId);
@@ -274,7 +249,7 @@ void TestPreBalancingDeltasCommands::copyNames()
         addStored(other);
     m_rig->choose(idOf(source));
     QCOMPARE(m_rig->selector()->currentName(), source);
-    run("copyList");
+    m_rig->run("copyList");
     m_rig->answer();
     const int id = idOf(copy);
     QVERIFY2(id > 1, qPrintable(copy));
@@ -286,7 +261,7 @@ void TestPreBalancingDeltasCommands::copyNames()
 void TestPreBalancingDeltasCommands::copyTakesRulesAsTheyStand()
 {
     m_rig->choose(2);
-    run("copyList");
+    m_rig->run("copyList");
     m_rig->answer();
     const int id = idOf("fast copy 1");
     QCOMPARE(id, 3);
@@ -299,7 +274,7 @@ void TestPreBalancingDeltasCommands::deleteList()
 {
     m_rig->choose(2);
     m_rig->forget();
-    run("deleteList");
+    m_rig->run("deleteList");
     m_rig->answer();
     QCOMPARE(m_rig->sent("delete"), QStringList{"deleteTestUnbalanceDeltaList(2)"});
     QCOMPARE(idOf("fast"), -1);
@@ -309,11 +284,11 @@ void TestPreBalancingDeltasCommands::deleteList()
 void TestPreBalancingDeltasCommands::clearThenSave()
 {
     m_rig->choose(2);
-    run("clearList");
+    m_rig->run("clearList");
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}}));
     QCOMPARE(m_rig->page->modifiedState(), 1);
     QCOMPARE(m_rig->table()->currentIndex(), m_rig->table()->cellIndex(0, 1));
-    run("saveList");
+    m_rig->run("saveList");
     m_rig->answer();
     QCOMPARE(rulesOf(m_rig->stored(2)), (Rules{{0, 30}}));
     QCOMPARE(m_rig->page->modifiedState(), 0);
@@ -322,7 +297,7 @@ void TestPreBalancingDeltasCommands::clearThenSave()
 void TestPreBalancingDeltasCommands::renameThenSave()
 {
     m_rig->choose(2);
-    run("renameList");
+    m_rig->run("renameList");
     // The name editor opens over the selector's picker; the operator types a name and Return.
     QLineEdit* edit = nullptr;
     for (QLineEdit* candidate : m_rig->selector()->findChildren<QLineEdit*>()) {
@@ -335,7 +310,7 @@ void TestPreBalancingDeltasCommands::renameThenSave()
     QTest::keyClick(edit, Qt::Key_Return);
     flush();
     QCOMPARE(m_rig->page->modifiedState() & 2, 2);
-    run("saveList");
+    m_rig->run("saveList");
     m_rig->answer();
     QCOMPARE(QString::fromStdString(m_rig->stored(2).name().str()), QString("slow"));
 }
@@ -349,8 +324,8 @@ void TestPreBalancingDeltasCommands::zeroTypedInNewEntryRowIsNeverStored()
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 45}}));
     QCOMPARE(m_rig->table()->currentIndex(), m_rig->table()->cellIndex(2, 0));
     m_rig->type(1, 1, 50);
-    run("sortList");
-    run("saveList");
+    m_rig->run("sortList");
+    m_rig->run("saveList");
     m_rig->answer();
     QCOMPARE(rulesOf(m_rig->stored(2)), (Rules{{0, 30}, {1000, 50}}));
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 50}}));
@@ -376,7 +351,7 @@ void TestPreBalancingDeltasCommands::refusedWhileTheChosenListLoads()
     m_rig->device.device->answerScript()->setAnswer(tovren::Application::sim::SimAnswerScript::Accept);
     m_rig->forget();
     LogCapture asserts(QStringLiteral("tovren.QtAssert"));
-    run(command.constData());
+    m_rig->run(command.constData());
     m_rig->answer();
     QCOMPARE(m_rig->sent(""), QStringList());
     QVERIFY(!asserts.messages("WARN").isEmpty());
@@ -396,17 +371,17 @@ void TestPreBalancingDeltasCommands::patternWithoutNumberIsTriedOnce()
 {
     QFETCH(QByteArray, command);
     QFETCH(QString, name);
-    NumberlessTranslator translator;
+    PageTextTranslator translator("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", numberless);
     QCoreApplication::installTranslator(&translator);
     m_rig->choose(2);
-    run(command.constData());
+    m_rig->run(command.constData());
     m_rig->answer();
     QVERIFY(idOf(name) > 2);
     // The one name the pattern gives is taken now.
     m_rig->choose(2);
     m_rig->forget();
     LogCapture asserts(QStringLiteral("tovren.QtAssert"));
-    run(command.constData());
+    m_rig->run(command.constData());
     m_rig->answer();
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(m_rig->sent(""), QStringList());
@@ -444,7 +419,7 @@ void TestPreBalancingDeltasCommands::unaskedArrivalKeepsEdits()
     if (arriving == 2)
         QCOMPARE(m_rig->page->storedRows(), withNewEntry({{0, 30}, {1000, 60}}));
     // The page's own save still replaces the rows with the stored list.
-    run("saveList");
+    m_rig->run("saveList");
     m_rig->answer();
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 50}}));
     QCOMPARE(m_rig->page->modifiedState(), 0);
@@ -463,7 +438,7 @@ void TestPreBalancingDeltasCommands::applicationGoneOrWithoutStore()
     for (int round = 0; round < 2; ++round) {
         for (const char* command : {"saveList", "resetList", "newList", "copyList", "deleteList", "clearList",
                                     "renameList"})
-            run(command);
+            m_rig->run(command);
         delete bare;
         bare = nullptr;
     }
@@ -495,20 +470,20 @@ void TestPreBalancingDeltasCommands::changesBelowExpertRefused()
     const QModelIndex delta = m_rig->table()->cellIndex(1, 1);
     QCOMPARE(delta.data(tovren::Quorvel::prebalancing::models::ReadOnlyRole).toBool(), !allowed);
     for (int command : {Page::eNew, Page::eCopy, Page::eDelete, Page::eClear, Page::eRename})
-        QCOMPARE(offered(command), allowed);
-    QVERIFY(!offered(Page::eReset));
+        QCOMPARE(m_rig->offered(command), allowed);
+    QVERIFY(!m_rig->offered(Page::eReset));
 
     m_rig->selector()->setEditIsModified(true);
     flush();
-    QCOMPARE(offered(Page::eSave), allowed);
-    QVERIFY(offered(Page::eReset));
+    QCOMPARE(m_rig->offered(Page::eSave), allowed);
+    QVERIFY(m_rig->offered(Page::eReset));
     m_rig->forget();
     LogCapture asserts(QStringLiteral("tovren.QtAssert"));
     for (const char* command : {"saveList", "deleteList", "renameList", "clearList"})
-        run(command);
+        m_rig->run(command);
     m_rig->selector()->setEditIsModified(false);
     flush();
-    run("newList");
+    m_rig->run("newList");
     m_rig->answer();
     QCOMPARE(m_rig->sent("").isEmpty(), !allowed);
     QCOMPARE(asserts.messages("WARN").size() >= 5, !allowed);
@@ -518,7 +493,7 @@ void TestPreBalancingDeltasCommands::changesBelowExpertRefused()
         m_rig->setLevel(Level::EXPERT);
         flush();
         QVERIFY(!delta.data(tovren::Quorvel::prebalancing::models::ReadOnlyRole).toBool());
-        QVERIFY(offered(Page::eNew));
+        QVERIFY(m_rig->offered(Page::eNew));
     }
 }
 

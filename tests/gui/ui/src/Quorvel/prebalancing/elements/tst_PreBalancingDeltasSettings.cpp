@@ -20,25 +20,6 @@ namespace {
 
 constexpr unsigned NoSpeed = 2147483647u;
 
-// Every text of the page's context in capitals, as a translation that differs from the source.
-class ShoutingTranslator : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        if (qstrcmp(context, "tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings") != 0)
-            return QString();
-        return QString::fromUtf8(source).toUpper();
-    }
-    bool isEmpty() const override { return false; }
-};
-
-void flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::sendPostedEvents();
-}
-
 } // namespace
 
 class TestPreBalancingDeltasSettings : public QObject
@@ -459,7 +440,9 @@ void TestPreBalancingDeltasSettings::softKeysWhileEditing()
 
 void TestPreBalancingDeltasSettings::retranslation()
 {
-    ShoutingTranslator translator;
+    PageTextTranslator translator(
+        "tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings",
+        [](const char* source) { return QString::fromUtf8(source).toUpper(); });
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(m_rig->selector()->findChild<QLabel*>("setSelectionLabel")->text(), QString("DELTALIST:"));
