@@ -7,6 +7,7 @@
 #include "platform/application/ManualBalancingApplication.h"
 #include "platform/application/ManualBalancingStorage.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
+#include "ui_PreBalancingDeltasSettings.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -42,7 +43,7 @@ manual_balancing::TestUnbalanceDeltaList listOf(int id, const QString& name, con
 
 PreBalancingDeltasSettings::PreBalancingDeltasSettings(QWidget* parent)
     : PreBalancingListPage(parent)
-    , m_pTable(new part::PreBalancingDeltaListView(nullptr, 21))
+    , m_pForm(new Ui::PreBalancingDeltasSettings)
 {
     // The command keys are the picker's texts, translated in the page's context.
     static const char* const keys[] = {
@@ -59,7 +60,11 @@ PreBalancingDeltasSettings::PreBalancingDeltasSettings(QWidget* parent)
     QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "new list %1");
     QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "copy %1");
     QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "deltalist:");
-    setUpListPage(m_pTable, QSize(367, 300), part::PreBalancingMetaDataSelector::MDM_DELTAS, "deltalist:");
+    m_pForm->setupUi(this);
+    m_pTable = m_pForm->valueTableView;
+    // The form builds the view with its parent only.
+    m_pTable->setRowHeight(part::PreBalancingListView::DefaultRowHeight);
+    setUpListPage(m_pForm->setSelector, m_pTable, m_pForm->actionPicker, "deltalist:");
 
     QObject* sender = nullptr;
     const char* signal = nullptr;
@@ -67,7 +72,10 @@ PreBalancingDeltasSettings::PreBalancingDeltasSettings(QWidget* parent)
         connect(sender, signal, this, SLOT(changeLoadedDeltaList()));
 }
 
-PreBalancingDeltasSettings::~PreBalancingDeltasSettings() = default;
+PreBalancingDeltasSettings::~PreBalancingDeltasSettings()
+{
+    delete m_pForm;
+}
 
 int PreBalancingDeltasSettings::loadedListId() const
 {

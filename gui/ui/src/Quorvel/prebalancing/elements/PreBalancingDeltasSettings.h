@@ -5,6 +5,10 @@
 
 #include <QList>
 
+namespace Ui {
+class PreBalancingDeltasSettings;
+}
+
 namespace tovren::Quorvel::prebalancing::element {
 
 namespace part {
@@ -57,6 +61,7 @@ private:
     // The rows of the supplier's list followed by the new-entry row.
     static QList<general::Pair_Uint_Uint> loadedRows();
 
+    Ui::PreBalancingDeltasSettings* m_pForm = nullptr;
     part::PreBalancingDeltaListView* m_pTable = nullptr;
     QList<general::Pair_Uint_Uint> m_originalRows;
     QList<general::Pair_Uint_Uint> m_storedRows;

@@ -5,7 +5,6 @@
 #include "gui/ui/src/Middleware/reflectable/ReflectableFieldRules.h"
 #include "gui/ui/src/Middleware/general/GeneralUiEnumItemDelegateItemPicker.h"
 #include "gui/ui/src/Middleware/utils/WidgetAncestry.h"
-#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingListPageForm.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingListView.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingMetaDataSelector.h"
 #include "platform/application/ManualBalancingApplication.h"
@@ -41,14 +40,10 @@ using Picker = general::GeneralUiEnumItemDelegateItemPicker;
 
 PreBalancingListPage::PreBalancingListPage(QWidget* parent)
     : PreBalancingConfiguration(parent)
-    , m_pForm(new PreBalancingListPageForm)
 {
 }
 
-PreBalancingListPage::~PreBalancingListPage()
-{
-    delete m_pForm;
-}
+PreBalancingListPage::~PreBalancingListPage() = default;
 
 log4cxx::LoggerPtr PreBalancingListPage::getLogger()
 {
@@ -74,27 +69,28 @@ Application::ManualBalancingStorage* PreBalancingListPage::storage() const
 
 part::PreBalancingMetaDataSelector* PreBalancingListPage::selector() const
 {
-    return m_pForm->setSelector;
+    return m_pSelector;
 }
 
 part::PreBalancingListView* PreBalancingListPage::table() const
 {
-    return m_pForm->valueTableView;
+    return m_pTable;
 }
 
 general::GeneralUiEnumItemDelegateItemPicker* PreBalancingListPage::picker() const
 {
-    return m_pForm->actionPicker;
+    return m_pPicker;
 }
 
-void PreBalancingListPage::setUpListPage(part::PreBalancingListView* table, const QSize& size, int metaDataModel,
+void PreBalancingListPage::setUpListPage(part::PreBalancingMetaDataSelector* listSelector,
+                                         part::PreBalancingListView* table,
+                                         general::GeneralUiEnumItemDelegateItemPicker* commandPicker,
                                          const char* selectorLabel)
 {
+    m_pSelector = listSelector;
+    m_pTable = table;
+    m_pPicker = commandPicker;
     m_selectorLabel = selectorLabel;
-    const QByteArray className = metaObject()->className();
-    const QByteArray shortName = className.mid(className.lastIndexOf(':') + 1);
-    m_pForm->setupUi(this, QString::fromLatin1(shortName), size, table);
-    selector()->setMetaDataModel(part::PreBalancingMetaDataSelector::META_DATA_MODEL(metaDataModel));
     selector()->setLabelText(pageText(selectorLabel));
     setupCommandPicker();
     picker()->setUserValue(ChooseCommand);

@@ -23,8 +23,6 @@ class PreBalancingMetaDataSelector;
 
 namespace tovren::Quorvel::prebalancing::element {
 
-class PreBalancingListPageForm;
-
 // What the two stored-list pages (test-unbalance deltas and screw masses) share: the selector, the
 // table and the command picker as one focus ring, the soft keys, the commands found by name from
 // the page's COMMANDS enum, the cell chosen again after a change, the loading of the chosen list,
@@ -100,10 +98,11 @@ signals:
 protected:
     explicit PreBalancingListPage(QWidget* parent);
 
-    // Builds the form around the page's table, wires the three parts and chooses the list the
-    // supplier holds (else the first); the concrete constructor calls it once. The label is
-    // translated in the page's class context.
-    void setUpListPage(part::PreBalancingListView* table, const QSize& size, int metaDataModel, const char* selectorLabel);
+    // Takes the three parts of the page's form, wires them and chooses the list the supplier holds
+    // (else the first); the concrete constructor calls it once, after setting up its form. The label
+    // is translated in the page's class context.
+    void setUpListPage(part::PreBalancingMetaDataSelector* listSelector, part::PreBalancingListView* table,
+                       general::GeneralUiEnumItemDelegateItemPicker* commandPicker, const char* selectorLabel);
 
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -218,7 +217,9 @@ private:
     bool copyPattern(QString& pattern) const;
     bool findFreeName(const QString& pattern, const char* function, const char* tooLongText, QString& name) const;
 
-    PreBalancingListPageForm* m_pForm = nullptr;
+    part::PreBalancingMetaDataSelector* m_pSelector = nullptr;
+    part::PreBalancingListView* m_pTable = nullptr;
+    general::GeneralUiEnumItemDelegateItemPicker* m_pPicker = nullptr;
     const char* m_selectorLabel = nullptr;
     QPointer<Application::ManualBalancingApplication> m_app;
     general::GeneralItemViewOwnerInterface* m_owner = nullptr;

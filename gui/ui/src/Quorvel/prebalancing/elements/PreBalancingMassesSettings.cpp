@@ -7,6 +7,7 @@
 #include "platform/application/ManualBalancingApplication.h"
 #include "platform/application/ManualBalancingStorage.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
+#include "ui_PreBalancingMassesSettings.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -52,13 +53,17 @@ bool PreBalancingMassesSettings::equalMasses(double a, double b)
 
 PreBalancingMassesSettings::PreBalancingMassesSettings(QWidget* parent)
     : PreBalancingListPage(parent)
-    , m_pTable(new part::PreBalancingScrewListView(nullptr, 21))
+    , m_pForm(new Ui::PreBalancingMassesSettings)
 {
     QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingMassesSettings", "new list %1");
     QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingMassesSettings", "copy %1");
     QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingMassesSettings", "select a command");
     QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingMassesSettings", "screwlist:");
-    setUpListPage(m_pTable, QSize(328, 300), part::PreBalancingMetaDataSelector::MDM_SCREWS, "screwlist:");
+    m_pForm->setupUi(this);
+    m_pTable = m_pForm->valueTableView;
+    // The form builds the view with its parent only.
+    m_pTable->setRowHeight(part::PreBalancingListView::DefaultRowHeight);
+    setUpListPage(m_pForm->setSelector, m_pTable, m_pForm->actionPicker, "screwlist:");
 
     QObject* sender = nullptr;
     const char* signal = nullptr;
@@ -66,7 +71,10 @@ PreBalancingMassesSettings::PreBalancingMassesSettings(QWidget* parent)
         connect(sender, signal, this, SLOT(changeLoadedScrewList()));
 }
 
-PreBalancingMassesSettings::~PreBalancingMassesSettings() = default;
+PreBalancingMassesSettings::~PreBalancingMassesSettings()
+{
+    delete m_pForm;
+}
 
 int PreBalancingMassesSettings::loadedListId() const
 {

@@ -5,6 +5,10 @@
 
 #include <QList>
 
+namespace Ui {
+class PreBalancingMassesSettings;
+}
+
 namespace tovren::Quorvel::prebalancing::element {
 
 namespace part {
@@ -59,6 +63,7 @@ private:
     // The screws of the supplier's list followed by the new-entry row.
     static QList<general::Pair_String_Double> loadedRows();
 
+    Ui::PreBalancingMassesSettings* m_pForm = nullptr;
     part::PreBalancingScrewListView* m_pTable = nullptr;
     QList<general::Pair_String_Double> m_originalRows;
     QList<general::Pair_String_Double> m_storedRows;

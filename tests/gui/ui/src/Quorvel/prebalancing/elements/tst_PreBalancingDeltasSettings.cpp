@@ -78,6 +78,8 @@ void TestPreBalancingDeltasSettings::form()
     QCOMPARE(m_rig->selector()->maximumHeight(), 57);
     QCOMPARE(m_rig->selector()->focusPolicy(), Qt::TabFocus);
     QCOMPARE(m_rig->table()->maximumWidth(), 282);
+    QCOMPARE(m_rig->table()->verticalHeader()->defaultSectionSize(), 21);
+    QCOMPARE(m_rig->table()->rowHeight(0), 21);
     QCOMPARE(m_rig->table()->focusPolicy(), Qt::WheelFocus);
     QVERIFY(!m_rig->table()->tabKeyNavigation());
     QVERIFY(!m_rig->table()->verticalHeader()->isVisible());

@@ -65,6 +65,8 @@ void TestPreBalancingMassesSettings::form()
     QCOMPARE(m_rig->selector()->maximumHeight(), 57);
     QCOMPARE(m_rig->table()->horizontalHeader()->defaultSectionSize(), 140);
     QCOMPARE(m_rig->table()->horizontalHeader()->minimumSectionSize(), 140);
+    QCOMPARE(m_rig->table()->verticalHeader()->defaultSectionSize(), 21);
+    QCOMPARE(m_rig->table()->rowHeight(0), 21);
     QVERIFY(m_rig->table()->allowHover());
     QCOMPARE(m_rig->picker()->size(), QSize(200, 27));
     QCOMPARE(m_rig->picker()->property("noUIFrame").toBool(), true);
