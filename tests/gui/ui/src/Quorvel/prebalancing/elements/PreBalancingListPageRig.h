@@ -9,6 +9,7 @@
 #include "tests/support/TreeViewOwner.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -130,6 +131,22 @@ struct PreBalancingListPageRig
     void run(const char* method)
     {
         QVERIFY(QMetaObject::invokeMethod(page, method));
+        flush();
+    }
+    // Renames the shown list as the operator does: the command opens the name editor over the
+    // selector's picker, the operator types the name and Return.
+    void rename(const QString& name)
+    {
+        run("renameList");
+        QLineEdit* edit = nullptr;
+        for (QLineEdit* candidate : selector()->template findChildren<QLineEdit*>()) {
+            if (!candidate->isHidden())
+                edit = candidate;
+        }
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
         flush();
     }
     // Whether the picker offers the command.

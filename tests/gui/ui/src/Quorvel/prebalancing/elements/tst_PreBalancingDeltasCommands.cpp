@@ -5,7 +5,6 @@
 #include "platform/application/ManualBalancingStorage.h"
 #include "tests/support/LogCapture.h"
 
-#include <QLineEdit>
 #include <QTranslator>
 #include <QtTest>
 
@@ -297,18 +296,7 @@ void TestPreBalancingDeltasCommands::clearThenSave()
 void TestPreBalancingDeltasCommands::renameThenSave()
 {
     m_rig->choose(2);
-    m_rig->run("renameList");
-    // The name editor opens over the selector's picker; the operator types a name and Return.
-    QLineEdit* edit = nullptr;
-    for (QLineEdit* candidate : m_rig->selector()->findChildren<QLineEdit*>()) {
-        if (!candidate->isHidden())
-            edit = candidate;
-    }
-    QVERIFY(edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, "slow");
-    QTest::keyClick(edit, Qt::Key_Return);
-    flush();
+    m_rig->rename("slow");
     QCOMPARE(m_rig->page->modifiedState() & 2, 2);
     m_rig->run("saveList");
     m_rig->answer();

@@ -4,7 +4,6 @@
 #include "platform/application/ManualBalancingStorage.h"
 #include "tests/support/LogCapture.h"
 
-#include <QLineEdit>
 #include <QTranslator>
 #include <QtTest>
 
@@ -54,6 +53,7 @@ private slots:
     void copyNames();
     void deleteList();
     void clearThenSave();
+    void renameThenSave();
     void multibytePatternRefused();
     void refusedWhileTheChosenListLoads_data();
     void refusedWhileTheChosenListLoads();
@@ -303,6 +303,21 @@ void TestPreBalancingMassesCommands::clearThenSave()
     m_rig->run("saveList");
     m_rig->answer();
     QCOMPARE(screwsOf(m_rig->stored(3)), (ScrewRows{{QString(), 1.0}}));
+    QCOMPARE(m_rig->page->modifiedState(), 0);
+}
+
+void TestPreBalancingMassesCommands::renameThenSave()
+{
+    m_rig->choose(3);
+    m_rig->rename("weighty");
+    QCOMPARE(m_rig->page->modifiedState(), 2);
+    QVERIFY(m_rig->offered(Page::eSave));
+    m_rig->run("saveList");
+    m_rig->answer();
+    // The new name with the screws unchanged.
+    QCOMPARE(storedName(3), QString("weighty"));
+    QCOMPARE(screwsOf(m_rig->stored(3)), Heavy);
+    QCOMPARE(m_rig->selector()->currentName(), QString("weighty"));
     QCOMPARE(m_rig->page->modifiedState(), 0);
 }
 
