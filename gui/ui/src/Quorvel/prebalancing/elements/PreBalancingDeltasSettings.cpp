@@ -42,7 +42,7 @@ manual_balancing::TestUnbalanceDeltaList listOf(int id, const QString& name, con
 } // namespace
 
 PreBalancingDeltasSettings::PreBalancingDeltasSettings(QWidget* parent)
-    : PreBalancingListPage(parent)
+    : PreBalancingListPageRows(parent)
     , m_pForm(new Ui::PreBalancingDeltasSettings)
 {
     // The command keys are the picker's texts, translated in the page's context.
@@ -62,8 +62,6 @@ PreBalancingDeltasSettings::PreBalancingDeltasSettings(QWidget* parent)
     QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "deltalist:");
     m_pForm->setupUi(this);
     m_pTable = m_pForm->valueTableView;
-    // The form builds the view with its parent only.
-    m_pTable->setRowHeight(part::PreBalancingListView::DefaultRowHeight);
     setUpListPage(m_pForm->setSelector, m_pTable, m_pForm->actionPicker, "deltalist:");
 
     QObject* sender = nullptr;
@@ -90,7 +88,7 @@ void PreBalancingDeltasSettings::requestList(int id)
         QUORVEL_WARN_FAILED_CHECK();
 }
 
-Rows PreBalancingDeltasSettings::loadedRows()
+PreBalancingDeltasSettings::Rows PreBalancingDeltasSettings::loadedRows() const
 {
     Rows rows;
     for (const auto& rule : Supplier::loadedDeltaList())
@@ -102,16 +100,6 @@ Rows PreBalancingDeltasSettings::loadedRows()
 void PreBalancingDeltasSettings::changeLoadedDeltaList()
 {
     showLoadedList(false);
-}
-
-void PreBalancingDeltasSettings::takeLoadedRows(int id, bool storedOnly)
-{
-    const Rows rows = loadedRows();
-    m_storedRows = rows;
-    if (storedOnly)
-        return;
-    m_originalRows = rows;
-    m_pTable->setListData(rows, id);
 }
 
 const char* PreBalancingDeltasSettings::headerText(int section) const
@@ -184,11 +172,6 @@ void PreBalancingDeltasSettings::tableLastRowDataChanged()
         setReselectIndex(n - 1, 0);
         emit reselectIndex(false);
     }
-}
-
-bool PreBalancingDeltasSettings::tableDiffersFromOriginal() const
-{
-    return m_pTable->listData() != m_originalRows;
 }
 
 void PreBalancingDeltasSettings::normalizeRows()
@@ -285,11 +268,9 @@ void PreBalancingDeltasSettings::sendDeletedList(int id)
     storage()->deleteTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(id));
 }
 
-void PreBalancingDeltasSettings::showClearedRows(int id)
+PreBalancingDeltasSettings::Rows PreBalancingDeltasSettings::clearedRows() const
 {
-    const Rows rows = {{0u, 30u}, placeholderRow()};
-    m_pTable->setListData(rows, id);
-    m_originalRows = rows;
+    return {{0u, 30u}, placeholderRow()};
 }
 
 } // namespace tovren::Quorvel::prebalancing::element

@@ -95,6 +95,8 @@ void PreBalancingListPage::setUpListPage(part::PreBalancingMetaDataSelector* lis
     setupCommandPicker();
     picker()->setUserValue(ChooseCommand);
     table->setAllowHover(true);
+    // The form builds the view with its parent only.
+    table->setRowHeight(part::PreBalancingListView::DefaultRowHeight);
 
     using Selector = part::PreBalancingMetaDataSelector;
     using View = part::PreBalancingListView;

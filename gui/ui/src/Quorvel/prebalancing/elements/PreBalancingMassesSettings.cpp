@@ -52,7 +52,7 @@ bool PreBalancingMassesSettings::equalMasses(double a, double b)
 }
 
 PreBalancingMassesSettings::PreBalancingMassesSettings(QWidget* parent)
-    : PreBalancingListPage(parent)
+    : PreBalancingListPageRows(parent)
     , m_pForm(new Ui::PreBalancingMassesSettings)
 {
     QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingMassesSettings", "new list %1");
@@ -61,8 +61,6 @@ PreBalancingMassesSettings::PreBalancingMassesSettings(QWidget* parent)
     QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingMassesSettings", "screwlist:");
     m_pForm->setupUi(this);
     m_pTable = m_pForm->valueTableView;
-    // The form builds the view with its parent only.
-    m_pTable->setRowHeight(part::PreBalancingListView::DefaultRowHeight);
     setUpListPage(m_pForm->setSelector, m_pTable, m_pForm->actionPicker, "screwlist:");
 
     QObject* sender = nullptr;
@@ -89,7 +87,7 @@ void PreBalancingMassesSettings::requestList(int id)
         QUORVEL_WARN_FAILED_CHECK();
 }
 
-Rows PreBalancingMassesSettings::loadedRows()
+PreBalancingMassesSettings::Rows PreBalancingMassesSettings::loadedRows() const
 {
     Rows rows;
     for (const auto& screw : Supplier::loadedScrewList())
@@ -101,16 +99,6 @@ Rows PreBalancingMassesSettings::loadedRows()
 void PreBalancingMassesSettings::changeLoadedScrewList()
 {
     showLoadedList(false);
-}
-
-void PreBalancingMassesSettings::takeLoadedRows(int id, bool storedOnly)
-{
-    const Rows rows = loadedRows();
-    m_storedRows = rows;
-    if (storedOnly)
-        return;
-    m_originalRows = rows;
-    m_pTable->setListData(rows, id);
 }
 
 const char* PreBalancingMassesSettings::headerText(int section) const
@@ -159,11 +147,6 @@ void PreBalancingMassesSettings::tableLastRowDataChanged()
     rows.append(newEntryRow());
     m_pTable->setListData(rows, m_pTable->listId());
     emit reselectIndex(false);
-}
-
-bool PreBalancingMassesSettings::tableDiffersFromOriginal() const
-{
-    return m_pTable->listData() != m_originalRows;
 }
 
 void PreBalancingMassesSettings::normalizeRows()
@@ -259,11 +242,9 @@ void PreBalancingMassesSettings::sendDeletedList(int id)
     storage()->deleteScrewList(manual_balancing::storage::StorageListId(id));
 }
 
-void PreBalancingMassesSettings::showClearedRows(int id)
+PreBalancingMassesSettings::Rows PreBalancingMassesSettings::clearedRows() const
 {
-    const Rows rows = {{QString(), 1.0}, newEntryRow()};
-    m_pTable->setListData(rows, id);
-    m_originalRows = rows;
+    return {{QString(), 1.0}, newEntryRow()};
 }
 
 } // namespace tovren::Quorvel::prebalancing::element

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "gui/ui/src/Middleware/general/GeneralPairTypes.h"
-#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingListPage.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingListPageRows.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingScrewListView.h"
 
 #include <QList>
 
@@ -11,14 +12,13 @@ class PreBalancingMassesSettings;
 
 namespace tovren::Quorvel::prebalancing::element {
 
-namespace part {
-class PreBalancingScrewListView;
-}
 
 // The page that edits the stored screw-mass lists used to compensate with screws at fixed
 // positions: each row a screw's designation and its mass. The rows of the chosen list end with an
 // empty new-entry row in which a screw is added by typing its mass.
-class PreBalancingMassesSettings : public PreBalancingListPage
+class PreBalancingMassesSettings
+    : public PreBalancingListPageRows<tovren::Quorvel::general::Pair_String_Double,
+                                      tovren::Quorvel::prebalancing::element::part::PreBalancingScrewListView>
 {
     Q_OBJECT
 
@@ -32,9 +32,6 @@ public:
     explicit PreBalancingMassesSettings(QWidget* parent = nullptr);
     ~PreBalancingMassesSettings() override;
 
-    const QList<general::Pair_String_Double>& originalRows() const { return m_originalRows; }
-    const QList<general::Pair_String_Double>& storedRows() const { return m_storedRows; }
-
     // Rows without a mass dropped, the rest sorted by mass, and of equal masses the later row kept;
     // the current cell stays on its row.
     void normalizeRows() override;
@@ -45,11 +42,8 @@ protected:
     void sendSavedList(int id, const QString& name) override;
     void sendAddedList(int id, const QString& name, bool copy) override;
     void sendDeletedList(int id) override;
-    bool hasOriginalRows() const override { return !m_originalRows.isEmpty(); }
-    bool tableDiffersFromOriginal() const override;
-    bool storedDiffersFromOriginal() const override { return m_storedRows != m_originalRows; }
-    void takeLoadedRows(int id, bool storedOnly) override;
-    void showClearedRows(int id) override;
+    Rows loadedRows() const override;
+    Rows clearedRows() const override;
     bool rowsCanBeSaved() const override;
     const char* headerText(int section) const override;
     void tableItemModifiedNeeded(QModelIndex index, bool& modified) override;
@@ -60,13 +54,9 @@ private slots:
     void changeLoadedScrewList();
 
 private:
-    // The screws of the supplier's list followed by the new-entry row.
-    static QList<general::Pair_String_Double> loadedRows();
 
     Ui::PreBalancingMassesSettings* m_pForm = nullptr;
     part::PreBalancingScrewListView* m_pTable = nullptr;
-    QList<general::Pair_String_Double> m_originalRows;
-    QList<general::Pair_String_Double> m_storedRows;
 };
 
 } // namespace tovren::Quorvel::prebalancing::element
