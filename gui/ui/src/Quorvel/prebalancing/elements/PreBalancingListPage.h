@@ -25,9 +25,10 @@ namespace tovren::Quorvel::prebalancing::element {
 
 // What the two stored-list pages (test-unbalance deltas and screw masses) share: the selector, the
 // table and the command picker as one focus ring, the soft keys, the commands found by name from
-// the page's COMMANDS enum, the cell chosen again after a change, the loading of the chosen list,
-// and the names and ids of new and copied lists. The rows themselves, the table's questions about
-// them and the commands' effects on them belong to the concrete page.
+// the COMMANDS enum and the order of their checks, the cell chosen again after a change, the
+// loading of the chosen list, the modified state and the availability of the commands, and the
+// names and ids of new and copied lists. The kind of row, the table's questions about the rows, the
+// normalisation and the records sent to the store belong to the concrete page.
 class PreBalancingListPage : public PreBalancingConfiguration, public general::GeneralItemViewInterface
 {
     Q_OBJECT
