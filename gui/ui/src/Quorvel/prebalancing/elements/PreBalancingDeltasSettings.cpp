@@ -7,6 +7,7 @@
 #include "platform/application/ManualBalancingApplication.h"
 #include "platform/application/ManualBalancingStorage.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
+#include "ui_PreBalancingDeltasSettings.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -21,9 +22,6 @@ using Rows = QList<Pair_Uint_Uint>;
 using Supplier = supplier::PreBalancingDataSupplier;
 
 namespace {
-
-constexpr const char* Context = "tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings";
-constexpr int MaxLists = 10;
 
 Pair_Uint_Uint placeholderRow()
 {
@@ -44,8 +42,8 @@ manual_balancing::TestUnbalanceDeltaList listOf(int id, const QString& name, con
 } // namespace
 
 PreBalancingDeltasSettings::PreBalancingDeltasSettings(QWidget* parent)
-    : PreBalancingListPage(parent)
-    , m_pTable(new part::PreBalancingDeltaListView(nullptr, 21))
+    : PreBalancingListPageRows(parent)
+    , m_pForm(new Ui::PreBalancingDeltasSettings)
 {
     // The command keys are the picker's texts, translated in the page's context.
     static const char* const keys[] = {
@@ -59,43 +57,27 @@ PreBalancingDeltasSettings::PreBalancingDeltasSettings(QWidget* parent)
         QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "eSort"),
         QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "eRename")};
     Q_UNUSED(keys)
-    QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "new list %1");
-    QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "copy %1");
-    QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "deltalist:");
-    setUpListPage(m_pTable, QSize(367, 300), part::PreBalancingMetaDataSelector::MDM_DELTAS, "deltalist:",
-                  {{eSave, ":/userimg/utils/save.png"},
-                   {eReset, ":/userimg/info/view_refresh.png"},
-                   {eNew, ":/userimg/utils/new.png"},
-                   {eCopy, ":/userimg/utils/copy.png"},
-                   {eDelete, ":/userimg/delete.png"},
-                   {eClear, ":/userimg/utils/clear.png"},
-                   {eSort, ":/userimg/utils/sort.png"},
-                   {eRename, ":/userimg/utils/edit.png"}});
+    // Texts the base translates in the page's context.
+    static const char* const texts[] = {
+        QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "new list %1"),
+        QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "copy %1"),
+        QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "deltalist:")};
+    Q_UNUSED(texts)
+    m_pForm->setupUi(this);
+    m_pTable = m_pForm->valueTableView;
+    setUpListPage(m_pForm->setSelector, m_pTable, m_pForm->actionPicker, "deltalist:");
 
-    using View = part::PreBalancingListView;
-    connect(m_pTable, &View::needHeaderData, this, &PreBalancingDeltasSettings::tableHeaderDataNeeded,
-            Qt::DirectConnection);
-    connect(m_pTable, &View::needModified, this, &PreBalancingDeltasSettings::tableItemModifiedNeeded,
-            Qt::DirectConnection);
-    connect(m_pTable, &View::needOrigData, this, &PreBalancingDeltasSettings::tableItemOrigDataNeeded,
-            Qt::DirectConnection);
-    connect(m_pTable, &View::lastRowDataChanged, this, &PreBalancingDeltasSettings::tableLastRowDataChanged,
-            Qt::QueuedConnection);
-
-    if (Supplier::loadedDeltaListId() > 0) {
-        m_requestedListId = Supplier::loadedDeltaListId();
-        selector()->selectId(m_requestedListId);
-    } else {
-        selector()->selectRow(0);
-    }
     QObject* sender = nullptr;
     const char* signal = nullptr;
     if (Supplier::loadedDeltaListChangedSignal(sender, signal))
         connect(sender, signal, this, SLOT(changeLoadedDeltaList()));
-    followFailedRequests(Supplier::DELTA_LIST);
+    followFailedRequests(Supplier::DELTA_LIST, m_pForm->requestFailedLabel);
 }
 
-PreBalancingDeltasSettings::~PreBalancingDeltasSettings() = default;
+PreBalancingDeltasSettings::~PreBalancingDeltasSettings()
+{
+    delete m_pForm;
+}
 
 int PreBalancingDeltasSettings::loadedListId() const
 {
@@ -110,7 +92,7 @@ void PreBalancingDeltasSettings::requestList(int id)
         QUORVEL_WARN_FAILED_CHECK();
 }
 
-Rows PreBalancingDeltasSettings::loadedRows()
+PreBalancingDeltasSettings::Rows PreBalancingDeltasSettings::loadedRows() const
 {
     Rows rows;
     for (const auto& rule : Supplier::loadedDeltaList())
@@ -124,68 +106,10 @@ void PreBalancingDeltasSettings::changeLoadedDeltaList()
     showLoadedList(false);
 }
 
-void PreBalancingDeltasSettings::showLoadedList(bool asked)
+const char* PreBalancingDeltasSettings::headerText(int section) const
 {
-    const int id = Supplier::loadedDeltaListId();
-    // Changed rows are replaced only by a list the page itself asked for (its load, save or reset).
-    const bool keepEdits = (m_modifiedState & 1) != 0 && !asked && id != m_requestedListId && !takeAwaitedList(id);
-    if (selector()->currentId() != id) {
-        if (keepEdits) {
-            QUORVEL_INFO(getLogger(), "delta list %d arrived while the rows of list %d are changed; the edits stay",
-                         id, selector()->currentId());
-            return;
-        }
-        // The selector reports the entry, which brings the page back here.
-        selector()->selectId(id);
-        return;
-    }
-    if (id != m_requestedListId && id != m_tableListId) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    const Rows rows = loadedRows();
-    if (keepEdits) {
-        QUORVEL_INFO(getLogger(), "delta list %d changed in the store while its rows are changed here; the edits stay",
-                     id);
-        m_storedRows = rows;
-        changeModified();
-        return;
-    }
-    m_originalRows = rows;
-    m_storedRows = rows;
-    clearRequestFailure();
-    m_pTable->setListData(rows, id);
-    emit reselectIndex(false);
-}
-
-void PreBalancingDeltasSettings::tableHeaderDataNeeded(int section, Qt::Orientation orientation, int role,
-                                                       QVariant& result)
-{
-    if (orientation != Qt::Horizontal || section < 0 || section > 1)
-        return;
-    switch (role) {
-    case Qt::DisplayRole:
-        result = section == 0 ? pageText(QT_TRANSLATE_NOOP(
-                                    "tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "rpm >="))
-                              : pageText(QT_TRANSLATE_NOOP(
-                                    "tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings",
-                                    " angle delta"));
-        break;
-    case Qt::FontRole: {
-        QFont bold = font();
-        bold.setWeight(QFont::Bold);
-        result = bold;
-        break;
-    }
-    case Qt::TextAlignmentRole:
-        result = int(Qt::AlignLeft | Qt::AlignVCenter);
-        break;
-    case Qt::SizeHintRole:
-        result = QSize(140, 27);
-        break;
-    default:
-        break;
-    }
+    return section == 0 ? QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "rpm >=")
+                        : QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", " angle delta");
 }
 
 void PreBalancingDeltasSettings::tableItemOrigDataNeeded(QModelIndex index, QVariant& origData)
@@ -252,19 +176,6 @@ void PreBalancingDeltasSettings::tableLastRowDataChanged()
         setReselectIndex(n - 1, 0);
         emit reselectIndex(false);
     }
-}
-
-void PreBalancingDeltasSettings::changeModified()
-{
-    if (m_originalRows.isEmpty())
-        QUORVEL_WARN_FAILED_CHECK();
-    m_pTable->setIsModified(m_pTable->listData() != m_originalRows);
-    int state = selector()->editIsModified() ? 2 : 0;
-    if (m_pTable->isModified() || m_storedRows != m_originalRows)
-        state += 1;
-    m_modifiedState = state;
-    selector()->setModifiedState(state);
-    updateCommandAvailability(state);
 }
 
 void PreBalancingDeltasSettings::normalizeRows()
@@ -334,136 +245,36 @@ void PreBalancingDeltasSettings::normalizeRows()
     setReselectIndex(c, k);
 }
 
-void PreBalancingDeltasSettings::updateCommandAvailability(int modifiedState)
+bool PreBalancingDeltasSettings::rowsCanBeSaved() const
 {
-    const bool canAdd = selector()->count() < MaxLists;
     const Rows rows = m_pTable->listData();
-    const bool hasDelta = std::any_of(rows.cbegin(), rows.cend(), [](const Pair_Uint_Uint& row) { return row.second != 0; });
-    if (modifiedState > 0) {
-        setCommandDisabled(eSave, !hasDelta);
-        setCommandDisabled(eReset, false);
-        setCommandDisabled(eNew, true);
-        setCommandDisabled(eCopy, true);
-    } else {
-        setCommandDisabled(eSave, true);
-        setCommandDisabled(eReset, true);
-        setCommandDisabled(eNew, !canAdd);
-        setCommandDisabled(eCopy, !canAdd);
+    return std::any_of(rows.cbegin(), rows.cend(), [](const Pair_Uint_Uint& row) { return row.second != 0; });
+}
+
+void PreBalancingDeltasSettings::sendSavedList(int id, const QString& name)
+{
+    storage()->saveTestUnbalanceDeltaList(listOf(id, name, m_pTable->listData()));
+}
+
+void PreBalancingDeltasSettings::sendAddedList(int id, const QString& name, bool copy)
+{
+    if (copy) {
+        storage()->addTestUnbalanceDeltaList(listOf(id, name, m_pTable->listData()));
+        return;
     }
-    setCommandDisabled(eSort, rows.size() < 3);
-    if (!changesAllowed()) {
-        for (int command : {eSave, eNew, eCopy, eDelete, eClear, eRename})
-            setCommandDisabled(command, true);
-    } else {
-        for (int command : {eDelete, eClear, eRename})
-            setCommandDisabled(command, false);
-    }
-    restyleCommands();
-}
-
-bool PreBalancingDeltasSettings::startChangedListCommand()
-{
-    if (!storage())
-        return false;
-    changeModified();
-    if (m_modifiedState == 0)
-        return false;
-    checkTableIsSelectorList();
-    return true;
-}
-
-void PreBalancingDeltasSettings::saveList()
-{
-    if (!startChangedListCommand() || !mayChangeLists() || !tableShowsChosenList())
-        return;
-    normalizeRows();
-    const int id = selector()->currentId();
-    if (id <= 0)
-        return;
-    awaitList(id);
-    noteSentRequest(id);
-    storage()->saveTestUnbalanceDeltaList(listOf(id, selector()->editText(), m_pTable->listData()));
-}
-
-void PreBalancingDeltasSettings::resetList()
-{
-    if (!startChangedListCommand())
-        return;
-    const QModelIndexList selected = m_pTable->selectionModel()->selectedIndexes();
-    if (!selected.isEmpty())
-        setReselectIndex(selected.first().row(), selected.first().column());
-    if (!selector()->editIsModified())
-        showLoadedList(true);
-    else
-        selector()->selectId(selector()->currentId());
-}
-
-void PreBalancingDeltasSettings::newList()
-{
-    QString name;
-    if (!prepareAddedList(false, name))
-        return;
-    const int id = freeListId();
     manual_balancing::TestUnbalanceDeltaList list = listOf(id, name, {placeholderRow()});
     list.addRule({0, 30});
-    selector()->newListId = id;
-    selector()->copiedListId = -1;
-    noteSentRequest(id);
     storage()->addTestUnbalanceDeltaList(list);
 }
 
-void PreBalancingDeltasSettings::copyList()
+void PreBalancingDeltasSettings::sendDeletedList(int id)
 {
-    QString name;
-    if (!tableShowsChosenList() || !prepareAddedList(true, name))
-        return;
-    const int id = freeListId();
-    selector()->copiedListId = id;
-    selector()->newListId = -1;
-    noteSentRequest(id);
-    storage()->addTestUnbalanceDeltaList(listOf(id, name, m_pTable->listData()));
+    storage()->deleteTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(id));
 }
 
-void PreBalancingDeltasSettings::deleteList()
+PreBalancingDeltasSettings::Rows PreBalancingDeltasSettings::clearedRows() const
 {
-    if (!storage() || !mayChangeLists())
-        return;
-    checkTableIsSelectorList();
-    const int id = selector()->currentId();
-    if (id > 0) {
-        noteSentRequest(id);
-        storage()->deleteTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(id));
-    }
-}
-
-void PreBalancingDeltasSettings::clearList()
-{
-    if (!storage() || !mayChangeLists())
-        return;
-    checkTableIsSelectorList();
-    checkTableIsViewList();
-    const Rows rows = {{0u, 30u}, placeholderRow()};
-    m_pTable->setListData(rows, selector()->currentId());
-    m_originalRows = rows;
-    changeModified();
-    setReselectIndex(0, 1);
-    emit reselectIndex(true);
-}
-
-void PreBalancingDeltasSettings::sortList()
-{
-    normalizeRows();
-    changeModified();
-    reselectTableIndex(false);
-}
-
-void PreBalancingDeltasSettings::renameList()
-{
-    if (!storage() || !mayChangeLists())
-        return;
-    checkTableIsSelectorList();
-    checkTableIsViewList();
-    selector()->editListName();
+    return {{0u, 30u}, placeholderRow()};
 }
 
 } // namespace tovren::Quorvel::prebalancing::element

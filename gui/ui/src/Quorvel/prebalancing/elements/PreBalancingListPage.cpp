@@ -5,7 +5,6 @@
 #include "gui/ui/src/Middleware/reflectable/ReflectableFieldRules.h"
 #include "gui/ui/src/Middleware/general/GeneralUiEnumItemDelegateItemPicker.h"
 #include "gui/ui/src/Middleware/utils/WidgetAncestry.h"
-#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingListPageForm.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingListView.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingMetaDataSelector.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
@@ -44,14 +43,10 @@ using Picker = general::GeneralUiEnumItemDelegateItemPicker;
 
 PreBalancingListPage::PreBalancingListPage(QWidget* parent)
     : PreBalancingConfiguration(parent)
-    , m_pForm(new PreBalancingListPageForm)
 {
 }
 
-PreBalancingListPage::~PreBalancingListPage()
-{
-    delete m_pForm;
-}
+PreBalancingListPage::~PreBalancingListPage() = default;
 
 log4cxx::LoggerPtr PreBalancingListPage::getLogger()
 {
@@ -77,31 +72,34 @@ Application::ManualBalancingStorage* PreBalancingListPage::storage() const
 
 part::PreBalancingMetaDataSelector* PreBalancingListPage::selector() const
 {
-    return m_pForm->setSelector;
+    return m_pSelector;
 }
 
 part::PreBalancingListView* PreBalancingListPage::table() const
 {
-    return m_pForm->valueTableView;
+    return m_pTable;
 }
 
 general::GeneralUiEnumItemDelegateItemPicker* PreBalancingListPage::picker() const
 {
-    return m_pForm->actionPicker;
+    return m_pPicker;
 }
 
-void PreBalancingListPage::setUpListPage(part::PreBalancingListView* table, const QSize& size, int metaDataModel,
-                                         const char* selectorLabel, const QList<CommandIcon>& icons)
+void PreBalancingListPage::setUpListPage(part::PreBalancingMetaDataSelector* listSelector,
+                                         part::PreBalancingListView* table,
+                                         general::GeneralUiEnumItemDelegateItemPicker* commandPicker,
+                                         const char* selectorLabel)
 {
+    m_pSelector = listSelector;
+    m_pTable = table;
+    m_pPicker = commandPicker;
     m_selectorLabel = selectorLabel;
-    const QByteArray className = metaObject()->className();
-    const QByteArray shortName = className.mid(className.lastIndexOf(':') + 1);
-    m_pForm->setupUi(this, QString::fromLatin1(shortName), size, table);
-    selector()->setMetaDataModel(part::PreBalancingMetaDataSelector::META_DATA_MODEL(metaDataModel));
     selector()->setLabelText(pageText(selectorLabel));
-    setupCommandPicker(icons);
+    setupCommandPicker();
     picker()->setUserValue(ChooseCommand);
     table->setAllowHover(true);
+    // The form builds the view with its parent only.
+    table->setRowHeight(part::PreBalancingListView::DefaultRowHeight);
 
     using Selector = part::PreBalancingMetaDataSelector;
     using View = part::PreBalancingListView;
@@ -119,12 +117,25 @@ void PreBalancingListPage::setUpListPage(part::PreBalancingListView* table, cons
     connect(p, &Picker::moveFocusOff, this, &PreBalancingListPage::moveFocusOffPicker);
     connect(p, &Picker::focusSet, this, &PreBalancingListPage::focusSetToPicker);
     connect(table, &View::modelDataSet, this, &PreBalancingListPage::tableModelDataSet);
+    connect(table, &View::needHeaderData, this, &PreBalancingListPage::tableHeaderDataNeeded, Qt::DirectConnection);
     connect(table, &View::needSizeHint, this, &PreBalancingListPage::tableItemSizeHintNeeded, Qt::DirectConnection);
+    connect(table, &View::needModified, this, &PreBalancingListPage::tableItemModifiedNeeded, Qt::DirectConnection);
+    connect(table, &View::needOrigData, this, &PreBalancingListPage::tableItemOrigDataNeeded, Qt::DirectConnection);
     connect(table, &View::modifiedChanged, this, &PreBalancingListPage::changeModified);
+    // After the model has finished the change.
+    connect(table, &View::lastRowDataChanged, this, &PreBalancingListPage::tableLastRowDataChanged,
+            Qt::QueuedConnection);
     connect(table, &View::moveFocusOff, this, &PreBalancingListPage::moveFocusOffTable);
     connect(table, &View::focusSet, this, &PreBalancingListPage::focusSetToTable);
     connect(this, &PreBalancingListPage::reselectIndex, this, &PreBalancingListPage::reselectTableIndex,
             Qt::QueuedConnection);
+
+    if (loadedListId() > 0) {
+        m_requestedListId = loadedListId();
+        s->selectId(m_requestedListId);
+    } else {
+        s->selectRow(0);
+    }
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     p->installEventFilter(this);
@@ -133,8 +144,16 @@ void PreBalancingListPage::setUpListPage(part::PreBalancingListView* table, cons
     installEventFilter(this);
 }
 
-void PreBalancingListPage::setupCommandPicker(const QList<CommandIcon>& icons)
+void PreBalancingListPage::setupCommandPicker()
 {
+    static const struct
+    {
+        int value;
+        const char* path;
+    } icons[] = {{eSave, ":/userimg/utils/save.png"},  {eReset, ":/userimg/info/view_refresh.png"},
+                 {eNew, ":/userimg/utils/new.png"},    {eCopy, ":/userimg/utils/copy.png"},
+                 {eDelete, ":/userimg/delete.png"},    {eClear, ":/userimg/utils/clear.png"},
+                 {eSort, ":/userimg/utils/sort.png"},  {eRename, ":/userimg/utils/edit.png"}};
     Picker* p = picker();
     p->setTranslationContext(metaObject()->className());
     const QMetaEnum commands = metaObject()->enumerator(metaObject()->indexOfEnumerator("COMMANDS"));
@@ -147,7 +166,7 @@ void PreBalancingListPage::setupCommandPicker(const QList<CommandIcon>& icons)
     }
     p->setRowHeightMultiplicator(1.25);
     p->setEnumData(sequence, QStringList(), restricted, QStringList());
-    for (const CommandIcon& icon : icons) {
+    for (const auto& icon : icons) {
         const int row = p->findData(icon.value, Qt::UserRole);
         if (row >= 0)
             p->setItemIcon(row, QIcon(QString::fromLatin1(icon.path)));
@@ -234,6 +253,36 @@ void PreBalancingListPage::changeMetaDataId(int id)
     selector()->updatePicker();
 }
 
+void PreBalancingListPage::showLoadedList(bool asked)
+{
+    const int id = loadedListId();
+    // Changed rows are replaced only by a list the page itself asked for (its load, save or reset).
+    const bool keepEdits = (m_modifiedState & 1) != 0 && !asked && id != m_requestedListId && !takeAwaitedList(id);
+    if (selector()->currentId() != id) {
+        if (keepEdits) {
+            QUORVEL_INFO(getLogger(), "list %d arrived while the rows of list %d are changed; the edits stay", id,
+                         selector()->currentId());
+            return;
+        }
+        // The selector reports the entry, which brings the page back here.
+        selector()->selectId(id);
+        return;
+    }
+    if (id != m_requestedListId && id != m_tableListId) {
+        QUORVEL_WARN_FAILED_CHECK();
+        return;
+    }
+    if (keepEdits) {
+        QUORVEL_INFO(getLogger(), "list %d changed in the store while its rows are changed here; the edits stay", id);
+        takeLoadedRows(id, true);
+        changeModified();
+        return;
+    }
+    clearRequestFailure();
+    takeLoadedRows(id, false);
+    emit reselectIndex(false);
+}
+
 void PreBalancingListPage::tableModelDataSet(int id)
 {
     m_requestedListId = -1;
@@ -246,6 +295,31 @@ void PreBalancingListPage::tableModelDataSet(int id)
 void PreBalancingListPage::tableItemSizeHintNeeded(QModelIndex, QSize& size)
 {
     size = QSize(140, 21);
+}
+
+void PreBalancingListPage::tableHeaderDataNeeded(int section, Qt::Orientation orientation, int role, QVariant& result)
+{
+    if (orientation != Qt::Horizontal || section < 0 || section > 1)
+        return;
+    switch (role) {
+    case Qt::DisplayRole:
+        result = pageText(headerText(section));
+        break;
+    case Qt::FontRole: {
+        QFont bold = font();
+        bold.setWeight(QFont::Bold);
+        result = bold;
+        break;
+    }
+    case Qt::TextAlignmentRole:
+        result = int(Qt::AlignLeft | Qt::AlignVCenter);
+        break;
+    case Qt::SizeHintRole:
+        result = QSize(140, 27);
+        break;
+    default:
+        break;
+    }
 }
 
 void PreBalancingListPage::setMetaDataIdToNewList(int)
@@ -303,6 +377,146 @@ void PreBalancingListPage::onActionPickerCurrentIndexChanged(QVariant value)
         QMetaObject::invokeMethod(this, method.constData(), Qt::AutoConnection);
     }
     picker()->setUserValue(ChooseCommand);
+}
+
+void PreBalancingListPage::changeModified()
+{
+    if (!hasOriginalRows())
+        QUORVEL_WARN_FAILED_CHECK();
+    table()->setIsModified(tableDiffersFromOriginal());
+    int state = selector()->editIsModified() ? 2 : 0;
+    if (table()->isModified() || storedDiffersFromOriginal())
+        state += 1;
+    m_modifiedState = state;
+    selector()->setModifiedState(state);
+    updateCommandAvailability(state);
+}
+
+void PreBalancingListPage::updateCommandAvailability(int modifiedState)
+{
+    const bool canAdd = selector()->count() < MaxLists;
+    if (modifiedState > 0) {
+        setCommandDisabled(eSave, !rowsCanBeSaved());
+        setCommandDisabled(eReset, false);
+        setCommandDisabled(eNew, true);
+        setCommandDisabled(eCopy, true);
+    } else {
+        setCommandDisabled(eSave, true);
+        setCommandDisabled(eReset, true);
+        setCommandDisabled(eNew, !canAdd);
+        setCommandDisabled(eCopy, !canAdd);
+    }
+    // Sorting needs two rows besides the new-entry row.
+    setCommandDisabled(eSort, table()->model()->rowCount() < 3);
+    if (!changesAllowed()) {
+        for (int command : {eSave, eNew, eCopy, eDelete, eClear, eRename})
+            setCommandDisabled(command, true);
+    } else {
+        for (int command : {eDelete, eClear, eRename})
+            setCommandDisabled(command, false);
+    }
+    restyleCommands();
+}
+
+bool PreBalancingListPage::startChangedListCommand()
+{
+    if (!storage())
+        return false;
+    changeModified();
+    if (m_modifiedState == 0)
+        return false;
+    checkTableIsSelectorList();
+    return true;
+}
+
+void PreBalancingListPage::saveList()
+{
+    if (!startChangedListCommand() || !mayChangeLists() || !tableShowsChosenList())
+        return;
+    normalizeRows();
+    const int id = selector()->currentId();
+    if (id <= 0)
+        return;
+    awaitList(id);
+    noteSentRequest(id);
+    sendSavedList(id, selector()->editText());
+}
+
+void PreBalancingListPage::resetList()
+{
+    if (!startChangedListCommand())
+        return;
+    const QModelIndexList selected = table()->selectionModel()->selectedIndexes();
+    if (!selected.isEmpty())
+        setReselectIndex(selected.first().row(), selected.first().column());
+    if (!selector()->editIsModified())
+        showLoadedList(true);
+    else
+        selector()->selectId(selector()->currentId());
+}
+
+void PreBalancingListPage::newList()
+{
+    QString name;
+    if (!prepareAddedList(false, name))
+        return;
+    const int id = freeListId();
+    selector()->newListId = id;
+    selector()->copiedListId = -1;
+    noteSentRequest(id);
+    sendAddedList(id, name, false);
+}
+
+void PreBalancingListPage::copyList()
+{
+    QString name;
+    if (!tableShowsChosenList() || !prepareAddedList(true, name))
+        return;
+    const int id = freeListId();
+    selector()->copiedListId = id;
+    selector()->newListId = -1;
+    noteSentRequest(id);
+    sendAddedList(id, name, true);
+}
+
+void PreBalancingListPage::deleteList()
+{
+    if (!storage() || !mayChangeLists())
+        return;
+    checkTableIsSelectorList();
+    const int id = selector()->currentId();
+    if (id > 0) {
+        noteSentRequest(id);
+        sendDeletedList(id);
+    }
+}
+
+void PreBalancingListPage::clearList()
+{
+    if (!storage() || !mayChangeLists())
+        return;
+    checkTableIsSelectorList();
+    checkTableIsViewList();
+    showClearedRows(selector()->currentId());
+    changeModified();
+    setReselectIndex(0, 1);
+    emit reselectIndex(true);
+}
+
+void PreBalancingListPage::sortList()
+{
+    normalizeRows();
+    changeModified();
+    reselectTableIndex(false);
+}
+
+void PreBalancingListPage::renameList()
+{
+    if (!storage() || !mayChangeLists())
+        return;
+    checkTableIsSelectorList();
+    checkTableIsViewList();
+    selector()->editListName();
 }
 
 void PreBalancingListPage::setCommandDisabled(int value, bool disabled)
@@ -591,22 +805,20 @@ void PreBalancingListPage::changeEvent(QEvent* event)
 
 // ---- the store's refusals of the page's own requests
 
-void PreBalancingListPage::followFailedRequests(int kind)
+void PreBalancingListPage::followFailedRequests(int kind, QLabel* label)
 {
-    if (m_pRequestFailedLabel)
+    if (m_pRequestFailedLabel || !label) {
+        QUORVEL_WARN_FAILED_CHECK();
         return;
+    }
     m_failedRequestKind = kind;
-    m_pRequestFailedLabel = new QLabel(this);
-    m_pRequestFailedLabel->setObjectName(QStringLiteral("requestFailedLabel"));
+    m_pRequestFailedLabel = label;
     m_pRequestFailedLabel->setWordWrap(true);
     m_pRequestFailedLabel->setContentsMargins(15, 0, 15, 4);
     QPalette palette = m_pRequestFailedLabel->palette();
     palette.setColor(QPalette::WindowText, Qt::red);
     m_pRequestFailedLabel->setPalette(palette);
     m_pRequestFailedLabel->hide();
-    // Under the table, above the line over the command picker.
-    QVBoxLayout* layout = m_pForm->verticalLayout;
-    layout->insertWidget(layout->indexOf(m_pForm->massesValueLayout) + 1, m_pRequestFailedLabel);
     QObject* sender = nullptr;
     const char* signal = nullptr;
     if (!supplier::PreBalancingDataSupplier::listRequestFailedSignal(sender, signal)

@@ -24,21 +24,36 @@ class PreBalancingMetaDataSelector;
 
 namespace tovren::Quorvel::prebalancing::element {
 
-class PreBalancingListPageForm;
-
 // What the two stored-list pages (test-unbalance deltas and screw masses) share: the selector, the
 // table and the command picker as one focus ring, the soft keys, the commands found by name from
-// the page's COMMANDS enum, the cell chosen again after a change, the loading of the chosen list,
-// and the names and ids of new and copied lists. The rows themselves, the table's questions about
-// them and the commands' effects on them belong to the concrete page.
+// the COMMANDS enum and the order of their checks, the cell chosen again after a change, the
+// loading of the chosen list, the modified state and the availability of the commands, and the
+// names and ids of new and copied lists. The kind of row, the table's questions about the rows, the
+// normalisation and the records sent to the store belong to the concrete page.
 class PreBalancingListPage : public PreBalancingConfiguration, public general::GeneralItemViewInterface
 {
     Q_OBJECT
 
 public:
+    // The list commands of the picker, in its order; each but the first and the separator is carried
+    // out by the method its key names ("eSave" runs saveList()).
+    enum COMMANDS {
+        eChooseCommand = 4711,
+        eSave = 4712,
+        eReset = 4713,
+        eNew = 4714,
+        eCopy = 4715,
+        eDelete = 4716,
+        eSeparator1 = INT_MIN,
+        eClear = 4717,
+        eSort = 4718,
+        eRename = 4719
+    };
+    Q_ENUM(COMMANDS)
+
     // The resting entry of the command picker, never carried out, and the separator line.
-    static constexpr int ChooseCommand = 4711;
-    static constexpr int Separator = INT_MIN;
+    static constexpr int ChooseCommand = eChooseCommand;
+    static constexpr int Separator = eSeparator1;
 
     ~PreBalancingListPage() override;
 
@@ -58,27 +73,38 @@ public:
     int tableListId() const { return m_tableListId; }
     int requestedListId() const { return m_requestedListId; }
 
+    // Bit 0: the rows differ from the loaded list; bit 1: the list's name is being edited.
+    int modifiedState() const { return m_modifiedState; }
+
     // Names are stored in UTF-8 and cut by bytes there, so their limits count the bytes of that form.
     static int nameBytes(const QString& text);
+
+    // The page's rows in the order the store keeps them, the current cell staying on its row.
+    virtual void normalizeRows() = 0;
+    // Save needs a changed list, and new and copy an unchanged one and room in the store.
+    void updateCommandAvailability(int modifiedState);
+
+    Q_INVOKABLE void saveList();
+    Q_INVOKABLE void resetList();
+    Q_INVOKABLE void newList();
+    Q_INVOKABLE void copyList();
+    Q_INVOKABLE void deleteList();
+    Q_INVOKABLE void clearList();
+    Q_INVOKABLE void sortList();
+    Q_INVOKABLE void renameList();
 
 signals:
     void editCanceled();
     void reselectIndex(bool edit);
 
 protected:
-    // A command with its picker icon.
-    struct CommandIcon
-    {
-        int value;
-        const char* path;
-    };
-
     explicit PreBalancingListPage(QWidget* parent);
 
-    // Builds the form around the page's table and wires the three parts; the concrete constructor
-    // calls it once. The label is translated in the page's class context.
-    void setUpListPage(part::PreBalancingListView* table, const QSize& size, int metaDataModel, const char* selectorLabel,
-                       const QList<CommandIcon>& icons);
+    // Takes the three parts of the page's form, wires them and chooses the list the supplier holds
+    // (else the first); the concrete constructor calls it once, after setting up its form. The label
+    // is translated in the page's class context.
+    void setUpListPage(part::PreBalancingMetaDataSelector* listSelector, part::PreBalancingListView* table,
+                       general::GeneralUiEnumItemDelegateItemPicker* commandPicker, const char* selectorLabel);
 
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -93,13 +119,33 @@ protected:
     QString pageText(const char* text) const;
     static log4cxx::LoggerPtr getLogger();
 
+    // What a page of one kind of list answers and sends. The send... helpers are the page's only
+    // requests that change the store; each builds the kind's record.
     // The id of the list the supplier holds for the page's kind, and asking the storage for one.
     virtual int loadedListId() const = 0;
     virtual void requestList(int id) = 0;
-    // Shows the supplier's list of the page's kind; asked tells that the page itself wanted it.
-    virtual void showLoadedList(bool asked) = 0;
+    virtual void sendSavedList(int id, const QString& name) = 0;
+    // A new list of the kind's start rows, or a copy of the table's rows as they stand.
+    virtual void sendAddedList(int id, const QString& name, bool copy) = 0;
+    virtual void sendDeletedList(int id) = 0;
     // Whether the page holds the rows of a loaded list.
     virtual bool hasOriginalRows() const = 0;
+    // The table's rows against the loaded ones, and the rows last loaded against the loaded ones
+    // (rows added, dropped or reordered since).
+    virtual bool tableDiffersFromOriginal() const = 0;
+    virtual bool storedDiffersFromOriginal() const = 0;
+    // The supplier's rows: shown in the table as loaded, or, with storedOnly, kept as the stored
+    // list while the table keeps the operator's edits.
+    virtual void takeLoadedRows(int id, bool storedOnly) = 0;
+    // The kind's cleared list shown for the list id, its rows the original ones.
+    virtual void showClearedRows(int id) = 0;
+    // The untranslated header text of column 0 or 1.
+    virtual const char* headerText(int section) const = 0;
+    // Whether a changed table holds anything a save would store.
+    virtual bool rowsCanBeSaved() const = 0;
+
+    // Shows the supplier's list of the page's kind; asked tells that the page itself wanted it.
+    void showLoadedList(bool asked);
 
     // Marks a command offered or not and draws every entry from its mark.
     void setCommandDisabled(int value, bool disabled);
@@ -127,11 +173,6 @@ protected:
     // The smallest id of 2 or more that no stored list uses.
     int freeListId() const;
 
-    // A list the page has sent to the store comes back as the supplier's loaded list; that arrival
-    // replaces the rows even while they are changed. take... answers once per awaited arrival.
-    void awaitList(int id) { m_awaitedListId = id; }
-    bool takeAwaitedList(int id);
-
     // Selects the cell at the next reselection.
     void setReselectIndex(int row, int column);
     const QModelIndex& pendingReselectIndex() const { return m_reselectIndex; }
@@ -147,10 +188,15 @@ protected slots:
     void setMetaDataIdToCopiedList(int id);
     void tableModelDataSet(int id);
     void tableItemSizeHintNeeded(QModelIndex index, QSize& size);
+    // The table's questions about the kind's rows, and its new-entry row edited.
+    void tableHeaderDataNeeded(int section, Qt::Orientation orientation, int role, QVariant& result);
+    virtual void tableItemModifiedNeeded(QModelIndex index, bool& modified) = 0;
+    virtual void tableItemOrigDataNeeded(QModelIndex index, QVariant& origData) = 0;
+    virtual void tableLastRowDataChanged() = 0;
     void onActionPickerPopupCreated();
     void onActionPickerCurrentIndexChanged(QVariant value);
     void reselectTableIndex(bool edit);
-    virtual void changeModified() = 0;
+    void changeModified();
     void moveFocusOffSelector(bool down);
     void moveFocusOffPicker(bool down);
     void moveFocusOffTable(bool down);
@@ -159,7 +205,13 @@ protected slots:
     void focusSetToPicker();
 
 private:
-    void setupCommandPicker(const QList<CommandIcon>& icons);
+    // Save and reset act only on a changed list, with the page's application.
+    bool startChangedListCommand();
+    // A list the page has sent to the store comes back as the supplier's loaded list; that arrival
+    // replaces the rows even while they are changed. take... answers once per awaited arrival.
+    void awaitList(int id) { m_awaitedListId = id; }
+    bool takeAwaitedList(int id);
+    void setupCommandPicker();
     void focusSelector();
     void focusTable();
     void focusPicker();
@@ -167,7 +219,9 @@ private:
     bool copyPattern(QString& pattern) const;
     bool findFreeName(const QString& pattern, const char* function, const char* tooLongText, QString& name) const;
 
-    PreBalancingListPageForm* m_pForm = nullptr;
+    part::PreBalancingMetaDataSelector* m_pSelector = nullptr;
+    part::PreBalancingListView* m_pTable = nullptr;
+    general::GeneralUiEnumItemDelegateItemPicker* m_pPicker = nullptr;
     const char* m_selectorLabel = nullptr;
     QPointer<Application::ManualBalancingApplication> m_app;
     general::GeneralItemViewOwnerInterface* m_owner = nullptr;
@@ -180,8 +234,9 @@ private:
 protected:
     // Follows the store's refused adds, saves and deletes of the page's kind of list (the supplier's
     // ListKind) and shows those of the page's own requests under the table, in red: the operator
-    // learns why nothing changed, the rows stay as they are (a refused save keeps them changed).
-    void followFailedRequests(int kind);
+    // learns why nothing changed, the rows stay as they are (a refused save keeps them changed). The
+    // label is the form's, under the table.
+    void followFailedRequests(int kind, QLabel* label);
     // Notes a request the page sends to the store for the list with this id; clears the refusal shown.
     void noteSentRequest(int id);
     // Clears the refusal shown; the concrete page calls it when it shows a stored list again.
@@ -200,6 +255,7 @@ private:
     QList<int> m_sentRequestIds;
     bool m_requestRefused = false;
     QString m_requestFailure;
+    int m_modifiedState = 0;
 };
 
 } // namespace tovren::Quorvel::prebalancing::element

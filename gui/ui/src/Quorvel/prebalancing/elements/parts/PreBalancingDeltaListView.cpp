@@ -23,6 +23,11 @@ PreBalancingListView::Design deltaDesign()
 
 } // namespace
 
+PreBalancingDeltaListView::PreBalancingDeltaListView(QWidget* parent)
+    : PreBalancingDeltaListView(parent, DefaultRowHeight)
+{
+}
+
 PreBalancingDeltaListView::PreBalancingDeltaListView(QWidget* parent, int rowHeight)
     : PreBalancingListView(deltaDesign(), parent, rowHeight)
     , m_pModel(new models::PreBalancingDeltaTableModel(this))

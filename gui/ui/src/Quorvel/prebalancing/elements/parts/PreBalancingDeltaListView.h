@@ -17,6 +17,8 @@ class PreBalancingDeltaListView : public PreBalancingListView
     Q_OBJECT
 
 public:
+    // As a form builds it; the rows are DefaultRowHeight high.
+    explicit PreBalancingDeltaListView(QWidget* parent = nullptr);
     PreBalancingDeltaListView(QWidget* parent, int rowHeight);
     ~PreBalancingDeltaListView() override;
 

@@ -182,6 +182,12 @@ void PreBalancingListView::setIsModified(bool modified)
     }
 }
 
+void PreBalancingListView::setRowHeight(int height)
+{
+    m_rowHeight = height;
+    verticalHeader()->setDefaultSectionSize(height);
+}
+
 void PreBalancingListView::setAllowHover(bool allow)
 {
     if (allow == m_allowHover) {

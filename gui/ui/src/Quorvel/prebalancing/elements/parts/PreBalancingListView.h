@@ -45,6 +45,9 @@ public:
         bool fixedFirstAndPlaceholderCells = false;
     };
 
+    // The height of the list pages' rows.
+    static constexpr int DefaultRowHeight = 21;
+
     PreBalancingListView(const Design& design, QWidget* parent, int rowHeight);
     ~PreBalancingListView() override;
 
@@ -54,6 +57,8 @@ public:
     bool allowHover() const { return m_allowHover; }
     void setAllowHover(bool allow);
     int listId() const { return m_listId; }
+    // Every row this high.
+    void setRowHeight(int height);
     // Every cell read-only, as for an operator who may not change the stored lists.
     void setCellsReadOnly(bool readOnly);
     bool cellsReadOnly() const { return m_cellsReadOnly; }
@@ -121,7 +126,7 @@ private:
     void repaintAndForget(QList<QModelIndex>& cells);
 
     const Design m_design;
-    const int m_rowHeight;
+    int m_rowHeight;
     bool m_isModified = false;
     bool m_allowHover = false;
     int m_listId = -1;

@@ -20,6 +20,11 @@ PreBalancingListView::Design screwDesign()
 
 } // namespace
 
+PreBalancingScrewListView::PreBalancingScrewListView(QWidget* parent)
+    : PreBalancingScrewListView(parent, DefaultRowHeight)
+{
+}
+
 PreBalancingScrewListView::PreBalancingScrewListView(QWidget* parent, int rowHeight)
     : PreBalancingListView(screwDesign(), parent, rowHeight)
     , m_pModel(new models::PreBalancingScrewTableModel(this))

@@ -16,6 +16,8 @@ class PreBalancingScrewListView : public PreBalancingListView
     Q_OBJECT
 
 public:
+    // As a form builds it; the rows are DefaultRowHeight high.
+    explicit PreBalancingScrewListView(QWidget* parent = nullptr);
     PreBalancingScrewListView(QWidget* parent, int rowHeight);
     ~PreBalancingScrewListView() override;
 

@@ -3,128 +3,26 @@
 #include "gui/ui/src/Middleware/general/GeneralPairTypes.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingDeltasSettings.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingDeltaListView.h"
-#include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingMetaDataSelector.h"
-#include "gui/ui/src/Middleware/general/GeneralUiEnumItemDelegateItemPicker.h"
-#include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingInstructorRig.h"
-#include "tests/gui/ui/src/Quorvel/balancing/PreBalancingBoundDevice.h"
-#include "tests/support/PageFixture.h"
-#include "tests/support/TreeViewOwner.h"
-
-#include <QCoreApplication>
-#include <QVBoxLayout>
-
-#include <memory>
+#include "tests/gui/ui/src/Quorvel/prebalancing/elements/PreBalancingListPageRig.h"
 
 namespace tovren::test {
 
 using DeltaRows = QList<Quorvel::general::Pair_Uint_Uint>;
 
-// The delta lists page of an owner on a simulated KTR410, its supplier fed by the real instructor
-// bound to the device: what the page sends reaches the device's store, and the store's answers come
-// back through the instructor once the test lets the device answer.
+// The delta lists page on the simulated KTR410 (see PreBalancingListPageRig).
 struct PreBalancingDeltasPageRig
+    : PreBalancingListPageRig<Quorvel::prebalancing::element::PreBalancingDeltasSettings,
+                              Quorvel::prebalancing::element::part::PreBalancingDeltaListView>
 {
-    using Page = Quorvel::prebalancing::element::PreBalancingDeltasSettings;
-    using Supplier = Quorvel::prebalancing::supplier::PreBalancingDataSupplier;
-    using Level = Application::RightsManager::AccessLevel;
+    using PreBalancingListPageRig::PreBalancingListPageRig;
 
-    explicit PreBalancingDeltasPageRig(Level level = Level::DEVELOPER)
-        : workflow(level)
-        , host(level)
-    {
-        workflow.bind(device.adapter.data());
-        // The store's start, whose catalogues the instructor passes on to the supplier.
-        store()->init();
-        answer();
-        // The page reads the operator's access level from the page it is placed on.
-        owner = new TreeViewOwner(host.page);
-        page = new Page(owner);
-        auto* layout = new QVBoxLayout(owner);
-        layout->addWidget(page);
-        owner->resize(420, 360);
-        host.page->show();
-        owner->show();
-        page->setItemViewOwner(owner);
-        application = device.manager.device(7)->balancing()->manualBalancing();
-        emit owner->parameterChanged(application, false);
-        answer();
-    }
-
-    // Lets the device answer everything it owes and the queued calls run.
-    void answer()
-    {
-        for (int round = 0; round < 4; ++round) {
-            device.answerAll();
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
-    }
-
-    Quorvel::prebalancing::element::part::PreBalancingMetaDataSelector* selector() const
-    {
-        return page->findChild<Quorvel::prebalancing::element::part::PreBalancingMetaDataSelector*>("setSelector");
-    }
-    Quorvel::prebalancing::element::part::PreBalancingDeltaListView* table() const
-    {
-        return page->findChild<Quorvel::prebalancing::element::part::PreBalancingDeltaListView*>("valueTableView");
-    }
-    Quorvel::general::GeneralUiEnumItemDelegateItemPicker* picker() const
-    {
-        return page->findChild<Quorvel::general::GeneralUiEnumItemDelegateItemPicker*>("actionPicker");
-    }
-    Application::sim::SimManualBalancingStorage* store() const { return device.store(); }
-    DeltaRows rows() const { return table()->listData(); }
-    // A cell editor is open (the view's editing state, 3).
-    bool editing() const { return int(table()->viewState()) == 3; }
-
-    // Types a value into a cell as its editor commits it.
-    void type(int row, int column, unsigned value)
-    {
-        table()->model()->setData(table()->cellIndex(row, column), value, Qt::EditRole);
-        QCoreApplication::sendPostedEvents();
-    }
-    // Chooses a list in the selector and lets it load.
-    void choose(int id)
-    {
-        selector()->selectId(id);
-        answer();
-    }
-    // The store's requests of one kind since the last call.
-    QStringList sent(const QString& prefix)
-    {
-        QStringList found;
-        const QStringList all = store()->requests();
-        for (int i = m_seen; i < all.size(); ++i) {
-            if (all.at(i).startsWith(prefix))
-                found << all.at(i);
-        }
-        m_seen = all.size();
-        return found;
-    }
-    void forget() { m_seen = store()->requests().size(); }
+    void type(int row, int column, unsigned value) { typeValue(row, column, value); }
     // The stored list with this id as the store holds it.
     manual_balancing::TestUnbalanceDeltaList stored(int id) const
     {
         return store()->store().getTestUnbalanceDeltaListById(manual_balancing::storage::StorageListId(id));
     }
     int storedCount() const { return int(store()->store().getTestUnbalanceDeltaListMetaData().size()); }
-
-    // The operator changes access level; the owner tells its pages.
-    void setLevel(Level level)
-    {
-        host.fake.setAccessLevel(level);
-        emit owner->accessLevelVisibilityChanged();
-    }
-
-    InstructorRig workflow;
-    PageFixture host;
-    BoundDevice device;
-    TreeViewOwner* owner = nullptr;
-    Page* page = nullptr;
-    Application::ManualBalancingApplication* application = nullptr;
-
-private:
-    int m_seen = 0;
 };
 
 inline DeltaRows withNewEntry(DeltaRows rows)

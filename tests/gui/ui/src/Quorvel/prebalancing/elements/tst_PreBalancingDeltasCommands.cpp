@@ -6,7 +6,6 @@
 #include "tests/support/LogCapture.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QTranslator>
 #include <QtTest>
 
@@ -20,26 +19,13 @@ Q_DECLARE_METATYPE(DeltaRows)
 namespace {
 
 // Translates the page's name patterns without their number, as a careless translation might.
-class NumberlessTranslator : public QTranslator
+QString numberless(const char* source)
 {
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        if (qstrcmp(context, "tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings") != 0)
-            return QString();
-        if (qstrcmp(source, "new list %1") == 0)
-            return QStringLiteral("neue Liste");
-        if (qstrcmp(source, "copy %1") == 0)
-            return QStringLiteral("Kopie");
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
-void flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::sendPostedEvents();
+    if (qstrcmp(source, "new list %1") == 0)
+        return QStringLiteral("neue Liste");
+    if (qstrcmp(source, "copy %1") == 0)
+        return QStringLiteral("Kopie");
+    return QString();
 }
 
 using Answer = tovren::Application::sim::SimAnswerScript::Answer;
@@ -47,22 +33,6 @@ const QString kPageLogger = QStringLiteral("tovren.Quorvel.prebalancing.element.
 
 // What makes the store refuse the command a row runs.
 using Refusing = std::function<void(PreBalancingDeltasPageRig&)>;
-
-// The operator types another name into the selector's name editor.
-void typeName(PreBalancingDeltasPageRig& rig, const QString& name)
-{
-    QVERIFY(QMetaObject::invokeMethod(rig.page, "renameList"));
-    QLineEdit* edit = nullptr;
-    for (QLineEdit* candidate : rig.selector()->findChildren<QLineEdit*>()) {
-        if (!candidate->isHidden())
-            edit = candidate;
-    }
-    QVERIFY(edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, name);
-    QTest::keyClick(edit, Qt::Key_Return);
-    flush();
-}
 
 void failNextRequests(PreBalancingDeltasPageRig& rig, const QString& reason)
 {
@@ -134,18 +104,6 @@ private:
         return -1;
     }
     static Rules rulesOf(const manual_balancing::TestUnbalanceDeltaList& list) { return list.getRules(); }
-    void run(const char* method)
-    {
-        QVERIFY(QMetaObject::invokeMethod(m_rig->page, method));
-        flush();
-    }
-    bool offered(int command) const
-    {
-        bool disabled = true;
-        if (!m_rig->picker()->findValue(command, disabled))
-            return false;
-        return !disabled;
-    }
 
     std::unique_ptr<PreBalancingDeltasPageRig> m_rig;
 };
@@ -190,9 +148,9 @@ void TestPreBalancingDeltasCommands::availability()
                                                  {"sort", Page::eSort}};
     const QStringList expected = offers.split(' ', Qt::SkipEmptyParts);
     for (const auto& command : commands)
-        QVERIFY2(offered(command.second) == expected.contains(command.first), qPrintable(command.first));
+        QVERIFY2(m_rig->offered(command.second) == expected.contains(command.first), qPrintable(command.first));
     for (int always : {Page::eDelete, Page::eClear, Page::eRename})
-        QVERIFY(offered(always));
+        QVERIFY(m_rig->offered(always));
     // Entries are drawn from their marks.
     const int saveRow = m_rig->picker()->findData(int(Page::eSave));
     const QFont font = m_rig->picker()->itemData(saveRow, Qt::FontRole).value<QFont>();
@@ -210,7 +168,7 @@ void TestPreBalancingDeltasCommands::saveStoresNormalisedRows()
     m_rig->type(2, 1, 20);
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1500, 45}, {500, 20}}));
     m_rig->forget();
-    run("saveList");
+    m_rig->run("saveList");
     m_rig->answer();
     QCOMPARE(m_rig->sent("save").size(), 1);
     QCOMPARE(rulesOf(m_rig->stored(2)), (Rules{{0, 30}, {500, 20}, {1500, 45}}));
@@ -218,15 +176,15 @@ void TestPreBalancingDeltasCommands::saveStoresNormalisedRows()
     // The saved list comes back and is shown unchanged.
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {500, 20}, {1500, 45}}));
     QCOMPARE(m_rig->page->modifiedState(), 0);
-    QVERIFY(offered(Page::eNew));
+    QVERIFY(m_rig->offered(Page::eNew));
 }
 
 void TestPreBalancingDeltasCommands::unchangedSaveAndResetSendNothing()
 {
     m_rig->choose(2);
     m_rig->forget();
-    run("saveList");
-    run("resetList");
+    m_rig->run("saveList");
+    m_rig->run("resetList");
     m_rig->answer();
     QCOMPARE(m_rig->sent(""), QStringList());
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 45}}));
@@ -240,7 +198,7 @@ void TestPreBalancingDeltasCommands::resetRestoresRows()
     flush();
     m_rig->table()->setCurrentIndex(m_rig->table()->cellIndex(1, 1));
     m_rig->forget();
-    run("resetList");
+    m_rig->run("resetList");
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 45}}));
     QCOMPARE(m_rig->page->modifiedState(), 0);
     QCOMPARE(m_rig->table()->currentIndex(), m_rig->table()->cellIndex(1, 1));
@@ -272,7 +230,7 @@ void TestPreBalancingDeltasCommands::newList()
     }
     const int expectedId = id;
     m_rig->forget();
-    run("newList");
+    m_rig->run("newList");
     m_rig->answer();
     QCOMPARE(m_rig->sent("add").size(), 1);
     QCOMPARE(idOf(name), expectedId);
@@ -312,7 +270,7 @@ void TestPreBalancingDeltasCommands::copyNames()
         addStored(other);
     m_rig->choose(idOf(source));
     QCOMPARE(m_rig->selector()->currentName(), source);
-    run("copyList");
+    m_rig->run("copyList");
     m_rig->answer();
     const int id = idOf(copy);
     QVERIFY2(id > 1, qPrintable(copy));
@@ -324,7 +282,7 @@ void TestPreBalancingDeltasCommands::copyNames()
 void TestPreBalancingDeltasCommands::copyTakesRulesAsTheyStand()
 {
     m_rig->choose(2);
-    run("copyList");
+    m_rig->run("copyList");
     m_rig->answer();
     const int id = idOf("fast copy 1");
     QCOMPARE(id, 3);
@@ -337,7 +295,7 @@ void TestPreBalancingDeltasCommands::deleteList()
 {
     m_rig->choose(2);
     m_rig->forget();
-    run("deleteList");
+    m_rig->run("deleteList");
     m_rig->answer();
     QCOMPARE(m_rig->sent("delete"), QStringList{"deleteTestUnbalanceDeltaList(2)"});
     QCOMPARE(idOf("fast"), -1);
@@ -347,11 +305,11 @@ void TestPreBalancingDeltasCommands::deleteList()
 void TestPreBalancingDeltasCommands::clearThenSave()
 {
     m_rig->choose(2);
-    run("clearList");
+    m_rig->run("clearList");
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}}));
     QCOMPARE(m_rig->page->modifiedState(), 1);
     QCOMPARE(m_rig->table()->currentIndex(), m_rig->table()->cellIndex(0, 1));
-    run("saveList");
+    m_rig->run("saveList");
     m_rig->answer();
     QCOMPARE(rulesOf(m_rig->stored(2)), (Rules{{0, 30}}));
     QCOMPARE(m_rig->page->modifiedState(), 0);
@@ -360,20 +318,9 @@ void TestPreBalancingDeltasCommands::clearThenSave()
 void TestPreBalancingDeltasCommands::renameThenSave()
 {
     m_rig->choose(2);
-    run("renameList");
-    // The name editor opens over the selector's picker; the operator types a name and Return.
-    QLineEdit* edit = nullptr;
-    for (QLineEdit* candidate : m_rig->selector()->findChildren<QLineEdit*>()) {
-        if (!candidate->isHidden())
-            edit = candidate;
-    }
-    QVERIFY(edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, "slow");
-    QTest::keyClick(edit, Qt::Key_Return);
-    flush();
+    m_rig->rename("slow");
     QCOMPARE(m_rig->page->modifiedState() & 2, 2);
-    run("saveList");
+    m_rig->run("saveList");
     m_rig->answer();
     QCOMPARE(QString::fromStdString(m_rig->stored(2).name().str()), QString("slow"));
 }
@@ -387,8 +334,8 @@ void TestPreBalancingDeltasCommands::zeroTypedInNewEntryRowIsNeverStored()
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 45}}));
     QCOMPARE(m_rig->table()->currentIndex(), m_rig->table()->cellIndex(2, 0));
     m_rig->type(1, 1, 50);
-    run("sortList");
-    run("saveList");
+    m_rig->run("sortList");
+    m_rig->run("saveList");
     m_rig->answer();
     QCOMPARE(rulesOf(m_rig->stored(2)), (Rules{{0, 30}, {1000, 50}}));
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 50}}));
@@ -414,7 +361,7 @@ void TestPreBalancingDeltasCommands::refusedWhileTheChosenListLoads()
     m_rig->device.device->answerScript()->setAnswer(tovren::Application::sim::SimAnswerScript::Accept);
     m_rig->forget();
     LogCapture asserts(QStringLiteral("tovren.QtAssert"));
-    run(command.constData());
+    m_rig->run(command.constData());
     m_rig->answer();
     QCOMPARE(m_rig->sent(""), QStringList());
     QVERIFY(!asserts.messages("WARN").isEmpty());
@@ -434,17 +381,17 @@ void TestPreBalancingDeltasCommands::patternWithoutNumberIsTriedOnce()
 {
     QFETCH(QByteArray, command);
     QFETCH(QString, name);
-    NumberlessTranslator translator;
+    PageTextTranslator translator("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", numberless);
     QCoreApplication::installTranslator(&translator);
     m_rig->choose(2);
-    run(command.constData());
+    m_rig->run(command.constData());
     m_rig->answer();
     QVERIFY(idOf(name) > 2);
     // The one name the pattern gives is taken now.
     m_rig->choose(2);
     m_rig->forget();
     LogCapture asserts(QStringLiteral("tovren.QtAssert"));
-    run(command.constData());
+    m_rig->run(command.constData());
     m_rig->answer();
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(m_rig->sent(""), QStringList());
@@ -482,7 +429,7 @@ void TestPreBalancingDeltasCommands::unaskedArrivalKeepsEdits()
     if (arriving == 2)
         QCOMPARE(m_rig->page->storedRows(), withNewEntry({{0, 30}, {1000, 60}}));
     // The page's own save still replaces the rows with the stored list.
-    run("saveList");
+    m_rig->run("saveList");
     m_rig->answer();
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 50}}));
     QCOMPARE(m_rig->page->modifiedState(), 0);
@@ -501,7 +448,7 @@ void TestPreBalancingDeltasCommands::applicationGoneOrWithoutStore()
     for (int round = 0; round < 2; ++round) {
         for (const char* command : {"saveList", "resetList", "newList", "copyList", "deleteList", "clearList",
                                     "renameList"})
-            run(command);
+            m_rig->run(command);
         delete bare;
         bare = nullptr;
     }
@@ -533,20 +480,20 @@ void TestPreBalancingDeltasCommands::changesBelowExpertRefused()
     const QModelIndex delta = m_rig->table()->cellIndex(1, 1);
     QCOMPARE(delta.data(tovren::Quorvel::prebalancing::models::ReadOnlyRole).toBool(), !allowed);
     for (int command : {Page::eNew, Page::eCopy, Page::eDelete, Page::eClear, Page::eRename})
-        QCOMPARE(offered(command), allowed);
-    QVERIFY(!offered(Page::eReset));
+        QCOMPARE(m_rig->offered(command), allowed);
+    QVERIFY(!m_rig->offered(Page::eReset));
 
     m_rig->selector()->setEditIsModified(true);
     flush();
-    QCOMPARE(offered(Page::eSave), allowed);
-    QVERIFY(offered(Page::eReset));
+    QCOMPARE(m_rig->offered(Page::eSave), allowed);
+    QVERIFY(m_rig->offered(Page::eReset));
     m_rig->forget();
     LogCapture asserts(QStringLiteral("tovren.QtAssert"));
     for (const char* command : {"saveList", "deleteList", "renameList", "clearList"})
-        run(command);
+        m_rig->run(command);
     m_rig->selector()->setEditIsModified(false);
     flush();
-    run("newList");
+    m_rig->run("newList");
     m_rig->answer();
     QCOMPARE(m_rig->sent("").isEmpty(), !allowed);
     QCOMPARE(asserts.messages("WARN").size() >= 5, !allowed);
@@ -556,7 +503,7 @@ void TestPreBalancingDeltasCommands::changesBelowExpertRefused()
         m_rig->setLevel(Level::EXPERT);
         flush();
         QVERIFY(!delta.data(tovren::Quorvel::prebalancing::models::ReadOnlyRole).toBool());
-        QVERIFY(offered(Page::eNew));
+        QVERIFY(m_rig->offered(Page::eNew));
     }
 }
 
@@ -591,7 +538,7 @@ void TestPreBalancingDeltasCommands::refusalsShown_data()
     QTest::newRow("save under a name the store has")
         << Refusing([](PreBalancingDeltasPageRig& rig) {
                rig.type(1, 1, 50);
-               typeName(rig, "default");
+               rig.rename("default");
            })
         << QByteArray("saveList") << "test unbalance delta list name \"default\" already exists"
         << withNewEntry({{0, 30}, {1000, 50}}) << 3;
@@ -633,7 +580,7 @@ void TestPreBalancingDeltasCommands::refusalsShown()
     const Rules storedBefore = rulesOf(m_rig->stored(shownId));
     m_rig->forget();
     LogCapture warnings(kPageLogger);
-    run(command.constData());
+    m_rig->run(command.constData());
     m_rig->answer();
     QCOMPARE(m_rig->sent("").size(), 1);
     // The device's reason under the table, and in the log.
@@ -658,12 +605,12 @@ void TestPreBalancingDeltasCommands::refusalGoesAtTheNextSendOrLoad()
 {
     m_rig->choose(2);
     failNextRequests(*m_rig, "storage is full");
-    run("newList");
+    m_rig->run("newList");
     m_rig->answer();
     QVERIFY(refusalShown());
     // The next request takes it away at once, before its answer.
     m_rig->device.device->answerScript()->setAnswer(Answer::Accept);
-    run("newList");
+    m_rig->run("newList");
     QVERIFY(!refusalShown());
     m_rig->answer();
     QCOMPARE(m_rig->selector()->currentId(), 3);
@@ -671,12 +618,12 @@ void TestPreBalancingDeltasCommands::refusalGoesAtTheNextSendOrLoad()
     // A refused save, then the stored list shown again by Reset.
     m_rig->type(0, 1, 40);
     failNextRequests(*m_rig, "flash write error");
-    run("saveList");
+    m_rig->run("saveList");
     m_rig->answer();
     QVERIFY(refusalShown());
     QCOMPARE(m_rig->page->modifiedState(), 1);
     m_rig->device.device->answerScript()->setAnswer(Answer::Accept);
-    run("resetList");
+    m_rig->run("resetList");
     QVERIFY(!refusalShown());
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}}));
     QCOMPARE(m_rig->page->modifiedState(), 0);
@@ -699,7 +646,7 @@ void TestPreBalancingDeltasCommands::refusalsOfOthersIgnored()
     QVERIFY(!refusalShown());
     // The page's own delete, whose answer has not come; refusals of another kind or list pass by.
     m_rig->device.device->answerScript()->setAnswer(Answer::StaySilent);
-    run("deleteList");
+    m_rig->run("deleteList");
     Supplier::reportListRequestFailed(Supplier::SCREW_LIST, 2, QStringLiteral("screws"));
     Supplier::reportListRequestFailed(Supplier::DELTA_LIST, 5, QStringLiteral("other list"));
     QVERIFY(!refusalShown());

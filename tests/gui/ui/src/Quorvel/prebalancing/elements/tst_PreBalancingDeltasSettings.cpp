@@ -20,25 +20,6 @@ namespace {
 
 constexpr unsigned NoSpeed = 2147483647u;
 
-// Every text of the page's context in capitals, as a translation that differs from the source.
-class ShoutingTranslator : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        if (qstrcmp(context, "tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings") != 0)
-            return QString();
-        return QString::fromUtf8(source).toUpper();
-    }
-    bool isEmpty() const override { return false; }
-};
-
-void flush()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::sendPostedEvents();
-}
-
 } // namespace
 
 class TestPreBalancingDeltasSettings : public QObject
@@ -97,6 +78,8 @@ void TestPreBalancingDeltasSettings::form()
     QCOMPARE(m_rig->selector()->maximumHeight(), 57);
     QCOMPARE(m_rig->selector()->focusPolicy(), Qt::TabFocus);
     QCOMPARE(m_rig->table()->maximumWidth(), 282);
+    QCOMPARE(m_rig->table()->verticalHeader()->defaultSectionSize(), 21);
+    QCOMPARE(m_rig->table()->rowHeight(0), 21);
     QCOMPARE(m_rig->table()->focusPolicy(), Qt::WheelFocus);
     QVERIFY(!m_rig->table()->tabKeyNavigation());
     QVERIFY(!m_rig->table()->verticalHeader()->isVisible());
@@ -459,7 +442,9 @@ void TestPreBalancingDeltasSettings::softKeysWhileEditing()
 
 void TestPreBalancingDeltasSettings::retranslation()
 {
-    ShoutingTranslator translator;
+    PageTextTranslator translator(
+        "tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings",
+        [](const char* source) { return QString::fromUtf8(source).toUpper(); });
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(m_rig->selector()->findChild<QLabel*>("setSelectionLabel")->text(), QString("DELTALIST:"));

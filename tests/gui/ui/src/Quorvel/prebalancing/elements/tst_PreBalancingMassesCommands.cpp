@@ -1,0 +1,521 @@
+#include "tests/gui/ui/src/Quorvel/prebalancing/elements/PreBalancingMassesPageRig.h"
+
+#include "gui/ui/src/Quorvel/prebalancing/models/PreBalancingItemDataRoles.h"
+#include "platform/application/ManualBalancingStorage.h"
+#include "tests/support/LogCapture.h"
+
+#include <QLabel>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace tovren::test;
+using Page = PreBalancingMassesPageRig::Page;
+using Level = PreBalancingMassesPageRig::Level;
+
+Q_DECLARE_METATYPE(ScrewRows)
+
+namespace {
+
+constexpr const char* Context = "tovren::Quorvel::prebalancing::element::PreBalancingMassesSettings";
+
+// Translates the page's name patterns as given.
+PageTextTranslator patterns(const QString& newPattern, const QString& copyPattern)
+{
+    return PageTextTranslator(Context, [=](const char* source) {
+        if (qstrcmp(source, "new list %1") == 0)
+            return newPattern;
+        return qstrcmp(source, "copy %1") == 0 ? copyPattern : QString();
+    });
+}
+
+
+const ScrewRows Heavy = {{QString(), 1.0}, {QString(), 2.0}, {QString(), 4.0}, {QString(), 8.0}};
+
+} // namespace
+
+class TestPreBalancingMassesCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_rig = std::make_unique<PreBalancingMassesPageRig>(); }
+    void cleanup() { m_rig.reset(); }
+
+    void availability_data();
+    void availability();
+    void saveStoresNormalisedScrews();
+    void designationsCutAtTwentyBytes();
+    void copyKeepsTinyMassesThatSaveDrops();
+    void resetAfterRowsOrName_data();
+    void resetAfterRowsOrName();
+    void newList_data();
+    void newList();
+    void copyNames_data();
+    void copyNames();
+    void deleteList();
+    void clearThenSave();
+    void renameThenSave();
+    void multibytePatternRefused();
+    void refusedWhileTheChosenListLoads_data();
+    void refusedWhileTheChosenListLoads();
+    void patternWithoutNumberIsTriedOnce_data();
+    void patternWithoutNumberIsTriedOnce();
+    void unaskedArrivalKeepsEdits_data();
+    void unaskedArrivalKeepsEdits();
+    void applicationGoneOrWithoutStore();
+    void changesBelowExpertRefused_data();
+    void changesBelowExpertRefused();
+    void storeRefusalShown();
+
+private:
+    QString storedName(int id) const { return QString::fromStdString(m_rig->stored(id).name().str()); }
+
+    std::unique_ptr<PreBalancingMassesPageRig> m_rig;
+};
+
+void TestPreBalancingMassesCommands::availability_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("lists");
+    QTest::addColumn<QString>("offers");
+    // Offered among save, reset, new, copy, sort; delete, clear and rename always are.
+    QTest::newRow("unchanged") << "" << 3 << "new copy sort";
+    QTest::newRow("unchanged, one screw") << "one" << 4 << "new copy";
+    QTest::newRow("unchanged, two screws") << "two" << 4 << "new copy sort";
+    QTest::newRow("unchanged, ten lists") << "" << 10 << "sort";
+    QTest::newRow("mass changed") << "edit" << 3 << "save reset sort";
+    QTest::newRow("mass changed, ten lists") << "edit" << 10 << "save reset sort";
+    QTest::newRow("name edited") << "rename" << 3 << "save reset sort";
+    QTest::newRow("no mass above 0") << "zero" << 3 << "reset sort";
+}
+
+void TestPreBalancingMassesCommands::availability()
+{
+    QFETCH(QString, change);
+    QFETCH(int, lists);
+    QFETCH(QString, offers);
+    if (change == "one" || change == "two") {
+        m_rig->addStored("few", change == "one" ? ScrewRows{{QString(), 1.0}} : ScrewRows{{"a", 1.0}, {"b", 2.0}});
+    }
+    for (int n = m_rig->storedCount(); n < lists; ++n)
+        m_rig->addStored(QString("list %1").arg(n));
+    QCOMPARE(m_rig->selector()->count(), lists);
+    m_rig->choose(change == "one" || change == "two" ? m_rig->idOf("few") : 3);
+    if (change == "edit")
+        m_rig->typeMass(0, 1.5);
+    else if (change == "rename")
+        m_rig->selector()->setEditIsModified(true);
+    else if (change == "zero")
+        m_rig->table()->setListData({{"a", 0.0}, {"b", 0.0}, {QString(), 0.0}}, m_rig->page->tableListId());
+    flush();
+    const QList<QPair<QString, int>> commands = {
+        {"save", Page::eSave}, {"reset", Page::eReset}, {"new", Page::eNew}, {"copy", Page::eCopy}, {"sort", Page::eSort}};
+    const QStringList expected = offers.split(' ', Qt::SkipEmptyParts);
+    for (const auto& command : commands)
+        QVERIFY2(m_rig->offered(command.second) == expected.contains(command.first), qPrintable(command.first));
+    for (int always : {Page::eDelete, Page::eClear, Page::eRename})
+        QVERIFY(m_rig->offered(always));
+}
+
+void TestPreBalancingMassesCommands::saveStoresNormalisedScrews()
+{
+    m_rig->choose(3);
+    m_rig->typeMass(1, 3.0);
+    m_rig->typeDesignation(0, "M4");
+    m_rig->typeMass(4, 0.5);
+    flush();
+    m_rig->typeDesignation(4, "small");
+    m_rig->forget();
+    m_rig->run("saveList");
+    m_rig->answer();
+    QCOMPARE(m_rig->sent("save").size(), 1);
+    const ScrewRows saved = {{"small", 0.5}, {"M4", 1.0}, {QString(), 3.0}, {QString(), 4.0}, {QString(), 8.0}};
+    QCOMPARE(screwsOf(m_rig->stored(3)), saved);
+    QCOMPARE(storedName(3), QString("heavy"));
+    // The saved list comes back and is shown unchanged.
+    QCOMPARE(m_rig->rows(), withNewEntry(saved));
+    QCOMPARE(m_rig->page->modifiedState(), 0);
+
+    // Nothing changed: nothing to send.
+    m_rig->forget();
+    m_rig->run("saveList");
+    m_rig->run("resetList");
+    m_rig->answer();
+    QCOMPARE(m_rig->sent(""), QStringList());
+}
+
+void TestPreBalancingMassesCommands::designationsCutAtTwentyBytes()
+{
+    m_rig->choose(3);
+    // 22 bytes, 11 characters: the record keeps the first ten (20 bytes).
+    m_rig->typeDesignation(0, QString::fromUtf8("ääääääääääx"));
+    m_rig->typeDesignation(1, "abcdefghijklmnopqrstuvw");
+    m_rig->run("saveList");
+    m_rig->answer();
+    const ScrewRows stored = screwsOf(m_rig->stored(3));
+    QCOMPARE(stored.at(0).first, QString::fromUtf8("ääääääääää"));
+    QCOMPARE(stored.at(1).first, QString("abcdefghijklmnopqrst"));
+}
+
+void TestPreBalancingMassesCommands::copyKeepsTinyMassesThatSaveDrops()
+{
+    m_rig->choose(3);
+    m_rig->typeMass(0, 1e-13);
+    flush();
+    m_rig->run("saveList");
+    m_rig->answer();
+    QCOMPARE(screwsOf(m_rig->stored(3)), (ScrewRows{{QString(), 2.0}, {QString(), 4.0}, {QString(), 8.0}}));
+
+    m_rig->typeMass(0, 1e-13);
+    flush();
+    m_rig->run("resetList");
+    QCOMPARE(m_rig->page->modifiedState(), 0);
+    // Copy takes the rows as they stand, the tiny mass above 0 included.
+    m_rig->table()->setListData(withNewEntry({{"t", 1e-13}, {"u", 2.0}}), m_rig->page->tableListId());
+    m_rig->page->updateCommandAvailability(0);
+    m_rig->run("copyList");
+    m_rig->answer();
+    const int id = m_rig->idOf("heavy copy 1");
+    QVERIFY(id > 3);
+    QCOMPARE(screwsOf(m_rig->stored(id)), (ScrewRows{{"t", 1e-13}, {"u", 2.0}}));
+}
+
+void TestPreBalancingMassesCommands::resetAfterRowsOrName_data()
+{
+    QTest::addColumn<bool>("rename");
+    QTest::newRow("rows only") << false;
+    QTest::newRow("name edited") << true;
+}
+
+void TestPreBalancingMassesCommands::resetAfterRowsOrName()
+{
+    QFETCH(bool, rename);
+    m_rig->choose(3);
+    m_rig->typeMass(2, 5.0);
+    m_rig->typeMass(4, 9.0);
+    flush();
+    if (rename)
+        m_rig->selector()->setEditIsModified(true);
+    m_rig->table()->setCurrentIndex(m_rig->table()->cellIndex(2, 1));
+    m_rig->forget();
+    m_rig->run("resetList");
+    m_rig->answer();
+    QCOMPARE(m_rig->rows(), withNewEntry(Heavy));
+    QCOMPARE(m_rig->page->modifiedState(), 0);
+    QVERIFY(!m_rig->selector()->editIsModified());
+    // Rows only: the supplier's rows come back without asking the device, the cell kept.
+    if (!rename) {
+        QCOMPARE(m_rig->sent(""), QStringList());
+        QCOMPARE(m_rig->table()->currentIndex(), m_rig->table()->cellIndex(2, 1));
+    }
+}
+
+void TestPreBalancingMassesCommands::newList_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("id");
+    QTest::newRow("first") << QStringList() << 0 << "new list 1" << 4;
+    QTest::newRow("names taken") << QStringList{"new list 1", "new list 2"} << 0 << "new list 3" << 6;
+    QTest::newRow("id gap") << QStringList() << 2 << "new list 1" << 2;
+}
+
+void TestPreBalancingMassesCommands::newList()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(int, deleted);
+    QFETCH(QString, name);
+    QFETCH(int, id);
+    for (const QString& other : existing)
+        m_rig->addStored(other);
+    if (deleted > 0) {
+        m_rig->application->storage()->deleteScrewList(manual_balancing::storage::StorageListId(deleted));
+        m_rig->answer();
+    }
+    m_rig->forget();
+    m_rig->run("newList");
+    m_rig->answer();
+    QCOMPARE(m_rig->sent("add").size(), 1);
+    QCOMPARE(m_rig->idOf(name), id);
+    QCOMPARE(screwsOf(m_rig->stored(id)), (ScrewRows{{QString(), 1.0}}));
+    QCOMPARE(m_rig->selector()->currentId(), id);
+    QCOMPARE(m_rig->rows(), withNewEntry({{QString(), 1.0}}));
+    QCOMPARE(m_rig->table()->currentIndex(), m_rig->table()->cellIndex(0, 1));
+    QVERIFY(m_rig->editing());
+}
+
+void TestPreBalancingMassesCommands::copyNames_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("copy");
+    QTest::newRow("default") << "default" << QStringList() << "default copy 1";
+    QTest::newRow("second copy") << "default" << QStringList{"default copy 1"} << "default copy 2";
+    QTest::newRow("sixteen characters") << "abcdefghijklmnop" << QStringList() << "abcdefghij copy 1";
+    // Two bytes a character: 18 bytes for the pattern leave the name five characters.
+    QTest::newRow("two-byte characters") << QString::fromUtf8("äöüäöüäöü") << QStringList()
+                                         << QString::fromUtf8("äöüäö copy 1");
+    // Three bytes a character: the name is cut to nine bytes.
+    QTest::newRow("three-byte characters") << QString::fromUtf8("€€€€€€") << QStringList()
+                                           << QString::fromUtf8("€€€ copy 1");
+}
+
+void TestPreBalancingMassesCommands::copyNames()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, copy);
+    if (source != "default")
+        m_rig->addStored(source, {{"s", 0.7}});
+    for (const QString& other : existing)
+        m_rig->addStored(other);
+    m_rig->choose(m_rig->idOf(source));
+    QCOMPARE(m_rig->selector()->currentName(), source);
+    m_rig->run("copyList");
+    m_rig->answer();
+    const int id = m_rig->idOf(copy);
+    QVERIFY2(id > 1, qPrintable(copy));
+    QVERIFY(Page::nameBytes(copy) <= 20);
+    QCOMPARE(screwsOf(m_rig->stored(id)), screwsOf(m_rig->stored(m_rig->idOf(source))));
+    QCOMPARE(m_rig->selector()->currentId(), id);
+}
+
+void TestPreBalancingMassesCommands::deleteList()
+{
+    m_rig->choose(3);
+    m_rig->forget();
+    m_rig->run("deleteList");
+    m_rig->answer();
+    QCOMPARE(m_rig->sent("delete"), QStringList{"deleteScrewList(3)"});
+    QCOMPARE(m_rig->idOf("heavy"), -1);
+    QCOMPARE(m_rig->selector()->count(), 2);
+}
+
+void TestPreBalancingMassesCommands::clearThenSave()
+{
+    m_rig->choose(3);
+    m_rig->forget();
+    m_rig->run("clearList");
+    QCOMPARE(m_rig->rows(), withNewEntry({{QString(), 1.0}}));
+    QCOMPARE(m_rig->page->modifiedState(), 1);
+    QCOMPARE(m_rig->table()->currentIndex(), m_rig->table()->cellIndex(0, 1));
+    QVERIFY(m_rig->editing());
+    QCOMPARE(m_rig->sent(""), QStringList());
+    m_rig->run("saveList");
+    m_rig->answer();
+    QCOMPARE(screwsOf(m_rig->stored(3)), (ScrewRows{{QString(), 1.0}}));
+    QCOMPARE(m_rig->page->modifiedState(), 0);
+}
+
+void TestPreBalancingMassesCommands::renameThenSave()
+{
+    m_rig->choose(3);
+    m_rig->rename("weighty");
+    QCOMPARE(m_rig->page->modifiedState(), 2);
+    QVERIFY(m_rig->offered(Page::eSave));
+    m_rig->run("saveList");
+    m_rig->answer();
+    // The new name with the screws unchanged.
+    QCOMPARE(storedName(3), QString("weighty"));
+    QCOMPARE(screwsOf(m_rig->stored(3)), Heavy);
+    QCOMPARE(m_rig->selector()->currentName(), QString("weighty"));
+    QCOMPARE(m_rig->page->modifiedState(), 0);
+}
+
+void TestPreBalancingMassesCommands::multibytePatternRefused()
+{
+    // Thirteen characters, but 23 bytes before the number: too long for a stored name.
+    PageTextTranslator translator = patterns(QString::fromUtf8("ääääääääää %1"), QStringLiteral("copy %1"));
+    QCoreApplication::installTranslator(&translator);
+    m_rig->forget();
+    LogCapture asserts(QStringLiteral("tovren.QtAssert"));
+    m_rig->run("newList");
+    m_rig->answer();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(m_rig->sent(""), QStringList());
+    const QStringList refusals = asserts.messages("WARN").filter("PreBalancingMassesSettings::newList");
+    QCOMPARE(refusals.size(), 1);
+    QVERIFY(refusals.first().contains("new list base name character length exceeds 18"));
+}
+
+void TestPreBalancingMassesCommands::refusedWhileTheChosenListLoads_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("save") << QByteArray("saveList");
+    QTest::newRow("copy") << QByteArray("copyList");
+}
+
+void TestPreBalancingMassesCommands::refusedWhileTheChosenListLoads()
+{
+    QFETCH(QByteArray, command);
+    m_rig->choose(3);
+    // List 2 is chosen, its answer not come: the table still holds the screws of list 3.
+    m_rig->device.device->answerScript()->setAnswer(tovren::Application::sim::SimAnswerScript::StaySilent);
+    m_rig->selector()->selectId(2);
+    m_rig->answer();
+    QCOMPARE(m_rig->rows(), withNewEntry(Heavy));
+    m_rig->selector()->setEditIsModified(true);
+    m_rig->device.device->answerScript()->setAnswer(tovren::Application::sim::SimAnswerScript::Accept);
+    m_rig->forget();
+    LogCapture asserts(QStringLiteral("tovren.QtAssert"));
+    m_rig->run(command.constData());
+    m_rig->answer();
+    QCOMPARE(m_rig->sent(""), QStringList());
+    QVERIFY(!asserts.messages("WARN").isEmpty());
+    QCOMPARE(m_rig->stored(2).getMasses(), (std::vector<double>{0.2, 0.4, 0.8}));
+    QCOMPARE(m_rig->storedCount(), 3);
+}
+
+void TestPreBalancingMassesCommands::patternWithoutNumberIsTriedOnce_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("new") << QByteArray("newList") << "neue Liste";
+    QTest::newRow("copy") << QByteArray("copyList") << "heavy Kopie";
+}
+
+void TestPreBalancingMassesCommands::patternWithoutNumberIsTriedOnce()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QString, name);
+    PageTextTranslator translator = patterns(QStringLiteral("neue Liste"), QStringLiteral("Kopie"));
+    QCoreApplication::installTranslator(&translator);
+    m_rig->choose(3);
+    m_rig->run(command.constData());
+    m_rig->answer();
+    QVERIFY(m_rig->idOf(name) > 3);
+    m_rig->choose(3);
+    m_rig->forget();
+    LogCapture asserts(QStringLiteral("tovren.QtAssert"));
+    m_rig->run(command.constData());
+    m_rig->answer();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(m_rig->sent(""), QStringList());
+    QCOMPARE(m_rig->storedCount(), 4);
+    QCOMPARE(asserts.messages("WARN").size(), 1);
+}
+
+void TestPreBalancingMassesCommands::unaskedArrivalKeepsEdits_data()
+{
+    QTest::addColumn<int>("arriving");
+    QTest::newRow("the shown list, saved elsewhere") << 3;
+    QTest::newRow("another list, loaded by the workflow") << 2;
+}
+
+void TestPreBalancingMassesCommands::unaskedArrivalKeepsEdits()
+{
+    QFETCH(int, arriving);
+    m_rig->choose(3);
+    m_rig->typeMass(1, 2.5);
+    QCOMPARE(m_rig->page->modifiedState(), 1);
+    const ScrewRows edited = withNewEntry({{QString(), 1.0}, {QString(), 2.5}, {QString(), 4.0}, {QString(), 8.0}});
+    LogCapture infos(QStringLiteral("tovren.Quorvel.prebalancing.element.PreBalancingListPage"));
+    tovren::Application::ManualBalancingStorage* storage = m_rig->application->storage();
+    if (arriving == 3) {
+        manual_balancing::storage::ScrewList other = m_rig->stored(3);
+        other.addScrew(16.0);
+        storage->saveScrewList(other);
+    } else {
+        storage->requestScrewList(manual_balancing::storage::StorageListId(2));
+    }
+    m_rig->answer();
+    QCOMPARE(m_rig->selector()->currentId(), 3);
+    QCOMPARE(m_rig->rows(), edited);
+    QCOMPARE(m_rig->page->modifiedState(), 1);
+    QCOMPARE(infos.messages("INFO").size(), 1);
+    if (arriving == 3)
+        QCOMPARE(m_rig->page->storedRows(), withNewEntry(Heavy + ScrewRows{{QString(), 16.0}}));
+    // The page's own save still replaces the rows with the stored list.
+    m_rig->run("saveList");
+    m_rig->answer();
+    QCOMPARE(m_rig->rows(), edited);
+    QCOMPARE(m_rig->page->modifiedState(), 0);
+}
+
+void TestPreBalancingMassesCommands::applicationGoneOrWithoutStore()
+{
+    m_rig->choose(3);
+    m_rig->typeMass(1, 2.5);
+    m_rig->forget();
+    auto* bare = new tovren::Application::ManualBalancingApplication;
+    emit m_rig->owner->parameterChanged(bare, false);
+    for (int round = 0; round < 2; ++round) {
+        for (const char* command :
+             {"saveList", "resetList", "newList", "copyList", "deleteList", "clearList", "renameList"})
+            m_rig->run(command);
+        delete bare;
+        bare = nullptr;
+    }
+    m_rig->answer();
+    QCOMPARE(m_rig->sent(""), QStringList());
+    QCOMPARE(screwsOf(m_rig->stored(3)), Heavy);
+    emit m_rig->owner->parameterChanged(static_cast<tovren::Application::ManualBalancingApplication*>(nullptr), false);
+    QVERIFY(!m_rig->page->isEnabled());
+}
+
+void TestPreBalancingMassesCommands::changesBelowExpertRefused_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("operator") << int(Level::OPERATOR) << false;
+    QTest::newRow("expert") << int(Level::EXPERT) << true;
+}
+
+void TestPreBalancingMassesCommands::changesBelowExpertRefused()
+{
+    QFETCH(int, level);
+    QFETCH(bool, allowed);
+    m_rig->choose(3);
+    m_rig->setLevel(Level(level));
+    flush();
+    const QModelIndex mass = m_rig->table()->cellIndex(1, 1);
+    QCOMPARE(mass.data(tovren::Quorvel::prebalancing::models::ReadOnlyRole).toBool(), !allowed);
+    for (int command : {Page::eNew, Page::eCopy, Page::eDelete, Page::eClear, Page::eRename})
+        QCOMPARE(m_rig->offered(command), allowed);
+    m_rig->selector()->setEditIsModified(true);
+    flush();
+    QCOMPARE(m_rig->offered(Page::eSave), allowed);
+    m_rig->forget();
+    LogCapture asserts(QStringLiteral("tovren.QtAssert"));
+    for (const char* command : {"saveList", "deleteList", "renameList", "clearList"})
+        m_rig->run(command);
+    m_rig->selector()->setEditIsModified(false);
+    flush();
+    m_rig->run("newList");
+    m_rig->answer();
+    QCOMPARE(m_rig->sent("").isEmpty(), !allowed);
+    QCOMPARE(asserts.messages("WARN").size() >= 5, !allowed);
+    if (!allowed) {
+        m_rig->setLevel(Level::EXPERT);
+        flush();
+        QVERIFY(!mass.data(tovren::Quorvel::prebalancing::models::ReadOnlyRole).toBool());
+        QVERIFY(m_rig->offered(Page::eNew));
+    }
+}
+
+// A save the store refuses (the name is another list's) shows the store's reason under the table
+// and leaves the rows changed; the next load clears it.
+void TestPreBalancingMassesCommands::storeRefusalShown()
+{
+    m_rig->choose(3);
+    m_rig->rename("light");
+    auto* label = m_rig->page->findChild<QLabel*>("requestFailedLabel");
+    QVERIFY(label);
+    QVERIFY(label->isHidden());
+    LogCapture warnings(QStringLiteral("tovren.Quorvel.prebalancing.element.PreBalancingListPage"));
+    m_rig->run("saveList");
+    m_rig->answer();
+    QVERIFY(!label->isHidden());
+    QVERIFY2(label->text().contains("screw list name \"light\" already exists"), qPrintable(label->text()));
+    QCOMPARE(warnings.messages("WARN").size(), 1);
+    QCOMPARE(storedName(3), QString("heavy"));
+    QCOMPARE(m_rig->page->modifiedState(), 2);
+    QVERIFY(m_rig->offered(Page::eSave));
+    m_rig->choose(2);
+    QVERIFY(label->isHidden());
+}
+
+QTEST_MAIN(TestPreBalancingMassesCommands)
+#include "tst_PreBalancingMassesCommands.moc"
+
