@@ -1,10 +1,12 @@
 #include "core/GuiController.h"
 #include "core/LibraryMetaTypes.h"
 #include "gui/ui/src/Middleware/controls/ItemViewTabWidget.h"
+#include "gui/ui/src/Middleware/general/GeneralMenuButtonDispatchReceiverInterface.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateSelection.h"
 #include "gui/ui/src/Quorvel/prebalancing/components/PreBalancingConfigurationInstructionWidget.h"
 #include "gui/ui/src/Quorvel/prebalancing/components/PreBalancingConfigurationWidget.h"
+#include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingMenuButtonDispatcher.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingConfigurationSettings.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingConfigurationSettingsSetSelector.h"
 #include "gui/ui/src/Quorvel/prebalancing/handler/PreBalancingConfigurationScrewMassesScreenHandler.h"
@@ -65,6 +67,31 @@ public slots:
         handled = seize;
     }
 };
+
+// A receiver of the soft keys of one kind (an editor, a pop-up list), in front of the step's monitor.
+class KindReceiver : public QObject, public general::GeneralMenuButtonDispatchReceiverInterface
+{
+public:
+    explicit KindReceiver(int kind) : m_kind(kind) {}
+    bool connectMenuButtonDispatch(QObject*, const char*, const char*) override { return true; }
+    bool disconnectMenuButtonDispatch(QObject*) override { return true; }
+    QObject* dispatchReceiver() override { return this; }
+    int dispatchReceiverType() override { return m_kind; }
+    const char* menuButtonUpDownSignal() override { return nullptr; }
+
+private:
+    int m_kind;
+};
+
+// F1 to F4 and F8 of the bar as "action" or "-" for an empty key, F8 as "on" or "off".
+QStringList configurationKeys(const menu::MenuBar& bar)
+{
+    QStringList keys;
+    for (int button = 0; button < 4; ++button)
+        keys << (bar.isButtonCleared(button) ? QStringLiteral("-") : CMenuActions::menuActionKey(bar.buttonMenuAction(button)));
+    keys << (bar.isButtonDisabled(7) ? QStringLiteral("off") : QStringLiteral("on"));
+    return keys;
+}
 
 using HandlerMaker = std::function<PreBalancingScreenHandler*()>;
 
@@ -152,6 +179,7 @@ private slots:
     void monitorLeavesAPlacedScreen();
     void tabClickEndToEnd();
     void nextTabCycles();
+    void keysFollowEditorsAndLists();
 };
 
 void TestPreBalancingConfigurationScreen::handlersChooseTheirTab_data()
@@ -356,6 +384,31 @@ void TestPreBalancingConfigurationScreen::nextTabCycles()
         QCOMPARE(tabs->currentIndex(), tab);
         QCOMPARE(o.menuBar.buttonMenuAction(4), CMenuActions::eMenuPreBalancing_NextTab);
     }
+}
+
+void TestPreBalancingConfigurationScreen::keysFollowEditorsAndLists()
+{
+    tovren::test::OpenedContainer o;
+    QVERIFY(o.open());
+    o.answer();
+    auto* dispatcher = o.container->findChild<dispatcher::PreBalancingMenuButtonDispatcher*>();
+    QVERIFY(dispatcher);
+    const QStringList tree{"eMenuDown", "eMenuUp", "eMenuDec", "eMenuInc", "on"};
+    QCOMPARE(configurationKeys(o.menuBar), tree);
+
+    // A line editor opens, then a pop-up list in front of it; each closes again.
+    KindReceiver editor(general::GeneralMenuButtonDispatchReceiverInterface::RECEIVER_LINE_EDIT);
+    KindReceiver list(general::GeneralMenuButtonDispatchReceiverInterface::RECEIVER_POPUP_LIST);
+    dispatcher->setEditorDispatchee(&editor);
+    QCOMPARE(configurationKeys(o.menuBar), (QStringList{"eMenuDown", "eMenuUp", "-", "-", "on"}));
+    dispatcher->setPopupDispatchee(&list);
+    QCOMPARE(configurationKeys(o.menuBar), (QStringList{"eMenuDown", "eMenuUp", "eMenuCancel", "eMenuOK", "off"}));
+    QVERIFY(o.menuBar.isButtonCleared(4));
+    dispatcher->setPopupDispatchee(nullptr);
+    QCOMPARE(configurationKeys(o.menuBar), (QStringList{"eMenuDown", "eMenuUp", "-", "-", "on"}));
+    dispatcher->setEditorDispatchee(nullptr);
+    QCOMPARE(configurationKeys(o.menuBar), tree);
+    QCOMPARE(o.menuBar.buttonMenuAction(4), CMenuActions::eMenuPreBalancing_NextTab);
 }
 
 QTEST_MAIN(TestPreBalancingConfigurationScreen)
