@@ -17,6 +17,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/screens/PreBalancingConfigurationScreen.h"
 #include "gui/ui/src/Quorvel/prebalancing/screens/PreBalancingWorkflowScreen.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
+#include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingKindReceiver.h"
 #include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingOpenedContainer.h"
 #include "tests/support/FakeApplication.h"
 #include "tests/support/LogCapture.h"
@@ -68,20 +69,7 @@ public slots:
     }
 };
 
-// A receiver of the soft keys of one kind (an editor, a pop-up list), in front of the step's monitor.
-class KindReceiver : public QObject, public general::GeneralMenuButtonDispatchReceiverInterface
-{
-public:
-    explicit KindReceiver(int kind) : m_kind(kind) {}
-    bool connectMenuButtonDispatch(QObject*, const char*, const char*) override { return true; }
-    bool disconnectMenuButtonDispatch(QObject*) override { return true; }
-    QObject* dispatchReceiver() override { return this; }
-    int dispatchReceiverType() override { return m_kind; }
-    const char* menuButtonUpDownSignal() override { return nullptr; }
-
-private:
-    int m_kind;
-};
+using KindReceiver = tovren::test::PreBalancingKindReceiver;
 
 // F1 to F4 and F8 of the bar as "action" or "-" for an empty key, F8 as "on" or "off".
 QStringList configurationKeys(const menu::MenuBar& bar)
