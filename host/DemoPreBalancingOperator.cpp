@@ -6,7 +6,6 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingStorageInterface.h"
 #include "core/GuiController.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
-#include "gui/ui/src/Quorvel/prebalancing/PreBalancingModerator.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateInstructor.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateSelection.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
@@ -52,11 +51,8 @@ bool DemoPreBalancingOperator::runCycle(int settingsId, bool onePlane)
         m_pContainer ? m_pContainer->stateInstructor() : nullptr;
     Quorvel::prebalancing::PreBalancingManualBalancingApplicationInterface* backend =
         instructor ? instructor->application() : nullptr;
-    auto* moderator = m_pContainer->findChild<Quorvel::prebalancing::PreBalancingModerator*>();
-    if (!backend || !moderator || !m_pBlock || !backend->storageInterface() || !m_pContainer->buttonBar())
+    if (!backend || !m_pBlock || !backend->storageInterface() || !m_pContainer->buttonBar())
         return false;
-    connect(this, SIGNAL(clicked(tovren::Quorvel::menu::CMenuActions::MenuAction)), moderator,
-            Quorvel::prebalancing::PreBalancingModerator::menuButtonClickSlot(), Qt::UniqueConnection);
     connect(instructor, &Quorvel::prebalancing::PreBalancingStateInstructor::containerStateEntered, this,
             &DemoPreBalancingOperator::onStateEntered, Qt::UniqueConnection);
 
@@ -105,10 +101,7 @@ void DemoPreBalancingOperator::onTick()
         m_pBlock->rotor()->setTargetRotationSpeed(unsigned(move.rpm));
     if (move.command != Application::sim::SimPreBalancingOperator::NoCommand) {
         const Quorvel::menu::CMenuActions::MenuAction action = preBalancingKeyOf(move.command);
-        const bool pressed = press(action);
-        if (!pressed && move.command == Application::sim::SimPreBalancingOperator::Enter) {
-            emit clicked(action);
-        } else if (!pressed) {
+        if (!press(action)) {
             // The step places some keys only once the engine's status allows them.
             if (++m_keyTicks > kAnswerTicks) {
                 QUORVEL_WARN(demoLogger(), "the step offers no key for the command %d", int(move.command));

@@ -46,11 +46,6 @@ public:
     bool runCycle(int settingsId, bool onePlane);
     Outcome outcome() const { return m_outcome; }
 
-signals:
-    // The settings step's keys come with the settings page; until then its command goes to the
-    // moderator's click slot as the key would hand it.
-    void clicked(tovren::Quorvel::menu::CMenuActions::MenuAction action);
-
 private:
     // Presses and releases the soft key that carries the action; false while the step offers none.
     bool press(Quorvel::menu::CMenuActions::MenuAction action);

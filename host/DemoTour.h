@@ -111,6 +111,8 @@ private:
     // Pre-balancing opened from the logarithmic bar view: a one-plane angle-weight cycle and a
     // two-plane screw cycle on the simulated KTR410's rotor, each to its saved end.
     void addPreBalancingCycles();
+    // The configuration screen of the page just opened, on its settings step.
+    void addPreBalancingConfiguration();
     // Page 16: the pre-balancing settings tree and set selector on the simulated KTR410's storage.
     void addPreBalancingSettings();
 

@@ -20,7 +20,8 @@ void DemoTour::addPreBalancingCycles()
     // In developer mode (privilege 16) the logarithmic bar view's "Manual Balancing" key opens the
     // pre-balancing page over the balancing page. The demo's operator then runs a one-plane cycle with
     // angle weights (stored settings 1) and, opened again, a two-plane cycle with screws (settings 4)
-    // on the simulated rotor with the steps' soft keys. Each step is shot once per engine state it
+    // on the simulated rotor with the steps' soft keys. Opened the first time, the configuration screen
+    // of the settings step is walked through first. Each step is shot once per engine state it
     // shows, before the operator acts on it: header, instruction, error line (a measuring step whose
     // rotor is still at rest), work frame, footer and keys. Once, the window is narrowed so that the
     // two flanges stack. Saving each result leaves the page, and the bar view rebuilds its keys.
@@ -47,6 +48,8 @@ void DemoTour::addPreBalancingCycles()
             auto* container = m_pWindow->findChild<Quorvel::prebalancing::PreBalancingContainer*>();
             return container && shoot(QStringLiteral("prebalancing-open-") + cycle.name);
         });
+        if (&cycle == &cycles[0])
+            addPreBalancingConfiguration();
         add(0, [this, cycle] {
             auto* container = m_pWindow->findChild<Quorvel::prebalancing::PreBalancingContainer*>();
             const tovren::Application::DevicePtr device =

@@ -6,7 +6,6 @@
 #include "gui/ui/src/Middleware/reflectable/ReflectableLimitGetters.h"
 #include "gui/ui/src/Middleware/utils/WidgetAncestry.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationDataTreeView.h"
-#include "gui/ui/src/Quorvel/calibration/CalibrationSetPageForm.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationSetSelector.h"
 #include "platform/common_messages/Reflectable.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -20,9 +19,6 @@ namespace tovren::Quorvel::calibration {
 namespace {
 
 using MenuAction = menu::CMenuActions::MenuAction;
-
-const char* const treeBorderStyleSheet =
-    "QTreeView { border-top: 1px solid darkgray; border-left: 0px; border-right: 0px; border-bottom: 0px; }\n";
 
 core::MenuStateViewHandshake* handshakeOf(general::GeneralItemViewInterface* view)
 {
@@ -45,57 +41,47 @@ void applySetNumberLimits(CalibrationSetSelector* selector, common_messages::Ref
         selector->setSingleStep(value);
 }
 
-CalibrationSetPage::CalibrationSetPage(QWidget* parent) : QFrame(parent), m_pUi(new CalibrationSetPageForm) {}
+CalibrationSetPage::CalibrationSetPage(QWidget* parent) : QFrame(parent) {}
 
-CalibrationSetPage::~CalibrationSetPage()
-{
-    delete m_pUi;
-}
+CalibrationSetPage::~CalibrationSetPage() = default;
 
 void CalibrationSetPage::setupPage(const QString& name, CalibrationDataTreeView* treeView,
                                    common_messages::Reflectable* record, bool fillDummyBackground)
 {
-    m_pRecord = record;
-    m_pUi->setupUi(this, name, treeView, fillDummyBackground);
-    setTabOrder(m_pUi->setSelector, m_pUi->valueTreeView);
-    treeView->setStyleSheet(treeView->styleSheet() + QLatin1String(treeBorderStyleSheet));
-    // Inside a page only the page places the focus.
-    treeView->setTakesFocus(false);
-    applySetNumberLimits(m_pUi->setSelector, m_pRecord, m_setNumberProperty);
-    setLabelText();
-    m_pUi->setSelector->connectIncrement(this, SIGNAL(incrementPressTriggered(bool&, bool&)));
-    m_pUi->setSelector->connectDecrement(this, SIGNAL(decrementPressTriggered(bool&, bool&)));
+    m_parts.setUp(this, name, new CalibrationSetSelector, treeView, record, m_setNumberProperty, fillDummyBackground);
+    m_parts.selector()->connectIncrement(this, SIGNAL(incrementPressTriggered(bool&, bool&)));
+    m_parts.selector()->connectDecrement(this, SIGNAL(decrementPressTriggered(bool&, bool&)));
     connect(qApp, SIGNAL(focusChanged(QWidget*, QWidget*)), this, SLOT(onInputFocusChanged(QWidget*, QWidget*)));
 }
 
 CalibrationSetSelector* CalibrationSetPage::setSelector() const
 {
-    return m_pUi->setSelector;
+    return m_parts.selector();
 }
 
 CalibrationDataTreeView* CalibrationSetPage::valueTreeView() const
 {
-    return m_pUi->valueTreeView;
+    return m_parts.tree();
 }
 
 QString CalibrationSetPage::columnWidths() const
 {
-    return m_pUi->valueTreeView->columnWidths();
+    return m_parts.tree()->columnWidths();
 }
 
 void CalibrationSetPage::setColumnWidths(const QString& widths)
 {
-    m_pUi->valueTreeView->setColumnWidths(widths);
+    m_parts.tree()->setColumnWidths(widths);
 }
 
 void CalibrationSetPage::resetHorizontalScroll()
 {
-    m_pUi->valueTreeView->resetHorizontalScroll();
+    m_parts.tree()->resetHorizontalScroll();
 }
 
 void CalibrationSetPage::resetVerticalScroll()
 {
-    m_pUi->valueTreeView->resetVerticalScroll();
+    m_parts.tree()->resetVerticalScroll();
 }
 
 // ---- the owner's answers, handed on to the settings view
@@ -133,11 +119,7 @@ const QWidget* CalibrationSetPage::styleWidget(QStyleOptionViewItem* option, Ite
 
 bool CalibrationSetPage::hasInputFocus() const
 {
-    for (general::GeneralItemViewInterface* view : m_itemViews) {
-        if (view->hasInputFocus())
-            return true;
-    }
-    return isSelfOrAncestorWidget(this, QApplication::focusWidget());
+    return m_parts.hasInputFocus(m_itemViews);
 }
 
 // ---- attachment and the handshake chain
@@ -180,11 +162,9 @@ void CalibrationSetPage::setItemViewOwner(general::GeneralItemViewOwnerInterface
     if (!m_connected)
         QUORVEL_WARN_FAILED_CHECK();
 
-    QFont bold = font();
-    bold.setWeight(QFont::Bold);
-    m_pUi->setSelector->setSelectorFont(bold);
-    connect(m_pUi->valueTreeView, SIGNAL(beforeDataMoved(bool&)), this, SLOT(onTreeBeforeDataMoved(bool&)));
-    connect(m_pUi->valueTreeView, SIGNAL(behindDataMoved(bool&)), this, SLOT(onTreeBehindDataMoved(bool&)));
+    m_parts.applySelectorFont(font());
+    connect(m_parts.tree(), SIGNAL(beforeDataMoved(bool&)), this, SLOT(onTreeBeforeDataMoved(bool&)));
+    connect(m_parts.tree(), SIGNAL(behindDataMoved(bool&)), this, SLOT(onTreeBehindDataMoved(bool&)));
 }
 
 core::MenuStateViewHandshake* CalibrationSetPage::createChildHandshake(general::GeneralItemViewInterface* child)
@@ -209,7 +189,7 @@ bool CalibrationSetPage::setupItemViews()
     else
         QUORVEL_WARN_FAILED_CHECK();
 
-    CalibrationDataTreeView* tree = m_pUi->valueTreeView;
+    CalibrationDataTreeView* tree = m_parts.tree();
     core::MenuStateViewHandshake* treeHandshake = createChildHandshake(tree);
     tree->setItemViewOwner(this);
     if (!treeHandshake->isConnectable())
@@ -218,7 +198,7 @@ bool CalibrationSetPage::setupItemViews()
     auto* model = qobject_cast<general::GeneralTreeDataModel*>(tree->model());
     if (!model)
         return false;
-    CalibrationSetSelector* selector = m_pUi->setSelector;
+    CalibrationSetSelector* selector = m_parts.selector();
     selector->setTreeDataModel(model);
     core::MenuStateViewHandshake* selectorHandshake = createChildHandshake(selector);
     selector->setItemViewOwner(this);
@@ -233,7 +213,7 @@ void CalibrationSetPage::onInputFocusChanged(QWidget*, QWidget* now)
 {
     // The dummy label only parks the focus: the child that had it keeps its handshake.
     if (!now || (m_pCurrentItemView && m_pCurrentItemView->hasInputFocus()) || !hasInputFocus()
-        || now == m_pUi->dummyFocusLabel)
+        || now == m_parts.form().dummyFocusLabel)
         return;
     if (m_pCurrentItemView) {
         if (core::MenuStateViewHandshake* handshake = handshakeOf(m_pCurrentItemView))
@@ -266,90 +246,41 @@ void CalibrationSetPage::setHandshakeConnect(core::MenuStateViewHandshake* hands
 
 // ---- focus placement
 
-void CalibrationSetPage::focusTreeUnlessEditing()
-{
-    CalibrationDataTreeView* tree = m_pUi->valueTreeView;
-    if (!tree->isEditing())
-        tree->setFocus(Qt::TabFocusReason);
-}
-
 void CalibrationSetPage::focusInEvent(QFocusEvent* event)
 {
     QFrame::focusInEvent(event);
-    if (m_pCurrentItemView == m_pUi->valueTreeView)
-        focusTreeUnlessEditing();
+    if (m_pCurrentItemView == m_parts.tree())
+        m_parts.focusTreeUnlessEditing();
     else
-        m_pUi->setSelector->setFocus(Qt::TabFocusReason);
-}
-
-bool CalibrationSetPage::isSelectorSelectable() const
-{
-    auto* model = qobject_cast<general::GeneralTreeDataModel*>(m_pUi->valueTreeView->model());
-    if (!isActive() || !model || !isSwitchable())
-        return false;
-    const QModelIndex setNumber = model->index(0, 1, QModelIndex());
-    return setNumber.isValid() && !model->isItemGrayed(setNumber);
+        m_parts.focusSelector();
 }
 
 void CalibrationSetPage::updateSetSelectorEnabled(QEvent* event)
 {
     if (event)
         QFrame::changeEvent(event);
-    CalibrationSetSelector* selector = m_pUi->setSelector;
-    if (!isEnabled()) {
-        if (selector->isEnabled())
-            selector->setEnabled(false);
-        return;
-    }
-    const bool selectable = isSelectorSelectable();
-    if (selectable && selector->testAttribute(Qt::WA_Disabled))
-        selector->setEnabled(true);
-    else if (!selectable && selector->isEnabled())
-        selector->setEnabled(false);
-    if (!isVisible())
-        return;
-    if (!isActive())
-        parkInputFocus();
-    else if (selectable && m_pCurrentItemView != m_pUi->valueTreeView)
-        selector->setFocus(Qt::TabFocusReason);
-    else
-        focusTreeUnlessEditing();
-}
-
-void CalibrationSetPage::parkInputFocus()
-{
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus)
-        return;
-    const bool focusInPage = hasInputFocus() || isSelfOrAncestorWidget(this, focus);
-    m_pUi->dummyFocusLabel->setFocus();
-    if (focusInPage)
-        return;
-    // Taken back at once, so that the page remembers the label as its focus child while the focus
-    // stays where it was outside the page.
-    if (focus->focusPolicy() != Qt::NoFocus)
-        focus->setFocus(Qt::TabFocusReason);
+    m_parts.updateSetSelector(isActive(), isSwitchable(), m_pCurrentItemView == m_parts.tree());
 }
 
 // ---- the settings view's notices
 
 void CalibrationSetPage::followParameterChange(bool hasApplication)
 {
-    m_pUi->setSelector->readSetNumber();
+    m_parts.selector()->readSetNumber();
     if (!hasApplication)
         setEnabled(false);
 }
 
 void CalibrationSetPage::followSetChange()
 {
-    m_pUi->setSelector->readSetNumber();
+    m_parts.selector()->readSetNumber();
     updateSetSelectorEnabled();
 }
 
 void CalibrationSetPage::prepareTopOwnerModuleStateChange(bool enterIdle)
 {
     emit moduleStateChangeReceived(enterIdle);
-    m_pUi->setSelector->readSetNumber();
+    m_parts.selector()->readSetNumber();
     setEnabled(enterIdle);
 }
 
@@ -388,7 +319,7 @@ void CalibrationSetPage::sendWidgetData(QWidget*)
 void CalibrationSetPage::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
-    m_pUi->setSelector->readSetNumber();
+    m_parts.selector()->readSetNumber();
     updateSetSelectorEnabled();
 }
 
@@ -396,7 +327,7 @@ void CalibrationSetPage::changeEvent(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::LanguageChange:
-        setLabelText();
+        m_parts.retranslateSetLabel();
         QFrame::changeEvent(event);
         break;
     case QEvent::EnabledChange:
@@ -408,57 +339,31 @@ void CalibrationSetPage::changeEvent(QEvent* event)
     }
 }
 
-void CalibrationSetPage::setLabelText()
-{
-    const QByteArray property = m_setNumberProperty.toLatin1();
-    m_pUi->setSelector->setSelectionLabelText(
-        QCoreApplication::translate(m_pRecord->metaObject()->className(), property.constData())
-        + QLatin1Char(':'));
-}
-
 // ---- soft keys
 
 void CalibrationSetPage::pressMenuButtonKey(int numberButton, MenuAction action)
 {
     if (!isVisible() || !isEnabled())
         return;
-    CalibrationSetSelector* selector = m_pUi->setSelector;
+    CalibrationSetSelector* selector = m_parts.selector();
     if (!selector->hasInputFocus()) {
         emit menuButtonKeyPressed(numberButton, action);
         return;
     }
-    CalibrationDataTreeView* tree = m_pUi->valueTreeView;
-    if (!qobject_cast<general::GeneralTreeDataModel*>(tree->model()))
+    if (!qobject_cast<general::GeneralTreeDataModel*>(m_parts.tree()->model()) || m_parts.moveFromSelectorIntoTree(action))
         return;
     bool handled = false;
     bool changed = false;
-    switch (action) {
-    case menu::CMenuActions::eMenuDown:
-    case menu::CMenuActions::eMenuUp: {
-        // Into the tree at its near end: its first item below the selector, its last item above.
-        const QModelIndex target =
-            action == menu::CMenuActions::eMenuDown ? tree->firstItemIndex(0) : tree->lastItemIndex(0);
-        if (target.isValid()) {
-            tree->setFocus(Qt::TabFocusReason);
-            tree->selectAndEditItem(target);
-        }
-        break;
-    }
-    case menu::CMenuActions::eMenuInc:
+    if (action == menu::CMenuActions::eMenuInc)
         emit incrementPressTriggered(handled, changed);
-        break;
-    case menu::CMenuActions::eMenuDec:
+    else if (action == menu::CMenuActions::eMenuDec)
         emit decrementPressTriggered(handled, changed);
-        break;
-    default:
-        break;
-    }
 }
 
 void CalibrationSetPage::releaseMenuButtonKey(int numberButton, MenuAction action)
 {
     // A release belongs to the press: the tree never saw the presses the selector took.
-    if (isVisible() && isEnabled() && !m_pUi->setSelector->hasInputFocus())
+    if (isVisible() && isEnabled() && !m_parts.selector()->hasInputFocus())
         emit menuButtonKeyReleased(numberButton, action);
 }
 
@@ -466,13 +371,13 @@ void CalibrationSetPage::releaseMenuButtonKey(int numberButton, MenuAction actio
 void CalibrationSetPage::onTreeBeforeDataMoved(bool& circulate)
 {
     circulate = false;
-    m_pUi->setSelector->setFocus(Qt::TabFocusReason);
+    m_parts.focusSelector();
 }
 
 void CalibrationSetPage::onTreeBehindDataMoved(bool& circulate)
 {
     circulate = false;
-    m_pUi->setSelector->setFocus(Qt::TabFocusReason);
+    m_parts.focusSelector();
 }
 
 } // namespace tovren::Quorvel::calibration

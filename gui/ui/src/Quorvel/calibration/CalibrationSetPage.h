@@ -2,6 +2,7 @@
 
 #include "gui/ui/src/Middleware/general/GeneralItemViewInterface.h"
 #include "gui/ui/src/Middleware/general/GeneralItemViewOwnerInterface.h"
+#include "gui/ui/src/Quorvel/calibration/CalibrationSetPageParts.h"
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
 
 #include <QFrame>
@@ -19,7 +20,6 @@ class MenuStateViewHandshake;
 namespace tovren::Quorvel::calibration {
 
 class CalibrationDataTreeView;
-class CalibrationSetPageForm;
 class CalibrationSetSelector;
 
 // The first tab of a settings view: the set selector above the tree of one parameter set. The page
@@ -134,19 +134,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void setLabelText();
     void updateSetSelectorEnabled(QEvent* event = nullptr);
-    bool isSelectorSelectable() const;
-    void parkInputFocus();
-    void focusTreeUnlessEditing();
     // A child's handshake: the page as its menu side, stored in the child before it is attached.
     core::MenuStateViewHandshake* createChildHandshake(general::GeneralItemViewInterface* child);
 
-    CalibrationSetPageForm* m_pUi = nullptr;
+    CalibrationSetPageParts m_parts;
     bool m_attached = false;
     bool m_connected = false;
     general::GeneralItemViewOwnerInterface* m_pOwner = nullptr;
-    common_messages::Reflectable* m_pRecord = nullptr;
     QString m_setNumberProperty = QStringLiteral("setNumber");
     general::GeneralItemViewInterface* m_pCurrentItemView = nullptr;
     QVector<general::GeneralItemViewInterface*> m_itemViews;

@@ -10,8 +10,8 @@
 
 namespace tovren::Quorvel::calibration {
 
-void CalibrationSetPageForm::setupUi(QFrame* page, const QString& name, CalibrationDataTreeView* treeView,
-                                     bool fillDummyBackground)
+void CalibrationSetPageForm::setupUi(QFrame* page, const QString& name, CalibrationSetSelector* selector,
+                                     CalibrationDataTreeView* treeView, bool fillDummyBackground)
 {
     if (page->objectName().isEmpty())
         page->setObjectName(name);
@@ -30,7 +30,8 @@ void CalibrationSetPageForm::setupUi(QFrame* page, const QString& name, Calibrat
     // Left, top and right as the style has them; the label sits on the frame's bottom edge.
     verticalLayout->setContentsMargins(-1, -1, -1, 0);
 
-    setSelector = new CalibrationSetSelector(page);
+    setSelector = selector;
+    setSelector->setParent(page);
     setSelector->setObjectName(QStringLiteral("setSelector"));
     setSelector->setMinimumSize(0, 57);
     verticalLayout->addWidget(setSelector);

@@ -19,8 +19,9 @@ class CalibrationSetSelector;
 class CalibrationSetPageForm
 {
 public:
-    // The tree view is made by the page, which knows its record; the form places it.
-    void setupUi(QFrame* page, const QString& name, CalibrationDataTreeView* treeView, bool fillDummyBackground);
+    // Selector and tree view are made by the page, which knows its record; the form places them.
+    void setupUi(QFrame* page, const QString& name, CalibrationSetSelector* selector, CalibrationDataTreeView* treeView,
+                 bool fillDummyBackground);
 
     QHBoxLayout* horizontalLayout = nullptr;
     QVBoxLayout* verticalLayout = nullptr;

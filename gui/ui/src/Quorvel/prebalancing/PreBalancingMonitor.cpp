@@ -1,5 +1,6 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingMonitor.h"
 
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingScreen.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingScreenHandler.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -11,6 +12,16 @@ namespace {
 const char* const pressedSlot = SLOT(onMenuButtonPressed(bool, tovren::Quorvel::menu::CMenuActions::MenuAction));
 const char* const disabledSlot =
     SLOT(onIsMenuActionDisabled(tovren::Quorvel::menu::CMenuActions::MenuAction, bool&, bool&));
+
+// The container the screen stands in; null when none holds it.
+PreBalancingContainer* holdingContainer(const QWidget* screen)
+{
+    for (QWidget* ancestor = screen->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* container = qobject_cast<PreBalancingContainer*>(ancestor))
+            return container;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -141,6 +152,20 @@ void PreBalancingMonitor::setScreen(PreBalancingScreen* screen)
     m_pScreen = screen;
     if (screen)
         connect(screen, &QObject::destroyed, this, &PreBalancingMonitor::destroyScreen);
+}
+
+void PreBalancingMonitor::deleteUnshownScreen()
+{
+    PreBalancingScreen* own = m_pScreen;
+    if (!own)
+        return;
+    if (!own->parentWidget()) {
+        delete own;
+        return;
+    }
+    PreBalancingContainer* container = holdingContainer(own);
+    if (container && container->currentScreen() != own)
+        delete own;
 }
 
 void PreBalancingMonitor::destroyScreen(QObject* object)

@@ -60,6 +60,13 @@ public slots:
 protected:
     // For the subclass's constructor, which creates the screen of its steps.
     void setScreen(PreBalancingScreen* screen);
+    // For the subclass's destructor: deletes the screen unless the container shows it now. A screen
+    // the container has taken out keeps the container's frame as its parent and would stay there,
+    // hidden, for good; a parent that is no container is left to look after it.
+    void deleteUnshownScreen();
+    // What the monitor is active with; null while it is released.
+    QObject* moderator() const { return m_pModerator; }
+    PreBalancingScreenHandler* handler() const { return m_pHandler; }
 
 private:
     bool m_released = true;

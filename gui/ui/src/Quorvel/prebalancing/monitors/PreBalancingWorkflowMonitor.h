@@ -12,8 +12,7 @@ class PreBalancingWorkflowMonitor : public PreBalancingMonitor
 
 public:
     explicit PreBalancingWorkflowMonitor(QObject* parent = nullptr);
-    // Deletes the screen unless the container shows it now: a screen the container has taken out
-    // keeps the container's frame as its parent and would stay there, hidden, for good.
+    // Deletes the screen unless the container shows it now.
     ~PreBalancingWorkflowMonitor() override;
 };
 

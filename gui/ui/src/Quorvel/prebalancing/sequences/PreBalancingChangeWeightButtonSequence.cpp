@@ -19,8 +19,6 @@ const provider::PreBalancingProvidedClassRegistry::Registrar<PreBalancingChangeW
 constexpr int kMoreKey = 0;
 constexpr int kLessKey = 1;
 constexpr int kBackKey = 3;
-const char* const kPlusIcon = ":/settings/plus.png";
-const char* const kMinusIcon = ":/settings/minus.png";
 
 } // namespace
 
@@ -37,8 +35,8 @@ void PreBalancingChangeWeightButtonSequence::activate(QObject* moderator, menu::
     if (!moderator || !this->bar())
         return;
     // Unlike the turning steps, F1 is the step up.
-    Keys::setTurningKey(bar, kMoreKey, CMenuActions::eMenuInc, kPlusIcon);
-    Keys::setTurningKey(bar, kLessKey, CMenuActions::eMenuDec, kMinusIcon);
+    Keys::setTurningKey(bar, kMoreKey, CMenuActions::eMenuInc, Keys::plusIcon);
+    Keys::setTurningKey(bar, kLessKey, CMenuActions::eMenuDec, Keys::minusIcon);
     Keys::setClickedKey(bar, kBackKey, moderator, CMenuActions::eMenuBack, Text::backCaption());
     Keys::setGoOnKeys(bar, moderator);
 }

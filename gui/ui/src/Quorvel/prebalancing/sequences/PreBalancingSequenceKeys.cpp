@@ -21,6 +21,8 @@ using dispatcher::PreBalancingMenuButtonDispatcherInterface;
 
 const char* const PreBalancingSequenceKeys::clockwiseIcon = ":/MenuBar/move_clockwise.png";
 const char* const PreBalancingSequenceKeys::counterClockwiseIcon = ":/MenuBar/move_counter_clockwise.png";
+const char* const PreBalancingSequenceKeys::plusIcon = ":/settings/plus.png";
+const char* const PreBalancingSequenceKeys::minusIcon = ":/settings/minus.png";
 
 namespace {
 
@@ -58,8 +60,8 @@ void PreBalancingSequenceKeys::setClickedKeyIf(bool connect, menu::IButtonBar* b
         bar->clearButton(index, true);
 }
 
-void PreBalancingSequenceKeys::setTurningKey(menu::IButtonBar* bar, int index, CMenuActions::MenuAction action,
-                                             const char* iconPath)
+void PreBalancingSequenceKeys::setPressedKey(menu::IButtonBar* bar, int index, CMenuActions::MenuAction action,
+                                             const QString& caption, const char* iconPath, bool repeat)
 {
     PreBalancingMenuButtonDispatcherInterface* dispatcher = PreBalancingMenuButtonDispatcherInterface::instance();
     if (!bar || !dispatcher) {
@@ -67,9 +69,15 @@ void PreBalancingSequenceKeys::setTurningKey(menu::IButtonBar* bar, int index, C
         return;
     }
     bar->setButtonPressedConnection(index, dispatcher->dispatcherObject(), action,
-                                    PreBalancingMenuButtonDispatcherInterface::menuButtonPressSlot(), QString(), false,
-                                    QIcon(QString::fromLatin1(iconPath)), QVariant());
-    bar->allowButtonActionPressedRepeat(index, true);
+                                    PreBalancingMenuButtonDispatcherInterface::menuButtonPressSlot(), caption, false,
+                                    iconPath ? QIcon(QString::fromLatin1(iconPath)) : QIcon(), QVariant());
+    bar->allowButtonActionPressedRepeat(index, repeat);
+}
+
+void PreBalancingSequenceKeys::setTurningKey(menu::IButtonBar* bar, int index, CMenuActions::MenuAction action,
+                                             const char* iconPath)
+{
+    setPressedKey(bar, index, action, QString(), iconPath, true);
 }
 
 void PreBalancingSequenceKeys::setDirectionKeys(menu::IButtonBar* bar)

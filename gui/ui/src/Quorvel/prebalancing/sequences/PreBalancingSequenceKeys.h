@@ -23,6 +23,9 @@ public:
     // The turning pictures of the angle and screw steps.
     static const char* const clockwiseIcon;
     static const char* const counterClockwiseIcon;
+    // The stepping pictures of the screw steps and of the configuration pages.
+    static const char* const plusIcon;
+    static const char* const minusIcon;
 
     // A key that reaches the moderator's menuButtonClick with action; no picture.
     static void setClickedKey(menu::IButtonBar* bar, int index, QObject* moderator,
@@ -30,8 +33,12 @@ public:
     // The key connected as setClickedKey does when connect is set, else cleared.
     static void setClickedKeyIf(bool connect, menu::IButtonBar* bar, int index, QObject* moderator,
                                 menu::CMenuActions::MenuAction action, const QString& caption);
-    // A captionless key with a picture whose press and release reach the menu-button dispatcher,
-    // repeated while it is held. Without a dispatcher the key stays as it was.
+    // A key whose press and release reach the menu-button dispatcher, with its caption and picture (a
+    // null path: none), repeated while it is held when repeat is set. Without a dispatcher the key
+    // stays as it was.
+    static void setPressedKey(menu::IButtonBar* bar, int index, menu::CMenuActions::MenuAction action,
+                              const QString& caption, const char* iconPath, bool repeat);
+    // A captionless pressed key with a picture, repeated while it is held.
     static void setTurningKey(menu::IButtonBar* bar, int index, menu::CMenuActions::MenuAction action,
                               const char* iconPath);
     // F1 turns counter-clockwise (eMenuDec), F2 clockwise (eMenuInc).

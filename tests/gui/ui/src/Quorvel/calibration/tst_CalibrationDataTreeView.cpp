@@ -7,6 +7,7 @@
 #include "platform/sim/SimAnswerScript.h"
 #include "platform/sim/SimBalancingApplication.h"
 #include "platform/sim/SimDevice.h"
+#include "tests/support/BareItemViewOwner.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TimerProbe.h"
@@ -120,16 +121,7 @@ public slots:
     void record(const QObject*, int propertyIndex) { propertyIndexes.append(propertyIndex); }
 };
 
-// An owner whose widget has none of the signals a tree view follows.
-class BareOwner : public QWidget, public tovren::Quorvel::general::GeneralItemViewOwnerInterface
-{
-public:
-    const QWidget* ownerWidget() const override { return this; }
-    bool isActive() const override { return true; }
-    bool isEdible() const override { return true; }
-    bool isSwitchable() const override { return true; }
-    bool isBlocked() const override { return false; }
-};
+using BareOwner = tovren::test::BareItemViewOwner;
 
 // Records the item states the views ask their style widget for.
 class StyleRecordingOwner : public TreeViewOwner

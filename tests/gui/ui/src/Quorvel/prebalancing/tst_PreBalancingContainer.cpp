@@ -19,6 +19,7 @@
 #include "platform/sim/SimDevice.h"
 #include "platform/sim/SimManualBalancingApplication.h"
 #include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingDeviceCycle.h"
+#include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingOpenedContainer.h"
 #include "tests/support/AESetupRig.h"
 #include "tests/support/EventTypeCounter.h"
 #include "tests/support/BalancingPage.h"
@@ -66,55 +67,6 @@ public:
     QStringList updates;
     tovren::Quorvel::general::GeneralItemViewOwnerInterface* itemViewOwner = nullptr;
     int focused = 0;
-};
-
-// A logarithmic bar view on a page with the real soft-key bar, bound to the simulated KTR410; the
-// view's "Manual Balancing" key opens the container.
-struct OpenedContainer
-{
-    explicit OpenedContainer(RightsManager::AccessLevel level = RightsManager::DEVELOPER)
-        : page(ViewHelpers::VIEW_LOGARITHMIC_BALANCING, level, initialisedBar(menuBar))
-    {
-        page.holdState(0);
-    }
-
-    static tovren::Quorvel::menu::MenuBar* initialisedBar(tovren::Quorvel::menu::MenuBar& bar)
-    {
-        bar.initFunctionKeyRepresentation();
-        bar.show();
-        return &bar;
-    }
-
-    // The operator presses a soft key (F1 is button 0).
-    void key(int button)
-    {
-        page.f.page->pressFunctionKey(Qt::Key_F1 + button, false);
-        page.f.page->releaseFunctionKey(Qt::Key_F1 + button, false);
-    }
-    PreBalancingContainer* open()
-    {
-        key(3);
-        container = page.f.page->findChild<PreBalancingContainer*>();
-        return container;
-    }
-    // The device answers what it was sent.
-    void answer()
-    {
-        while (TimerProbe::fire(page.device->answerScript()->answerTimer())) {
-        }
-        QCoreApplication::processEvents();
-    }
-    void deleteRemoved() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    IButtonBarCallback* barOwner() const { return menuBar.getInterface(); }
-    int lastSentState() const
-    {
-        const QList<int> sent = page.sentStates();
-        return sent.isEmpty() ? -1 : sent.last();
-    }
-
-    tovren::Quorvel::menu::MenuBar menuBar{nullptr, true};
-    BalancingPage page;
-    QPointer<PreBalancingContainer> container;
 };
 
 // Notes what a container holds at the moment it is first shown, which tells the steps that came

@@ -26,6 +26,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/provider/PreBalancingWorkFrameProvider.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingTextSupplier.h"
+#include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingKindReceiver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestViews.h"
@@ -527,23 +528,7 @@ signals:
     void tabChanging(int index, int nextIndex, bool& handled);
 };
 
-// A receiver of dispatched keys of any kind, which the dispatcher keeps.
-class KindReceiver : public QObject, public GeneralMenuButtonDispatchReceiverInterface
-{
-public:
-    explicit KindReceiver(int kind)
-        : m_kind(kind)
-    {
-    }
-    bool connectMenuButtonDispatch(QObject*, const char*, const char*) override { return true; }
-    bool disconnectMenuButtonDispatch(QObject*) override { return true; }
-    QObject* dispatchReceiver() override { return this; }
-    int dispatchReceiverType() override { return m_kind; }
-    const char* menuButtonUpDownSignal() override { return nullptr; }
-
-private:
-    int m_kind;
-};
+using KindReceiver = tovren::test::PreBalancingKindReceiver;
 
 QStringList repeatCalls(const RecordingButtonBar& bar)
 {

@@ -114,13 +114,14 @@ struct PreBalancingListPageRig
         selector()->selectId(id);
         answer();
     }
-    // The store's requests of one kind since the last call.
+    // The store's list requests of one kind since the last call. The workflow's own requests (the
+    // engine's status, the settings) are not the page's.
     QStringList sent(const QString& prefix)
     {
         QStringList found;
         const QStringList all = store()->requests();
         for (int i = m_seen; i < all.size(); ++i) {
-            if (all.at(i).startsWith(prefix))
+            if (all.at(i).startsWith(prefix) && all.at(i).contains(QLatin1String("List")))
                 found << all.at(i);
         }
         m_seen = all.size();

@@ -496,7 +496,7 @@ void TestPreBalancingDeltasCommands::changesBelowExpertRefused()
     m_rig->run("newList");
     m_rig->answer();
     QCOMPARE(m_rig->sent("").isEmpty(), !allowed);
-    QCOMPARE(asserts.messages("WARN").size() >= 5, !allowed);
+    QCOMPARE(asserts.messages("WARN").filter("PreBalancingListPage.cpp").size() >= 5, !allowed);
 
     // Raised again: the page follows the owner's signal.
     if (!allowed) {

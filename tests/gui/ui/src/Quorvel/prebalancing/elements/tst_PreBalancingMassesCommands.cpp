@@ -485,7 +485,7 @@ void TestPreBalancingMassesCommands::changesBelowExpertRefused()
     m_rig->run("newList");
     m_rig->answer();
     QCOMPARE(m_rig->sent("").isEmpty(), !allowed);
-    QCOMPARE(asserts.messages("WARN").size() >= 5, !allowed);
+    QCOMPARE(asserts.messages("WARN").filter("PreBalancingListPage.cpp").size() >= 5, !allowed);
     if (!allowed) {
         m_rig->setLevel(Level::EXPERT);
         flush();

@@ -14,6 +14,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/provider/PreBalancingButtonSequenceProvider.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingTextSupplier.h"
+#include "manual_balancing/CycleResults.h"
 #include "manual_balancing/ManualBalancingState.h"
 #include "tests/support/CapitalsTranslator.h"
 #include "tests/support/FakeApplication.h"
@@ -166,6 +167,10 @@ QString iconName(const QIcon& icon)
         {":/MenuBar/move_counter_clockwise.png", "ccw"},
         {":/settings/plus.png", "plus"},
         {":/settings/minus.png", "minus"},
+        {":/settings/down2.png", "down"},
+        {":/settings/up2.png", "up"},
+        {":/settings/minusplus.png", "minusplus"},
+        {":/settings/poplist.png", "poplist"},
     };
     const QImage image = icon.pixmap(40, 40).toImage();
     for (const auto& entry : known) {
@@ -231,6 +236,21 @@ QStringList keysOf(const menu::MenuBar& bar)
     return keys;
 }
 
+// The sequence activated on the recording bar, and again on the real bar, which clears a key whose
+// connection fails: the keys expected on both.
+void compareOnBothBars(SequenceRig& rig, PreBalancingButtonSequence* sequence, RecordingButtonBar& bar,
+                       menu::MenuBar& menuBar, const QStringList& expected)
+{
+    sequence->activate(rig.moderator, &bar);
+    QVERIFY(!sequence->isReleased());
+    QCOMPARE(keysOf(bar, rig), expected);
+    emit rig.moderator->sequenceDeactivated();
+    sequence->activate(rig.moderator, &menuBar);
+    QStringList shown = expected;
+    shown.replaceInStrings(QStringLiteral("|click"), QString()).replaceInStrings(QStringLiteral("|press"), QString());
+    QCOMPARE(keysOf(menuBar), shown);
+}
+
 // F1 to F7 with the keys named, the others cleared.
 QStringList keys(std::initializer_list<std::pair<int, const char*>> named)
 {
@@ -248,6 +268,23 @@ const char* const next = "next|eMenuNext|click";
 const char* const turnBack = "|eMenuDec|press|ccw|repeat";
 const char* const turnOn = "|eMenuInc|press|cw|repeat";
 const char* const planeSwitch = "plane 1 / plane 2|eMenuPreBalancing_Enter_Next_Plane|click";
+
+// The configuration keys.
+const char* const down = "|eMenuDown|press|down|repeat";
+const char* const up = "|eMenuUp|press|up|repeat";
+const char* const minus = "|eMenuDec|press|minus|repeat";
+const char* const plus = "|eMenuInc|press|plus|repeat";
+const char* const nextTab = "next tab|eMenuPreBalancing_NextTab|click";
+const char* const setup = "setup|eMenuPreBalancing_Enter_PreBalancing|click";
+const char* const rebalancing = "rebalancing|eMenuPreBalancing_Enter_Rebalancing|click";
+
+// Cycle results for the current settings, or none.
+void setCycleResults(bool present)
+{
+    manual_balancing::CycleResults results;
+    results.setTime(present ? 1700000000 : 0);
+    Data::setCycleResults(results);
+}
 
 const int kStateSetWeights = manual_balancing::TestUnbalance_SetWeights;
 const int kStateIdle = manual_balancing::Idle;
@@ -281,6 +318,11 @@ private slots:
     void heldTurningKeyOnTheMenuBar_data();
     void heldTurningKeyOnTheMenuBar();
     void clickedKeyOnTheMenuBar();
+    void configurationKeys_data();
+    void configurationKeys();
+    void rebalancingKeyFollowsCycleResults();
+    void configurationUpdateRenamesKeysInUse();
+    void popupDisablesTheExitKey();
 };
 
 void TestPreBalancingButtonSequences::initTestCase()
@@ -289,12 +331,13 @@ void TestPreBalancingButtonSequences::initTestCase()
     // The pictures compared by keyText must be there and tell apart.
     QStringList names;
     for (const char* path : {":/MenuBar/move_clockwise.png", ":/MenuBar/move_counter_clockwise.png",
-                             ":/settings/plus.png", ":/settings/minus.png"}) {
+                             ":/settings/plus.png", ":/settings/minus.png", ":/settings/down2.png",
+                             ":/settings/up2.png", ":/settings/minusplus.png", ":/settings/poplist.png"}) {
         const QIcon icon(QString::fromLatin1(path));
         QVERIFY2(!icon.pixmap(40, 40).isNull(), path);
         names << iconName(icon);
     }
-    QCOMPARE(names, (QStringList{"cw", "ccw", "plus", "minus"}));
+    QCOMPARE(names, (QStringList{"cw", "ccw", "plus", "minus", "down", "up", "minusplus", "poplist"}));
 }
 
 void TestPreBalancingButtonSequences::keysPerStateStatusAndConfiguration_data()
@@ -437,16 +480,7 @@ void TestPreBalancingButtonSequences::keysPerStateStatusAndConfiguration()
     SequenceRig::set(state, flags, configuration, errorStep, sequence);
     PreBalancingButtonSequence* keysOfStep = rig.sequence(sequence);
     QVERIFY(keysOfStep);
-    keysOfStep->activate(rig.moderator, &bar);
-    QVERIFY(!keysOfStep->isReleased());
-    QCOMPARE(keysOf(bar, rig), expected);
-
-    // The same keys on the real bar, which clears a key whose connection fails.
-    emit rig.moderator->sequenceDeactivated();
-    keysOfStep->activate(rig.moderator, &menuBar);
-    QStringList shown = expected;
-    shown.replaceInStrings(QStringLiteral("|click"), QString()).replaceInStrings(QStringLiteral("|press"), QString());
-    QCOMPARE(keysOf(menuBar), shown);
+    compareOnBothBars(rig, keysOfStep, bar, menuBar, expected);
 }
 
 void TestPreBalancingButtonSequences::statusChangesOnlyWhileActive_data()
@@ -755,6 +789,10 @@ void TestPreBalancingButtonSequences::heldTurningKeyOnTheMenuBar_data()
                                     << "eMenuDec";
     QTest::newRow("move weight F2") << int(PreBalancingButtonSequenceProvider::SEQUENCE_MOVE_WEIGHT_2_DEGREES_1) << 1
                                     << "eMenuInc";
+    QTest::newRow("configuration tree F1") << int(PreBalancingButtonSequenceProvider::SEQUENCE_CONFIGURATION_TREE)
+                                           << 0 << "eMenuDown";
+    QTest::newRow("enumeration editor F2")
+        << int(PreBalancingButtonSequenceProvider::SEQUENCE_CONFIGURATION_EDITOR_ENUMERAL) << 1 << "eMenuUp";
 }
 
 void TestPreBalancingButtonSequences::heldTurningKeyOnTheMenuBar()
@@ -823,6 +861,143 @@ void TestPreBalancingButtonSequences::clickedKeyOnTheMenuBar()
     emit rig.moderator->sequenceDeactivated();
     for (int i = 0; i < PreBalancingButtonSequence::SequenceButtonCount; ++i)
         QVERIFY(bar.isButtonCleared(i));
+}
+
+void TestPreBalancingButtonSequences::configurationKeys_data()
+{
+    QTest::addColumn<int>("sequence");
+    QTest::addColumn<bool>("cycleResults");
+    QTest::addColumn<QStringList>("expected");
+    using P = PreBalancingButtonSequenceProvider;
+    const QStringList tree = keys({{0, down}, {1, up}, {2, minus}, {3, plus}, {4, nextTab}, {5, setup}});
+    QStringList treeWithResults = tree;
+    treeWithResults[6] = QString::fromLatin1(rebalancing);
+    QTest::newRow("tree") << int(P::SEQUENCE_CONFIGURATION_TREE) << false << tree;
+    QTest::newRow("tree, cycle results") << int(P::SEQUENCE_CONFIGURATION_TREE) << true << treeWithResults;
+    QTest::newRow("table") << int(P::SEQUENCE_CONFIGURATION_TABLE) << false << tree;
+    QTest::newRow("table, cycle results") << int(P::SEQUENCE_CONFIGURATION_TABLE) << true << treeWithResults;
+    QTest::newRow("numeral editor") << int(P::SEQUENCE_CONFIGURATION_EDITOR_NUMERAL) << false << tree;
+    QTest::newRow("numeral editor, cycle results")
+        << int(P::SEQUENCE_CONFIGURATION_EDITOR_NUMERAL) << true << treeWithResults;
+    QTest::newRow("literal editor") << int(P::SEQUENCE_CONFIGURATION_EDITOR_LITERAL) << true
+                                    << keys({{0, down}, {1, up}, {4, nextTab}, {5, setup}, {6, rebalancing}});
+    QTest::newRow("enumeral editor") << int(P::SEQUENCE_CONFIGURATION_EDITOR_ENUMERAL) << false
+                                     << keys({{0, down},
+                                              {1, up},
+                                              {2, "|eMenuDec|press|minusplus"},
+                                              {3, "|eMenuInc|press|poplist"},
+                                              {4, nextTab},
+                                              {5, setup}});
+    // The list's keys only, whatever the results.
+    QTest::newRow("pop-up list") << int(P::SEQUENCE_CONFIGURATION_POPUP_SELECTAL) << true
+                                 << keys({{0, down}, {1, up}, {2, "cancel|eMenuCancel|press"}, {3, "ok|eMenuOK|press"}});
+}
+
+void TestPreBalancingButtonSequences::configurationKeys()
+{
+    QFETCH(int, sequence);
+    QFETCH(bool, cycleResults);
+    QFETCH(QStringList, expected);
+
+    RecordingButtonBar bar;
+    menu::MenuBar menuBar;
+    SequenceRig rig;
+    SequenceRig::set(kStateIdle, NONE, Instructor::eSingleAngle, false, sequence);
+    setCycleResults(cycleResults);
+    PreBalancingButtonSequence* keysOfStep = rig.sequence(sequence);
+    QVERIFY2(keysOfStep, "every configuration key has a registered class");
+    compareOnBothBars(rig, keysOfStep, bar, menuBar, expected);
+}
+
+void TestPreBalancingButtonSequences::rebalancingKeyFollowsCycleResults()
+{
+    RecordingButtonBar bar;
+    SequenceRig rig;
+    SequenceRig::set(kStateIdle, NONE, Instructor::eSingleAngle, false,
+                     PreBalancingButtonSequenceProvider::SEQUENCE_CONFIGURATION_TREE);
+    setCycleResults(false);
+    PreBalancingButtonSequence* tree = rig.sequence(PreBalancingButtonSequenceProvider::SEQUENCE_CONFIGURATION_TREE);
+    tree->activate(rig.moderator, &bar);
+    QCOMPARE(keyText(bar, 6, rig), QString());
+    const int activations = bar.callsOf(QStringLiteral("setButtonPressedConnection")).size();
+
+    // The results arrive without a new activation, and go again.
+    setCycleResults(true);
+    QCOMPARE(keyText(bar, 6, rig), QString::fromLatin1(rebalancing));
+    QCOMPARE(keyText(bar, 0, rig), QString::fromLatin1(down));
+    setCycleResults(false);
+    QCOMPARE(keyText(bar, 6, rig), QString());
+    // A status change places the key anew from the results it finds.
+    setCycleResults(true);
+    bar.clearButton(6, true);
+    Data::setManualBalancingStatus(statusOf(RPM));
+    QCOMPARE(keyText(bar, 6, rig), QString::fromLatin1(rebalancing));
+    QCOMPARE(bar.callsOf(QStringLiteral("setButtonPressedConnection")).size(), activations);
+
+    emit rig.moderator->sequenceDeactivated();
+    const int calls = bar.calls().size();
+    setCycleResults(false);
+    Data::setManualBalancingStatus(statusOf(NONE));
+    QCOMPARE(bar.calls().size(), calls);
+}
+
+void TestPreBalancingButtonSequences::configurationUpdateRenamesKeysInUse()
+{
+    RecordingButtonBar bar;
+    SequenceRig rig;
+    SequenceRig::set(kStateIdle, NONE, Instructor::eSingleAngle, false,
+                     PreBalancingButtonSequenceProvider::SEQUENCE_CONFIGURATION_TREE);
+    setCycleResults(false);
+    PreBalancingButtonSequence* tree = rig.sequence(PreBalancingButtonSequenceProvider::SEQUENCE_CONFIGURATION_TREE);
+    tree->activate(rig.moderator, &bar);
+    tovren::test::CapitalsTranslator capitals("tovren::Quorvel::prebalancing::supplier::PreBalancingTextSupplier");
+    capitals.switchTo(true);
+    tree->update();
+    QCOMPARE(keysOf(bar, rig), keys({{0, down},
+                                     {1, up},
+                                     {2, minus},
+                                     {3, plus},
+                                     {4, "NEXT TAB|eMenuPreBalancing_NextTab|click"},
+                                     {5, "SETUP|eMenuPreBalancing_Enter_PreBalancing|click"}}));
+    QVERIFY(bar.isButtonCleared(6));
+
+    // In use, F7 is renamed too.
+    setCycleResults(true);
+    capitals.switchTo(false);
+    tree->update();
+    QCOMPARE(keyText(bar, 6, rig), QString::fromLatin1(rebalancing));
+
+    // The list's keys are the captioned ones.
+    emit rig.moderator->sequenceDeactivated();
+    PreBalancingButtonSequence* popup =
+        rig.sequence(PreBalancingButtonSequenceProvider::SEQUENCE_CONFIGURATION_POPUP_SELECTAL);
+    popup->activate(rig.moderator, &bar);
+    capitals.switchTo(true);
+    popup->update();
+    capitals.switchTo(false);
+    QCOMPARE(keyText(bar, 2, rig), QStringLiteral("CANCEL|eMenuCancel|press"));
+    QCOMPARE(keyText(bar, 3, rig), QStringLiteral("OK|eMenuOK|press"));
+    QCOMPARE(keyText(bar, 4, rig), QString());
+}
+
+void TestPreBalancingButtonSequences::popupDisablesTheExitKey()
+{
+    RecordingButtonBar bar;
+    SequenceRig rig;
+    SequenceRig::set(kStateIdle, NONE, Instructor::eSingleAngle, false,
+                     PreBalancingButtonSequenceProvider::SEQUENCE_CONFIGURATION_TREE);
+    PreBalancingButtonSequence* popup =
+        rig.sequence(PreBalancingButtonSequenceProvider::SEQUENCE_CONFIGURATION_POPUP_SELECTAL);
+    QVERIFY(!bar.isButtonDisabled(7));
+    popup->activate(rig.moderator, &bar);
+    QVERIFY(bar.isButtonDisabled(7));
+    emit rig.moderator->sequenceDeactivated();
+    QVERIFY(popup->isReleased());
+    QVERIFY(!bar.isButtonDisabled(7));
+    // A released list leaves F8 alone.
+    bar.setButtonDisabled(7, 1);
+    popup->deactivate();
+    QVERIFY(bar.isButtonDisabled(7));
 }
 
 QTEST_MAIN(TestPreBalancingButtonSequences)

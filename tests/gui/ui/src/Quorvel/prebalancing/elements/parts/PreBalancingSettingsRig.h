@@ -22,19 +22,18 @@
 
 namespace tovren::test {
 
-// The pre-balancing settings tree of a settings page on a simulated KTR410: the storage's answers
-// reach the pre-balancing data and the page's report as the workflow relays them, so a commit goes
-// all the way to the store and back. Ticks and the device's delay are stepped by the test.
-struct PreBalancingSettingsRig
+// A simulated KTR410 under an owner on a page: the storage's answers reach the pre-balancing data
+// and the owner's report as the workflow relays them, so a commit goes all the way to the store and
+// back. Ticks and the device's delay are stepped by the test. The owner holds what the test places.
+struct PreBalancingSettingsDevice
 {
     using Supplier = Quorvel::prebalancing::supplier::PreBalancingDataSupplier;
     using Level = Application::RightsManager::AccessLevel;
 
-    explicit PreBalancingSettingsRig(Level level = Level::EXPERT)
+    explicit PreBalancingSettingsDevice(Level level)
         : page(level)
         , device(page.fake.addDevice(41))
         , owner(new TreeViewOwner(page.page))
-        , view(new Quorvel::prebalancing::element::part::PreBalancingCSettingsTreeView(owner))
     {
         application = device->balancing()->manualBalancing();
         store = device->simBalancing()->simManualBalancing()->simStorage();
@@ -43,11 +42,11 @@ struct PreBalancingSettingsRig
         QObject::connect(store, &Storage::currentSettingsChanged, owner, take);
         QObject::connect(store, &Storage::currentSettingsSwitched, owner, take);
         QObject::connect(store, &Storage::changeCurrentSettingsFailed, owner,
-                         [this](const manual_balancing::Settings&, const QString& reason) {
+                         [](const manual_balancing::Settings&, const QString& reason) {
                              Supplier::setSettings(Supplier::currentSettings(), true, reason);
                          });
         QObject::connect(store, &Storage::switchCurrentSettingsFailed, owner,
-                         [this](const manual_balancing::SettingsId&, const QString& reason) {
+                         [](const manual_balancing::SettingsId&, const QString& reason) {
                              Supplier::setSettings(Supplier::currentSettings(), true, reason);
                          });
         QObject* supplier = nullptr;
@@ -57,12 +56,43 @@ struct PreBalancingSettingsRig
 
         Supplier::setScrewListsMetaData({{4, "steel"}, {9, "brass"}});
         Supplier::setSettings(store->store().getCurrentSettings(), false, QString());
+    }
 
+    // Lays the widget out in the owner and shows both.
+    void place(QWidget* content)
+    {
         auto* layout = new QVBoxLayout(owner);
-        layout->addWidget(view);
+        layout->addWidget(content);
         owner->resize(600, 500);
         page.page->show();
         owner->show();
+    }
+
+    void tick(int id) { Supplier::forwardTick(id); }
+    // A commit tick and the post it makes.
+    void commit()
+    {
+        tick(1);
+        QCoreApplication::sendPostedEvents();
+    }
+    void answer() { answerAll(device); }
+
+    PreBalancingFixture prebalancing;
+    PageFixture page;
+    Application::sim::SimDevicePtr device;
+    TreeViewOwner* owner;
+    Application::ManualBalancingApplication* application = nullptr;
+    Application::sim::SimManualBalancingStorage* store = nullptr;
+};
+
+// The pre-balancing settings tree of a settings page on the simulated KTR410.
+struct PreBalancingSettingsRig : PreBalancingSettingsDevice
+{
+    explicit PreBalancingSettingsRig(Level level = Level::EXPERT)
+        : PreBalancingSettingsDevice(level)
+        , view(new Quorvel::prebalancing::element::part::PreBalancingCSettingsTreeView(owner))
+    {
+        place(view);
         owner->attach(view);
         emit owner->parameterChanged(application, false);
     }
@@ -78,22 +108,8 @@ struct PreBalancingSettingsRig
     ShownRecordTree tree() const { return ShownRecordTree(view); }
     QVariant shown(const QByteArray& path) const { return model()->data(tree().valueCell(path), Qt::EditRole); }
     bool waiting() const { return source()->isWaitingSaveComplete(); }
-    void tick(int id) { Supplier::forwardTick(id); }
-    // A commit tick and the post it makes.
-    void commit()
-    {
-        tick(1);
-        QCoreApplication::sendPostedEvents();
-    }
-    void answer() { answerAll(device); }
 
-    PreBalancingFixture prebalancing;
-    PageFixture page;
-    Application::sim::SimDevicePtr device;
-    TreeViewOwner* owner;
     Quorvel::prebalancing::element::part::PreBalancingCSettingsTreeView* view;
-    Application::ManualBalancingApplication* application = nullptr;
-    Application::sim::SimManualBalancingStorage* store = nullptr;
 };
 
 } // namespace tovren::test

@@ -1,0 +1,294 @@
+#include "gui/ui/src/Quorvel/prebalancing/components/PreBalancingConfigurationWidget.h"
+
+#include "gui/ui/src/Middleware/controls/ItemViewTabWidget.h"
+#include "gui/ui/src/Middleware/general/GeneralItemViewInterface.h"
+#include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingConfigurationSettings.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingDeltasSettings.h"
+#include "platform/log/Log4CxxPrintWrapper.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QIcon>
+
+namespace tovren::Quorvel::prebalancing::component {
+
+namespace {
+
+const char* const pressedSlot =
+    SLOT(onMenuButtonPressed(bool, tovren::Quorvel::menu::CMenuActions::MenuAction, bool&));
+const char* const disabledSlot =
+    SLOT(onMenuActionDisabled(tovren::Quorvel::menu::CMenuActions::MenuAction, bool&, bool&));
+
+QIcon tabIcon(const char* path)
+{
+    QIcon icon;
+    icon.addFile(QString::fromLatin1(path), QSize(), QIcon::Normal, QIcon::Off);
+    return icon;
+}
+
+} // namespace
+
+struct PreBalancingConfigurationWidget::Form
+{
+    QHBoxLayout* horizontalLayout = nullptr;
+    controls::ItemViewTabWidget* tabWidget = nullptr;
+    element::PreBalancingConfigurationSettings* tab1 = nullptr;
+    QWidget* tab2 = nullptr;
+    element::PreBalancingDeltasSettings* tab3 = nullptr;
+};
+
+PreBalancingConfigurationWidget::PreBalancingConfigurationWidget(QWidget* parent)
+    : QFrame(parent)
+    , m_pForm(std::make_unique<Form>())
+{
+    setupForm();
+    // The form's font reaches the tabs and every page, whatever their own forms set.
+    setWidgetFontRecursive(this, font());
+}
+
+PreBalancingConfigurationWidget::~PreBalancingConfigurationWidget() = default;
+
+void PreBalancingConfigurationWidget::setupForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("PreBalancingConfigurationWidget"));
+    resize(400, 300);
+    QFont widgetFont(QStringLiteral("Segoe UI"), 10);
+    widgetFont.setStyle(QFont::StyleNormal);
+    setFont(widgetFont);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowTitle(QStringLiteral("PreBalancingConfigurationWidget"));
+
+    Form& form = *m_pForm;
+    form.horizontalLayout = new QHBoxLayout(this);
+    form.horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    form.horizontalLayout->setSpacing(0);
+    form.horizontalLayout->setContentsMargins(0, 0, 0, 0);
+
+    form.tabWidget = new controls::ItemViewTabWidget(this);
+    form.tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    form.tabWidget->setEnabled(true);
+    form.tabWidget->setFont(QFont(QStringLiteral("MS Shell Dlg 2"), 8));
+    form.tabWidget->setFocusPolicy(Qt::ClickFocus);
+    form.tabWidget->setTabPosition(QTabWidget::South);
+    form.tabWidget->setTabShape(QTabWidget::Rounded);
+    form.tabWidget->setDocumentMode(true);
+
+    form.tab1 = new element::PreBalancingConfigurationSettings;
+    form.tab1->setObjectName(QStringLiteral("tab1"));
+    form.tab1->setFocusPolicy(Qt::WheelFocus);
+    form.tabWidget->addTab(form.tab1, tabIcon(":/configuration/settings.png"), QString());
+
+    addMassesTab();
+
+    form.tab3 = new element::PreBalancingDeltasSettings;
+    form.tab3->setObjectName(QStringLiteral("tab3"));
+    form.tab3->setFocusPolicy(Qt::WheelFocus);
+    form.tabWidget->addTab(form.tab3, tabIcon(":/configuration/deltas.png"), QString());
+
+    form.horizontalLayout->addWidget(form.tabWidget);
+    retranslateForm();
+    form.tabWidget->setCurrentIndex(TAB_DELTAS);
+    QMetaObject::connectSlotsByName(this);
+}
+
+void PreBalancingConfigurationWidget::addMassesTab()
+{
+    Form& form = *m_pForm;
+    // PLACEHOLDER until the screw-mass lists page is merged: an empty page in its tab, and no icon
+    // until the tab's picture comes with the page.
+    form.tab2 = new QWidget;
+    form.tab2->setObjectName(QStringLiteral("tab2"));
+    form.tab2->setEnabled(true);
+    form.tab2->setFocusPolicy(Qt::WheelFocus);
+    form.tabWidget->addTab(form.tab2, QIcon(), QString());
+}
+
+void PreBalancingConfigurationWidget::retranslateForm()
+{
+    controls::ItemViewTabWidget* tabs = m_pForm->tabWidget;
+    const char* const context = "PreBalancingConfigurationWidget";
+    tabs->setTabText(tabs->indexOf(m_pForm->tab1), QCoreApplication::translate(context, "Settings"));
+    tabs->setTabText(tabs->indexOf(m_pForm->tab2), QCoreApplication::translate(context, "Masses Tables"));
+    tabs->setTabText(tabs->indexOf(m_pForm->tab3), QCoreApplication::translate(context, "Deltas Tables"));
+}
+
+controls::ItemViewTabWidget* PreBalancingConfigurationWidget::tabWidget() const
+{
+    return m_pForm->tabWidget;
+}
+
+element::PreBalancingConfigurationSettings* PreBalancingConfigurationWidget::settingsPage() const
+{
+    return m_pForm->tab1;
+}
+
+QWidget* PreBalancingConfigurationWidget::massesPage() const
+{
+    return m_pForm->tab2;
+}
+
+QWidget* PreBalancingConfigurationWidget::deltasPage() const
+{
+    return m_pForm->tab3;
+}
+
+// ---- the owner's answers
+
+QMutex* PreBalancingConfigurationWidget::updateMutex() const
+{
+    return m_pTopOwner ? m_pTopOwner->updateMutex() : nullptr;
+}
+
+bool PreBalancingConfigurationWidget::isActive() const
+{
+    return m_pTopOwner && m_pTopOwner->isActive();
+}
+
+bool PreBalancingConfigurationWidget::isEdible() const
+{
+    return m_pTopOwner && m_pTopOwner->isEdible();
+}
+
+bool PreBalancingConfigurationWidget::isSwitchable() const
+{
+    return m_pTopOwner && m_pTopOwner->isSwitchable();
+}
+
+bool PreBalancingConfigurationWidget::isBlocked() const
+{
+    return !m_pTopOwner || m_pTopOwner->isBlocked();
+}
+
+const QWidget* PreBalancingConfigurationWidget::styleWidget(QStyleOptionViewItem* option,
+                                                            general::GeneralItemViewInterface::ItemViewType type,
+                                                            general::GeneralItemViewInterface::ItemViewState state) const
+{
+    return m_pTopOwner ? m_pTopOwner->styleWidget(option, type, state) : nullptr;
+}
+
+QObject* PreBalancingConfigurationWidget::ownerExtension() const
+{
+    return m_pTopOwner ? m_pTopOwner->ownerExtension() : nullptr;
+}
+
+// ---- attachment
+
+menu::IButtonBar* PreBalancingConfigurationWidget::barOf(general::GeneralItemViewOwnerInterface* owner)
+{
+    auto* container = qobject_cast<PreBalancingContainer*>(owner->ownerExtension());
+    return container ? container->buttonBar() : nullptr;
+}
+
+void PreBalancingConfigurationWidget::setItemViewOwner(general::GeneralItemViewOwnerInterface* owner)
+{
+    if (!owner || (m_pTopOwner && owner == m_pTopOwner))
+        return;
+    m_pButtonBar = barOf(owner);
+    // The container has a bar only once it owns the soft keys; it places the screen again later.
+    if (!m_pButtonBar) {
+        QUORVEL_WARN_FAILED_CHECK();
+        return;
+    }
+    m_pTopOwner = owner;
+    const QWidget* top = owner->ownerWidget();
+    connect(top, SIGNAL(parameterChanged(tovren::Application::ManualBalancingApplication*, bool)), this,
+            SIGNAL(parameterChanged(tovren::Application::ManualBalancingApplication*, bool)));
+    connect(top, SIGNAL(accessLevelVisibilityChanged()), this, SIGNAL(accessLevelVisibilityChanged()));
+    connect(top, SIGNAL(preBalancingSettingsChanged(bool, QString)), this,
+            SIGNAL(preBalancingSettingsChanged(bool, QString)));
+    connect(top, SIGNAL(editCanceled()), this, SIGNAL(editCanceled()));
+    // Each page takes its first owner only.
+    for (QWidget* page : {static_cast<QWidget*>(m_pForm->tab1), m_pForm->tab2, static_cast<QWidget*>(m_pForm->tab3)}) {
+        if (auto* view = dynamic_cast<general::GeneralItemViewInterface*>(page))
+            view->setItemViewOwner(this);
+    }
+}
+
+// ---- tabs
+
+void PreBalancingConfigurationWidget::setTabState(bool listsEnabled, bool masses, bool deltas)
+{
+    controls::ItemViewTabWidget* tabs = m_pForm->tabWidget;
+    tabs->setCurrentIndex(TAB_SETTINGS);
+    tabs->setTabEnabled(TAB_MASSES, listsEnabled);
+    tabs->setTabEnabled(TAB_DELTAS, listsEnabled);
+    if (!listsEnabled)
+        return;
+    if (masses)
+        tabs->setCurrentIndex(TAB_MASSES);
+    else if (deltas)
+        tabs->setCurrentIndex(TAB_DELTAS);
+}
+
+bool PreBalancingConfigurationWidget::connectTabSelection(QObject* receiver, const char* member)
+{
+    return m_pForm->tabWidget->connectClickSelectSeized(receiver, member);
+}
+
+bool PreBalancingConfigurationWidget::disconnectTabSelection()
+{
+    return m_pForm->tabWidget->disconnectClickSelectSeized();
+}
+
+// ---- soft keys
+
+bool PreBalancingConfigurationWidget::connectMenuButtonPressed(QObject* sender, const char* signal)
+{
+    if (!sender || !signal)
+        return false;
+    disconnect(sender, signal, this, pressedSlot);
+    return connect(sender, signal, this, pressedSlot);
+}
+
+bool PreBalancingConfigurationWidget::connectMenuActionDisabled(QObject* sender, const char* signal)
+{
+    if (!sender || !signal)
+        return false;
+    disconnect(sender, signal, this, disabledSlot);
+    return connect(sender, signal, this, disabledSlot);
+}
+
+element::PreBalancingConfiguration* PreBalancingConfigurationWidget::currentPage() const
+{
+    return qobject_cast<element::PreBalancingConfiguration*>(m_pForm->tabWidget->currentWidget());
+}
+
+void PreBalancingConfigurationWidget::onMenuButtonPressed(bool down, menu::CMenuActions::MenuAction action,
+                                                          bool& checkPressEnables)
+{
+    checkPressEnables = false;
+    if (element::PreBalancingConfiguration* page = currentPage())
+        checkPressEnables = page->menuButtonPressed(down, action);
+}
+
+void PreBalancingConfigurationWidget::onMenuActionDisabled(menu::CMenuActions::MenuAction action, bool& disabled,
+                                                           bool& handled)
+{
+    handled = false;
+    if (element::PreBalancingConfiguration* page = currentPage())
+        handled = page->isMenuActionDisabled(action, disabled);
+}
+
+void PreBalancingConfigurationWidget::setInitialFocus()
+{
+    if (element::PreBalancingConfiguration* page = currentPage())
+        page->setInitialFocus();
+}
+
+int PreBalancingConfigurationWidget::requiredSettingsWidth() const
+{
+    return m_pForm->tab1->requiredWidth();
+}
+
+void PreBalancingConfigurationWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateForm();
+    QFrame::changeEvent(event);
+}
+
+} // namespace tovren::Quorvel::prebalancing::component

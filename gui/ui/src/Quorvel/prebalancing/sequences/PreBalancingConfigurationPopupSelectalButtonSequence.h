@@ -1,0 +1,23 @@
+#pragma once
+
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingButtonSequence.h"
+
+namespace tovren::Quorvel::prebalancing::sequence {
+
+// The keys while a pop-up list of the configuration screen is open: down and up through the entries,
+// "cancel" and "ok" to close it. The screen keys stay empty, and F8 (the page's exit) is disabled
+// until the list closes.
+class PreBalancingConfigurationPopupSelectalButtonSequence : public PreBalancingButtonSequence
+{
+    Q_OBJECT
+
+public:
+    explicit PreBalancingConfigurationPopupSelectalButtonSequence(QObject* parent = nullptr);
+    ~PreBalancingConfigurationPopupSelectalButtonSequence() override;
+
+    void activate(QObject* moderator, menu::IButtonBar* bar) override;
+    void deactivate() override;
+    void update() override;
+};
+
+} // namespace tovren::Quorvel::prebalancing::sequence

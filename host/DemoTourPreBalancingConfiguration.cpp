@@ -1,0 +1,145 @@
+#include "host/DemoTour.h"
+
+#include "gui/ui/src/Middleware/controls/ItemViewTabWidget.h"
+#include "gui/ui/src/Middleware/general/GeneralDataClass.h"
+#include "gui/ui/src/Middleware/general/GeneralTreeDataModel.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
+#include "gui/ui/src/Quorvel/prebalancing/components/PreBalancingConfigurationInstructionWidget.h"
+#include "gui/ui/src/Quorvel/prebalancing/components/PreBalancingConfigurationWidget.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingConfigurationSettings.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingCSettingsTreeView.h"
+#include "gui/ui/src/Quorvel/prebalancing/screens/PreBalancingConfigurationScreen.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
+
+#include <QMetaProperty>
+#include <QTabBar>
+
+#include <functional>
+
+namespace tovren::Oxma {
+
+namespace {
+
+using Quorvel::general::GeneralDataClass;
+using Quorvel::general::GeneralTreeDataModel;
+using Quorvel::prebalancing::element::part::PreBalancingCSettingsTreeView;
+using Supplier = Quorvel::prebalancing::supplier::PreBalancingDataSupplier;
+
+// The first row of the tree, top to bottom as it is shown, whose item passes the test; invalid when none.
+QModelIndex shownRow(PreBalancingCSettingsTreeView* tree, const std::function<bool(const GeneralDataClass&)>& test)
+{
+    auto* model = tree ? qobject_cast<GeneralTreeDataModel*>(tree->model()) : nullptr;
+    if (!model)
+        return QModelIndex();
+    for (QModelIndex row = model->firstItemIndex(0); row.isValid(); row = tree->indexBelow(row)) {
+        const GeneralDataClass* item = model->dataClass(row);
+        if (item && test(*item))
+            return row;
+    }
+    return QModelIndex();
+}
+
+bool isNamed(const GeneralDataClass& item, const char* name)
+{
+    const QObject* record = item.dataObject();
+    return record && qstrcmp(record->metaObject()->property(item.dataIndex()).name(), name) == 0;
+}
+
+bool isWaitingForTheStore(PreBalancingCSettingsTreeView* tree)
+{
+    auto* model = tree ? qobject_cast<GeneralTreeDataModel*>(tree->model()) : nullptr;
+    return model && (model->rootFlags() & GeneralDataClass::ROOT_WAITING_FOR_CONFIRMATION);
+}
+
+} // namespace
+
+void DemoTour::addPreBalancingConfiguration()
+{
+    // The configuration screen as the page opens on the settings step, driven by the soft keys of the
+    // real bar: a choice's list opened with F4 (its F8 disabled while it is open), a changed value
+    // waiting for the storage and then saved, the set switched with the selector, the delta lists tab
+    // reached by "next tab" and by a click on its tab, and the instruction box beside the tabs in the
+    // wide window, gone in the narrow one.
+    using Screen = Quorvel::prebalancing::screen::PreBalancingConfigurationScreen;
+    const auto screen = [this]() -> Screen* {
+        auto* container = m_pWindow->findChild<Quorvel::prebalancing::PreBalancingContainer*>();
+        return container ? qobject_cast<Screen*>(container->currentScreen()) : nullptr;
+    };
+    const auto settings = [screen] { return screen() ? screen()->configurator()->settingsPage() : nullptr; };
+    const auto tree = [settings] { return settings() ? settings()->valueTreeView() : nullptr; };
+    const auto tabs = [screen] { return screen() ? screen()->configurator()->tabWidget() : nullptr; };
+    const auto onTab = [tabs](int tab) { return [tabs, tab] { return tabs() && tabs()->currentIndex() == tab; }; };
+
+    addWait([onTab] { return onTab(0)(); }, 5000);
+    add(300, [this] { return shoot(QStringLiteral("prebalancing-config-settings")); });
+    add(0, [tree] {
+        const QModelIndex choice = shownRow(tree(), [](const GeneralDataClass& item) {
+            return item.isEnumeration() && !(item.flags() & GeneralDataClass::READ_ONLY);
+        });
+        if (!choice.isValid())
+            return false;
+        tree()->setFocus(Qt::TabFocusReason);
+        tree()->scrollTo(choice);
+        tree()->selectAndEditItem(choice);
+        return tree()->isEditing();
+    });
+    // The choice's keys: F4 opens its list, whose keys disable F8.
+    add(300, [this] { return pressKey(Qt::Key_F4); });
+    add(500, [this] { return shootScreen(QStringLiteral("prebalancing-config-picker")); });
+    // The list's cancel, then the editor's.
+    add(0, [this] { return pressKey(Qt::Key_F3); });
+    add(300, [tree] { return tree() && (emit tree()->editorCancel(), true); });
+
+    // A changed value: marked at once, sent at the next second's tick, saved at the storage's answer.
+    add(300, [tree] {
+        auto* model = tree() ? qobject_cast<GeneralTreeDataModel*>(tree()->model()) : nullptr;
+        const QModelIndex row =
+            shownRow(tree(), [](const GeneralDataClass& item) { return isNamed(item, "measurementTime"); });
+        const QModelIndex cell = row.siblingAtColumn(1);
+        tree()->scrollTo(row);
+        return model && cell.isValid()
+            && model->setData(cell, model->data(cell, Qt::EditRole).toInt() + 500, Qt::EditRole);
+    });
+    addWait([tree] { return isWaitingForTheStore(tree()); }, 3000);
+    add(0, [this] { return shoot(QStringLiteral("prebalancing-config-waiting")); });
+    addWait([tree] { return !isWaitingForTheStore(tree()); }, 10000);
+    add(300, [this] { return shoot(QStringLiteral("prebalancing-config-saved")); });
+
+    // The next set, stepped on the selector with F4 and switched at the next tick.
+    add(0, [this, settings] {
+        if (!settings())
+            return false;
+        settings()->setInitialFocus();
+        return pressKey(Qt::Key_F4);
+    });
+    addWait([] { return Supplier::settingsId() == 2; }, 10000);
+    add(500, [this] { return shoot(QStringLiteral("prebalancing-config-set-switched")); });
+
+    // The delta lists tab: twice "next tab", then away and back by a click on its tab.
+    add(0, [this] { return pressKey(Qt::Key_F5); });
+    addWait([onTab] { return onTab(1)(); }, 3000);
+    add(0, [this] { return pressKey(Qt::Key_F5); });
+    addWait([onTab] { return onTab(2)(); }, 3000);
+    add(500, [this] { return shoot(QStringLiteral("prebalancing-config-deltas-next-tab")); });
+    add(0, [this] { return pressKey(Qt::Key_F5); });
+    addWait([onTab] { return onTab(0)(); }, 3000);
+    add(300, [this, tabs] {
+        QTabBar* bar = tabs() ? tabs()->tabBar() : nullptr;
+        return bar && click(bar, bar->tabRect(2).center());
+    });
+    addWait([onTab] { return onTab(2)(); }, 3000);
+    add(500, [this] { return shoot(QStringLiteral("prebalancing-config-deltas-click")); });
+
+    // Back on the settings: wide with the instruction box, narrow without.
+    add(0, [this] { return pressKey(Qt::Key_F5); });
+    addWait([onTab] { return onTab(0)(); }, 3000);
+    add(500, [this, screen] {
+        return screen() && !screen()->instructor()->isHidden() && shoot(QStringLiteral("prebalancing-config-wide"));
+    });
+    add(0, [this] {
+        shootNarrow(QStringLiteral("prebalancing-config-narrow"));
+        return true;
+    });
+}
+
+} // namespace tovren::Oxma
