@@ -6,6 +6,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingConfigurationSettings.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingDeltasSettings.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingMassesSettings.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ struct PreBalancingConfigurationWidget::Form
     QHBoxLayout* horizontalLayout = nullptr;
     controls::ItemViewTabWidget* tabWidget = nullptr;
     element::PreBalancingConfigurationSettings* tab1 = nullptr;
-    QWidget* tab2 = nullptr;
+    element::PreBalancingMassesSettings* tab2 = nullptr;
     element::PreBalancingDeltasSettings* tab3 = nullptr;
 };
 
@@ -98,13 +99,10 @@ void PreBalancingConfigurationWidget::setupForm()
 void PreBalancingConfigurationWidget::addMassesTab()
 {
     Form& form = *m_pForm;
-    // PLACEHOLDER until the screw-mass lists page is merged: an empty page in its tab, and no icon
-    // until the tab's picture comes with the page.
-    form.tab2 = new QWidget;
+    form.tab2 = new element::PreBalancingMassesSettings;
     form.tab2->setObjectName(QStringLiteral("tab2"));
-    form.tab2->setEnabled(true);
     form.tab2->setFocusPolicy(Qt::WheelFocus);
-    form.tabWidget->addTab(form.tab2, QIcon(), QString());
+    form.tabWidget->addTab(form.tab2, tabIcon(":/configuration/masses.png"), QString());
 }
 
 void PreBalancingConfigurationWidget::retranslateForm()
@@ -202,7 +200,7 @@ void PreBalancingConfigurationWidget::setItemViewOwner(general::GeneralItemViewO
             SIGNAL(preBalancingSettingsChanged(bool, QString)));
     connect(top, SIGNAL(editCanceled()), this, SIGNAL(editCanceled()));
     // Each page takes its first owner only.
-    for (QWidget* page : {static_cast<QWidget*>(m_pForm->tab1), m_pForm->tab2, static_cast<QWidget*>(m_pForm->tab3)}) {
+    for (QWidget* page : {static_cast<QWidget*>(m_pForm->tab1), static_cast<QWidget*>(m_pForm->tab2), static_cast<QWidget*>(m_pForm->tab3)}) {
         if (auto* view = dynamic_cast<general::GeneralItemViewInterface*>(page))
             view->setItemViewOwner(this);
     }
