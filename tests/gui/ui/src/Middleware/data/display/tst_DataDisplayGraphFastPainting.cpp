@@ -155,13 +155,15 @@ public:
     // The AE graph's time axis, single and crash limits with their labels and the time tips.
     void addOverlays()
     {
-        graph.setScaleInXPainter(new StandardDataDisplayGraphScaleInXPainter(&graph, nullptr, nullptr));
+        scale = new StandardDataDisplayGraphScaleInXPainter(&graph, nullptr, nullptr);
+        graph.setScaleInXPainter(scale);
         graph.setSingleLimitsPainter(
             new StandardDataDisplayGraphLimitsPainter(&graph, QBrush(Qt::blue), QChar(), QPen(Qt::white)));
         graph.setCrashLimitsPainter(
             new StandardDataDisplayGraphLimitsPainter(&graph, QBrush(Qt::gray), QChar('C'), QPen(Qt::white)));
-        graph.setTimeTipPainter(new StandardDataDisplayGraphTimeTipPainter(&graph, QBrush(QColor(255, 255, 255, 223)),
-                                                                           QPen(QColor(100, 45, 100, 223))));
+        tips = new StandardDataDisplayGraphTimeTipPainter(&graph, QBrush(QColor(255, 255, 255, 223)),
+                                                          QPen(QColor(100, 45, 100, 223)));
+        graph.setTimeTipPainter(tips);
         // Fractions of the maximum value that lie inside the plot at the zoom in y of 4.
         graph.setSingleLimit(0, 1, 0.03);
         graph.setSingleLimit(2, 2, 0.06);
@@ -192,6 +194,8 @@ public:
     QImage onScreen() { return graph.screen()->grabWindow(graph.winId()).toImage().convertToFormat(QImage::Format_RGB32); }
 
     Graph graph{nullptr, DataDisplayGraphProcessor::SHORT_VALUE};
+    StandardDataDisplayGraphScaleInXPainter* scale = nullptr;
+    StandardDataDisplayGraphTimeTipPainter* tips = nullptr;
 
 private:
     Signal m_signal;
@@ -510,6 +514,15 @@ void TestDataDisplayGraphFastPainting::liveFramesOnScreen_data()
     QTest::newRow("channel hidden") << noise << minMax << 0 << -2 << regressive << grows << Change::HideChannel
                                     << most;
     QTest::newRow("limit moved") << noise << original << 0 << 0 << regressive << grows << Change::LimitMoved << most;
+    // Jumps leave most frames unmoved: they repaint their new columns and the overlays that changed.
+    const Graph::PaintMode jumps = Graph::PROGRESSIVE;
+    QTest::newRow("jumps, min-max, 1:4") << noise << minMax << 0 << -2 << jumps << grows << none << most;
+    QTest::newRow("jumps, looping") << noise << original << 0 << 0 << jumps << full << none << most;
+    QTest::newRow("jumps, part repainted") << noise << original << 0 << 0 << jumps << grows << Change::PartRepainted
+                                           << most;
+    QTest::newRow("jumps, limit moved") << noise << median << 0 << -1 << jumps << grows << Change::LimitMoved << most;
+    QTest::newRow("jumps, zoomed in y") << noise << original << 0 << 0 << jumps << grows << Change::ZoomInY << most;
+    QTest::newRow("jumps, resized") << noise << original << 0 << 1 << jumps << grows << Change::Size << most;
 }
 
 // Live frames built ahead of their paint move what the screen shows and repaint only what changed,
@@ -550,6 +563,8 @@ void TestDataDisplayGraphFastPainting::liveFramesOnScreen()
 
     const int area = live.graph.width() * live.graph.height();
     int smallFrames = 0;
+    QRegion scaleBefore;
+    QRegion tipsBefore;
     for (int frame = 0; frame < kFrames; ++frame) {
         if (frame == kFrames / 2) {
             live.apply(change);
@@ -560,11 +575,25 @@ void TestDataDisplayGraphFastPainting::liveFramesOnScreen()
         whole.feedSamples(kFrameSamples);
         painted = QRegion();
         live.graph.updateLiveFrame();
+        const bool unmoved = live.graph.paintProcessor()->liveShift() == 0;
+        const QRegion columns = live.graph.paintProcessor()->redrawnColumns();
         QCoreApplication::processEvents();
         int paintedArea = 0;
         for (const QRect& rect : painted)
             paintedArea += rect.width() * rect.height();
-        smallFrames += !painted.isEmpty() && paintedArea * 4 <= area;
+        // A frame that changed nothing the screen shows paints nothing.
+        smallFrames += paintedArea * 4 <= area;
+        // An unmoved frame leaves the time axis where it stood alone: away from the time tips, which
+        // change with the newest time, and outside the columns drawn anew.
+        const QRegion scale = live.scale->paintedRegion();
+        const QRegion tips = live.tips->paintedRegion(live.graph.leftEdgeTime(0), live.graph.rightEdgeTime(0));
+        // The frame of the change may repaint what the change touched.
+        if (unmoved && scale == scaleBefore && frame != kFrames / 2) {
+            const QRegion kept = scale - tips - tipsBefore - columns;
+            QVERIFY2((painted & kept).isEmpty(), qPrintable(QStringLiteral("frame %1 repainted the time axis").arg(frame)));
+        }
+        tipsBefore = tips;
+        scaleBefore = scale;
 
         const QImage expected = whole.render();
         const QImage actual = live.onScreen();
