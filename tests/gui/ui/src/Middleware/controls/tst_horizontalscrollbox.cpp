@@ -37,6 +37,8 @@ private slots:
     void scrollBarVisibility();
     void paintsItsBrushAroundTheBar_data();
     void paintsItsBrushAroundTheBar();
+    void opaqueBrushSparesWhatLiesBeneath_data();
+    void opaqueBrushSparesWhatLiesBeneath();
 };
 
 void TestHorizontalScrollBox::slidable_data()
@@ -240,6 +242,54 @@ void TestHorizontalScrollBox::paintsItsBrushAroundTheBar()
     QCOMPARE(image.pixelColor(0, box.height() / 2), expected);
     QCOMPARE(image.pixelColor(box.width() / 2, box.height() - 1), expected);
     QVERIFY(image.pixelColor(bar.center()) != expected);
+}
+
+void TestHorizontalScrollBox::opaqueBrushSparesWhatLiesBeneath_data()
+{
+    QTest::addColumn<bool>("setBrush");
+    QTest::addColumn<QBrush>("brush");
+    QTest::addColumn<bool>("beneathRepainted");
+    QTest::newRow("white from the start") << false << QBrush() << false;
+    QTest::newRow("solid black") << true << QBrush(Qt::black) << false;
+    QTest::newRow("translucent") << true << QBrush(QColor(0, 0, 0, 100)) << true;
+    QTest::newRow("no brush") << true << QBrush(Qt::NoBrush) << true;
+}
+
+// A box that covers its pixels with its brush is repainted alone; one that lets the widget beneath
+// show through has that widget repainted under it first.
+void TestHorizontalScrollBox::opaqueBrushSparesWhatLiesBeneath()
+{
+    QFETCH(bool, setBrush);
+    QFETCH(QBrush, brush);
+    QFETCH(bool, beneathRepainted);
+    QWidget beneath;
+    beneath.resize(200, 60);
+    auto* box = new HorizontalScrollBox(&beneath);
+    box->setGeometry(10, 20, 150, 21);
+    if (setBrush)
+        box->setBackgroundBrush(brush);
+    int paints = 0;
+    class PaintCounter : public QObject
+    {
+    public:
+        explicit PaintCounter(int& count) : m_count(count) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            m_count += event->type() == QEvent::Paint;
+            return false;
+        }
+
+    private:
+        int& m_count;
+    } counter(paints);
+    beneath.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&beneath));
+    QCoreApplication::processEvents();
+    beneath.installEventFilter(&counter);
+    box->update();
+    innerBar(*box)->update();
+    QCoreApplication::processEvents();
+    QCOMPARE(paints > 0, beneathRepainted);
 }
 
 QUORVEL_TEST_MAIN(TestHorizontalScrollBox)
