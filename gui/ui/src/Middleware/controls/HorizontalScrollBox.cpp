@@ -1,5 +1,7 @@
 #include "gui/ui/src/Middleware/controls/HorizontalScrollBox.h"
 
+#include "gui/ui/src/Middleware/controls/HorizontalScrollBoxBar.h"
+
 #include <QHBoxLayout>
 #include <QPaintEvent>
 #include <QPainter>
@@ -27,7 +29,7 @@ void HorizontalScrollBox::setupForm()
     m_pInnerLayout->setObjectName(QStringLiteral("innerLayout"));
     m_pInnerLayout->setSpacing(2);
     m_pInnerLayout->setContentsMargins(1, 2, 1, 2);
-    m_pInnerScrollBar = new QScrollBar(Qt::Horizontal, this);
+    m_pInnerScrollBar = new HorizontalScrollBoxBar(this);
     m_pInnerScrollBar->setObjectName(QStringLiteral("innerScrollBar"));
     m_pInnerLayout->addWidget(m_pInnerScrollBar);
 

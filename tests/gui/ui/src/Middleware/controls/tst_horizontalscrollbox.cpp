@@ -2,6 +2,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -16,6 +17,21 @@ QScrollBar* innerBar(HorizontalScrollBox& box)
 }
 
 using BoxAction = void (*)(HorizontalScrollBox&, QScrollBar&);
+
+// Counts the paint events of the widgets it filters.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(int& count) : m_count(count) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_count += event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    int& m_count;
+};
 
 } // namespace
 
@@ -39,6 +55,8 @@ private slots:
     void paintsItsBrushAroundTheBar();
     void opaqueBrushSparesWhatLiesBeneath_data();
     void opaqueBrushSparesWhatLiesBeneath();
+    void barRepaintsWhatMoved_data();
+    void barRepaintsWhatMoved();
 };
 
 void TestHorizontalScrollBox::slidable_data()
@@ -269,19 +287,7 @@ void TestHorizontalScrollBox::opaqueBrushSparesWhatLiesBeneath()
     if (setBrush)
         box->setBackgroundBrush(brush);
     int paints = 0;
-    class PaintCounter : public QObject
-    {
-    public:
-        explicit PaintCounter(int& count) : m_count(count) {}
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            m_count += event->type() == QEvent::Paint;
-            return false;
-        }
-
-    private:
-        int& m_count;
-    } counter(paints);
+    PaintCounter counter(paints);
     beneath.show();
     QVERIFY(QTest::qWaitForWindowExposed(&beneath));
     QCoreApplication::processEvents();
@@ -290,6 +296,56 @@ void TestHorizontalScrollBox::opaqueBrushSparesWhatLiesBeneath()
     innerBar(*box)->update();
     QCoreApplication::processEvents();
     QCOMPARE(paints > 0, beneathRepainted);
+}
+
+void TestHorizontalScrollBox::barRepaintsWhatMoved_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("enabled");
+    // Whether some of the changes must have left the bar's picture as it was; the pages move it
+    // every time until the slider reaches its least length.
+    QTest::addColumn<bool>("keeps");
+    QTest::newRow("packets, disabled") << 32 << false << true;
+    QTest::newRow("packets, enabled") << 32 << true << true;
+    QTest::newRow("pages") << 10000 << false << false;
+}
+
+// A bar that follows a growing range, as a live graph's does, shows after each change what a
+// repaint of the whole box shows, and keeps its picture where nothing it shows moved.
+void TestHorizontalScrollBox::barRepaintsWhatMoved()
+{
+    QFETCH(int, step);
+    QFETCH(bool, enabled);
+    QFETCH(bool, keeps);
+    HorizontalScrollBox box;
+    box.resize(300, 21);
+    box.setBackgroundBrush(QBrush(Qt::black));
+    box.setEnabled(enabled);
+    box.setPageStep(10000);
+    box.setSingleStep(32);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCoreApplication::processEvents();
+    int paints = 0;
+    PaintCounter counter(paints);
+    innerBar(box)->installEventFilter(&counter);
+    constexpr int kChanges = 60;
+    int repaints = 0;
+    for (int change = 1; change <= kChanges; ++change) {
+        // Half a minute recorded, ten seconds in view.
+        const int maximum = 20000 + change * step;
+        box.setMaximum(maximum);
+        box.setValue(maximum);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        repaints += paints;
+        const QImage shown = box.screen()->grabWindow(box.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        // Grabbing paints the box and its bar afresh, off the screen.
+        const QImage whole = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        paints = 0;
+        QVERIFY2(shown == whole, qPrintable(QStringLiteral("change %1").arg(change)));
+    }
+    QVERIFY2(!keeps || repaints < kChanges, qPrintable(QStringLiteral("%1 repaints").arg(repaints)));
 }
 
 QUORVEL_TEST_MAIN(TestHorizontalScrollBox)
