@@ -1,4 +1,5 @@
 #include "gui/ui/src/Middleware/controls/HorizontalScrollBox.h"
+#include "tests/support/EventTypeCounter.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QImage>
@@ -17,21 +18,6 @@ QScrollBar* innerBar(HorizontalScrollBox& box)
 }
 
 using BoxAction = void (*)(HorizontalScrollBox&, QScrollBar&);
-
-// Counts the paint events of the widgets it filters.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(int& count) : m_count(count) {}
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        m_count += event->type() == QEvent::Paint;
-        return false;
-    }
-
-private:
-    int& m_count;
-};
 
 } // namespace
 
@@ -286,16 +272,14 @@ void TestHorizontalScrollBox::opaqueBrushSparesWhatLiesBeneath()
     box->setGeometry(10, 20, 150, 21);
     if (setBrush)
         box->setBackgroundBrush(brush);
-    int paints = 0;
-    PaintCounter counter(paints);
     beneath.show();
     QVERIFY(QTest::qWaitForWindowExposed(&beneath));
     QCoreApplication::processEvents();
-    beneath.installEventFilter(&counter);
+    tovren::test::EventTypeCounter paints(&beneath, QEvent::Paint);
     box->update();
     innerBar(*box)->update();
     QCoreApplication::processEvents();
-    QCOMPARE(paints > 0, beneathRepainted);
+    QCOMPARE(paints.count > 0, beneathRepainted);
 }
 
 void TestHorizontalScrollBox::barRepaintsWhatMoved_data()
@@ -326,9 +310,7 @@ void TestHorizontalScrollBox::barRepaintsWhatMoved()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QCoreApplication::processEvents();
-    int paints = 0;
-    PaintCounter counter(paints);
-    innerBar(box)->installEventFilter(&counter);
+    tovren::test::EventTypeCounter paints(innerBar(box), QEvent::Paint);
     constexpr int kChanges = 60;
     int repaints = 0;
     for (int change = 1; change <= kChanges; ++change) {
@@ -338,11 +320,11 @@ void TestHorizontalScrollBox::barRepaintsWhatMoved()
         box.setValue(maximum);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        repaints += paints;
+        repaints += paints.count;
         const QImage shown = box.screen()->grabWindow(box.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         // Grabbing paints the box and its bar afresh, off the screen.
         const QImage whole = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        paints = 0;
+        paints.count = 0;
         QVERIFY2(shown == whole, qPrintable(QStringLiteral("change %1").arg(change)));
     }
     QVERIFY2(!keeps || repaints < kChanges, qPrintable(QStringLiteral("%1 repaints").arg(repaints)));
