@@ -127,11 +127,13 @@ void SimMonitoringSignals::fillMeasurement(CMeasurementData& packet, qint64 star
     packet.setScaleInfo(1);
     packet.setMaxValue(snapshot.maxValue);
     const int rows = std::clamp(sampleCount, 0, int(CMeasurementData::MaxSamples));
+    // The gains hold for the whole packet.
+    const double gains[2] = {gainFactor(snapshot.aeInputs[0].gain), gainFactor(snapshot.aeInputs[1].gain)};
     for (int row = 0; row < rows; ++row) {
         const qint64 t = startMs + row;
         for (int input = 0; input < 2; ++input) {
             const SimMonitoringSnapshot::AEInput& settings = snapshot.aeInputs[std::size_t(input)];
-            packet.setSample(input, row, clampSample(aeLevel(input, t) * gainFactor(settings.gain) + settings.offset));
+            packet.setSample(input, row, clampSample(aeLevel(input, t) * gains[input] + settings.offset));
             packet.setSample(2 + input, row, clampSample(crashLevel(input, t, snapshot)));
             packet.setSample(4 + input, row, clampSample(50.0 + 15.0 * m_noise(m_random)));
         }

@@ -1,5 +1,6 @@
 #include "platform/sim/SimMonitoringStream.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace tovren::Application::sim {
@@ -9,8 +10,9 @@ using common_messages::monitoring::CSetupData;
 
 namespace {
 
-// How often a streaming thread looks at the clock: well below both packet periods.
-constexpr std::chrono::milliseconds Tick{4};
+// The longest a streaming thread sleeps without looking at the clock: a clock that is moved on
+// without a kick is still seen within this.
+constexpr std::chrono::milliseconds LongestSleep{SimMonitoringStream::MeasurementPeriodMs};
 
 } // namespace
 
@@ -175,12 +177,24 @@ void SimMonitoringStream::run()
         const auto woken = [this] {
             return m_stopping || m_kicked || !m_injectedMeasurements.empty() || !m_injectedSetups.empty();
         };
+        // A thread that looked every few milliseconds would wake several times per packet.
         if (anyStreaming())
-            m_wake.wait_for(lock, Tick, woken);
+            m_wake.wait_for(lock, untilNextDue(), woken);
         else
             m_wake.wait(lock, [&] { return woken() || anyStreaming(); });
         m_kicked = false;
     }
+}
+
+std::chrono::milliseconds SimMonitoringStream::untilNextDue() const
+{
+    const qint64 now = m_clock();
+    qint64 due = now + LongestSleep.count();
+    if (m_snapshot.supervising)
+        due = std::min(due, m_measurementLane.nextDueMs);
+    if (m_snapshot.settingUp)
+        due = std::min(due, m_setupLane.nextDueMs);
+    return std::chrono::milliseconds(std::clamp<qint64>(due - now, 1, LongestSleep.count()));
 }
 
 template <class Emit>

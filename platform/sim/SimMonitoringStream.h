@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -95,6 +96,8 @@ private:
     void ensureThread(std::unique_lock<std::mutex>& lock);
     void run();
     bool anyStreaming() const { return m_snapshot.supervising || m_snapshot.settingUp; }
+    // How long the thread may sleep before a streaming lane's next packet is due; called with the lock held.
+    std::chrono::milliseconds untilNextDue() const;
     // Makes and emits the packets the clock says are due; called with the lock held, emits without.
     void produceDue(std::unique_lock<std::mutex>& lock);
     // Fill makes the packet's samples outside the lock; Emit hands it on.

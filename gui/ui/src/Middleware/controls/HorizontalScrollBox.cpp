@@ -1,5 +1,7 @@
 #include "gui/ui/src/Middleware/controls/HorizontalScrollBox.h"
 
+#include "gui/ui/src/Middleware/controls/HorizontalScrollBoxBar.h"
+
 #include <QHBoxLayout>
 #include <QPaintEvent>
 #include <QPainter>
@@ -22,11 +24,12 @@ void HorizontalScrollBox::setupForm()
     resize(94, 21);
     // The box paints its brush itself; the toolkit's fill would only be painted over.
     setAutoFillBackground(false);
+    setOpaqueWhereBrushIs();
     m_pInnerLayout = new QHBoxLayout(this);
     m_pInnerLayout->setObjectName(QStringLiteral("innerLayout"));
     m_pInnerLayout->setSpacing(2);
     m_pInnerLayout->setContentsMargins(1, 2, 1, 2);
-    m_pInnerScrollBar = new QScrollBar(Qt::Horizontal, this);
+    m_pInnerScrollBar = new HorizontalScrollBoxBar(this);
     m_pInnerScrollBar->setObjectName(QStringLiteral("innerScrollBar"));
     m_pInnerLayout->addWidget(m_pInnerScrollBar);
 
@@ -156,6 +159,7 @@ bool HorizontalScrollBox::isSlidable() const
 void HorizontalScrollBox::setBackgroundBrush(const QBrush& brush)
 {
     m_backgroundBrush = brush;
+    setOpaqueWhereBrushIs();
     if (isVisible())
         update();
 }
@@ -170,6 +174,14 @@ void HorizontalScrollBox::setScrollBarVisible(bool visible)
         return;
     m_pInnerScrollBar->setVisible(visible);
     update();
+}
+
+void HorizontalScrollBox::setOpaqueWhereBrushIs()
+{
+    // An opaque brush covers every pixel of the box, so what lies beneath need not be painted
+    // first: the bar moves with every packet of a live graph, and each move would repaint the
+    // frames and the view under it.
+    setAttribute(Qt::WA_OpaquePaintEvent, m_backgroundBrush.isOpaque());
 }
 
 void HorizontalScrollBox::paintEvent(QPaintEvent* event)

@@ -78,6 +78,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void setOpaqueWhereBrushIs();
     void setupForm();
 
     QHBoxLayout* m_pInnerLayout = nullptr;

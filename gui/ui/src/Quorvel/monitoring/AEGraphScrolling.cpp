@@ -43,10 +43,14 @@ void AEGraphScrolling::adaptHorizontalScrollBox()
         box->setMaximum(maximum);
         box->setPageStep(pageStep);
         box->setSingleStep(singleStep);
-        if (graph->recordingMode() == Graph::RECORDING)
+        const bool recording = graph->recordingMode() == Graph::RECORDING;
+        if (recording)
             box->setValue(maximum);
         box->blockSignals(blocked);
-        box->update();
+        // While recording the bar follows every packet and repaints itself where its slider moved;
+        // the box around it shows nothing of the range and stays as it is.
+        if (!recording)
+            box->update();
     }
     m_view.m_pUpdateMutex->unlock();
     if (m_view.m_inViewMenu)

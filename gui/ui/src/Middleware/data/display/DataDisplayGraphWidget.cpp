@@ -11,6 +11,7 @@
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphLimitsPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphScaleInXPainter.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphTimeTipPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
 #include "gui/ui/src/Middleware/data/Fixed2DTypeBlockBuffer.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -825,7 +826,12 @@ void DataDisplayGraphWidget::paintEvent(QPaintEvent* event)
         paintOverlays(painter, true, event->region());
     }
     // Outside the event's region the screen keeps the overlays it showed.
-    m_shownOverlays = (m_shownOverlays - event->region()) + (liveOverlayRegion() & event->region());
+    const OverlayParts parts = liveOverlayParts();
+    QRegion overlays;
+    for (const OverlayPart& part : parts)
+        overlays += part.region;
+    m_shownOverlays = (m_shownOverlays - event->region()) + (overlays & event->region());
+    noteShownOverlays(parts, event->region());
     m_pPaintProcessor->unlock();
 }
 
@@ -843,39 +849,98 @@ void DataDisplayGraphWidget::updateLiveFrame()
         return;
     }
     const int shift = m_pPaintProcessor->liveShift();
-    QRegion changed = shift < 0 ? QRegion(rect()) : m_pPaintProcessor->redrawnColumns();
-    changed += liveOverlayRegion();
+    const OverlayParts parts = liveOverlayParts();
     m_liveFrameBuilt = true;
     m_pPaintProcessor->unlock();
+    // A frame that moved nothing repaints its new columns, overlays and all, and of the overlays
+    // elsewhere only the parts that changed: the others stand on the screen as they are.
+    if (shift == 0 && knowsOverlays()) {
+        update(m_pPaintProcessor->redrawnColumns() + changedOverlays(parts));
+        return;
+    }
+    QRegion changed = shift < 0 ? QRegion(rect()) : m_pPaintProcessor->redrawnColumns();
+    for (const OverlayPart& part : parts)
+        changed += part.region;
     // The screen's picture moves with the kept one. Qt moves the pixels in the backing store where
     // it can (an opaque widget that nothing overlaps) and repaints the area otherwise; either way
     // the moved overlays are repainted where they went, and the new ones where they belong.
     if (shift > 0) {
         scroll(-shift, 0, rect());
         m_shownOverlays.translate(-shift, 0);
+        m_shownPartValid.fill(false);
     }
     changed += m_shownOverlays;
     update(changed);
 }
 
-QRegion DataDisplayGraphWidget::liveOverlayRegion()
+DataDisplayGraphWidget::OverlayParts DataDisplayGraphWidget::liveOverlayParts()
 {
-    QRegion region;
+    OverlayParts parts;
+    QRegion& fixed = parts[0].region;
     if (m_pGridPainter)
-        region += m_pGridPainter->paintedRegion();
+        fixed += m_pGridPainter->paintedRegion();
     if (m_pScaleInXPainter)
-        region += m_pScaleInXPainter->paintedRegion();
+        fixed += m_pScaleInXPainter->paintedRegion();
     const QVector<bool>* shown = &m_pPaintProcessor->channelShown();
     int next = 1;
     if (m_pSingleLimitsPainter)
-        region += m_pSingleLimitsPainter->paintedRegion(next, m_singleLimits, shown);
+        fixed += m_pSingleLimitsPainter->paintedRegion(next, m_singleLimits, shown);
     if (m_pCrashLimitsPainter)
-        region += m_pCrashLimitsPainter->paintedRegion(next, m_crashLimits, shown);
-    if (m_pTimeTipPainter && hasTimeRange())
-        region += m_pTimeTipPainter->paintedRegion(leftEdgeTime(0), rightEdgeTime(0));
-    if (m_serviceOutShown && !m_serviceOutFormat.isEmpty())
-        region += m_serviceOutRect;
-    return region & rect();
+        fixed += m_pCrashLimitsPainter->paintedRegion(next, m_crashLimits, shown);
+    if (m_pTimeTipPainter && hasTimeRange()) {
+        const double left = leftEdgeTime(0);
+        const double right = rightEdgeTime(0);
+        parts[1].region = m_pTimeTipPainter->paintedRegion(left, right);
+        parts[1].values = {left, right, double(m_pTimeTipPainter->hasLoopMarker()),
+                           double(m_pTimeTipPainter->leftTimeOutput()), double(m_pTimeTipPainter->rightTimeOutput())};
+    }
+    if (m_serviceOutShown && !m_serviceOutFormat.isEmpty()) {
+        parts[2].region = m_serviceOutRect;
+        parts[2].texts = QStringList{m_serviceOutFormat} + m_serviceOutValues;
+    }
+    for (OverlayPart& part : parts)
+        part.region &= rect();
+    return parts;
+}
+
+QRegion DataDisplayGraphWidget::liveOverlayRegion()
+{
+    QRegion region;
+    for (const OverlayPart& part : liveOverlayParts())
+        region += part.region;
+    return region;
+}
+
+bool DataDisplayGraphWidget::knowsOverlays() const
+{
+    return layersFixedOverlays()
+           && (!m_pTimeTipPainter
+               || m_pTimeTipPainter->metaObject() == &StandardDataDisplayGraphTimeTipPainter::staticMetaObject);
+}
+
+QRegion DataDisplayGraphWidget::changedOverlays(const OverlayParts& parts) const
+{
+    QRegion changed;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (m_shownPartValid[i] && parts[i] == m_shownParts[i])
+            continue;
+        // Where a part's last look is not known, it may lie anywhere the screen shows overlays.
+        changed += (m_shownPartValid[i] ? m_shownParts[i].region : m_shownOverlays) + parts[i].region;
+    }
+    return changed;
+}
+
+void DataDisplayGraphWidget::noteShownOverlays(const OverlayParts& parts, const QRegion& painted)
+{
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if ((parts[i].region - painted).isEmpty()) {
+            m_shownParts[i] = parts[i];
+            m_shownPartValid[i] = true;
+        } else if (!(parts[i] == m_shownParts[i])) {
+            // Painted in part: the screen shows some of the old look and some of the new.
+            m_shownPartValid[i] = false;
+        }
+    }
 }
 
 void DataDisplayGraphWidget::paintFixedOverlays(QPainter& painter)
@@ -934,10 +999,19 @@ void DataDisplayGraphWidget::paintOverlays(QPainter& painter, bool live, const Q
     else
         paintFixedOverlays(painter);
     if (live && m_pTimeTipPainter && hasTimeRange()) {
-        m_pTimeTipPainter->paintLeftTime(&painter, leftEdgeTime(0));
-        m_pTimeTipPainter->paintRightTime(&painter, rightEdgeTime(0));
+        const double left = leftEdgeTime(0);
+        const double right = rightEdgeTime(0);
+        // Laying a tip out costs more than the copy under it: a paint that cannot reach our own
+        // painter's tip skips it. Another painter may do more in its paint than drawing.
+        const auto* own = m_pTimeTipPainter->metaObject() == &StandardDataDisplayGraphTimeTipPainter::staticMetaObject
+                              ? static_cast<const StandardDataDisplayGraphTimeTipPainter*>(m_pTimeTipPainter)
+                              : nullptr;
+        if (!own || region.intersects(own->leftTipRect(left)))
+            m_pTimeTipPainter->paintLeftTime(&painter, left);
+        if (!own || region.intersects(own->rightTipRect(right)))
+            m_pTimeTipPainter->paintRightTime(&painter, right);
     }
-    if (m_serviceOutShown && !m_serviceOutFormat.isEmpty()) {
+    if (m_serviceOutShown && !m_serviceOutFormat.isEmpty() && region.intersects(m_serviceOutRect)) {
         painter.setPen(DataDisplayGraphPaintResources::serviceOutPen());
         painter.setBackgroundMode(Qt::TransparentMode);
         painter.fillRect(m_serviceOutRect, DataDisplayGraphPaintResources::serviceOutBrush());

@@ -15,6 +15,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <array>
 #include <atomic>
 
 class QPainter;
@@ -178,8 +179,28 @@ private:
     void paintFixedOverlays(QPainter& painter);
     bool layersFixedOverlays() const;
     DataDisplayGraphOverlayLayer::Key overlayLayerKey() const;
-    // What paintOverlays draws on a live frame now.
+    // What paintOverlays draws on a live frame now, in three parts that change apart: the fixed
+    // lines and labels, the time tips, the service box. Each part holds its pixels and what else
+    // decides its look.
+    struct OverlayPart
+    {
+        QRegion region;
+        QVector<double> values;
+        QStringList texts;
+        bool operator==(const OverlayPart& other) const
+        {
+            return region == other.region && values == other.values && texts == other.texts;
+        }
+    };
+    using OverlayParts = std::array<OverlayPart, 3>;
+    OverlayParts liveOverlayParts();
     QRegion liveOverlayRegion();
+    // Whether every overlay is drawn by one of our own painters, which draw from nothing but what
+    // their parts hold.
+    bool knowsOverlays() const;
+    // Where a frame that moved nothing repaints the overlays: only the parts that changed.
+    QRegion changedOverlays(const OverlayParts& parts) const;
+    void noteShownOverlays(const OverlayParts& parts, const QRegion& painted);
 
     // Read by the collector's thread before it takes the lock.
     std::atomic<bool> m_shutDown{false};
@@ -221,6 +242,9 @@ private:
     bool m_liveFrameBuilt = false;
     // Where the overlays lie on the screen, moved with it; a live frame repaints them there.
     QRegion m_shownOverlays;
+    // Each part as the screen shows it, where it was last painted whole and has not moved since.
+    OverlayParts m_shownParts;
+    std::array<bool, 3> m_shownPartValid{};
     DataDisplayGraphOverlayLayer m_overlayLayer;
     bool m_layerOverlays = true;
 };

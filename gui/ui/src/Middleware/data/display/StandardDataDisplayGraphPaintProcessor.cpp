@@ -390,8 +390,28 @@ bool StandardDataDisplayGraphPaintProcessor::buildLiveFrame(int step)
     if (!keepsLivePicture())
         return false;
     // A graph looping over its ring buffers keeps its windows aligned instead of scrolling.
-    buildKeptPicture(widget()->isLooping() ? -1 : step);
+    const int scrollStep = widget()->isLooping() ? -1 : step;
+    // The refresh runs faster than the packets arrive: a frame between two of them keeps it all.
+    if (pictureStands(scrollStep)) {
+        m_liveShift = 0;
+        m_keptColumns = m_picture.width();
+        return true;
+    }
+    buildKeptPicture(scrollStep);
     return true;
+}
+
+bool StandardDataDisplayGraphPaintProcessor::pictureStands(int step) const
+{
+    if (!m_pictureValid || m_fullRepaint || m_picture.size() != widget()->size())
+        return false;
+    const auto* buffer = m_pValueProcessor->sampleBuffer();
+    const quint64 dropped = m_pValueProcessor->timeBuffer().droppedRows();
+    const quint64 recorded = (buffer ? buffer->rowCount() : 0) + dropped * m_pValueProcessor->blockSize();
+    // Where the samples stay, the scroll and the ring's alignment stay too, and so does the origin.
+    return recorded == m_pictureRecorded && dropped == m_pictureDropped
+           && m_pValueProcessor->firstBlock() == m_pictureFirstBlock
+           && m_pValueProcessor->alignedStartTime() == m_pictureOrigin && pictureSettings(step) == m_pictureSettings;
 }
 
 bool StandardDataDisplayGraphPaintProcessor::hasLivePicture() const
@@ -483,6 +503,7 @@ void StandardDataDisplayGraphPaintProcessor::buildKeptPicture(int step)
     m_pictureGaps = hasGaps;
     m_pictureDropped = dropped;
     m_pictureRecorded = recorded;
+    m_pictureFirstBlock = m_pValueProcessor->firstBlock();
     m_pictureCurves.swap(m_curves);
     m_liveShift = moved ? shift : -1;
 }

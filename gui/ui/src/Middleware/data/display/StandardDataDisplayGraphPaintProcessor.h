@@ -123,6 +123,9 @@ private:
     void rasterChannel(int channel, bool thinned, DataDisplayGraphColumnRaster& raster);
     void scrollFor(int step);
     bool keepsLivePicture() const;
+    // Whether the kept picture is what a frame now would draw: no sample came, nothing it is drawn
+    // with changed.
+    bool pictureStands(int step) const;
     void buildKeptPicture(int step);
     // The whole pixels the drawing origin moved since the kept picture, or -1.
     int pictureShift(double origin) const;
@@ -173,6 +176,7 @@ private:
     // The time rows the looping buffers had dropped, and the samples recorded, at the last picture.
     quint64 m_pictureDropped = 0;
     quint64 m_pictureRecorded = 0;
+    qint32 m_pictureFirstBlock = -1;
     // Each channel's curve in the kept picture and in the frame being drawn.
     QVector<DataDisplayGraphColumnRaster> m_pictureCurves;
     QVector<DataDisplayGraphColumnRaster> m_curves;

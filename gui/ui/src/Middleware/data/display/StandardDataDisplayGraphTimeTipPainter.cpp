@@ -32,7 +32,8 @@ void StandardDataDisplayGraphTimeTipPainter::paintLeftTime(QPainter* painter, do
     painter->setPen(pen());
     painter->setBackgroundMode(Qt::OpaqueMode);
     painter->setBackground(brush());
-    painter->drawText(QPointF(leftTipStart, tipBaseline(painter->fontMetrics())), leftTimeText(milliseconds));
+    painter->drawText(QPointF(leftTipStart, tipBaseline(painter->fontMetrics())),
+                      tipText(m_leftTip, m_leftLabel, milliseconds));
 }
 
 void StandardDataDisplayGraphTimeTipPainter::paintRightTime(QPainter* painter, double milliseconds)
@@ -43,11 +44,27 @@ void StandardDataDisplayGraphTimeTipPainter::paintRightTime(QPainter* painter, d
     painter->setBackgroundMode(Qt::OpaqueMode);
     painter->setBackground(brush());
     const QFontMetrics metrics = painter->fontMetrics();
-    const QString text = rightTimeText(milliseconds);
-    painter->drawText(QPointF(rightTipStart(metrics, text), tipBaseline(metrics)), text);
+    const QString& text = tipText(m_rightTip, m_rightLabel, milliseconds);
+    painter->drawText(QPointF(rightTipStart(tipAdvance(m_rightTip, painter->font(), metrics)), tipBaseline(metrics)),
+                      text);
 }
 
 QRegion StandardDataDisplayGraphTimeTipPainter::paintedRegion(double leftMilliseconds, double rightMilliseconds) const
+{
+    return QRegion(leftTipRect(leftMilliseconds)) + rightTipRect(rightMilliseconds);
+}
+
+QRect StandardDataDisplayGraphTimeTipPainter::leftTipRect(double milliseconds) const
+{
+    return m_leftTimeOutput ? tipRect(false, tipText(m_leftTip, m_leftLabel, milliseconds)) : QRect();
+}
+
+QRect StandardDataDisplayGraphTimeTipPainter::rightTipRect(double milliseconds) const
+{
+    return m_rightTimeOutput ? tipRect(true, tipText(m_rightTip, m_rightLabel, milliseconds)) : QRect();
+}
+
+QRect StandardDataDisplayGraphTimeTipPainter::tipRect(bool right, const QString& text) const
 {
     // The graph's painters draw in its font. Laying the texts out would cost as much as drawing
     // them, every frame: the width is bounded by the characters' own advances instead, and the ink
@@ -61,25 +78,17 @@ QRegion StandardDataDisplayGraphTimeTipPainter::paintedRegion(double leftMillise
         m_advancesFont = graph()->font();
         m_advances.clear();
     }
-    auto width = [&](const QString& text) {
-        int advance = 0;
-        for (const QChar character : text) {
-            auto known = m_advances.constFind(character);
-            if (known == m_advances.constEnd())
-                known = m_advances.insert(character, metrics.horizontalAdvance(character));
-            advance += *known;
-        }
-        return advance + 2 * margin;
-    };
-    QRegion region;
-    if (m_leftTimeOutput)
-        region += QRect(int(leftTipStart) - margin, top, width(leftTimeText(leftMilliseconds)), height);
-    if (m_rightTimeOutput) {
-        // The tip ends 4 pixels inside the plot's right edge.
-        const int w = width(rightTimeText(rightMilliseconds));
-        region += QRect(int(std::ceil(graph()->plotWidth())) - 4 + margin - w, top, w, height);
+    int advance = 0;
+    for (const QChar character : text) {
+        auto known = m_advances.constFind(character);
+        if (known == m_advances.constEnd())
+            known = m_advances.insert(character, metrics.horizontalAdvance(character));
+        advance += *known;
     }
-    return region;
+    const int width = advance + 2 * margin;
+    // The right tip ends 4 pixels inside the plot's right edge.
+    const int left = right ? int(std::ceil(graph()->plotWidth())) - 4 + margin - width : int(leftTipStart) - margin;
+    return QRect(left, top, width, height);
 }
 
 double StandardDataDisplayGraphTimeTipPainter::tipBaseline(const QFontMetrics& metrics) const
@@ -87,27 +96,43 @@ double StandardDataDisplayGraphTimeTipPainter::tipBaseline(const QFontMetrics& m
     return std::trunc(graph()->plotHeight() - metrics.descent());
 }
 
-double StandardDataDisplayGraphTimeTipPainter::rightTipStart(const QFontMetrics& metrics, const QString& text) const
+double StandardDataDisplayGraphTimeTipPainter::rightTipStart(int advance) const
 {
-    return std::trunc(graph()->plotWidth() - 4.0 - metrics.horizontalAdvance(text));
+    return std::trunc(graph()->plotWidth() - 4.0 - advance);
+}
+
+int StandardDataDisplayGraphTimeTipPainter::tipAdvance(Tip& tip, const QFont& font, const QFontMetrics& metrics) const
+{
+    if (tip.advance < 0 || !(tip.advanceFont == font)) {
+        tip.advance = metrics.horizontalAdvance(tip.text);
+        tip.advanceFont = font;
+    }
+    return tip.advance;
 }
 
 QString StandardDataDisplayGraphTimeTipPainter::leftTimeText(double milliseconds) const
 {
-    return tipText(m_leftLabel, milliseconds);
+    return tipText(m_leftTip, m_leftLabel, milliseconds);
 }
 
 QString StandardDataDisplayGraphTimeTipPainter::rightTimeText(double milliseconds) const
 {
-    return tipText(m_rightLabel, milliseconds);
+    return tipText(m_rightTip, m_rightLabel, milliseconds);
 }
 
-QString StandardDataDisplayGraphTimeTipPainter::tipText(const QString& label, double milliseconds) const
+const QString& StandardDataDisplayGraphTimeTipPainter::tipText(Tip& tip, const QString& label, double milliseconds) const
 {
-    QString text = label + timeText(milliseconds);
+    // An unordered time never equals the one kept, so it is written out each time.
+    if (tip.valid && tip.milliseconds == milliseconds && tip.marker == m_loopMarker)
+        return tip.text;
+    tip.text = label + timeText(milliseconds);
     if (m_loopMarker)
-        text += m_markerText;
-    return text;
+        tip.text += m_markerText;
+    tip.valid = true;
+    tip.milliseconds = milliseconds;
+    tip.marker = m_loopMarker;
+    tip.advance = -1;
+    return tip.text;
 }
 
 QString StandardDataDisplayGraphTimeTipPainter::timeOfDayText(qint64 milliseconds, const QString& minuteFormat,

@@ -29,6 +29,9 @@ public:
     void paintLeftTime(QPainter* painter, double milliseconds) override;
     void paintRightTime(QPainter* painter, double milliseconds) override;
     QRegion paintedRegion(double leftMilliseconds, double rightMilliseconds) const override;
+    // Each tip's part of the painted region; empty while the tip is not shown.
+    QRect leftTipRect(double milliseconds) const;
+    QRect rightTipRect(double milliseconds) const;
 
     // The whole tip: label, time and, while looping, the marker.
     QString leftTimeText(double milliseconds) const;
@@ -44,10 +47,23 @@ public:
     static QString hourFormat() { return QStringLiteral(" h:mm:ss.zzz "); }
 
 private:
-    QString tipText(const QString& label, double milliseconds) const;
+    // A tip's text as last made, and its advance in the font last measured in: live frames ask for
+    // the same tips many times over before their times move on.
+    struct Tip
+    {
+        bool valid = false;
+        double milliseconds = 0.0;
+        bool marker = false;
+        QString text;
+        QFont advanceFont;
+        int advance = -1;
+    };
+    const QString& tipText(Tip& tip, const QString& label, double milliseconds) const;
+    int tipAdvance(Tip& tip, const QFont& font, const QFontMetrics& metrics) const;
+    QRect tipRect(bool right, const QString& text) const;
     // Where the tips' texts start: the baseline along the plot's bottom, the right tip's left end.
     double tipBaseline(const QFontMetrics& metrics) const;
-    double rightTipStart(const QFontMetrics& metrics, const QString& text) const;
+    double rightTipStart(int advance) const;
 
     bool m_loopMarker = false;
     bool m_leftTimeOutput = true;
@@ -58,6 +74,8 @@ private:
     // The characters' advances in the font paintedRegion last measured in.
     mutable QFont m_advancesFont;
     mutable QHash<QChar, int> m_advances;
+    mutable Tip m_leftTip;
+    mutable Tip m_rightTip;
 };
 
 } // namespace tovren::Quorvel::data

@@ -1,7 +1,9 @@
 #include "gui/ui/src/Middleware/controls/HorizontalScrollBox.h"
+#include "tests/support/EventTypeCounter.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -37,6 +39,10 @@ private slots:
     void scrollBarVisibility();
     void paintsItsBrushAroundTheBar_data();
     void paintsItsBrushAroundTheBar();
+    void opaqueBrushSparesWhatLiesBeneath_data();
+    void opaqueBrushSparesWhatLiesBeneath();
+    void barRepaintsWhatMoved_data();
+    void barRepaintsWhatMoved();
 };
 
 void TestHorizontalScrollBox::slidable_data()
@@ -240,6 +246,88 @@ void TestHorizontalScrollBox::paintsItsBrushAroundTheBar()
     QCOMPARE(image.pixelColor(0, box.height() / 2), expected);
     QCOMPARE(image.pixelColor(box.width() / 2, box.height() - 1), expected);
     QVERIFY(image.pixelColor(bar.center()) != expected);
+}
+
+void TestHorizontalScrollBox::opaqueBrushSparesWhatLiesBeneath_data()
+{
+    QTest::addColumn<bool>("setBrush");
+    QTest::addColumn<QBrush>("brush");
+    QTest::addColumn<bool>("beneathRepainted");
+    QTest::newRow("white from the start") << false << QBrush() << false;
+    QTest::newRow("solid black") << true << QBrush(Qt::black) << false;
+    QTest::newRow("translucent") << true << QBrush(QColor(0, 0, 0, 100)) << true;
+    QTest::newRow("no brush") << true << QBrush(Qt::NoBrush) << true;
+}
+
+// A box that covers its pixels with its brush is repainted alone; one that lets the widget beneath
+// show through has that widget repainted under it first.
+void TestHorizontalScrollBox::opaqueBrushSparesWhatLiesBeneath()
+{
+    QFETCH(bool, setBrush);
+    QFETCH(QBrush, brush);
+    QFETCH(bool, beneathRepainted);
+    QWidget beneath;
+    beneath.resize(200, 60);
+    auto* box = new HorizontalScrollBox(&beneath);
+    box->setGeometry(10, 20, 150, 21);
+    if (setBrush)
+        box->setBackgroundBrush(brush);
+    beneath.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&beneath));
+    QCoreApplication::processEvents();
+    tovren::test::EventTypeCounter paints(&beneath, QEvent::Paint);
+    box->update();
+    innerBar(*box)->update();
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count > 0, beneathRepainted);
+}
+
+void TestHorizontalScrollBox::barRepaintsWhatMoved_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("enabled");
+    // Whether some of the changes must have left the bar's picture as it was; the pages move it
+    // every time until the slider reaches its least length.
+    QTest::addColumn<bool>("keeps");
+    QTest::newRow("packets, disabled") << 32 << false << true;
+    QTest::newRow("packets, enabled") << 32 << true << true;
+    QTest::newRow("pages") << 10000 << false << false;
+}
+
+// A bar that follows a growing range, as a live graph's does, shows after each change what a
+// repaint of the whole box shows, and keeps its picture where nothing it shows moved.
+void TestHorizontalScrollBox::barRepaintsWhatMoved()
+{
+    QFETCH(int, step);
+    QFETCH(bool, enabled);
+    QFETCH(bool, keeps);
+    HorizontalScrollBox box;
+    box.resize(300, 21);
+    box.setBackgroundBrush(QBrush(Qt::black));
+    box.setEnabled(enabled);
+    box.setPageStep(10000);
+    box.setSingleStep(32);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCoreApplication::processEvents();
+    tovren::test::EventTypeCounter paints(innerBar(box), QEvent::Paint);
+    constexpr int kChanges = 60;
+    int repaints = 0;
+    for (int change = 1; change <= kChanges; ++change) {
+        // Half a minute recorded, ten seconds in view.
+        const int maximum = 20000 + change * step;
+        box.setMaximum(maximum);
+        box.setValue(maximum);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        repaints += paints.count;
+        const QImage shown = box.screen()->grabWindow(box.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        // Grabbing paints the box and its bar afresh, off the screen.
+        const QImage whole = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        paints.count = 0;
+        QVERIFY2(shown == whole, qPrintable(QStringLiteral("change %1").arg(change)));
+    }
+    QVERIFY2(!keeps || repaints < kChanges, qPrintable(QStringLiteral("%1 repaints").arg(repaints)));
 }
 
 QUORVEL_TEST_MAIN(TestHorizontalScrollBox)

@@ -12,6 +12,7 @@
 #include "platform/sim/SimDataMonitoringModule.h"
 #include "tests/support/AEGraphPage.h"
 #include "tests/support/CapitalsTranslator.h"
+#include "tests/support/EventTypeCounter.h"
 #include "tests/support/LogCapture.h"
 
 #include "tests/support/OverlayRunSteps.h"
@@ -21,6 +22,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMutex>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -72,6 +74,17 @@ void recordAndStop(AEGraphPage& page, qint64 ms)
     QMetaObject::invokeMethod(page.view, "stopPlay");
 }
 
+// Records twenty seconds, more than the view shows, and goes on recording.
+void recordTwentySeconds(AEGraphPage& page)
+{
+    page.holdStatus(true);
+    page.view->resize(420, 300);
+    QVERIFY(page.playUntilRecording());
+    page.advance(20000);
+    QTRY_VERIFY_WITH_TIMEOUT(valuesOf(page)->lastTime() >= 19000.0, 30000);
+    QCoreApplication::processEvents();
+}
+
 // The graph's network-monitoring lines without the blanks it pads them with.
 QStringList formatLines(const AEGraphPage& page)
 {
@@ -104,6 +117,7 @@ private slots:
     void setupRefusedStandsBy();
     void playingLoopsAtTheMaximumRecordingSize();
     void stopKeepsTheRecordingForScrolling();
+    void recordingBarMovesWithoutTheBox();
     void leavingThePageFreezes();
     void collectorOptions_data();
     void collectorOptions();
@@ -326,12 +340,9 @@ void TestAEGraphWidget::playingLoopsAtTheMaximumRecordingSize()
 void TestAEGraphWidget::stopKeepsTheRecordingForScrolling()
 {
     AEGraphPage page;
-    page.holdStatus(true);
-    page.view->resize(420, 300);
-    QVERIFY(page.playUntilRecording());
-    page.advance(20000);
-    QTRY_VERIFY_WITH_TIMEOUT(valuesOf(page)->lastTime() >= 19000.0, 30000);
-    QCoreApplication::processEvents();
+    recordTwentySeconds(page);
+    if (QTest::currentTestFailed())
+        return;
     // While recording the bar follows the newest data and a scroll changes nothing.
     const qint32 before = valuesOf(page)->firstBlock();
     QMetaObject::invokeMethod(page.view, "scrollHorizontal", Q_ARG(int, 0));
@@ -351,6 +362,40 @@ void TestAEGraphWidget::stopKeepsTheRecordingForScrolling()
     scrollBoxOf(page)->setValue(target);
     QCOMPARE(valuesOf(page)->firstBlock(), valuesOf(page)->findBlock(valuesOf(page)->firstTime() + target));
     QVERIFY(valuesOf(page)->firstBlock() > 0);
+}
+
+// While recording the bar follows each packet; the box around it is not repainted for that, and
+// the bar only where its slider moved, so that the screen still shows what a repaint shows.
+void TestAEGraphWidget::recordingBarMovesWithoutTheBox()
+{
+    AEGraphPage page;
+    recordTwentySeconds(page);
+    if (QTest::currentTestFailed())
+        return;
+    tovren::Quorvel::controls::HorizontalScrollBox* box = scrollBoxOf(page);
+    QWidget* window = box->window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    tovren::test::EventTypeCounter paints(box, QEvent::Paint);
+    constexpr int kPackets = 30;
+    for (int packet = 0; packet < kPackets; ++packet) {
+        const double last = valuesOf(page)->lastTime();
+        page.advance(32);
+        QTRY_VERIFY_WITH_TIMEOUT(valuesOf(page)->lastTime() > last, 30000);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(box->value(), box->maximum());
+    }
+    QVERIFY2(paints.count < kPackets / 2, qPrintable(QStringLiteral("%1 paints").arg(paints.count)));
+    const QPoint at = box->mapTo(window, QPoint(0, 0));
+    const QImage shown = window->screen()
+                             ->grabWindow(window->winId(), at.x(), at.y(), box->width(), box->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    box->removeEventFilter(&paints);
+    const QImage whole = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(shown == whole);
 }
 
 void TestAEGraphWidget::leavingThePageFreezes()

@@ -155,13 +155,15 @@ public:
     // The AE graph's time axis, single and crash limits with their labels and the time tips.
     void addOverlays()
     {
-        graph.setScaleInXPainter(new StandardDataDisplayGraphScaleInXPainter(&graph, nullptr, nullptr));
+        scale = new StandardDataDisplayGraphScaleInXPainter(&graph, nullptr, nullptr);
+        graph.setScaleInXPainter(scale);
         graph.setSingleLimitsPainter(
             new StandardDataDisplayGraphLimitsPainter(&graph, QBrush(Qt::blue), QChar(), QPen(Qt::white)));
         graph.setCrashLimitsPainter(
             new StandardDataDisplayGraphLimitsPainter(&graph, QBrush(Qt::gray), QChar('C'), QPen(Qt::white)));
-        graph.setTimeTipPainter(new StandardDataDisplayGraphTimeTipPainter(&graph, QBrush(QColor(255, 255, 255, 223)),
-                                                                           QPen(QColor(100, 45, 100, 223))));
+        tips = new StandardDataDisplayGraphTimeTipPainter(&graph, QBrush(QColor(255, 255, 255, 223)),
+                                                          QPen(QColor(100, 45, 100, 223)));
+        graph.setTimeTipPainter(tips);
         // Fractions of the maximum value that lie inside the plot at the zoom in y of 4.
         graph.setSingleLimit(0, 1, 0.03);
         graph.setSingleLimit(2, 2, 0.06);
@@ -192,6 +194,8 @@ public:
     QImage onScreen() { return graph.screen()->grabWindow(graph.winId()).toImage().convertToFormat(QImage::Format_RGB32); }
 
     Graph graph{nullptr, DataDisplayGraphProcessor::SHORT_VALUE};
+    StandardDataDisplayGraphScaleInXPainter* scale = nullptr;
+    StandardDataDisplayGraphTimeTipPainter* tips = nullptr;
 
 private:
     Signal m_signal;
@@ -481,6 +485,8 @@ void TestDataDisplayGraphFastPainting::liveFramesOnScreen_data()
     addSequenceColumns();
     // Frames that must have repainted no more than a quarter of the graph.
     QTest::addColumn<int>("smallAtLeast");
+    // Whether the frame of the change comes without new samples.
+    QTest::addColumn<bool>("quiet");
 
     const Display original = DataDisplayGraphProcessor::ORIGINAL;
     const Display median = DataDisplayGraphProcessor::MEDIAN;
@@ -492,24 +498,45 @@ void TestDataDisplayGraphFastPainting::liveFramesOnScreen_data()
     const Loop full = Loop::Full;
     // Where a frame moves or draws its picture whole, every one is repainted whole: 0.
     const int most = kFrames / 2;
-    QTest::newRow("original, 1:1") << noise << original << 0 << 0 << regressive << grows << none << most;
-    QTest::newRow("original, 4:1") << noise << original << 0 << 2 << regressive << grows << none << most;
-    QTest::newRow("min-max, 1:32") << noise << minMax << 0 << -5 << regressive << grows << none << most;
-    QTest::newRow("median, 1:4") << Signal::Steps << median << 0 << -2 << regressive << grows << none << most;
-    QTest::newRow("black") << noise << original << 2 << 0 << regressive << grows << none << most;
-    QTest::newRow("jumps") << noise << original << 0 << 0 << Graph::PROGRESSIVE << grows << none << most;
-    QTest::newRow("looping, original, 1:1") << noise << original << 0 << 0 << regressive << full << none << most;
-    QTest::newRow("looping, min-max, 1:32") << noise << minMax << 0 << -5 << regressive << full << none << most;
-    QTest::newRow("wrapping ring") << noise << median << 0 << -1 << regressive << Loop::Wrapping << none << most;
-    QTest::newRow("dotted") << noise << original << 1 << 0 << regressive << grows << none << 0;
-    QTest::newRow("gaps") << Signal::Gaps << original << 0 << 0 << regressive << grows << none << 0;
+    QTest::newRow("original, 1:1") << noise << original << 0 << 0 << regressive << grows << none << most << false;
+    QTest::newRow("original, 4:1") << noise << original << 0 << 2 << regressive << grows << none << most << false;
+    QTest::newRow("min-max, 1:32") << noise << minMax << 0 << -5 << regressive << grows << none << most << false;
+    QTest::newRow("median, 1:4") << Signal::Steps << median << 0 << -2 << regressive << grows << none << most << false;
+    QTest::newRow("black") << noise << original << 2 << 0 << regressive << grows << none << most << false;
+    QTest::newRow("jumps") << noise << original << 0 << 0 << Graph::PROGRESSIVE << grows << none << most << false;
+    QTest::newRow("looping, original, 1:1") << noise << original << 0 << 0 << regressive << full << none << most << false;
+    QTest::newRow("looping, min-max, 1:32") << noise << minMax << 0 << -5 << regressive << full << none << most << false;
+    QTest::newRow("wrapping ring") << noise << median << 0 << -1 << regressive << Loop::Wrapping << none << most << false;
+    QTest::newRow("dotted") << noise << original << 1 << 0 << regressive << grows << none << 0 << false;
+    QTest::newRow("gaps") << Signal::Gaps << original << 0 << 0 << regressive << grows << none << 0 << false;
     QTest::newRow("part repainted") << noise << original << 0 << 0 << regressive << grows << Change::PartRepainted
-                                    << most;
-    QTest::newRow("resized") << noise << median << 0 << 0 << regressive << grows << Change::Size << most;
-    QTest::newRow("zoomed in y") << noise << original << 0 << 0 << regressive << full << Change::ZoomInY << most;
+                                    << most << false;
+    QTest::newRow("resized") << noise << median << 0 << 0 << regressive << grows << Change::Size << most << false;
+    QTest::newRow("zoomed in y") << noise << original << 0 << 0 << regressive << full << Change::ZoomInY << most << false;
     QTest::newRow("channel hidden") << noise << minMax << 0 << -2 << regressive << grows << Change::HideChannel
-                                    << most;
-    QTest::newRow("limit moved") << noise << original << 0 << 0 << regressive << grows << Change::LimitMoved << most;
+                                    << most << false;
+    QTest::newRow("limit moved") << noise << original << 0 << 0 << regressive << grows << Change::LimitMoved << most << false;
+    // Jumps leave most frames unmoved: they repaint their new columns and the overlays that changed.
+    const Graph::PaintMode jumps = Graph::PROGRESSIVE;
+    QTest::newRow("jumps, min-max, 1:4") << noise << minMax << 0 << -2 << jumps << grows << none << most << false;
+    QTest::newRow("jumps, looping") << noise << original << 0 << 0 << jumps << full << none << most << false;
+    QTest::newRow("jumps, part repainted") << noise << original << 0 << 0 << jumps << grows << Change::PartRepainted
+                                           << most << false;
+    QTest::newRow("jumps, limit moved") << noise << median << 0 << -1 << jumps << grows << Change::LimitMoved << most << false;
+    QTest::newRow("jumps, zoomed in y") << noise << original << 0 << 0 << jumps << grows << Change::ZoomInY << most << false;
+    // A change between two packets shows in the next frame all the same.
+    QTest::newRow("quiet, channel hidden") << noise << original << 0 << 0 << jumps << grows << Change::HideChannel
+                                           << most << true;
+    QTest::newRow("quiet, zoomed in y") << noise << minMax << 0 << -1 << jumps << grows << Change::ZoomInY << most
+                                        << true;
+    QTest::newRow("quiet, black") << noise << original << 0 << 0 << jumps << grows << Change::BlackStyle << most
+                                  << true;
+    QTest::newRow("quiet, background") << noise << original << 0 << 0 << jumps << full << Change::Background << most
+                                       << true;
+    QTest::newRow("quiet, limit moved") << noise << original << 0 << 0 << jumps << grows << Change::LimitMoved << most
+                                        << true;
+    QTest::newRow("quiet, resized") << noise << median << 0 << 0 << jumps << grows << Change::Size << most << true;
+    QTest::newRow("jumps, resized") << noise << original << 0 << 1 << jumps << grows << Change::Size << most << false;
 }
 
 // Live frames built ahead of their paint move what the screen shows and repaint only what changed,
@@ -519,6 +546,7 @@ void TestDataDisplayGraphFastPainting::liveFramesOnScreen()
 {
     const auto [signal, display, style, enlargement, mode, loop, change] = Sequence::fetch();
     QFETCH(int, smallAtLeast);
+    QFETCH(bool, quiet);
 
     Fixture live(signal, display, style, enlargement, mode, true);
     Fixture whole(signal, display, style, enlargement, mode, false);
@@ -550,21 +578,39 @@ void TestDataDisplayGraphFastPainting::liveFramesOnScreen()
 
     const int area = live.graph.width() * live.graph.height();
     int smallFrames = 0;
+    QRegion scaleBefore;
+    QRegion tipsBefore;
     for (int frame = 0; frame < kFrames; ++frame) {
         if (frame == kFrames / 2) {
             live.apply(change);
             whole.apply(change);
             QCoreApplication::processEvents();
         }
-        live.feedSamples(kFrameSamples);
-        whole.feedSamples(kFrameSamples);
+        if (!quiet || frame != kFrames / 2) {
+            live.feedSamples(kFrameSamples);
+            whole.feedSamples(kFrameSamples);
+        }
         painted = QRegion();
         live.graph.updateLiveFrame();
+        const bool unmoved = live.graph.paintProcessor()->liveShift() == 0;
+        const QRegion columns = live.graph.paintProcessor()->redrawnColumns();
         QCoreApplication::processEvents();
         int paintedArea = 0;
         for (const QRect& rect : painted)
             paintedArea += rect.width() * rect.height();
-        smallFrames += !painted.isEmpty() && paintedArea * 4 <= area;
+        // A frame that changed nothing the screen shows paints nothing.
+        smallFrames += paintedArea * 4 <= area;
+        // An unmoved frame leaves the time axis where it stood alone: away from the time tips, which
+        // change with the newest time, and outside the columns drawn anew.
+        const QRegion scale = live.scale->paintedRegion();
+        const QRegion tips = live.tips->paintedRegion(live.graph.leftEdgeTime(0), live.graph.rightEdgeTime(0));
+        // The frame of the change may repaint what the change touched.
+        if (unmoved && scale == scaleBefore && frame != kFrames / 2) {
+            const QRegion kept = scale - tips - tipsBefore - columns;
+            QVERIFY2((painted & kept).isEmpty(), qPrintable(QStringLiteral("frame %1 repainted the time axis").arg(frame)));
+        }
+        tipsBefore = tips;
+        scaleBefore = scale;
 
         const QImage expected = whole.render();
         const QImage actual = live.onScreen();
