@@ -4,13 +4,16 @@
 // QTableView, in the same run; the same at twice the rows, to show that no step grows faster than
 // the rows; the catalogue's merge at its bound of 10 lists; and the delta lists page itself: a list
 // of 500 and of 1,000 rules loaded from the supplier (rows, new-entry row, original values, marks,
-// painted) against the plain fill of the same rows, and the modified-state pass after one edit.
+// painted) against the plain fill of the same rows, and the modified-state pass after one edit; the
+// same for the screw-mass lists page with 500 and 1,000 screws.
 
 #include "gui/ui/src/Middleware/general/GeneralPairTypes.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingDeltasSettings.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingMassesSettings.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingDeltaListView.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingScrewListView.h"
 #include "gui/ui/src/Quorvel/prebalancing/models/PreBalancingMetaDataListModel.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/PreBalancingFixture.h"
 #include "tests/support/TreeViewOwner.h"
@@ -173,24 +176,67 @@ private:
     PaintCounter m_paints{m_view.viewport()};
 };
 
-// The delta lists page on an owner at the Expert level, fed as the workflow feeds it: the supplier
-// lists one stored list and receives its rules, two lists of the same length in turn, so that every
-// load replaces the rows.
-class DeltasPageRun
+using Supplier = prebalancing::supplier::PreBalancingDataSupplier;
+
+// What the page runs need to know of the delta lists page: its stored list of rules, how the
+// supplier takes it, and the delta of a rule as the table holds it (second column).
+struct DeltasPageKind
+{
+    using Page = prebalancing::element::PreBalancingDeltasSettings;
+    using Table = PreBalancingDeltaListView;
+    using Entries = Supplier::DeltaListEntries;
+    static constexpr const char* title = "delta lists page";
+    static constexpr const char* entryName = "rules";
+
+    // Entry i of count, the last one with the value last.
+    static Entries::value_type entry(int i, int count, int last)
+    {
+        return {unsigned(i) * 10u, i + 1 == count ? unsigned(last) : 1u + i % 359};
+    }
+    static double value(const Entries::value_type& rule) { return rule.second; }
+    static QVariant cell(double delta) { return unsigned(delta); }
+    static void setMetaData(const Supplier::ListMetaData& metaData) { Supplier::setDeltaListsMetaData(metaData); }
+    static void setLoaded(const Entries& entries) { Supplier::setLoadedDeltaList(1, entries); }
+};
+
+// The same of the screw-mass lists page: screws with their masses, the mass in the second column.
+struct MassesPageKind
+{
+    using Page = prebalancing::element::PreBalancingMassesSettings;
+    using Table = PreBalancingScrewListView;
+    using Entries = Supplier::ScrewListEntries;
+    static constexpr const char* title = "screw-mass lists page";
+    static constexpr const char* entryName = "screws";
+
+    static Entries::value_type entry(int i, int count, int last)
+    {
+        return {i + 1 == count ? double(last) : 0.5 + i % 7, QString("M%1").arg(i)};
+    }
+    static double value(const Entries::value_type& screw) { return screw.first; }
+    static QVariant cell(double mass) { return mass; }
+    static void setMetaData(const Supplier::ListMetaData& metaData) { Supplier::setScrewListsMetaData(metaData); }
+    static void setLoaded(const Entries& entries) { Supplier::setLoadedScrewList(1, entries); }
+};
+
+// A list page on an owner at the Expert level, fed as the workflow feeds it: the supplier lists one
+// stored list and receives its entries, two lists of the same length in turn, so that every load
+// replaces the rows.
+template <class Kind>
+class ListPageRun
 {
 public:
-    using Page = prebalancing::element::PreBalancingDeltasSettings;
-    using Supplier = prebalancing::supplier::PreBalancingDataSupplier;
+    using Page = typename Kind::Page;
+    using Table = typename Kind::Table;
 
-    explicit DeltasPageRun(int rules)
-        : m_rules(rules)
+    explicit ListPageRun(int entries)
+        : m_entries(entries)
         , m_host(tovren::Application::RightsManager::EXPERT)
     {
         for (int turn = 0; turn < 2; ++turn) {
-            for (int i = 0; i < rules; ++i)
-                m_lists[turn] << std::make_pair(unsigned(i) * 10u, i + 1 == rules ? unsigned(turn) + 1u : 1u + i % 359);
+            for (int i = 0; i < entries; ++i)
+                m_lists[turn] << Kind::entry(i, entries, turn + 1);
         }
-        Supplier::setDeltaListsMetaData({{1, QStringLiteral("bench")}});
+        Kind::setMetaData({{1, QStringLiteral("bench")}});
         m_pOwner = new tovren::test::TreeViewOwner(m_host.page);
         m_pPage = new Page(m_pOwner);
         auto* layout = new QVBoxLayout(m_pOwner);
@@ -201,7 +247,7 @@ public:
         m_pOwner->show();
         m_exposed = QTest::qWaitForWindowExposed(m_host.page);
         m_pPage->setItemViewOwner(m_pOwner);
-        m_pTable = m_pPage->findChild<PreBalancingDeltaListView*>(QStringLiteral("valueTableView"));
+        m_pTable = m_pPage->template findChild<Table*>(QStringLiteral("valueTableView"));
         m_pPaints = std::make_unique<PaintCounter>(m_pTable->viewport());
     }
 
@@ -209,39 +255,40 @@ public:
     bool load()
     {
         m_turn = 1 - m_turn;
-        Supplier::setLoadedDeltaList(1, m_lists[m_turn]);
+        Kind::setLoaded(m_lists[m_turn]);
         // The reselection after a load is queued.
         QCoreApplication::sendPostedEvents();
         const int paints = m_pPaints->paints;
         m_pTable->viewport()->repaint();
-        const int last = m_rules - 1;
-        return m_exposed && m_pPaints->paints == paints + 1 && m_pTable->model()->rowCount() == m_rules + 1
-               && m_pTable->cellIndex(last, 1).data().toUInt() == unsigned(m_turn) + 1u
-               && m_pPage->originalRows().size() == m_rules + 1 && m_pPage->modifiedState() == 0;
+        const int last = m_entries - 1;
+        return m_exposed && m_pPaints->paints == paints + 1 && m_pTable->model()->rowCount() == m_entries + 1
+               && m_pTable->cellIndex(last, 1).data().toDouble() == Kind::value(m_lists[m_turn].at(last))
+               && m_pPage->originalRows().size() == m_entries + 1 && m_pPage->modifiedState() == 0;
     }
 
-    // One delta edited, then back, in turn: each edit runs the page's modified-state pass over all
+    // One value edited, then back, in turn: each edit runs the page's modified-state pass over all
     // rows.
     bool edit()
     {
         m_edited = !m_edited;
-        const QModelIndex cell = m_pTable->cellIndex(m_rules / 2, 1);
-        const unsigned original = m_lists[m_turn].at(m_rules / 2).second;
-        return m_pTable->model()->setData(cell, m_edited ? original + 1u : original, Qt::EditRole)
+        const int row = m_entries / 2;
+        const QModelIndex cell = m_pTable->cellIndex(row, 1);
+        const double original = Kind::value(m_lists[m_turn].at(row));
+        return m_pTable->model()->setData(cell, Kind::cell(m_edited ? original + 1 : original), Qt::EditRole)
                && m_pPage->modifiedState() == (m_edited ? 1 : 0);
     }
 
 private:
-    int m_rules;
+    int m_entries;
     int m_turn = 0;
     bool m_edited = false;
     bool m_exposed = false;
     tovren::test::PageFixture m_host;
     tovren::test::TreeViewOwner* m_pOwner = nullptr;
     Page* m_pPage = nullptr;
-    PreBalancingDeltaListView* m_pTable = nullptr;
+    Table* m_pTable = nullptr;
     std::unique_ptr<PaintCounter> m_pPaints;
-    Supplier::DeltaListEntries m_lists[2];
+    typename Kind::Entries m_lists[2];
 };
 
 // Microseconds of one run, the best of several; negative when a run went wrong.
@@ -275,8 +322,12 @@ private slots:
     void againstStandardModel();
     void catalogueMerge();
     void deltasPage();
+    void massesPage();
 
 private:
+    template <class Kind>
+    void listPage();
+
     std::unique_ptr<tovren::test::PreBalancingFixture> m_pFixture;
 };
 
@@ -348,19 +399,30 @@ void BenchPreBalancingLists::catalogueMerge()
     QCOMPARE(model.dataList(), lists[turn]);
 }
 
+void BenchPreBalancingLists::deltasPage()
+{
+    listPage<DeltasPageKind>();
+}
+
+void BenchPreBalancingLists::massesPage()
+{
+    listPage<MassesPageKind>();
+}
+
 // Loading into the page and its pass after one edit, against the plain fill of the rows and the
 // new-entry row, taking turns as above. One page at a time: every page follows the one supplier.
 // Targets: the load at most 3 times the plain fill; the pass after one edit linear in the rows
-// (1,000 rules at most 2.2 times 500).
-void BenchPreBalancingLists::deltasPage()
+// (1,000 entries at most 2.2 times 500).
+template <class Kind>
+void BenchPreBalancingLists::listPage()
 {
     const int runs = 15;
     double edit[2] = {0.0, 0.0};
     const int sizes[2] = {500, 1000};
     for (int size = 0; size < 2; ++size) {
-        const int rules = sizes[size];
-        DeltasPageRun page(rules);
-        StandardRun plain(rules + 1);
+        const int entries = sizes[size];
+        ListPageRun<Kind> page(entries);
+        StandardRun plain(entries + 1);
         double load = std::numeric_limits<double>::max();
         double fill = load;
         edit[size] = load;
@@ -374,11 +436,11 @@ void BenchPreBalancingLists::deltasPage()
             fill = std::min(fill, b);
             edit[size] = std::min(edit[size], c);
         }
-        qInfo("delta lists page: load of %d rules %.0f us, plain fill %.0f us, ratio %.2f (target 3)", rules, load,
-              fill, load / fill);
+        qInfo("%s: load of %d %s %.0f us, plain fill %.0f us, ratio %.2f (target 3)", Kind::title, entries,
+              Kind::entryName, load, fill, load / fill);
     }
-    qInfo("delta lists page: pass after one edit, 500 rules %.0f us, 1000 rules %.0f us, %.2f times 500 (target 2.2)",
-          edit[0], edit[1], edit[1] / edit[0]);
+    qInfo("%s: pass after one edit, 500 %s %.0f us, 1000 %s %.0f us, %.2f times 500 (target 2.2)", Kind::title,
+          Kind::entryName, edit[0], Kind::entryName, edit[1], edit[1] / edit[0]);
 }
 
 QTEST_MAIN(BenchPreBalancingLists)

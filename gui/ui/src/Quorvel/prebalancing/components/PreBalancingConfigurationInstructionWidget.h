@@ -2,7 +2,13 @@
 
 #include <QFrame>
 
+#include <memory>
+
 class QLabel;
+
+namespace Ui {
+class PreBalancingConfigurationInstructionWidget;
+}
 
 namespace tovren::Quorvel::prebalancing::component {
 
@@ -16,10 +22,10 @@ public:
     explicit PreBalancingConfigurationInstructionWidget(QWidget* parent = nullptr);
     ~PreBalancingConfigurationInstructionWidget() override;
 
-    QLabel* label() const { return m_pLabel; }
+    QLabel* label() const;
 
 private:
-    QLabel* m_pLabel = nullptr;
+    std::unique_ptr<Ui::PreBalancingConfigurationInstructionWidget> m_pForm;
 };
 
 } // namespace tovren::Quorvel::prebalancing::component

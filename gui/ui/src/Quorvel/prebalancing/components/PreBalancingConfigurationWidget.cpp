@@ -9,10 +9,9 @@
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingMassesSettings.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
-#include <QCoreApplication>
+#include "ui_PreBalancingConfigurationWidget.h"
+
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QIcon>
 
 namespace tovren::Quorvel::prebalancing::component {
 
@@ -23,96 +22,18 @@ const char* const pressedSlot =
 const char* const disabledSlot =
     SLOT(onMenuActionDisabled(tovren::Quorvel::menu::CMenuActions::MenuAction, bool&, bool&));
 
-QIcon tabIcon(const char* path)
-{
-    QIcon icon;
-    icon.addFile(QString::fromLatin1(path), QSize(), QIcon::Normal, QIcon::Off);
-    return icon;
-}
-
 } // namespace
-
-struct PreBalancingConfigurationWidget::Form
-{
-    QHBoxLayout* horizontalLayout = nullptr;
-    controls::ItemViewTabWidget* tabWidget = nullptr;
-    element::PreBalancingConfigurationSettings* tab1 = nullptr;
-    element::PreBalancingMassesSettings* tab2 = nullptr;
-    element::PreBalancingDeltasSettings* tab3 = nullptr;
-};
 
 PreBalancingConfigurationWidget::PreBalancingConfigurationWidget(QWidget* parent)
     : QFrame(parent)
-    , m_pForm(std::make_unique<Form>())
+    , m_pForm(std::make_unique<Ui::PreBalancingConfigurationWidget>())
 {
-    setupForm();
+    m_pForm->setupUi(this);
     // The form's font reaches the tabs and every page, whatever their own forms set.
     setWidgetFontRecursive(this, font());
 }
 
 PreBalancingConfigurationWidget::~PreBalancingConfigurationWidget() = default;
-
-void PreBalancingConfigurationWidget::setupForm()
-{
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("PreBalancingConfigurationWidget"));
-    resize(400, 300);
-    QFont widgetFont(QStringLiteral("Segoe UI"), 10);
-    widgetFont.setStyle(QFont::StyleNormal);
-    setFont(widgetFont);
-    setFocusPolicy(Qt::StrongFocus);
-    setWindowTitle(QStringLiteral("PreBalancingConfigurationWidget"));
-
-    Form& form = *m_pForm;
-    form.horizontalLayout = new QHBoxLayout(this);
-    form.horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    form.horizontalLayout->setSpacing(0);
-    form.horizontalLayout->setContentsMargins(0, 0, 0, 0);
-
-    form.tabWidget = new controls::ItemViewTabWidget(this);
-    form.tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    form.tabWidget->setEnabled(true);
-    form.tabWidget->setFont(QFont(QStringLiteral("MS Shell Dlg 2"), 8));
-    form.tabWidget->setFocusPolicy(Qt::ClickFocus);
-    form.tabWidget->setTabPosition(QTabWidget::South);
-    form.tabWidget->setTabShape(QTabWidget::Rounded);
-    form.tabWidget->setDocumentMode(true);
-
-    form.tab1 = new element::PreBalancingConfigurationSettings;
-    form.tab1->setObjectName(QStringLiteral("tab1"));
-    form.tab1->setFocusPolicy(Qt::WheelFocus);
-    form.tabWidget->addTab(form.tab1, tabIcon(":/configuration/settings.png"), QString());
-
-    addMassesTab();
-
-    form.tab3 = new element::PreBalancingDeltasSettings;
-    form.tab3->setObjectName(QStringLiteral("tab3"));
-    form.tab3->setFocusPolicy(Qt::WheelFocus);
-    form.tabWidget->addTab(form.tab3, tabIcon(":/configuration/deltas.png"), QString());
-
-    form.horizontalLayout->addWidget(form.tabWidget);
-    retranslateForm();
-    form.tabWidget->setCurrentIndex(TAB_DELTAS);
-    QMetaObject::connectSlotsByName(this);
-}
-
-void PreBalancingConfigurationWidget::addMassesTab()
-{
-    Form& form = *m_pForm;
-    form.tab2 = new element::PreBalancingMassesSettings;
-    form.tab2->setObjectName(QStringLiteral("tab2"));
-    form.tab2->setFocusPolicy(Qt::WheelFocus);
-    form.tabWidget->addTab(form.tab2, tabIcon(":/configuration/masses.png"), QString());
-}
-
-void PreBalancingConfigurationWidget::retranslateForm()
-{
-    controls::ItemViewTabWidget* tabs = m_pForm->tabWidget;
-    const char* const context = "PreBalancingConfigurationWidget";
-    tabs->setTabText(tabs->indexOf(m_pForm->tab1), QCoreApplication::translate(context, "Settings"));
-    tabs->setTabText(tabs->indexOf(m_pForm->tab2), QCoreApplication::translate(context, "Masses Tables"));
-    tabs->setTabText(tabs->indexOf(m_pForm->tab3), QCoreApplication::translate(context, "Deltas Tables"));
-}
 
 controls::ItemViewTabWidget* PreBalancingConfigurationWidget::tabWidget() const
 {
@@ -285,7 +206,7 @@ int PreBalancingConfigurationWidget::requiredSettingsWidth() const
 void PreBalancingConfigurationWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
-        retranslateForm();
+        m_pForm->retranslateUi(this);
     QFrame::changeEvent(event);
 }
 

@@ -7,7 +7,9 @@
 
 #include <memory>
 
-class QHBoxLayout;
+namespace Ui {
+class PreBalancingConfigurationWidget;
+}
 
 namespace tovren::Application {
 class ManualBalancingApplication;
@@ -97,18 +99,12 @@ private slots:
     void onMenuActionDisabled(tovren::Quorvel::menu::CMenuActions::MenuAction action, bool& disabled, bool& handled);
 
 private:
-    struct Form;
-
-    void setupForm();
-    void retranslateForm();
-    // The page of the screw-mass lists tab with its tab; made here alone.
-    void addMassesTab();
     // The current tab's page as a configuration page; null for any other widget.
     element::PreBalancingConfiguration* currentPage() const;
     // The soft-key bar of the owner: that of the container its extension is, null for any other owner.
     static menu::IButtonBar* barOf(general::GeneralItemViewOwnerInterface* owner);
 
-    std::unique_ptr<Form> m_pForm;
+    std::unique_ptr<Ui::PreBalancingConfigurationWidget> m_pForm;
     general::GeneralItemViewOwnerInterface* m_pTopOwner = nullptr;
     menu::IButtonBar* m_pButtonBar = nullptr;
 };

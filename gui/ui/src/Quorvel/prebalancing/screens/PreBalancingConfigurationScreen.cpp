@@ -3,52 +3,18 @@
 #include "gui/ui/src/Quorvel/prebalancing/components/PreBalancingConfigurationInstructionWidget.h"
 #include "gui/ui/src/Quorvel/prebalancing/components/PreBalancingConfigurationWidget.h"
 
-#include <QFont>
+#include "ui_PreBalancingConfigurationScreen.h"
+
 #include <QHBoxLayout>
 #include <QResizeEvent>
 
 namespace tovren::Quorvel::prebalancing::screen {
 
-struct PreBalancingConfigurationScreen::Form
-{
-    QHBoxLayout* horizontalLayout = nullptr;
-    component::PreBalancingConfigurationWidget* configurator = nullptr;
-    component::PreBalancingConfigurationInstructionWidget* instructor = nullptr;
-};
-
 PreBalancingConfigurationScreen::PreBalancingConfigurationScreen(QWidget* parent)
     : PreBalancingScreen(parent)
-    , m_pForm(std::make_unique<Form>())
+    , m_pForm(std::make_unique<Ui::PreBalancingConfigurationScreen>())
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("PreBalancingConfigurationScreen"));
-    resize(400, 300);
-    setWindowTitle(QStringLiteral("PreBalancingConfigurationScreen"));
-
-    Form& form = *m_pForm;
-    form.horizontalLayout = new QHBoxLayout(this);
-    form.horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    form.horizontalLayout->setSpacing(5);
-    form.horizontalLayout->setContentsMargins(0, 0, 0, 0);
-
-    form.configurator = new component::PreBalancingConfigurationWidget(this);
-    form.configurator->setObjectName(QStringLiteral("configurator"));
-    form.configurator->setFont(QFont(QStringLiteral("Segoe UI"), 10));
-    form.configurator->setFrameShape(QFrame::StyledPanel);
-    form.configurator->setFrameShadow(QFrame::Raised);
-    form.horizontalLayout->addWidget(form.configurator);
-
-    form.instructor = new component::PreBalancingConfigurationInstructionWidget(this);
-    form.instructor->setObjectName(QStringLiteral("instructor"));
-    form.instructor->setEnabled(true);
-    form.instructor->setFrameShape(QFrame::StyledPanel);
-    form.instructor->setFrameShadow(QFrame::Raised);
-    form.horizontalLayout->addWidget(form.instructor);
-
-    // The two share the width equally while both are shown.
-    form.horizontalLayout->setStretch(0, 1);
-    form.horizontalLayout->setStretch(1, 1);
-    QMetaObject::connectSlotsByName(this);
+    m_pForm->setupUi(this);
 }
 
 PreBalancingConfigurationScreen::~PreBalancingConfigurationScreen() = default;

@@ -4,7 +4,9 @@
 
 #include <memory>
 
-class QHBoxLayout;
+namespace Ui {
+class PreBalancingConfigurationScreen;
+}
 
 namespace tovren::Quorvel::prebalancing::component {
 class PreBalancingConfigurationInstructionWidget;
@@ -44,9 +46,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct Form;
-
-    std::unique_ptr<Form> m_pForm;
+    std::unique_ptr<Ui::PreBalancingConfigurationScreen> m_pForm;
 };
 
 } // namespace tovren::Quorvel::prebalancing::screen

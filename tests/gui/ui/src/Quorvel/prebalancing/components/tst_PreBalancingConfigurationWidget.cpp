@@ -6,6 +6,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/components/PreBalancingConfigurationWidget.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingConfigurationSettings.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingDeltasSettings.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingMassesSettings.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingCSettingsTreeView.h"
 #include "tests/support/CapitalsTranslator.h"
 #include "tests/support/FakeApplication.h"
@@ -132,17 +133,24 @@ void TestPreBalancingConfigurationWidget::formAndFonts()
     WidgetRig rig;
     QCOMPARE(rig.widget->objectName(), QStringLiteral("PreBalancingConfigurationWidget"));
     QCOMPARE(rig.widget->tabWidget()->count(), 3);
-    QCOMPARE(rig.widget->tabWidget()->widget(0), rig.widget->settingsPage());
-    QCOMPARE(rig.widget->tabWidget()->widget(2), rig.widget->deltasPage());
     QCOMPARE(rig.widget->tabWidget()->tabPosition(), QTabWidget::South);
-    QVERIFY(!rig.widget->tabWidget()->tabIcon(0).isNull());
-    QVERIFY(!rig.widget->tabWidget()->tabIcon(2).isNull());
+    QVERIFY(rig.widget->tabWidget()->documentMode());
+    // The pages in their fixed order, each of its kind, with its icon and a text of its own.
+    const QWidget* pages[] = {rig.widget->settingsPage(), rig.widget->massesPage(), rig.widget->deltasPage()};
+    QVERIFY(qobject_cast<const prebalancing::element::PreBalancingMassesSettings*>(pages[1]));
+    QVERIFY(qobject_cast<const prebalancing::element::PreBalancingDeltasSettings*>(pages[2]));
+    for (int tab = 0; tab < 3; ++tab) {
+        QCOMPARE(rig.widget->tabWidget()->widget(tab), pages[tab]);
+        QCOMPARE(pages[tab]->objectName(), QStringLiteral("tab%1").arg(tab + 1));
+        QCOMPARE(pages[tab]->focusPolicy(), Qt::WheelFocus);
+        QVERIFY(!rig.widget->tabWidget()->tabIcon(tab).isNull());
+    }
     // The initial tab is the deltas tab; the handlers choose it at every step.
     QCOMPARE(rig.widget->tabWidget()->currentIndex(), 2);
     // The widget's font reaches the tab bar and the pages.
     QCOMPARE(rig.widget->font().pointSize(), 10);
     for (QWidget* part : {static_cast<QWidget*>(rig.widget->tabWidget()), static_cast<QWidget*>(rig.widget->settingsPage()),
-                          rig.widget->deltasPage()})
+                          rig.widget->massesPage(), rig.widget->deltasPage()})
         QCOMPARE(part->font().family(), rig.widget->font().family());
     QCOMPARE(rig.widget->tabWidget()->font().pointSize(), 10);
 }

@@ -25,6 +25,7 @@
 #include "tests/support/RecordingButtonBar.h"
 #include "tests/support/TreeViewOwner.h"
 
+#include <QLayout>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -164,6 +165,7 @@ private slots:
     void tickZeroRereadsTheEnables();
     void instructionPanelByWidth_data();
     void instructionPanelByWidth();
+    void bothHalvesShareTheWidth();
     void monitorLeavesAPlacedScreen();
     void tabClickEndToEnd();
     void nextTabCycles();
@@ -298,6 +300,22 @@ void TestPreBalancingConfigurationScreen::instructionPanelByWidth()
     QCOMPARE(!rig.screen()->instructor()->isHidden(), shown);
     rig.screen()->resize(2 * (needed + 5) + (shown ? -2 : 0), 400);
     QCOMPARE(!rig.screen()->instructor()->isHidden(), !shown);
+}
+
+// While both are shown, the tabs and the instruction box take equal halves, the spacing between them.
+void TestPreBalancingConfigurationScreen::bothHalvesShareTheWidth()
+{
+    ScreenRig rig;
+    const int needed = rig.screen()->configurator()->requiredSettingsWidth();
+    rig.screen()->resize(2 * (needed + 5) + 100, 400);
+    QVERIFY(!rig.screen()->instructor()->isHidden());
+    rig.screen()->layout()->activate();
+    const QRect tabs = rig.screen()->configurator()->geometry();
+    const QRect box = rig.screen()->instructor()->geometry();
+    QVERIFY(qAbs(tabs.width() - box.width()) <= 1);
+    QCOMPARE(box.left() - tabs.right() - 1, 5);
+    QCOMPARE(tabs.left(), 0);
+    QCOMPARE(box.right(), rig.screen()->width() - 1);
 }
 
 void TestPreBalancingConfigurationScreen::monitorLeavesAPlacedScreen()
