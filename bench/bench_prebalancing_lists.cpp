@@ -61,7 +61,9 @@ void showPage(QWidget* view)
 {
     view->resize(s_page);
     view->show();
-    QTest::qWaitForWindowExposed(view);
+    // Offscreen the window is exposed at once; elsewhere an unexposed page would be timed unpainted.
+    if (!QTest::qWaitForWindowExposed(view))
+        qWarning("the page was not exposed; its paints are not in the figures");
 }
 
 // Two lists of the same length that differ in their last row, so that every load replaces the rows.
