@@ -158,7 +158,6 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
     addAEGraph();
     addAESetup();
     addPreBalancingCycles();
-    addPreBalancingSettings();
     add(300, [this] { return shoot(QStringLiteral("end")); });
 }
 

@@ -113,8 +113,6 @@ private:
     void addPreBalancingCycles();
     // The configuration screen of the page just opened, on its settings step.
     void addPreBalancingConfiguration();
-    // Page 16: the pre-balancing settings tree and set selector on the simulated KTR410's storage.
-    void addPreBalancingSettings();
 
     void next();
     void add(int delayMs, std::function<bool()> action);

@@ -3,18 +3,24 @@
 #include "gui/ui/src/Middleware/controls/ItemViewTabWidget.h"
 #include "gui/ui/src/Middleware/general/GeneralDataClass.h"
 #include "gui/ui/src/Middleware/general/GeneralTreeDataModel.h"
+#include "gui/ui/src/Middleware/general/GeneralUiEnumItemDelegateItemPicker.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
 #include "gui/ui/src/Quorvel/prebalancing/components/PreBalancingConfigurationInstructionWidget.h"
 #include "gui/ui/src/Quorvel/prebalancing/components/PreBalancingConfigurationWidget.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingConfigurationSettings.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingListPage.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingCSettingsTreeView.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingListView.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingMetaDataSelector.h"
 #include "gui/ui/src/Quorvel/prebalancing/screens/PreBalancingConfigurationScreen.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
+#include "manual_balancing/PlaneSettings.h"
 
 #include <QMetaProperty>
 #include <QTabBar>
 
 #include <functional>
+#include <memory>
 
 namespace tovren::Oxma {
 
@@ -24,6 +30,10 @@ using Quorvel::general::GeneralDataClass;
 using Quorvel::general::GeneralTreeDataModel;
 using Quorvel::prebalancing::element::part::PreBalancingCSettingsTreeView;
 using Supplier = Quorvel::prebalancing::supplier::PreBalancingDataSupplier;
+using ListPage = Quorvel::prebalancing::element::PreBalancingListPage;
+using ListTable = Quorvel::prebalancing::element::part::PreBalancingListView;
+using ListSelector = Quorvel::prebalancing::element::part::PreBalancingMetaDataSelector;
+using CommandPicker = Quorvel::general::GeneralUiEnumItemDelegateItemPicker;
 
 // The first row of the tree, top to bottom as it is shown, whose item passes the test; invalid when none.
 QModelIndex shownRow(PreBalancingCSettingsTreeView* tree, const std::function<bool(const GeneralDataClass&)>& test)
@@ -51,15 +61,53 @@ bool isWaitingForTheStore(PreBalancingCSettingsTreeView* tree)
     return model && (model->rootFlags() & GeneralDataClass::ROOT_WAITING_FOR_CONFIRMATION);
 }
 
+ListTable* tableOf(ListPage* page)
+{
+    return page ? page->findChild<ListTable*>(QStringLiteral("valueTableView")) : nullptr;
+}
+
+CommandPicker* commandsOf(ListPage* page)
+{
+    return page ? page->findChild<CommandPicker*>(QStringLiteral("actionPicker")) : nullptr;
+}
+
+// The stored list of that id chosen on the page's selector, as the operator picks it by name.
+bool chooseList(ListPage* page, int id)
+{
+    auto* selector = page ? page->findChild<ListSelector*>(QStringLiteral("setSelector")) : nullptr;
+    return selector && (selector->currentId() == id || selector->selectId(id));
+}
+
+// A value typed into a cell of the page's table and committed.
+bool typeInto(ListPage* page, int row, int column, const QVariant& value)
+{
+    ListTable* table = tableOf(page);
+    return table && row >= 0 && row < table->model()->rowCount()
+        && table->model()->setData(table->cellIndex(row, column), value, Qt::EditRole);
+}
+
+// A command chosen in the page's picker, as the operator does; the picker rests on its first entry
+// again at once.
+bool runCommand(ListPage* page, int command)
+{
+    CommandPicker* picker = commandsOf(page);
+    if (!picker)
+        return false;
+    picker->hidePopup();
+    picker->setUserValue(command);
+    return true;
+}
+
 } // namespace
 
 void DemoTour::addPreBalancingConfiguration()
 {
     // The configuration screen as the page opens on the settings step, driven by the soft keys of the
     // real bar: a choice's list opened with F4 (its F8 disabled while it is open), a changed value
-    // waiting for the storage and then saved, the set switched with the selector, the delta lists tab
-    // reached by "next tab" and by a click on its tab, and the instruction box beside the tabs in the
-    // wide window, gone in the narrow one.
+    // waiting for the storage and then saved, the set switched with the selector, the screw-mass lists
+    // tab reached by "next tab" and edited, the delta lists tab reached by "next tab" and by a click on
+    // its tab and a list saved there, and the instruction box beside the tabs in the wide window, gone
+    // in the narrow one.
     using Screen = Quorvel::prebalancing::screen::PreBalancingConfigurationScreen;
     const auto screen = [this]() -> Screen* {
         auto* container = m_pWindow->findChild<Quorvel::prebalancing::PreBalancingContainer*>();
@@ -115,9 +163,42 @@ void DemoTour::addPreBalancingConfiguration()
     addWait([] { return Supplier::settingsId() == 2; }, 10000);
     add(500, [this] { return shoot(QStringLiteral("prebalancing-config-set-switched")); });
 
-    // The delta lists tab: twice "next tab", then away and back by a click on its tab.
+    const auto listPage = [tabs](int tab) { return tabs() ? qobject_cast<ListPage*>(tabs()->widget(tab)) : nullptr; };
+    const auto masses = [listPage] { return listPage(1); };
+    const auto deltas = [listPage] { return listPage(2); };
+
+    // The screw-mass lists tab by "next tab": the list of the switched set's screw compensation, one
+    // of its masses changed, a new screw typed into the new-entry row, and Sort; Reset then gives the
+    // stored list back for the cycles.
     add(0, [this] { return pressKey(Qt::Key_F5); });
     addWait([onTab] { return onTab(1)(); }, 3000);
+    add(500, [this] { return shoot(QStringLiteral("prebalancing-config-masses-next-tab")); });
+    auto compensationList = std::make_shared<int>(0);
+    add(0, [masses, compensationList] {
+        const manual_balancing::ScrewCompensationSettings* screws =
+            Supplier::planeSettings(false).getScrewCompensationSettings();
+        *compensationList = screws ? int(screws->getListId()) : 0;
+        return *compensationList > 0 && chooseList(masses(), *compensationList);
+    });
+    addWait([masses, compensationList] { return masses() && masses()->tableListId() == *compensationList; }, 5000);
+    add(300, [this] { return shoot(QStringLiteral("prebalancing-masses-compensation")); });
+    add(0, [masses] { return typeInto(masses(), 0, 1, 0.5); });
+    add(300, [this, masses] {
+        return masses() && masses()->modifiedState() == 1 && shoot(QStringLiteral("prebalancing-masses-changed"));
+    });
+    add(0, [masses] {
+        ListTable* table = tableOf(masses());
+        return table && typeInto(masses(), table->model()->rowCount() - 1, 1, 0.6);
+    });
+    add(300, [this] { return shoot(QStringLiteral("prebalancing-masses-new-screw")); });
+    add(0, [masses] { return runCommand(masses(), ListPage::eSort); });
+    add(300, [this] { return shoot(QStringLiteral("prebalancing-masses-sorted")); });
+    add(0, [masses] { return runCommand(masses(), ListPage::eReset); });
+    addWait([masses] { return masses() && masses()->modifiedState() == 0; }, 3000);
+
+    // The delta lists tab: "next tab" again, then away and back by a click on its tab. There the
+    // device's list "fast" (id 2) with two values changed (red, the selector's state icon), the
+    // command picker open, and the list after Save, shown again as the device stored it.
     add(0, [this] { return pressKey(Qt::Key_F5); });
     addWait([onTab] { return onTab(2)(); }, 3000);
     add(500, [this] { return shoot(QStringLiteral("prebalancing-config-deltas-next-tab")); });
@@ -129,6 +210,25 @@ void DemoTour::addPreBalancingConfiguration()
     });
     addWait([onTab] { return onTab(2)(); }, 3000);
     add(500, [this] { return shoot(QStringLiteral("prebalancing-config-deltas-click")); });
+    add(0, [deltas] { return chooseList(deltas(), 2); });
+    addWait([deltas] { return deltas() && deltas()->tableListId() == 2; }, 5000);
+    add(300, [deltas] { return typeInto(deltas(), 0, 1, 35u) && typeInto(deltas(), 1, 1, 60u); });
+    add(300, [this, deltas] {
+        return deltas() && deltas()->modifiedState() == 1 && shoot(QStringLiteral("prebalancing-deltas-modified"));
+    });
+    add(0, [deltas] {
+        CommandPicker* picker = commandsOf(deltas());
+        return picker && (picker->setFocus(Qt::TabFocusReason), picker->showPopup(), true);
+    });
+    add(500, [this] { return shootScreen(QStringLiteral("prebalancing-deltas-picker")); });
+    // Save; the device answers after its delay.
+    add(0, [deltas] { return runCommand(deltas(), ListPage::eSave); });
+    addWait([deltas] { return deltas() && deltas()->modifiedState() == 0; }, 5000);
+    add(300, [this, deltas] {
+        ListTable* table = tableOf(deltas());
+        return table && table->cellIndex(1, 1).data().toUInt() == 60u
+            && shoot(QStringLiteral("prebalancing-deltas-saved"));
+    });
 
     // Back on the settings: wide with the instruction box, narrow without.
     add(0, [this] { return pressKey(Qt::Key_F5); });

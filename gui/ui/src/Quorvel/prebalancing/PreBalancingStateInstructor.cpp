@@ -127,8 +127,12 @@ void PreBalancingStateInstructor::setApplication(Backend* application)
     Supplier::setActualRpm(int(backend->rotationSpeed().rpm()));
     UpdateDispatcher::notifyRpm();
     updateUnbalance();
-    if (Storage* storage = backend->storageInterface())
+    // A device already running announced its catalogues before this binding: ask for both, the
+    // answers are read like a change.
+    if (Storage* storage = backend->storageInterface()) {
         storage->requestScrewListMetaData();
+        storage->requestTestUnbalanceDeltaListMetaData();
+    }
 }
 
 // Qt calls the slots of one signal in connection order: the relays come before the step choice, so
@@ -178,11 +182,18 @@ void PreBalancingStateInstructor::connectBackend(Backend* backend)
             return connect(storage, qOverload<>(&Storage::screwListMetaDataChanged), this,
                            &Instructor::screwListMetaDataChanged);
         },
+        [&] {
+            return connect(storage, &Storage::screwListMetaDataReceived, this, &Instructor::screwListMetaDataChanged);
+        },
         [&] { return connect(storage, &Storage::screwListReceived, this, &Instructor::screwListReceived); },
         [&] { return connect(storage, &Storage::screwListChanged, this, &Instructor::screwListReceived); },
         [&] { return connect(storage, &Storage::loadScrewListFailed, this, &Instructor::loadScrewListFailed); },
         [&] {
             return connect(storage, &Storage::testUnbalanceDeltaListMetaDataChanged, this,
+                           &Instructor::deltaListMetaDataChanged);
+        },
+        [&] {
+            return connect(storage, &Storage::testUnbalanceDeltaListMetaDataReceived, this,
                            &Instructor::deltaListMetaDataChanged);
         },
         [&] {

@@ -119,6 +119,7 @@ private slots:
     void settingsFromTheStore();
     void invalidIdsAskAndWriteNothing();
     void namesTravelAsUtf8();
+    void aBindingReadsTheListCataloguesAlreadyStored();
     void aQueuedSettingsChangeSurvivesACycleStart();
     void editedMassesGoBackToTheStore();
     void aWaitingEditSurvivesTheEnginesChanges();
@@ -387,6 +388,31 @@ void TestPreBalancingStateInstructorRelays::namesTravelAsUtf8()
     QVERIFY(rig.click(Actions::eMenuPreBalancing_Enter_PreBalancing));
     passEventLoop();
     QCOMPARE(QString::fromUtf8(backend.storageInterface()->getSettings().getName().c_str()), name);
+}
+
+// The store announced its catalogues at its initialisation, before the screen opened: the binding
+// itself has to bring the stored lists into the supplier, screw lists and delta lists alike.
+void TestPreBalancingStateInstructorRelays::aBindingReadsTheListCataloguesAlreadyStored()
+{
+    InstructorRig rig;
+    RecordingBackend backend;
+    const auto entries = [](const manual_balancing::storage::StorageListMetaData& metaData) {
+        Supplier::ListMetaData result;
+        for (unsigned index = 0; index < metaData.size(); ++index)
+            result << qMakePair(metaData.at(index).getId().value(),
+                                QString::fromUtf8(metaData.at(index).name().c_str()));
+        return result;
+    };
+    const Supplier::ListMetaData screwLists = entries(backend.storageInterface()->getScrewListMetaData());
+    const Supplier::ListMetaData deltaLists = entries(backend.storageInterface()->getTestUnbalanceDeltaListMetaData());
+    QVERIFY(!screwLists.isEmpty());
+    QVERIFY(!deltaLists.isEmpty());
+    Supplier::setScrewListsMetaData({});
+    Supplier::setDeltaListsMetaData({});
+
+    rig.bind(&backend);
+    QCOMPARE(Supplier::screwListsMetaData(), screwLists);
+    QCOMPARE(Supplier::deltaListsMetaData(), deltaLists);
 }
 
 // The settings tree's change is still queued when the operator starts the cycle.
