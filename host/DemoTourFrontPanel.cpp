@@ -79,7 +79,15 @@ void DemoTour::addFrontPanel()
         image->finalizeLoad(Quorvel::BaseWidget::FINALIZE_DROPPED, nullptr);
         return true;
     });
-    // The first indication comes half a second after the views were made.
+    // The first indication comes half a second after the views were made; on a busy machine the
+    // device's second channel may be announced later still.
+    addWait(
+        [this] {
+            auto* panel = qobject_cast<Quorvel::info::SystemDiagnosisWidget*>(
+                viewOfType(Quorvel::ViewHelpers::VIEW_SYSTEM_DIAGNOSIS));
+            return panel && panel->hasChannelB();
+        },
+        5000);
     add(900, [this] { return shoot(QStringLiteral("frontpanel")); });
     add(0, [this] {
         auto* panel = qobject_cast<Quorvel::info::SystemDiagnosisWidget*>(
