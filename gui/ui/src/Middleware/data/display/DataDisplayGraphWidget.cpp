@@ -876,17 +876,7 @@ void DataDisplayGraphWidget::updateLiveFrame()
 DataDisplayGraphWidget::OverlayParts DataDisplayGraphWidget::liveOverlayParts()
 {
     OverlayParts parts;
-    QRegion& fixed = parts[0].region;
-    if (m_pGridPainter)
-        fixed += m_pGridPainter->paintedRegion();
-    if (m_pScaleInXPainter)
-        fixed += m_pScaleInXPainter->paintedRegion();
-    const QVector<bool>* shown = &m_pPaintProcessor->channelShown();
-    int next = 1;
-    if (m_pSingleLimitsPainter)
-        fixed += m_pSingleLimitsPainter->paintedRegion(next, m_singleLimits, shown);
-    if (m_pCrashLimitsPainter)
-        fixed += m_pCrashLimitsPainter->paintedRegion(next, m_crashLimits, shown);
+    parts[0].region = fixedOverlayRegion();
     if (m_pTimeTipPainter && hasTimeRange()) {
         const double left = leftEdgeTime(0);
         const double right = rightEdgeTime(0);
@@ -901,6 +891,36 @@ DataDisplayGraphWidget::OverlayParts DataDisplayGraphWidget::liveOverlayParts()
     for (OverlayPart& part : parts)
         part.region &= rect();
     return parts;
+}
+
+QRegion DataDisplayGraphWidget::fixedOverlayRegion()
+{
+    // Our own painters' regions follow from what the layer's key holds, as their pixels do: a live
+    // frame asks for them twice, and they are worked out again only when the key changed.
+    const bool keyed = layersFixedOverlays();
+    DataDisplayGraphOverlayLayer::Key key;
+    if (keyed) {
+        key = overlayLayerKey();
+        if (m_fixedOverlayRegionValid && key == m_fixedOverlayRegionKey)
+            return m_fixedOverlayRegion;
+    }
+    QRegion fixed;
+    if (m_pGridPainter)
+        fixed += m_pGridPainter->paintedRegion();
+    if (m_pScaleInXPainter)
+        fixed += m_pScaleInXPainter->paintedRegion();
+    const QVector<bool>* shown = &m_pPaintProcessor->channelShown();
+    int next = 1;
+    if (m_pSingleLimitsPainter)
+        fixed += m_pSingleLimitsPainter->paintedRegion(next, m_singleLimits, shown);
+    if (m_pCrashLimitsPainter)
+        fixed += m_pCrashLimitsPainter->paintedRegion(next, m_crashLimits, shown);
+    m_fixedOverlayRegionValid = keyed;
+    if (keyed) {
+        m_fixedOverlayRegion = fixed;
+        m_fixedOverlayRegionKey = std::move(key);
+    }
+    return fixed;
 }
 
 QRegion DataDisplayGraphWidget::liveOverlayRegion()

@@ -194,6 +194,7 @@ private:
     };
     using OverlayParts = std::array<OverlayPart, 3>;
     OverlayParts liveOverlayParts();
+    QRegion fixedOverlayRegion();
     QRegion liveOverlayRegion();
     // Whether every overlay is drawn by one of our own painters, which draw from nothing but what
     // their parts hold.
@@ -246,6 +247,10 @@ private:
     OverlayParts m_shownParts;
     std::array<bool, 3> m_shownPartValid{};
     DataDisplayGraphOverlayLayer m_overlayLayer;
+    // The fixed overlays' region, kept with the layer's key it was worked out for.
+    QRegion m_fixedOverlayRegion;
+    DataDisplayGraphOverlayLayer::Key m_fixedOverlayRegionKey;
+    bool m_fixedOverlayRegionValid = false;
     bool m_layerOverlays = true;
 };
 
