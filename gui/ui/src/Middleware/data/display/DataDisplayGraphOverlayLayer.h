@@ -43,6 +43,10 @@ public:
     // Lays the overlays over the region's rectangles, drawn by paint first when the key changed.
     void draw(QPainter& painter, const QRegion& region, const Key& key, const std::function<void(QPainter&)>& paint);
 
+    // Whether the layer holds the overlays drawn for the key, and the picture it holds.
+    bool holds(const Key& key) const { return m_valid && key == m_key; }
+    const QImage& image() const { return m_image; }
+
 private:
     QImage m_image;
     Key m_key;
