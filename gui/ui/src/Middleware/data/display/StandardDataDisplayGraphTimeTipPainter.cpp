@@ -15,6 +15,15 @@ namespace {
 
 constexpr double leftTipStart = 2.0;
 
+// Whether the text engine sets this font's glyphs side by side at their own advances: not when it
+// spaces the letters or words or changes the letters' case.
+bool glyphsSideBySide(const QFont& font)
+{
+    const bool plainLetters = font.letterSpacing() == 0.0
+                              || (font.letterSpacingType() == QFont::PercentageSpacing && font.letterSpacing() == 100.0);
+    return plainLetters && font.wordSpacing() == 0.0 && font.capitalization() == QFont::MixedCase;
+}
+
 } // namespace
 
 StandardDataDisplayGraphTimeTipPainter::StandardDataDisplayGraphTimeTipPainter(DataDisplayGraphWidget* parent,
@@ -79,11 +88,16 @@ QRect StandardDataDisplayGraphTimeTipPainter::tipRect(bool right, const QString&
         m_advances.clear();
     }
     int advance = 0;
-    for (const QChar character : text) {
-        auto known = m_advances.constFind(character);
-        if (known == m_advances.constEnd())
-            known = m_advances.insert(character, metrics.horizontalAdvance(character));
-        advance += *known;
+    if (glyphsSideBySide(graph()->font())) {
+        for (const QChar character : text) {
+            auto known = m_advances.constFind(character);
+            if (known == m_advances.constEnd())
+                known = m_advances.insert(character, metrics.horizontalAdvance(character));
+            advance += *known;
+        }
+    } else {
+        // Spaced or recased letters are wider than their characters: the text is measured whole.
+        advance = metrics.horizontalAdvance(text);
     }
     const int width = advance + 2 * margin;
     // The right tip ends 4 pixels inside the plot's right edge.
