@@ -6,8 +6,10 @@
 #include "tests/support/EventTypeCounter.h"
 #include "tests/support/ImageProbe.h"
 
+#include <QFontDatabase>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRawFont>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -95,6 +97,65 @@ struct RulerPair
 
 constexpr double kNoTime = std::numeric_limits<double>::quiet_NaN();
 
+// A family whose own glyphs cover the digits but not the subscript zero of the labels; empty when
+// no installed font is like that.
+QString familyWithoutSubscript()
+{
+    for (const QString& family : QFontDatabase().families()) {
+        const QRawFont raw = QRawFont::fromFont(QFont(family));
+        if (raw.isValid() && raw.supportsCharacter(QLatin1Char('0')) && !raw.supportsCharacter(QChar(0x2080)))
+            return family;
+    }
+    return QString();
+}
+
+// One tip as the painter draws it, or as drawText draws its text in the painter's state at the
+// place the tip starts, on black.
+QImage tipImage(const Graph& graph, StandardDataDisplayGraphTimeTipPainter* tips, const QString& text, bool right,
+                double milliseconds)
+{
+    QImage image(graph.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(graph.font());
+    if (tips) {
+        if (right)
+            tips->paintRightTime(&painter, milliseconds);
+        else
+            tips->paintLeftTime(&painter, milliseconds);
+        return image;
+    }
+    painter.setPen(QPen(Qt::white));
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(QBrush(Qt::blue));
+    const QFontMetrics metrics = painter.fontMetrics();
+    const double start = right ? std::trunc(graph.plotWidth() - 4.0 - metrics.horizontalAdvance(text)) : 2.0;
+    painter.drawText(QPointF(start, std::trunc(graph.plotHeight() - metrics.descent())), text);
+    return image;
+}
+
+// The letters' own pixels: neither the ground nor the background behind them.
+bool isLetter(QRgb pixel)
+{
+    return (pixel & 0xFFFFFF) != 0 && (pixel & 0xFFFFFF) != 0x0000FF;
+}
+
+// The first letter pixel of one image with none of the other's in its row two pixels either side.
+QPoint letterApart(const QImage& image, const QImage& other)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!isLetter(image.pixel(x, y)))
+                continue;
+            bool near = false;
+            for (int dx = -2; dx <= 2 && !near; ++dx)
+                near = x + dx >= 0 && x + dx < other.width() && isLetter(other.pixel(x + dx, y));
+            if (!near)
+                return QPoint(x, y);
+        }
+    return QPoint(-1, -1);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Ruler::AtSide)
@@ -110,6 +171,8 @@ private slots:
     void tipTexts();
     void paintedTips_data();
     void paintedTips();
+    void tipsDrawnAsText_data();
+    void tipsDrawnAsText();
     void proxyRefreshesOnChange_data();
     void proxyRefreshesOnChange();
     void proxyRuler_data();
@@ -227,6 +290,78 @@ void TestStandardDataDisplayGraphTimeTipPainters::paintedTips()
                  qPrintable(QStringLiteral("%1 %2").arg(ink.right()).arg(start + advance - 1)));
         QCOMPARE(QColor(image.pixel(ink.left() + 1, ink.bottom())), blue);
     }
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::tipsDrawnAsText_data()
+{
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<bool>("fontChanged");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<double>("milliseconds");
+    QTest::addColumn<bool>("marker");
+
+    QTest::newRow("left, minutes")               << "own" << false << false << 23278.0 << false;
+    QTest::newRow("right, minutes")              << "own" << false << true << 23278.0 << false;
+    QTest::newRow("left, hours, looping")        << "own" << false << false << 50412345.0 << true;
+    QTest::newRow("right, hours, looping")       << "own" << false << true << 50412345.0 << true;
+    QTest::newRow("left, font changed")          << "large serif" << true << false << 3599999.0 << true;
+    QTest::newRow("right, font changed")         << "large serif" << true << true << 3599999.0 << true;
+    QTest::newRow("right, spaced letters")       << "spaced" << false << true << 23278.0 << false;
+    QTest::newRow("left, no subscript glyph")    << "no subscript" << true << false << 23278.0 << true;
+    QTest::newRow("right, no subscript glyph")   << "no subscript" << false << true << 50412345.0 << false;
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::tipsDrawnAsText()
+{
+    QFETCH(QString, font);
+    QFETCH(bool, fontChanged);
+    QFETCH(bool, right);
+    QFETCH(double, milliseconds);
+    QFETCH(bool, marker);
+
+    Graph graph(nullptr, DataDisplayGraphProcessor::SHORT_VALUE);
+    graph.show();
+    graph.resize(400, 100);
+    StandardDataDisplayGraphTimeTipPainter tips(&graph, QBrush(Qt::blue), QPen(Qt::white));
+    tips.setLoopMarker(marker);
+    // Drawn once in the graph's first font, so that the tip has to follow the change.
+    if (fontChanged)
+        tipImage(graph, &tips, QString(), right, milliseconds);
+
+    QFont chosen = graph.font();
+    if (font == "large serif") {
+        chosen.setFamily(QStringLiteral("DejaVu Serif"));
+        chosen.setPixelSize(19);
+    } else if (font == "spaced") {
+        chosen.setLetterSpacing(QFont::PercentageSpacing, 150.0);
+    } else if (font == "no subscript") {
+        const QString family = familyWithoutSubscript();
+        if (family.isEmpty())
+            QSKIP("every installed font has the subscript digits");
+        chosen.setFamily(family);
+    }
+    graph.setFont(chosen);
+
+    const QString text = right ? tips.rightTimeText(milliseconds) : tips.leftTimeText(milliseconds);
+    const QImage drawn = tipImage(graph, &tips, text, right, milliseconds);
+    const QImage reference = tipImage(graph, nullptr, text, right, milliseconds);
+
+    // Whatever the tip draws lies in the part of the graph its live frames repaint for it.
+    const QRect ink = ImageProbe::inkOf(drawn, Qt::black);
+    QVERIFY(ink.isValid());
+    const QRect tipRect = right ? tips.rightTipRect(milliseconds) : tips.leftTipRect(milliseconds);
+    QVERIFY2(tipRect.contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4 outside %5,%6 %7x%8")
+                                                   .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                                                   .arg(tipRect.x()).arg(tipRect.y())
+                                                   .arg(tipRect.width()).arg(tipRect.height())));
+    // The background box and the letters in it are the text's, as far as the fonts' rounding allows.
+    const QRect expected = ImageProbe::inkOf(reference, Qt::black);
+    QVERIFY2(qAbs(ink.left() - expected.left()) <= 2 && qAbs(ink.right() - expected.right()) <= 2,
+             qPrintable(QStringLiteral("%1..%2, text %3..%4").arg(ink.left()).arg(ink.right())
+                            .arg(expected.left()).arg(expected.right())));
+    QVERIFY(qAbs(ink.top() - expected.top()) <= 1 && qAbs(ink.bottom() - expected.bottom()) <= 1);
+    QCOMPARE(letterApart(drawn, reference), QPoint(-1, -1));
+    QCOMPARE(letterApart(reference, drawn), QPoint(-1, -1));
 }
 
 void TestStandardDataDisplayGraphTimeTipPainters::proxyRefreshesOnChange_data()
