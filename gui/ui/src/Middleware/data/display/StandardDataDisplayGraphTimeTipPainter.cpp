@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -232,12 +231,30 @@ const QString& StandardDataDisplayGraphTimeTipPainter::tipText(Tip& tip, const Q
 QString StandardDataDisplayGraphTimeTipPainter::timeOfDayText(qint64 milliseconds, const QString& minuteFormat,
                                                               const QString& hourFormat)
 {
-    const QTime time = QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC).time();
-    QString format = time.hour() == 0 ? minuteFormat : hourFormat;
+    // The time of day in UTC, wrapping after a day either way; live frames ask for it with every
+    // packet, so it is worked out without a date.
+    constexpr qint64 day = 24 * 60 * 60 * 1000;
+    const QTime time = QTime::fromMSecsSinceStartOfDay(int(((milliseconds % day) + day) % day));
+    const QString& chosen = time.hour() == 0 ? minuteFormat : hourFormat;
     // A lone z means the milliseconds without leading zeros (1 005 ms shows as 1.5). Qt 5.15 reads it
     // as the second's fraction instead (1.005), so it is written in as quoted text here.
-    static const QRegularExpression loneZ(QStringLiteral("(?<!z)z(?!z)"));
-    format.replace(loneZ, QLatin1Char('\'') + QString::number(time.msec()) + QLatin1Char('\''));
+    auto lone = [&chosen](int i) {
+        return chosen.at(i) == QLatin1Char('z') && (i == 0 || chosen.at(i - 1) != QLatin1Char('z'))
+               && (i + 1 == chosen.size() || chosen.at(i + 1) != QLatin1Char('z'));
+    };
+    int first = 0;
+    while (first < chosen.size() && !lone(first))
+        ++first;
+    if (first == chosen.size())
+        return time.toString(chosen);
+    const QString quoted = QLatin1Char('\'') + QString::number(time.msec()) + QLatin1Char('\'');
+    QString format = chosen.left(first);
+    for (int i = first; i < chosen.size(); ++i) {
+        if (lone(i))
+            format += quoted;
+        else
+            format += chosen.at(i);
+    }
     return time.toString(format);
 }
 

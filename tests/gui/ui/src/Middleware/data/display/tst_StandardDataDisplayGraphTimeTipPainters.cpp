@@ -167,6 +167,8 @@ class TestStandardDataDisplayGraphTimeTipPainters : public QObject
 private slots:
     void timeText_data();
     void timeText();
+    void timeOfDayText_data();
+    void timeOfDayText();
     void tipTexts_data();
     void tipTexts();
     void paintedTips_data();
@@ -209,6 +211,33 @@ void TestStandardDataDisplayGraphTimeTipPainters::timeText()
     // The zone took: a local clock would show another time than UTC.
     QCOMPARE(QDateTime::fromMSecsSinceEpoch(0).time().hour() == 0, zone == "UTC0");
     QCOMPARE(StandardDataDisplayGraphTimeTipPainter::timeText(milliseconds), expected);
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::timeOfDayText_data()
+{
+    QTest::addColumn<qint64>("milliseconds");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("lone z") << qint64(61005) << QStringLiteral(" m:ss.z ") << QStringLiteral(" 1:01.5 ");
+    QTest::newRow("lone z, first and last") << qint64(2070) << QStringLiteral("z s z") << QStringLiteral("70 2 70");
+    QTest::newRow("zzz") << qint64(61005) << QStringLiteral(" m:ss.zzz ") << QStringLiteral(" 1:01.005 ");
+    QTest::newRow("before the epoch") << qint64(-1) << QStringLiteral(" h:mm:ss.zzz ") << QStringLiteral(" 23:59:59.999 ");
+    QTest::newRow("days later") << qint64(3) * 86400000 + 61001 << QStringLiteral(" m:ss.zzz ")
+                                << QStringLiteral(" 1:01.001 ");
+    QTest::newRow("far before the epoch") << qint64(-5) * 86400000 - 3600000 << QStringLiteral(" h:mm:ss.z ")
+                                          << QStringLiteral(" 23:00:00.0 ");
+}
+
+// Whatever the time, its time of day in UTC; a lone z is the milliseconds without leading zeros.
+void TestStandardDataDisplayGraphTimeTipPainters::timeOfDayText()
+{
+    QFETCH(qint64, milliseconds);
+    QFETCH(QString, format);
+    QFETCH(QString, expected);
+
+    const ZoneScope scope("IST-5:30");
+    QCOMPARE(StandardDataDisplayGraphTimeTipPainter::timeOfDayText(milliseconds, format, format), expected);
 }
 
 void TestStandardDataDisplayGraphTimeTipPainters::tipTexts_data()
