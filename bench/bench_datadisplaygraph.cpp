@@ -6,6 +6,7 @@
 //
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench_datadisplaygraph [-median 5]
 
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphOverlayLayer.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphSampleSummary.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphLimitsPainter.h"
@@ -22,6 +23,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QtTest>
 
@@ -231,6 +233,7 @@ private slots:
     void pageOnScreen_data();
     void pageOnScreen();
     void timeTips();
+    void overlayLayer();
     void summaryMemory();
     void findBlock_data();
     void findBlock();
@@ -473,6 +476,38 @@ void BenchDataDisplayGraph::timeTips()
     qInfo("tips a second: %.0f drawn, %.0f as drawText's texts, %.2f times as many", drawn, texts, drawn / texts);
     QBENCHMARK {
         drawTips();
+    }
+    QVERIFY(litPixels(image) > 0);
+}
+
+// The overlay layer of a live graph of the page (three limit lines with their labels) laid by a
+// live paint: the new columns across the plot and the time tips' boxes below it, under the paint
+// event's clip.
+void BenchDataDisplayGraph::overlayLayer()
+{
+    const QSize size(kPageGraphWidth - 61, kPageGraphHeight - 77);
+    DataDisplayGraphOverlayLayer::Key key;
+    key.size = size;
+    const auto paint = [&](QPainter& onLayer) {
+        for (int y : {41, 73, 138}) {
+            onLayer.setPen(y == 73 ? QColor(134, 134, 134) : QColor(0, 0, 0));
+            onLayer.drawLine(0, y, size.width() - 1, y);
+            onLayer.fillRect(QRect(size.width() - 26, y - 6, 13, 13), QColor(0, 0, 255));
+            onLayer.setPen(Qt::white);
+            onLayer.drawText(QRect(size.width() - 26, y - 6, 13, 13), Qt::AlignCenter, QStringLiteral("1"));
+        }
+    };
+    QRegion region;
+    region += QRect(size.width() - 30, 0, 3, size.height() - 19);
+    region += QRect(0, size.height() - 19, 134, 19);
+    region += QRect(size.width() - 142, size.height() - 19, 142, 19);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    DataDisplayGraphOverlayLayer layer;
+    QBENCHMARK {
+        image.paintEngine()->setSystemClip(region);
+        QPainter painter(&image);
+        layer.draw(painter, region, key, paint);
     }
     QVERIFY(litPixels(image) > 0);
 }
