@@ -454,6 +454,8 @@ void StandardDataDisplayGraphPaintProcessor::buildKeptPicture(int step)
     gaps.setCapacity(capacity, false);
     bool hasGaps = false;
     if (m_reducePoints) {
+        // The summary follows the samples first: the gap runs ask it where no sample is missing.
+        m_pValueProcessor->followSamples();
         m_pValueProcessor->buildGapRuns(m_runs);
         hasGaps = m_runs.hasMarker();
     } else {
@@ -474,7 +476,6 @@ void StandardDataDisplayGraphPaintProcessor::buildKeptPicture(int step)
     const bool rowsMoved = dropped != m_pictureDropped;
     m_curves.resize(channels);
     if (m_reducePoints) {
-        m_pValueProcessor->followSamples();
         m_liveCurves.build(*m_pValueProcessor, m_runs, channelShown(), rowsKept, rowsMoved, size, m_curves);
         m_drawnPoints = m_liveCurves.drawnPoints();
     } else {

@@ -462,6 +462,9 @@ void TestDataDisplayGraphFastPainting::sameAsWholeFrames()
     int keptFrames = 0;
     // Frames that took most of their curves over from the frame before instead of reading them.
     int takenFrames = 0;
+    // Frames whose gap markers looked again at the samples of a few windows of original values at most.
+    int knownFrames = 0;
+    const StandardDataDisplayGraphValueProcessor& values = *kept.graph.paintProcessor()->valueProcessor();
     for (int frame = 0; frame < kFrames; ++frame) {
         if (frame == kFrames / 2) {
             kept.apply(change);
@@ -474,12 +477,17 @@ void TestDataDisplayGraphFastPainting::sameAsWholeFrames()
         keptFrames += kept.graph.paintProcessor()->keptColumns() > 0;
         const DataDisplayGraphLiveCurves& curves = kept.graph.paintProcessor()->liveCurves();
         takenFrames += curves.takenOver() > curves.read();
+        knownFrames += values.gapRunWindows() > 4 * values.gapRunWindowsRead();
         QVERIFY2(actual == expected, qPrintable(QStringLiteral("frame %1, first difference at %2")
                                                     .arg(frame)
                                                     .arg(firstDifference(actual, expected))));
     }
     QVERIFY2(keptFrames >= keptAtLeast, qPrintable(QStringLiteral("kept part of %1 frames").arg(keptFrames)));
     QVERIFY2(takenFrames >= takenAtLeast, qPrintable(QStringLiteral("took over most of %1 frames").arg(takenFrames)));
+    // Samples stay as they came: without a missing one, only the windows of new samples are looked at.
+    if (display == DataDisplayGraphProcessor::ORIGINAL && signal != Signal::Gaps && style != 1)
+        QVERIFY2(knownFrames >= kFrames / 2,
+                 qPrintable(QStringLiteral("knew most windows in %1 frames").arg(knownFrames)));
 }
 
 void TestDataDisplayGraphFastPainting::liveFramesOnScreen_data()
