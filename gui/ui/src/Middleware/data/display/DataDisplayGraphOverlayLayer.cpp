@@ -1,5 +1,6 @@
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphOverlayLayer.h"
 
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphImageLaying.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphPaintResources.h"
 
 #include <QPainter>
@@ -106,20 +107,9 @@ void DataDisplayGraphOverlayLayer::draw(QPainter& painter, const QRegion& region
         m_key = key;
         m_valid = true;
     }
-    const QRegion inked = region & m_ink;
-    // Under a clip of several rectangles (a paint event's region) an image is laid span by span
-    // through the clip, which costs more than its pixels; clipped to the one rectangle it is laid
-    // row by row straight. A clip of the caller's own is kept.
-    if (painter.hasClipping()) {
-        for (const QRect& rect : inked)
-            painter.drawImage(rect, m_image, rect);
-        return;
-    }
-    for (const QRect& rect : inked) {
-        painter.setClipRect(rect);
-        painter.drawImage(rect, m_image, rect);
-    }
-    painter.setClipping(false);
+    DataDisplayGraphImageLaying laying(painter);
+    for (const QRect& rect : region & m_ink)
+        laying.lay(rect, m_image, rect.topLeft());
 }
 
 } // namespace tovren::Quorvel::data

@@ -1,5 +1,6 @@
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
 
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphImageLaying.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphPaintResources.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphValueAxis.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
@@ -424,13 +425,14 @@ void StandardDataDisplayGraphPaintProcessor::paintLiveFrame(QPaintEvent* event)
     QPainter onWidget(widget());
     const QRect picture(QPoint(0, 0), m_picture.size());
     // Only the event's own rectangles: a frame that changed a few columns and labels copies no more.
+    DataDisplayGraphImageLaying laying(onWidget);
     for (const QRect& rect : event->region()) {
         const QRect area = rect.intersected(picture);
         if (area.isEmpty())
             continue;
         forPictureStretches(area.left(), area.right() + 1, [&](int first, int end, int offset) {
             const QRect target(first, area.top(), end - first, area.height());
-            onWidget.drawImage(target, m_picture, target.translated(offset, 0));
+            laying.lay(target, m_picture, target.topLeft() + QPoint(offset, 0));
         });
     }
 }
