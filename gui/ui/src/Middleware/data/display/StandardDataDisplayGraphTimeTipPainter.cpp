@@ -150,12 +150,34 @@ QRegion StandardDataDisplayGraphTimeTipPainter::paintedRegion(double leftMillise
 
 QRect StandardDataDisplayGraphTimeTipPainter::leftTipRect(double milliseconds) const
 {
-    return m_leftTimeOutput ? tipRect(false, tipText(m_leftTip, m_leftLabel, milliseconds)) : QRect();
+    if (!m_leftTimeOutput)
+        return QRect();
+    tipText(m_leftTip, m_leftLabel, milliseconds);
+    return keptTipRect(m_leftTip, false);
 }
 
 QRect StandardDataDisplayGraphTimeTipPainter::rightTipRect(double milliseconds) const
 {
-    return m_rightTimeOutput ? tipRect(true, tipText(m_rightTip, m_rightLabel, milliseconds)) : QRect();
+    if (!m_rightTimeOutput)
+        return QRect();
+    tipText(m_rightTip, m_rightLabel, milliseconds);
+    return keptTipRect(m_rightTip, true);
+}
+
+QRect StandardDataDisplayGraphTimeTipPainter::keptTipRect(Tip& tip, bool right) const
+{
+    const QFont& font = graph()->font();
+    const int dpi = graph()->logicalDpiY();
+    if (!tip.rectValid || tip.rectDpi != dpi || tip.rectPlotWidth != graph()->plotWidth()
+        || tip.rectPlotHeight != graph()->plotHeight() || !(tip.rectFont == font)) {
+        tip.rect = tipRect(right, tip.text);
+        tip.rectFont = font;
+        tip.rectDpi = dpi;
+        tip.rectPlotWidth = graph()->plotWidth();
+        tip.rectPlotHeight = graph()->plotHeight();
+        tip.rectValid = true;
+    }
+    return tip.rect;
 }
 
 QRect StandardDataDisplayGraphTimeTipPainter::tipRect(bool right, const QString& text) const
@@ -225,6 +247,7 @@ const QString& StandardDataDisplayGraphTimeTipPainter::tipText(Tip& tip, const Q
     tip.marker = m_loopMarker;
     tip.advance = -1;
     tip.runGeneration = -1;
+    tip.rectValid = false;
     return tip.text;
 }
 

@@ -3,6 +3,7 @@
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractTimeTipPainter.h"
 
 #include <QFont>
+#include <QRect>
 #include <QGlyphRun>
 #include <QHash>
 #include <QRawFont>
@@ -85,7 +86,16 @@ private:
         qreal runAdvance = 0.0;
         qreal runAscent = 0.0;
         qreal runDescent = 0.0;
+        // The tip's rect, and the font, resolution and plot it was worked out for; a live frame
+        // asks for it several times over between two moves of its time.
+        bool rectValid = false;
+        QRect rect;
+        QFont rectFont;
+        int rectDpi = 0;
+        double rectPlotWidth = 0.0;
+        double rectPlotHeight = 0.0;
     };
+    QRect keptTipRect(Tip& tip, bool right) const;
     const QString& tipText(Tip& tip, const QString& label, double milliseconds) const;
     int tipAdvance(Tip& tip, const QFont& font, const QFontMetrics& metrics) const;
     QRect tipRect(bool right, const QString& text) const;

@@ -169,6 +169,7 @@ private slots:
     void timeText();
     void timeOfDayText_data();
     void timeOfDayText();
+    void rectsFollowTheFont();
     void tipTexts_data();
     void tipTexts();
     void paintedTips_data();
@@ -238,6 +239,21 @@ void TestStandardDataDisplayGraphTimeTipPainters::timeOfDayText()
 
     const ZoneScope scope("IST-5:30");
     QCOMPARE(StandardDataDisplayGraphTimeTipPainter::timeOfDayText(milliseconds, format, format), expected);
+}
+
+// A tip's rect is kept between two moves of its time, but not across a change of the graph's font.
+void TestStandardDataDisplayGraphTimeTipPainters::rectsFollowTheFont()
+{
+    Graph graph(nullptr, DataDisplayGraphProcessor::SHORT_VALUE);
+    graph.resize(400, 100);
+    StandardDataDisplayGraphTimeTipPainter tips(&graph, QBrush(Qt::blue), QPen(Qt::white));
+    const QRect left = tips.leftTipRect(61005.0);
+    const QRect right = tips.rightTipRect(61005.0);
+    QFont larger = graph.font();
+    larger.setPixelSize(3 * QFontInfo(graph.font()).pixelSize());
+    graph.setFont(larger);
+    QVERIFY(tips.leftTipRect(61005.0).width() > left.width());
+    QVERIFY(tips.rightTipRect(61005.0).height() > right.height());
 }
 
 void TestStandardDataDisplayGraphTimeTipPainters::tipTexts_data()
