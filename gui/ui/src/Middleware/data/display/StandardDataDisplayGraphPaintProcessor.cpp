@@ -583,10 +583,22 @@ void StandardDataDisplayGraphPaintProcessor::forPictureStretches(int from, int t
 
 void StandardDataDisplayGraphPaintProcessor::redrawColumns(QPainter* painter, int from, int to)
 {
+    // Our own background painter fills its rectangle and no more, and the curves' spans lie in
+    // their columns: with a plain brush they are drawn straight where the columns lie in the
+    // picture. Another painter or a patterned brush draws in the plot's columns, moved there and
+    // clipped to them, so that a pattern keeps its place.
+    const bool ownBackground
+        = m_pBackgroundPainter->metaObject() == &StandardDataDisplayGraphBackgroundPainter::staticMetaObject
+          && m_pBackgroundPainter->brush().style() == Qt::SolidPattern;
     forPictureStretches(from, to, [&](int first, int end, int offset) {
-        // Painted in the plot's columns, moved to where they lie in the picture.
-        painter->setTransform(QTransform::fromTranslate(offset, 0));
         const QRect region(first, 0, end - first, m_picture.height());
+        if (ownBackground) {
+            m_pBackgroundPainter->fillBackground(painter, region.translated(offset, 0));
+            for (int channel = 0; channel < m_curves.size(); ++channel)
+                m_curves.at(channel).fill(painter, curveColour(channel), first, end, offset);
+            return;
+        }
+        painter->setTransform(QTransform::fromTranslate(offset, 0));
         painter->setClipRect(region);
         painter->setBrush(DataDisplayGraphPaintResources::transparentBrush());
         m_pBackgroundPainter->fillBackground(painter, region);
