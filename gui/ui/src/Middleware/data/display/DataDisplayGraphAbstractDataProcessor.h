@@ -38,8 +38,10 @@ public:
     // Whether the reduction of the window finds a missing sample in the channel, and so takes the
     // last valid window before it instead.
     virtual bool windowHasGap(quint32 block, quint32 channel) const = 0;
-    // Adds the points originalGapPoints would write to the runs, without making them.
-    virtual void originalGapRuns(double position, quint32 block, DataDisplayGraphColumnRuns& runs) const = 0;
+    // Adds the points originalGapPoints would write to the runs, without making them; whole where
+    // the caller knows that no sample of the window is missing. Returns whether one is.
+    virtual bool originalGapRuns(double position, quint32 block, DataDisplayGraphColumnRuns& runs,
+                                 bool whole) const = 0;
 };
 
 } // namespace tovren::Quorvel::data

@@ -83,7 +83,7 @@ bool DataDisplayGraphColumnRaster::sameSpan(int x, const DataDisplayGraphColumnR
     return m_top.at(x) == other.m_top.at(otherX) && m_bottom.at(x) == other.m_bottom.at(otherX);
 }
 
-void DataDisplayGraphColumnRaster::fill(QPainter* painter, const QColor& colour, int from, int to) const
+void DataDisplayGraphColumnRaster::fill(QPainter* painter, const QColor& colour, int from, int to, int offset) const
 {
     from = std::max(from, 0);
     to = std::min(to, m_width);
@@ -96,7 +96,7 @@ void DataDisplayGraphColumnRaster::fill(QPainter* painter, const QColor& colour,
         while (end < to && m_top.at(end) == m_top.at(x) && m_bottom.at(end) == m_bottom.at(x))
             ++end;
         if (top <= bottom)
-            painter->fillRect(QRect(x, top, end - x, bottom - top + 1), colour);
+            painter->fillRect(QRect(x + offset, top, end - x, bottom - top + 1), colour);
         x = end;
     }
 }

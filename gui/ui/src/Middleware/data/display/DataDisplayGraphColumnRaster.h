@@ -49,7 +49,7 @@ public:
     bool span(int x, int& top, int& bottom) const;
     bool sameSpan(int x, const DataDisplayGraphColumnRaster& other, int otherX) const;
     // Fills the spans of columns [from, to) inside the plot's rows, equal neighbours as one rectangle.
-    void fill(QPainter* painter, const QColor& colour, int from, int to) const;
+    void fill(QPainter* painter, const QColor& colour, int from, int to, int offset = 0) const;
 
 private:
     // Far beyond any plot, and small enough that differences of two bounds multiply in 64 bits.

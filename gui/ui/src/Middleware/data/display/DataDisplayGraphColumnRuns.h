@@ -53,6 +53,12 @@ public:
                 startRun(x);
             ++m_index;
         }
+        // `count` points, the first at x and all in its column.
+        Q_ALWAYS_INLINE void addInColumn(double x, int count)
+        {
+            add(x, false);
+            m_index += count - 1;
+        }
 
     private:
         Q_NEVER_INLINE void startRun(double x)

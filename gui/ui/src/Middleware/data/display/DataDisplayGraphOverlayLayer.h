@@ -3,13 +3,13 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QRegion>
 #include <QSize>
 #include <QVector>
 
 #include <functional>
 
 class QPainter;
-class QRegion;
 
 namespace tovren::Quorvel::data {
 
@@ -40,11 +40,22 @@ public:
         bool operator==(const Key& other) const;
     };
 
-    // Lays the overlays over the region's rectangles, drawn by paint first when the key changed.
+    // Lays the overlays over the region where they have ink, drawn by paint first when the key changed.
     void draw(QPainter& painter, const QRegion& region, const Key& key, const std::function<void(QPainter&)>& paint);
 
+    // Whether the layer holds the overlays drawn for the key, and the picture it holds.
+    bool holds(const Key& key) const { return m_valid && key == m_key; }
+    const QImage& image() const { return m_image; }
+    // Where the picture last drawn has ink: every pixel that is not fully transparent lies inside.
+    const QRegion& ink() const { return m_ink; }
+
 private:
+    // Most of the picture is transparent, and laying transparent pixels changes nothing: the
+    // picture is laid only where it has ink, in a few rectangles.
+    static QRegion inkOf(const QImage& image);
+
     QImage m_image;
+    QRegion m_ink;
     Key m_key;
     bool m_valid = false;
 };

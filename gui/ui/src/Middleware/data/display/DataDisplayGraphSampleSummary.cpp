@@ -47,9 +47,29 @@ bool DataDisplayGraphSampleSummary::follows(const Fixed2DBlockBuffer<short>& sam
            && m_channels == samples.columnCount();
 }
 
+void DataDisplayGraphSampleSummary::noteWhole(quint32 first, quint32 end)
+{
+    const quint64 from = m_start + first;
+    const quint64 to = m_start + end;
+    if (from <= m_wholeTo && to >= m_wholeFrom) {
+        m_wholeFrom = std::min(m_wholeFrom, from);
+        m_wholeTo = std::max(m_wholeTo, to);
+    } else if (from > m_wholeTo) {
+        // The newest samples are the ones the next frames look at again.
+        m_wholeFrom = from;
+        m_wholeTo = to;
+    }
+}
+
+bool DataDisplayGraphSampleSummary::isWhole(quint32 first, quint32 end) const
+{
+    return m_wholeFrom <= m_start + first && m_start + end <= m_wholeTo;
+}
+
 void DataDisplayGraphSampleSummary::reset(quint64 firstSample)
 {
     m_start = m_end = firstSample;
+    m_wholeFrom = m_wholeTo = firstSample;
     for (int l = 0; l < kLevels; ++l) {
         Level& level = m_levels[size_t(l)];
         level.low.clear();

@@ -32,6 +32,12 @@ public:
     // as the buffer holds them; the rows lie inside the buffer and first < end.
     void extremes(quint32 first, quint32 end, quint32 channel, short& lowest, short& highest) const;
     bool isSigned() const { return m_flip != 0; }
+    // A stretch of rows [first, end) of the followed buffer that the caller found to hold no
+    // missing sample in channel 0, the gap markers' channel, and whether rows lie inside the one
+    // stretch kept. Samples stay as they came, so the stretch holds while the summary follows the
+    // recording; a later one that does not meet the kept stretch takes its place.
+    void noteWhole(quint32 first, quint32 end);
+    bool isWhole(quint32 first, quint32 end) const;
     // What the summary holds, in bytes.
     qint64 memoryBytes() const;
     // How many stretches it was asked for, ever.
@@ -64,6 +70,9 @@ private:
     quint64 m_start = 0; // the buffer's row 0 in the recording
     quint64 m_end = 0;   // one past its last row
     std::array<Level, kLevels> m_levels;
+    // The stretch without missing sample, in samples of the recording.
+    quint64 m_wholeFrom = 0;
+    quint64 m_wholeTo = 0;
     mutable qint64 m_queries = 0;
 };
 

@@ -10,7 +10,9 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 
 namespace tovren::Quorvel::data {
@@ -68,16 +70,18 @@ public:
         QPointF* out = points.data();
         walk(position, block, 0, [&](quint32 k, double x, Sample value) { out[k] = QPointF(x, gapY(value)); });
     }
-    // The gap markers' x values are the ones originalGaps gives, from the same walk.
-    void originalGapRuns(double position, quint32 block, DataDisplayGraphColumnRuns& runs) const
+    // The gap markers' x values are the ones originalGaps gives, from the same walk. whole: the
+    // caller knows that no sample of the window is missing. Returns whether one is.
+    bool originalGapRuns(double position, quint32 block, DataDisplayGraphColumnRuns& runs, bool whole) const
     {
         DataDisplayGraphColumnRuns::Adder adder(runs);
-        // Where the summary shows no missing sample in the window, only the places are walked.
-        if (!mayHoldMissing(firstRow(block), 0)) {
-            walkPlaces(position, [&](double x) { adder.add(x, false); });
-            return;
+        // Where no sample of the window is missing, only the places are walked, a column at a time.
+        if (whole || !holdsMissing(firstRow(block), 0)) {
+            walkColumns(position, adder);
+            return false;
         }
         walk(position, block, 0, [&](quint32, double x, Sample value) { adder.add(x, value == kMissing); });
+        return true;
     }
 
 private:
@@ -110,17 +114,129 @@ private:
         return !(kMissing < Sample(lowest) || Sample(highest) < kMissing);
     }
 
-    // Visits the x value of each sample of the window, accumulated as walk accumulates them.
-    template <class Visit>
-    void walkPlaces(double position, Visit visit) const
+    // Whether a sample of the window is missing in the channel: the summary's extremes rule it out
+    // where they can, else the samples are looked at.
+    bool holdsMissing(quint32 first, quint32 channel) const
+    {
+        if (!mayHoldMissing(first, channel))
+            return false;
+        bool missing = false;
+        forEachSample(first, m_settings.samplesPerPoint, channel,
+                      [&](quint32, Sample value) { missing |= value == kMissing; });
+        return missing;
+    }
+
+    // Adds the window's places to the runs as walk accumulates them, a column at a time.
+    void walkColumns(double position, DataDisplayGraphColumnRuns::Adder& adder) const
     {
         const double x0 = x(position);
         const double dx = x(position + 1) - x0;
-        double xk = x0;
-        for (quint32 k = 0; k < m_settings.samplesPerPoint; ++k) {
-            visit(xk);
-            xk += dx;
+        const qint64 count = m_settings.samplesPerPoint;
+        double place = x0;
+        for (qint64 k = 0; k < count;) {
+            double step = 0.0;
+            double top = 0.0;
+            if (!evenSteps(place, dx, step, top) || !(step < 1.0)) {
+                adder.add(place, false);
+                place += dx;
+                ++k;
+                continue;
+            }
+            if (step == 0.0) {
+                // Adding dx changes no place.
+                adder.addInColumn(place, int(count - k));
+                return;
+            }
+            const qint64 added = addEvenSteps(place, step, top, count - k, adder);
+            // The place after them accumulates from the last one.
+            place = place + double(added - 1) * step + dx;
+            k += added;
         }
+    }
+
+    // Between two powers of two the doubles lie a fixed distance apart, so there every addition of
+    // dx to a place adds dx rounded to that distance, unless dx lies halfway between two of them.
+    // Gives that step, and the power of two above from, where the accumulation from from on goes by
+    // even steps; false where it does not (below zero, a halfway step, the edges of the doubles).
+    static bool evenSteps(double from, double dx, double& step, double& top)
+    {
+        if (!(from > 0.0) || !(dx > 0.0))
+            return false;
+        // from lies in [top / 2, top), where the doubles lie ulp apart.
+        const int exponent = exponentOf(from);
+        if (exponent <= kMantissaBits || exponent >= kExponentMask - 1)
+            return false;
+        top = powerOfTwo(exponent + 1);
+        const double ulp = powerOfTwo(exponent - kMantissaBits);
+        const double steps = dx / ulp;
+        const double whole = std::floor(steps);
+        const double fraction = steps - whole;
+        if (fraction == 0.5)
+            return false;
+        step = (fraction > 0.5 ? whole + 1.0 : whole) * ulp;
+        return true;
+    }
+
+    // Adds up to `left` places from + i × step, a pixel column at a time, while they lie below top,
+    // where each is had by one multiplication bit for bit as the accumulation gives it; returns how
+    // many. A step below one pixel leaves no column between from's and the last one empty.
+    static qint64 addEvenSteps(double from, double step, double top, qint64 left,
+                               DataDisplayGraphColumnRuns::Adder& adder)
+    {
+        const double inverse = 1.0 / step;
+        // The first place at or past the target, counted from from: estimated, then set right.
+        auto firstAtOrPast = [&](double target) {
+            qint64 i = qint64(std::clamp(std::ceil((target - from) * inverse), 1.0, double(left)));
+            while (i > 1 && from + double(i - 1) * step >= target)
+                --i;
+            while (i < left && from + double(i) * step < target)
+                ++i;
+            return i;
+        };
+        qint64 first = 0;
+        for (double target = std::floor(from) + 1.0;; target += 1.0) {
+            const bool last = !(target < top);
+            const qint64 end = firstAtOrPast(last ? top : target);
+            adder.addInColumn(from + double(first) * step, int(end - first));
+            first = end;
+            if (last || first >= left)
+                return first;
+        }
+    }
+
+    // The biased exponent field of a double, and the power of two that has the given one.
+    static constexpr int kMantissaBits = std::numeric_limits<double>::digits - 1;
+    static constexpr int kExponentMask = 0x7FF;
+    static int exponentOf(double value)
+    {
+        quint64 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        return int(bits >> kMantissaBits) & kExponentMask;
+    }
+    static double powerOfTwo(int exponent)
+    {
+        const quint64 bits = quint64(exponent) << kMantissaBits;
+        double value = 0.0;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+
+    // Visits each sample of rows [first, first + count) of the channel with its index.
+    template <class Visit>
+    void forEachSample(quint32 first, quint32 count, quint32 channel, Visit visit) const
+    {
+        if (count == 0)
+            return;
+        // A window that does not wrap round a ring lies in one stretch of rows, read by pointer.
+        const short* start = m_samples.atUnchecked(first, channel);
+        const std::ptrdiff_t stride = m_samples.columnCount();
+        if (m_samples.atUnchecked(first + count - 1, channel) - start == std::ptrdiff_t(count - 1) * stride) {
+            for (quint32 k = 0; k < count; ++k)
+                visit(k, Sample(start[std::ptrdiff_t(k) * stride]));
+            return;
+        }
+        for (quint32 k = 0; k < count; ++k)
+            visit(k, sample(first + k, channel));
     }
 
     // Visits each sample of the window with its index and x value; the x values are accumulated.
@@ -129,25 +245,11 @@ private:
     {
         const double x0 = x(position);
         const double dx = x(position + 1) - x0;
-        const quint32 first = firstRow(block);
-        const quint32 count = m_settings.samplesPerPoint;
         double xk = x0;
-        if (count == 0)
-            return;
-        // A window that does not wrap round a ring lies in one stretch of rows, read by pointer.
-        const short* start = m_samples.atUnchecked(first, channel);
-        const std::ptrdiff_t stride = m_samples.columnCount();
-        if (m_samples.atUnchecked(first + count - 1, channel) - start == std::ptrdiff_t(count - 1) * stride) {
-            for (quint32 k = 0; k < count; ++k) {
-                visit(k, xk, Sample(start[std::ptrdiff_t(k) * stride]));
-                xk += dx;
-            }
-            return;
-        }
-        for (quint32 k = 0; k < count; ++k) {
-            visit(k, xk, sample(first + k, channel));
+        forEachSample(firstRow(block), m_settings.samplesPerPoint, channel, [&](quint32 k, Sample value) {
+            visit(k, xk, value);
             xk += dx;
-        }
+        });
     }
 
     // Windows longer than a block are tested once per block only: a lost packet fills whole blocks.

@@ -793,6 +793,7 @@ void DataDisplayGraphWidget::paintEvent(QPaintEvent* event)
     if (!event || m_shutDown)
         return;
     if (!m_started) {
+        m_shownLayer = 0;
         QPainter painter(this);
         if (m_recordingMode == INACTIVE) {
             painter.fillRect(event->rect(), DataDisplayGraphPaintResources::inactiveBrush());
@@ -803,6 +804,7 @@ void DataDisplayGraphWidget::paintEvent(QPaintEvent* event)
         return;
     }
     if (m_recordingMode == STOPPED) {
+        m_shownLayer = 0;
         m_pPaintProcessor->paintStill(event);
         QPainter painter(this);
         painter.setBrush(DataDisplayGraphPaintResources::transparentBrush());
@@ -830,8 +832,12 @@ void DataDisplayGraphWidget::paintEvent(QPaintEvent* event)
     QRegion overlays;
     for (const OverlayPart& part : parts)
         overlays += part.region;
-    m_shownOverlays = (m_shownOverlays - event->region()) + (overlays & event->region());
-    noteShownOverlays(parts, event->region());
+    // The lines a move left alone show what they showed: the frame painted them too.
+    const QRegion painted = event->region() + m_steadyShown;
+    m_steadyShown = QRegion();
+    m_shownOverlays = (m_shownOverlays - painted) + (overlays & painted);
+    noteShownLayer(parts[0].region, painted);
+    noteShownOverlays(parts, painted);
     m_pPaintProcessor->unlock();
 }
 
@@ -863,30 +869,51 @@ void DataDisplayGraphWidget::updateLiveFrame()
         changed += part.region;
     // The screen's picture moves with the kept one. Qt moves the pixels in the backing store where
     // it can (an opaque widget that nothing overlaps) and repaints the area otherwise; either way
-    // the moved overlays are repainted where they went, and the new ones where they belong.
+    // the moved overlays are repainted where they went, and the new ones where they belong, but
+    // for the stretches of lines that the move leaves as they were.
+    QRegion steady;
     if (shift > 0) {
+        steady = steadyOverlayPixels(shift, parts);
         scroll(-shift, 0, rect());
         m_shownOverlays.translate(-shift, 0);
         m_shownPartValid.fill(false);
     }
     changed += m_shownOverlays;
-    update(changed);
+    m_steadyShown = steady;
+    update(changed - steady);
+}
+
+QRegion DataDisplayGraphWidget::steadyOverlayPixels(int shift, const OverlayParts& parts)
+{
+    // The screen must show the fixed overlays whole, from the layer as it is now, and the other
+    // parts where it is known: they lie over the lines and move with the picture.
+    if (!knowsOverlays() || !m_shownLayer || m_shownLayer != m_overlayLayer.image().cacheKey()
+        || !m_shownPartValid[0] || !(parts[0] == m_shownParts[0]) || !m_overlayLayer.holds(overlayLayerKey()))
+        return QRegion();
+    QRegion others;
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        if (!m_shownPartValid[i])
+            return QRegion();
+        others += m_shownParts[i].region.translated(-shift, 0) + parts[i].region;
+    }
+    return m_steadyRuns.keptByShift(m_overlayLayer.image(), shift) - others;
+}
+
+void DataDisplayGraphWidget::noteShownLayer(const QRegion& fixed, const QRegion& painted)
+{
+    // Which layer the screen's fixed overlays came from: known where a paint laid them whole.
+    const bool layered = m_layerOverlays && m_recordingMode == RECORDING && layersFixedOverlays();
+    const qint64 layer = layered ? m_overlayLayer.image().cacheKey() : 0;
+    if ((fixed - painted).isEmpty())
+        m_shownLayer = layer;
+    else if (layer != m_shownLayer)
+        m_shownLayer = 0;
 }
 
 DataDisplayGraphWidget::OverlayParts DataDisplayGraphWidget::liveOverlayParts()
 {
     OverlayParts parts;
-    QRegion& fixed = parts[0].region;
-    if (m_pGridPainter)
-        fixed += m_pGridPainter->paintedRegion();
-    if (m_pScaleInXPainter)
-        fixed += m_pScaleInXPainter->paintedRegion();
-    const QVector<bool>* shown = &m_pPaintProcessor->channelShown();
-    int next = 1;
-    if (m_pSingleLimitsPainter)
-        fixed += m_pSingleLimitsPainter->paintedRegion(next, m_singleLimits, shown);
-    if (m_pCrashLimitsPainter)
-        fixed += m_pCrashLimitsPainter->paintedRegion(next, m_crashLimits, shown);
+    parts[0].region = fixedOverlayRegion();
     if (m_pTimeTipPainter && hasTimeRange()) {
         const double left = leftEdgeTime(0);
         const double right = rightEdgeTime(0);
@@ -901,6 +928,36 @@ DataDisplayGraphWidget::OverlayParts DataDisplayGraphWidget::liveOverlayParts()
     for (OverlayPart& part : parts)
         part.region &= rect();
     return parts;
+}
+
+QRegion DataDisplayGraphWidget::fixedOverlayRegion()
+{
+    // Our own painters' regions follow from what the layer's key holds, as their pixels do: a live
+    // frame asks for them twice, and they are worked out again only when the key changed.
+    const bool keyed = layersFixedOverlays();
+    DataDisplayGraphOverlayLayer::Key key;
+    if (keyed) {
+        key = overlayLayerKey();
+        if (m_fixedOverlayRegionValid && key == m_fixedOverlayRegionKey)
+            return m_fixedOverlayRegion;
+    }
+    QRegion fixed;
+    if (m_pGridPainter)
+        fixed += m_pGridPainter->paintedRegion();
+    if (m_pScaleInXPainter)
+        fixed += m_pScaleInXPainter->paintedRegion();
+    const QVector<bool>* shown = &m_pPaintProcessor->channelShown();
+    int next = 1;
+    if (m_pSingleLimitsPainter)
+        fixed += m_pSingleLimitsPainter->paintedRegion(next, m_singleLimits, shown);
+    if (m_pCrashLimitsPainter)
+        fixed += m_pCrashLimitsPainter->paintedRegion(next, m_crashLimits, shown);
+    m_fixedOverlayRegionValid = keyed;
+    if (keyed) {
+        m_fixedOverlayRegion = fixed;
+        m_fixedOverlayRegionKey = std::move(key);
+    }
+    return fixed;
 }
 
 QRegion DataDisplayGraphWidget::liveOverlayRegion()

@@ -3,6 +3,7 @@
 #include "gui/ui/src/Middleware/data/Fixed2DConstantColumnsPointer.h"
 #include "gui/ui/src/Middleware/data/DataDisplayColorAdvice.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphOverlayLayer.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphSteadyRuns.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphProcessor.h"
 
 #include <QCursor>
@@ -194,6 +195,7 @@ private:
     };
     using OverlayParts = std::array<OverlayPart, 3>;
     OverlayParts liveOverlayParts();
+    QRegion fixedOverlayRegion();
     QRegion liveOverlayRegion();
     // Whether every overlay is drawn by one of our own painters, which draw from nothing but what
     // their parts hold.
@@ -201,6 +203,9 @@ private:
     // Where a frame that moved nothing repaints the overlays: only the parts that changed.
     QRegion changedOverlays(const OverlayParts& parts) const;
     void noteShownOverlays(const OverlayParts& parts, const QRegion& painted);
+    // Where a frame that moves the screen by shift columns leaves the fixed overlays' lines alone.
+    QRegion steadyOverlayPixels(int shift, const OverlayParts& parts);
+    void noteShownLayer(const QRegion& fixed, const QRegion& painted);
 
     // Read by the collector's thread before it takes the lock.
     std::atomic<bool> m_shutDown{false};
@@ -246,6 +251,15 @@ private:
     OverlayParts m_shownParts;
     std::array<bool, 3> m_shownPartValid{};
     DataDisplayGraphOverlayLayer m_overlayLayer;
+    // The fixed overlays' region, kept with the layer's key it was worked out for.
+    QRegion m_fixedOverlayRegion;
+    DataDisplayGraphOverlayLayer::Key m_fixedOverlayRegionKey;
+    bool m_fixedOverlayRegionValid = false;
+    // The layer picture the screen's fixed overlays were laid from (its cache key), 0 when unknown.
+    qint64 m_shownLayer = 0;
+    DataDisplayGraphSteadyRuns m_steadyRuns;
+    // The stretches of lines the last move left alone, until the paint that follows it.
+    QRegion m_steadyShown;
     bool m_layerOverlays = true;
 };
 

@@ -56,9 +56,10 @@ public:
         windows().originalGaps(position, block, points);
     }
     bool windowHasGap(quint32 block, quint32 channel) const override { return windows().hasGap(block, channel); }
-    void originalGapRuns(double position, quint32 block, DataDisplayGraphColumnRuns& runs) const override
+    bool originalGapRuns(double position, quint32 block, DataDisplayGraphColumnRuns& runs,
+                         bool whole) const override
     {
-        windows().originalGapRuns(position, block, runs);
+        return windows().originalGapRuns(position, block, runs, whole);
     }
 
 private:

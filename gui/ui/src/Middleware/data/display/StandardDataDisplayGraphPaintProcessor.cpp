@@ -1,5 +1,6 @@
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
 
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphImageLaying.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphPaintResources.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphValueAxis.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
@@ -424,13 +425,14 @@ void StandardDataDisplayGraphPaintProcessor::paintLiveFrame(QPaintEvent* event)
     QPainter onWidget(widget());
     const QRect picture(QPoint(0, 0), m_picture.size());
     // Only the event's own rectangles: a frame that changed a few columns and labels copies no more.
+    DataDisplayGraphImageLaying laying(onWidget);
     for (const QRect& rect : event->region()) {
         const QRect area = rect.intersected(picture);
         if (area.isEmpty())
             continue;
         forPictureStretches(area.left(), area.right() + 1, [&](int first, int end, int offset) {
             const QRect target(first, area.top(), end - first, area.height());
-            onWidget.drawImage(target, m_picture, target.translated(offset, 0));
+            laying.lay(target, m_picture, target.topLeft() + QPoint(offset, 0));
         });
     }
 }
@@ -454,6 +456,8 @@ void StandardDataDisplayGraphPaintProcessor::buildKeptPicture(int step)
     gaps.setCapacity(capacity, false);
     bool hasGaps = false;
     if (m_reducePoints) {
+        // The summary follows the samples first: the gap runs ask it where no sample is missing.
+        m_pValueProcessor->followSamples();
         m_pValueProcessor->buildGapRuns(m_runs);
         hasGaps = m_runs.hasMarker();
     } else {
@@ -474,7 +478,6 @@ void StandardDataDisplayGraphPaintProcessor::buildKeptPicture(int step)
     const bool rowsMoved = dropped != m_pictureDropped;
     m_curves.resize(channels);
     if (m_reducePoints) {
-        m_pValueProcessor->followSamples();
         m_liveCurves.build(*m_pValueProcessor, m_runs, channelShown(), rowsKept, rowsMoved, size, m_curves);
         m_drawnPoints = m_liveCurves.drawnPoints();
     } else {
@@ -580,10 +583,22 @@ void StandardDataDisplayGraphPaintProcessor::forPictureStretches(int from, int t
 
 void StandardDataDisplayGraphPaintProcessor::redrawColumns(QPainter* painter, int from, int to)
 {
+    // Our own background painter fills its rectangle and no more, and the curves' spans lie in
+    // their columns: with a plain brush they are drawn straight where the columns lie in the
+    // picture. Another painter or a patterned brush draws in the plot's columns, moved there and
+    // clipped to them, so that a pattern keeps its place.
+    const bool ownBackground
+        = m_pBackgroundPainter->metaObject() == &StandardDataDisplayGraphBackgroundPainter::staticMetaObject
+          && m_pBackgroundPainter->brush().style() == Qt::SolidPattern;
     forPictureStretches(from, to, [&](int first, int end, int offset) {
-        // Painted in the plot's columns, moved to where they lie in the picture.
-        painter->setTransform(QTransform::fromTranslate(offset, 0));
         const QRect region(first, 0, end - first, m_picture.height());
+        if (ownBackground) {
+            m_pBackgroundPainter->fillBackground(painter, region.translated(offset, 0));
+            for (int channel = 0; channel < m_curves.size(); ++channel)
+                m_curves.at(channel).fill(painter, curveColour(channel), first, end, offset);
+            return;
+        }
+        painter->setTransform(QTransform::fromTranslate(offset, 0));
         painter->setClipRect(region);
         painter->setBrush(DataDisplayGraphPaintResources::transparentBrush());
         m_pBackgroundPainter->fillBackground(painter, region);

@@ -4,8 +4,8 @@
 
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -14,6 +14,15 @@ namespace tovren::Quorvel::data {
 namespace {
 
 constexpr double leftTipStart = 2.0;
+
+// Whether the text engine sets this font's glyphs side by side at their own advances: not when it
+// spaces the letters or words or changes the letters' case.
+bool glyphsSideBySide(const QFont& font)
+{
+    const bool plainLetters = font.letterSpacing() == 0.0
+                              || (font.letterSpacingType() == QFont::PercentageSpacing && font.letterSpacing() == 100.0);
+    return plainLetters && font.wordSpacing() == 0.0 && font.capitalization() == QFont::MixedCase;
+}
 
 } // namespace
 
@@ -29,24 +38,109 @@ void StandardDataDisplayGraphTimeTipPainter::paintLeftTime(QPainter* painter, do
 {
     if (!m_leftTimeOutput)
         return;
-    painter->setPen(pen());
-    painter->setBackgroundMode(Qt::OpaqueMode);
-    painter->setBackground(brush());
-    painter->drawText(QPointF(leftTipStart, tipBaseline(painter->fontMetrics())),
-                      tipText(m_leftTip, m_leftLabel, milliseconds));
+    tipText(m_leftTip, m_leftLabel, milliseconds);
+    paintTip(painter, m_leftTip, false);
 }
 
 void StandardDataDisplayGraphTimeTipPainter::paintRightTime(QPainter* painter, double milliseconds)
 {
     if (!m_rightTimeOutput)
         return;
+    tipText(m_rightTip, m_rightLabel, milliseconds);
+    paintTip(painter, m_rightTip, true);
+}
+
+void StandardDataDisplayGraphTimeTipPainter::paintTip(QPainter* painter, Tip& tip, bool right) const
+{
     painter->setPen(pen());
     painter->setBackgroundMode(Qt::OpaqueMode);
     painter->setBackground(brush());
     const QFontMetrics metrics = painter->fontMetrics();
-    const QString& text = tipText(m_rightTip, m_rightLabel, milliseconds);
-    painter->drawText(QPointF(rightTipStart(tipAdvance(m_rightTip, painter->font(), metrics)), tipBaseline(metrics)),
-                      text);
+    const double baseline = tipBaseline(metrics);
+    if (prepareRun(tip, painter)) {
+        const double start = right ? rightTipStart(tip.runAdvance) : leftTipStart;
+        // What drawText puts behind the text in opaque mode: its advance by the font's height.
+        painter->fillRect(QRectF(start, baseline - tip.runAscent, tip.runAdvance, tip.runAscent + tip.runDescent),
+                          brush());
+        painter->drawGlyphRun(QPointF(start, baseline), tip.run);
+        return;
+    }
+    const double start = right ? rightTipStart(tipAdvance(tip, painter->font(), metrics)) : leftTipStart;
+    painter->drawText(QPointF(start, baseline), tip.text);
+}
+
+bool StandardDataDisplayGraphTimeTipPainter::prepareRun(Tip& tip, const QPainter* painter) const
+{
+    // drawText, too, sets the glyphs side by side, unless the font spaces or recases them, the text
+    // runs right to left (which reorders its neutral characters), or the pen's gradient spans it whole.
+    const QFont& font = painter->font();
+    if (!glyphsSideBySide(font) || painter->layoutDirection() == Qt::RightToLeft
+        || painter->pen().brush().style() != Qt::SolidPattern)
+        return false;
+    FontGlyphs& glyphs = fontGlyphs(font, painter->device() ? painter->device()->logicalDpiY() : 0);
+    if (tip.runGeneration == glyphs.generation)
+        return tip.runDrawable;
+    tip.runGeneration = glyphs.generation;
+    tip.runDrawable = false;
+    QVector<quint32> indexes;
+    QVector<QPointF> positions;
+    indexes.reserve(tip.text.size());
+    positions.reserve(tip.text.size());
+    qreal advance = 0.0;
+    for (const QChar character : qAsConst(tip.text)) {
+        const CharacterGlyph glyph = characterGlyph(glyphs, character);
+        // A character of another font: the text engine finds it a fallback font.
+        if (glyph.index == 0)
+            return false;
+        indexes.append(glyph.index);
+        positions.append(QPointF(advance, 0.0));
+        advance += glyph.advance;
+    }
+    tip.run.setRawFont(glyphs.rawFont);
+    tip.run.setGlyphIndexes(indexes);
+    tip.run.setPositions(positions);
+    tip.runAdvance = advance;
+    tip.runAscent = glyphs.rawFont.ascent();
+    tip.runDescent = glyphs.rawFont.descent();
+    tip.runDrawable = true;
+    return true;
+}
+
+StandardDataDisplayGraphTimeTipPainter::FontGlyphs&
+StandardDataDisplayGraphTimeTipPainter::fontGlyphs(const QFont& font, int dpi) const
+{
+    // Equal fonts of another resolution differ in their glyphs' sizes.
+    if (!m_glyphs.valid || m_glyphs.dpi != dpi || !(m_glyphs.font == font)) {
+        m_glyphs.valid = true;
+        m_glyphs.font = font;
+        m_glyphs.dpi = dpi;
+        m_glyphs.rawFont = QRawFont::fromFont(font);
+        m_glyphs.characters.clear();
+        ++m_glyphs.generation;
+    }
+    return m_glyphs;
+}
+
+StandardDataDisplayGraphTimeTipPainter::CharacterGlyph
+StandardDataDisplayGraphTimeTipPainter::characterGlyph(FontGlyphs& glyphs, QChar character) const
+{
+    const auto known = glyphs.characters.constFind(character);
+    if (known != glyphs.characters.constEnd())
+        return *known;
+    CharacterGlyph glyph;
+    int count = 1;
+    if (!glyphs.rawFont.isValid() || !glyphs.rawFont.glyphIndexesForChars(&character, 1, &glyph.index, &count)
+        || count != 1)
+        glyph.index = 0;
+    if (glyph.index != 0) {
+        QPointF advance;
+        glyphs.rawFont.advancesForGlyphIndexes(&glyph.index, &advance, 1);
+        glyph.advance = advance.x();
+    } else {
+        glyph.advance = QFontMetricsF(glyphs.font).horizontalAdvance(character);
+    }
+    glyphs.characters.insert(character, glyph);
+    return glyph;
 }
 
 QRegion StandardDataDisplayGraphTimeTipPainter::paintedRegion(double leftMilliseconds, double rightMilliseconds) const
@@ -56,12 +150,34 @@ QRegion StandardDataDisplayGraphTimeTipPainter::paintedRegion(double leftMillise
 
 QRect StandardDataDisplayGraphTimeTipPainter::leftTipRect(double milliseconds) const
 {
-    return m_leftTimeOutput ? tipRect(false, tipText(m_leftTip, m_leftLabel, milliseconds)) : QRect();
+    if (!m_leftTimeOutput)
+        return QRect();
+    tipText(m_leftTip, m_leftLabel, milliseconds);
+    return keptTipRect(m_leftTip, false);
 }
 
 QRect StandardDataDisplayGraphTimeTipPainter::rightTipRect(double milliseconds) const
 {
-    return m_rightTimeOutput ? tipRect(true, tipText(m_rightTip, m_rightLabel, milliseconds)) : QRect();
+    if (!m_rightTimeOutput)
+        return QRect();
+    tipText(m_rightTip, m_rightLabel, milliseconds);
+    return keptTipRect(m_rightTip, true);
+}
+
+QRect StandardDataDisplayGraphTimeTipPainter::keptTipRect(Tip& tip, bool right) const
+{
+    const QFont& font = graph()->font();
+    const int dpi = graph()->logicalDpiY();
+    if (!tip.rectValid || tip.rectDpi != dpi || tip.rectPlotWidth != graph()->plotWidth()
+        || tip.rectPlotHeight != graph()->plotHeight() || !(tip.rectFont == font)) {
+        tip.rect = tipRect(right, tip.text);
+        tip.rectFont = font;
+        tip.rectDpi = dpi;
+        tip.rectPlotWidth = graph()->plotWidth();
+        tip.rectPlotHeight = graph()->plotHeight();
+        tip.rectValid = true;
+    }
+    return tip.rect;
 }
 
 QRect StandardDataDisplayGraphTimeTipPainter::tipRect(bool right, const QString& text) const
@@ -73,19 +189,17 @@ QRect StandardDataDisplayGraphTimeTipPainter::tipRect(bool right, const QString&
     const int top = int(std::floor(tipBaseline(metrics))) - metrics.ascent() - 2;
     const int height = metrics.height() + 4;
     const int margin = 2 + std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
-    // Even one character's advance costs a lookup through the text engine: they are kept per font.
-    if (m_advancesFont != graph()->font()) {
-        m_advancesFont = graph()->font();
-        m_advances.clear();
+    // The same advances as the tips are drawn with, looked up once per character and font.
+    qreal advance = 0.0;
+    if (glyphsSideBySide(graph()->font())) {
+        FontGlyphs& glyphs = fontGlyphs(graph()->font(), graph()->logicalDpiY());
+        for (const QChar character : text)
+            advance += characterGlyph(glyphs, character).advance;
+    } else {
+        // Spaced or recased letters are wider than their characters: the text is measured whole.
+        advance = QFontMetricsF(graph()->font()).horizontalAdvance(text);
     }
-    int advance = 0;
-    for (const QChar character : text) {
-        auto known = m_advances.constFind(character);
-        if (known == m_advances.constEnd())
-            known = m_advances.insert(character, metrics.horizontalAdvance(character));
-        advance += *known;
-    }
-    const int width = advance + 2 * margin;
+    const int width = int(std::ceil(advance)) + 2 * margin;
     // The right tip ends 4 pixels inside the plot's right edge.
     const int left = right ? int(std::ceil(graph()->plotWidth())) - 4 + margin - width : int(leftTipStart) - margin;
     return QRect(left, top, width, height);
@@ -96,7 +210,7 @@ double StandardDataDisplayGraphTimeTipPainter::tipBaseline(const QFontMetrics& m
     return std::trunc(graph()->plotHeight() - metrics.descent());
 }
 
-double StandardDataDisplayGraphTimeTipPainter::rightTipStart(int advance) const
+double StandardDataDisplayGraphTimeTipPainter::rightTipStart(qreal advance) const
 {
     return std::trunc(graph()->plotWidth() - 4.0 - advance);
 }
@@ -132,18 +246,38 @@ const QString& StandardDataDisplayGraphTimeTipPainter::tipText(Tip& tip, const Q
     tip.milliseconds = milliseconds;
     tip.marker = m_loopMarker;
     tip.advance = -1;
+    tip.runGeneration = -1;
+    tip.rectValid = false;
     return tip.text;
 }
 
 QString StandardDataDisplayGraphTimeTipPainter::timeOfDayText(qint64 milliseconds, const QString& minuteFormat,
                                                               const QString& hourFormat)
 {
-    const QTime time = QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC).time();
-    QString format = time.hour() == 0 ? minuteFormat : hourFormat;
+    // The time of day in UTC, wrapping after a day either way; live frames ask for it with every
+    // packet, so it is worked out without a date.
+    constexpr qint64 day = 24 * 60 * 60 * 1000;
+    const QTime time = QTime::fromMSecsSinceStartOfDay(int(((milliseconds % day) + day) % day));
+    const QString& chosen = time.hour() == 0 ? minuteFormat : hourFormat;
     // A lone z means the milliseconds without leading zeros (1 005 ms shows as 1.5). Qt 5.15 reads it
     // as the second's fraction instead (1.005), so it is written in as quoted text here.
-    static const QRegularExpression loneZ(QStringLiteral("(?<!z)z(?!z)"));
-    format.replace(loneZ, QLatin1Char('\'') + QString::number(time.msec()) + QLatin1Char('\''));
+    auto lone = [&chosen](int i) {
+        return chosen.at(i) == QLatin1Char('z') && (i == 0 || chosen.at(i - 1) != QLatin1Char('z'))
+               && (i + 1 == chosen.size() || chosen.at(i + 1) != QLatin1Char('z'));
+    };
+    int first = 0;
+    while (first < chosen.size() && !lone(first))
+        ++first;
+    if (first == chosen.size())
+        return time.toString(chosen);
+    const QString quoted = QLatin1Char('\'') + QString::number(time.msec()) + QLatin1Char('\'');
+    QString format = chosen.left(first);
+    for (int i = first; i < chosen.size(); ++i) {
+        if (lone(i))
+            format += quoted;
+        else
+            format += chosen.at(i);
+    }
     return time.toString(format);
 }
 

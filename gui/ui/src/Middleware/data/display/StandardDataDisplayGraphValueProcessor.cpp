@@ -156,6 +156,8 @@ void StandardDataDisplayGraphValueProcessor::buildGapPoints(qint32 mode)
 void StandardDataDisplayGraphValueProcessor::buildGapRuns(DataDisplayGraphColumnRuns& runs)
 {
     runs.clear();
+    m_gapRunWindows = 0;
+    m_gapRunWindowsRead = 0;
     // A ring without room takes not even the first marker.
     if (m_pPaintProcessor->gapRing().capacity() < 1)
         return;
@@ -256,11 +258,18 @@ void StandardDataDisplayGraphValueProcessor::walk(DataDisplayGraphPointRing& rin
         break;
     }
     case Windows::Original: {
+        const DataDisplayGraphSampleSummary* summary = runs ? followingSummary() : nullptr;
         QVector<QPointF>& scratch = what == Walk::Gaps ? m_markerScratch : m_valueScratch;
         auto samples = [&] {
             const quint32 length = data.samplesPerPoint();
             if (runs) {
-                data.originalGapRuns(position, block, *runs);
+                // Windows found whole in an earlier frame are not looked at again.
+                const quint32 from = quint32(firstRow + data.sampleOffset());
+                const bool whole = summary && summary->isWhole(from, from + length);
+                if (!data.originalGapRuns(position, block, *runs, whole) && summary && !whole)
+                    m_summary.noteWhole(from, from + length);
+                ++m_gapRunWindows;
+                m_gapRunWindowsRead += whole ? 0 : 1;
                 putCount += int(length);
                 return;
             }

@@ -60,6 +60,10 @@ public:
     // Walks the gap markers as buildGapPoints does for the display mode, up to the gap ring's
     // capacity, but only notes the runs of markers in one pixel column, with their point keys.
     void buildGapRuns(DataDisplayGraphColumnRuns& runs);
+    // How many windows of original values the last gap runs walked, and how many of them it looked
+    // at the samples of: the others were known to hold no missing sample from an earlier walk.
+    int gapRunWindows() const { return m_gapRunWindows; }
+    int gapRunWindowsRead() const { return m_gapRunWindowsRead; }
     // The points buildValuePoints walks for the channel, from index first on, count of them; the
     // walk's windows follow each other from the start offset, and so do their points.
     void valuePointsAt(qint32 channel, int first, int count, QVector<QPointF>& points);
@@ -110,6 +114,8 @@ private:
     bool m_reducingToColumns = false;
     // The index of the last walk's first point from a shortened last window; -1 without one.
     int m_partialFrom = -1;
+    int m_gapRunWindows = 0;
+    int m_gapRunWindowsRead = 0;
     QVector<QPointF> m_valueScratch;
     QVector<QPointF> m_markerScratch;
     DataDisplayGraphSampleSummary m_summary;

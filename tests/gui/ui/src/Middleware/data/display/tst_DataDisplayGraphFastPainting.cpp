@@ -157,10 +157,10 @@ public:
     {
         scale = new StandardDataDisplayGraphScaleInXPainter(&graph, nullptr, nullptr);
         graph.setScaleInXPainter(scale);
-        graph.setSingleLimitsPainter(
-            new StandardDataDisplayGraphLimitsPainter(&graph, QBrush(Qt::blue), QChar(), QPen(Qt::white)));
-        graph.setCrashLimitsPainter(
-            new StandardDataDisplayGraphLimitsPainter(&graph, QBrush(Qt::gray), QChar('C'), QPen(Qt::white)));
+        singleLimits = new StandardDataDisplayGraphLimitsPainter(&graph, QBrush(Qt::blue), QChar(), QPen(Qt::white));
+        graph.setSingleLimitsPainter(singleLimits);
+        crashLimits = new StandardDataDisplayGraphLimitsPainter(&graph, QBrush(Qt::gray), QChar('C'), QPen(Qt::white));
+        graph.setCrashLimitsPainter(crashLimits);
         tips = new StandardDataDisplayGraphTimeTipPainter(&graph, QBrush(QColor(255, 255, 255, 223)),
                                                           QPen(QColor(100, 45, 100, 223)));
         graph.setTimeTipPainter(tips);
@@ -196,6 +196,8 @@ public:
     Graph graph{nullptr, DataDisplayGraphProcessor::SHORT_VALUE};
     StandardDataDisplayGraphScaleInXPainter* scale = nullptr;
     StandardDataDisplayGraphTimeTipPainter* tips = nullptr;
+    StandardDataDisplayGraphLimitsPainter* singleLimits = nullptr;
+    StandardDataDisplayGraphLimitsPainter* crashLimits = nullptr;
 
 private:
     Signal m_signal;
@@ -460,6 +462,9 @@ void TestDataDisplayGraphFastPainting::sameAsWholeFrames()
     int keptFrames = 0;
     // Frames that took most of their curves over from the frame before instead of reading them.
     int takenFrames = 0;
+    // Frames whose gap markers looked again at the samples of a few windows of original values at most.
+    int knownFrames = 0;
+    const StandardDataDisplayGraphValueProcessor& values = *kept.graph.paintProcessor()->valueProcessor();
     for (int frame = 0; frame < kFrames; ++frame) {
         if (frame == kFrames / 2) {
             kept.apply(change);
@@ -472,12 +477,17 @@ void TestDataDisplayGraphFastPainting::sameAsWholeFrames()
         keptFrames += kept.graph.paintProcessor()->keptColumns() > 0;
         const DataDisplayGraphLiveCurves& curves = kept.graph.paintProcessor()->liveCurves();
         takenFrames += curves.takenOver() > curves.read();
+        knownFrames += values.gapRunWindows() > 4 * values.gapRunWindowsRead();
         QVERIFY2(actual == expected, qPrintable(QStringLiteral("frame %1, first difference at %2")
                                                     .arg(frame)
                                                     .arg(firstDifference(actual, expected))));
     }
     QVERIFY2(keptFrames >= keptAtLeast, qPrintable(QStringLiteral("kept part of %1 frames").arg(keptFrames)));
     QVERIFY2(takenFrames >= takenAtLeast, qPrintable(QStringLiteral("took over most of %1 frames").arg(takenFrames)));
+    // Samples stay as they came: without a missing one, only the windows of new samples are looked at.
+    if (display == DataDisplayGraphProcessor::ORIGINAL && signal != Signal::Gaps && style != 1)
+        QVERIFY2(knownFrames >= kFrames / 2,
+                 qPrintable(QStringLiteral("knew most windows in %1 frames").arg(knownFrames)));
 }
 
 void TestDataDisplayGraphFastPainting::liveFramesOnScreen_data()
@@ -580,6 +590,8 @@ void TestDataDisplayGraphFastPainting::liveFramesOnScreen()
     int smallFrames = 0;
     QRegion scaleBefore;
     QRegion tipsBefore;
+    int movedFrames = 0;
+    int linesLeftAlone = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
         if (frame == kFrames / 2) {
             live.apply(change);
@@ -609,6 +621,20 @@ void TestDataDisplayGraphFastPainting::liveFramesOnScreen()
             const QRegion kept = scale - tips - tipsBefore - columns;
             QVERIFY2((painted & kept).isEmpty(), qPrintable(QStringLiteral("frame %1 repainted the time axis").arg(frame)));
         }
+        // A frame that moved the screen leaves the limit lines where the move kept them: only their
+        // ends, and what lies over them, are painted again.
+        if (live.graph.paintProcessor()->liveShift() > 0 && frame != kFrames / 2) {
+            ++movedFrames;
+            int next = 1;
+            const QVector<bool>* shown = &live.graph.paintProcessor()->channelShown();
+            const QRegion limits = live.singleLimits->paintedRegion(next, live.graph.singleLimits(), shown)
+                                   + live.crashLimits->paintedRegion(next, live.graph.crashLimits(), shown);
+            QRegion lines;
+            for (const QRect& band : limits)
+                if (band.width() >= live.graph.plotWidth() && band.height() == 3)
+                    lines += QRect(0, band.top() + 1, int(live.graph.plotWidth() / 2), 1);
+            linesLeftAlone += (lines.rectCount() > 0 && (painted & (lines - tips - tipsBefore)).isEmpty());
+        }
         tipsBefore = tips;
         scaleBefore = scale;
 
@@ -620,6 +646,7 @@ void TestDataDisplayGraphFastPainting::liveFramesOnScreen()
                                                     .arg(firstDifference(actual, expected))));
     }
     QVERIFY2(smallFrames >= smallAtLeast, qPrintable(QStringLiteral("%1 frames painted a part").arg(smallFrames)));
+    QCOMPARE(linesLeftAlone, movedFrames);
 }
 
 QTEST_MAIN(TestDataDisplayGraphFastPainting)

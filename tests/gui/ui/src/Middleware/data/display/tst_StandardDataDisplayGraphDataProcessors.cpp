@@ -1,4 +1,5 @@
 #include "gui/ui/src/Middleware/data/Fixed2DTypeBlockBuffer.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphColumnRuns.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphShortDataProcessor.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
@@ -89,6 +90,8 @@ private slots:
     void xFormula();
     void originalPointsAndMarkers_data();
     void originalPointsAndMarkers();
+    void gapRunsOfOriginalValues_data();
+    void gapRunsOfOriginalValues();
     void defaults();
 
 private:
@@ -267,6 +270,74 @@ void TestStandardDataDisplayGraphDataProcessors::originalPointsAndMarkers()
     }
     QCOMPARE(points[3], untouched);
     QCOMPARE(gaps[3], untouched);
+}
+
+void TestStandardDataDisplayGraphDataProcessors::gapRunsOfOriginalValues_data()
+{
+    QTest::addColumn<double>("xScale");
+    QTest::addColumn<double>("samplePeriod");
+    QTest::addColumn<quint32>("samplesPerPoint");
+    QTest::addColumn<double>("firstPosition");
+    QTest::addColumn<int>("missingRow"); // -1 for none
+
+    QTest::newRow("the AE page at 1:1") << 48.5 << 1.0 << 32u << 9000.0 << -1;
+    QTest::newRow("a thirtieth of a pixel a sample") << 100.0 << 1.0 / 3.0 << 32u << 7600.0 << -1;
+    QTest::newRow("across 128 and 256 pixels") << 997.0 << 1.0 << 32u << 100.0 << -1;
+    QTest::newRow("left of the plot") << 48.5 << 1.0 << 32u << -120.0 << -1;
+    QTest::newRow("a thousand samples a pixel") << 1.0 << 1.0 << 4096u << 250000.0 << -1;
+    QTest::newRow("pixels apart") << 7000.0 << 1.0 << 32u << 0.0 << -1;
+    QTest::newRow("quarter pixels") << 250.0 << 1.0 << 64u << 900.0 << -1;
+    QTest::newRow("a missing sample") << 48.5 << 1.0 << 32u << 9000.0 << 45;
+}
+
+// The runs of a window's markers in one pixel column are those of the markers themselves, walked
+// one by one, also where the places' accumulation rounds onto a column's edge.
+void TestStandardDataDisplayGraphDataProcessors::gapRunsOfOriginalValues()
+{
+    QFETCH(double, xScale);
+    QFETCH(double, samplePeriod);
+    QFETCH(quint32, samplesPerPoint);
+    QFETCH(double, firstPosition);
+    QFETCH(int, missingRow);
+
+    QVector<int> samples(int(3 * samplesPerPoint), 100);
+    if (missingRow >= 0)
+        samples[missingRow] = M;
+    Fixture fixture(DataDisplayGraphProcessor::SHORT_VALUE, samples, {});
+    DataDisplayGraphAbstractDataProcessor& data = *fixture.processor;
+    data.setBlockSize(samplesPerPoint);
+    data.setSamplesPerPoint(samplesPerPoint);
+    data.setXScale(xScale);
+    data.setSamplePeriod(samplePeriod);
+    auto runsText = [](const DataDisplayGraphColumnRuns& runs) {
+        QStringList texts;
+        for (const DataDisplayGraphColumnRuns::Run& run : runs.runs())
+            texts << QStringLiteral("%1:%2+%3").arg(run.column).arg(run.first).arg(run.count);
+        return texts.join(QLatin1Char(' '));
+    };
+    QVector<QPointF> markers(static_cast<int>(samplesPerPoint));
+    int marked = 0;
+    for (int step = 0; step < 400; ++step) {
+        const double position = firstPosition + step;
+        DataDisplayGraphColumnRuns runs;
+        DataDisplayGraphColumnRuns expected;
+        // Two windows in a row, the second going on with the first's open run.
+        for (quint32 offset : {5u, 5u + samplesPerPoint}) {
+            data.setSampleOffset(offset);
+            const bool missing = missingRow >= int(offset) && missingRow < int(offset + samplesPerPoint);
+            QCOMPARE(data.originalGapRuns(position, 0, runs, false), missing);
+            data.originalGapPoints(position, 0, markers);
+            for (const QPointF& marker : markers)
+                expected.add(marker);
+        }
+        runs.finish();
+        expected.finish();
+        QCOMPARE(runsText(runs), runsText(expected));
+        QCOMPARE(runs.hasMarker(), expected.hasMarker());
+        QCOMPARE(runs.pointCount(), expected.pointCount());
+        marked += runs.hasMarker() ? 1 : 0;
+    }
+    QCOMPARE(marked > 0, missingRow >= 0);
 }
 
 void TestStandardDataDisplayGraphDataProcessors::defaults()

@@ -6,8 +6,10 @@
 #include "tests/support/EventTypeCounter.h"
 #include "tests/support/ImageProbe.h"
 
+#include <QFontDatabase>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRawFont>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -95,6 +97,65 @@ struct RulerPair
 
 constexpr double kNoTime = std::numeric_limits<double>::quiet_NaN();
 
+// A family whose own glyphs cover the digits but not the subscript zero of the labels; empty when
+// no installed font is like that.
+QString familyWithoutSubscript()
+{
+    for (const QString& family : QFontDatabase().families()) {
+        const QRawFont raw = QRawFont::fromFont(QFont(family));
+        if (raw.isValid() && raw.supportsCharacter(QLatin1Char('0')) && !raw.supportsCharacter(QChar(0x2080)))
+            return family;
+    }
+    return QString();
+}
+
+// One tip as the painter draws it, or as drawText draws its text in the painter's state at the
+// place the tip starts, on black.
+QImage tipImage(const Graph& graph, StandardDataDisplayGraphTimeTipPainter* tips, const QString& text, bool right,
+                double milliseconds)
+{
+    QImage image(graph.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(graph.font());
+    if (tips) {
+        if (right)
+            tips->paintRightTime(&painter, milliseconds);
+        else
+            tips->paintLeftTime(&painter, milliseconds);
+        return image;
+    }
+    painter.setPen(QPen(Qt::white));
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(QBrush(Qt::blue));
+    const QFontMetrics metrics = painter.fontMetrics();
+    const double start = right ? std::trunc(graph.plotWidth() - 4.0 - metrics.horizontalAdvance(text)) : 2.0;
+    painter.drawText(QPointF(start, std::trunc(graph.plotHeight() - metrics.descent())), text);
+    return image;
+}
+
+// The letters' own pixels: neither the ground nor the background behind them.
+bool isLetter(QRgb pixel)
+{
+    return (pixel & 0xFFFFFF) != 0 && (pixel & 0xFFFFFF) != 0x0000FF;
+}
+
+// The first letter pixel of one image with none of the other's in its row two pixels either side.
+QPoint letterApart(const QImage& image, const QImage& other)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!isLetter(image.pixel(x, y)))
+                continue;
+            bool near = false;
+            for (int dx = -2; dx <= 2 && !near; ++dx)
+                near = x + dx >= 0 && x + dx < other.width() && isLetter(other.pixel(x + dx, y));
+            if (!near)
+                return QPoint(x, y);
+        }
+    return QPoint(-1, -1);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Ruler::AtSide)
@@ -106,10 +167,15 @@ class TestStandardDataDisplayGraphTimeTipPainters : public QObject
 private slots:
     void timeText_data();
     void timeText();
+    void timeOfDayText_data();
+    void timeOfDayText();
+    void rectsFollowTheFont();
     void tipTexts_data();
     void tipTexts();
     void paintedTips_data();
     void paintedTips();
+    void tipsDrawnAsText_data();
+    void tipsDrawnAsText();
     void proxyRefreshesOnChange_data();
     void proxyRefreshesOnChange();
     void proxyRuler_data();
@@ -146,6 +212,48 @@ void TestStandardDataDisplayGraphTimeTipPainters::timeText()
     // The zone took: a local clock would show another time than UTC.
     QCOMPARE(QDateTime::fromMSecsSinceEpoch(0).time().hour() == 0, zone == "UTC0");
     QCOMPARE(StandardDataDisplayGraphTimeTipPainter::timeText(milliseconds), expected);
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::timeOfDayText_data()
+{
+    QTest::addColumn<qint64>("milliseconds");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("lone z") << qint64(61005) << QStringLiteral(" m:ss.z ") << QStringLiteral(" 1:01.5 ");
+    QTest::newRow("lone z, first and last") << qint64(2070) << QStringLiteral("z s z") << QStringLiteral("70 2 70");
+    QTest::newRow("zzz") << qint64(61005) << QStringLiteral(" m:ss.zzz ") << QStringLiteral(" 1:01.005 ");
+    QTest::newRow("before the epoch") << qint64(-1) << QStringLiteral(" h:mm:ss.zzz ") << QStringLiteral(" 23:59:59.999 ");
+    QTest::newRow("days later") << qint64(3) * 86400000 + 61001 << QStringLiteral(" m:ss.zzz ")
+                                << QStringLiteral(" 1:01.001 ");
+    QTest::newRow("far before the epoch") << qint64(-5) * 86400000 - 3600000 << QStringLiteral(" h:mm:ss.z ")
+                                          << QStringLiteral(" 23:00:00.0 ");
+}
+
+// Whatever the time, its time of day in UTC; a lone z is the milliseconds without leading zeros.
+void TestStandardDataDisplayGraphTimeTipPainters::timeOfDayText()
+{
+    QFETCH(qint64, milliseconds);
+    QFETCH(QString, format);
+    QFETCH(QString, expected);
+
+    const ZoneScope scope("IST-5:30");
+    QCOMPARE(StandardDataDisplayGraphTimeTipPainter::timeOfDayText(milliseconds, format, format), expected);
+}
+
+// A tip's rect is kept between two moves of its time, but not across a change of the graph's font.
+void TestStandardDataDisplayGraphTimeTipPainters::rectsFollowTheFont()
+{
+    Graph graph(nullptr, DataDisplayGraphProcessor::SHORT_VALUE);
+    graph.resize(400, 100);
+    StandardDataDisplayGraphTimeTipPainter tips(&graph, QBrush(Qt::blue), QPen(Qt::white));
+    const QRect left = tips.leftTipRect(61005.0);
+    const QRect right = tips.rightTipRect(61005.0);
+    QFont larger = graph.font();
+    larger.setPixelSize(3 * QFontInfo(graph.font()).pixelSize());
+    graph.setFont(larger);
+    QVERIFY(tips.leftTipRect(61005.0).width() > left.width());
+    QVERIFY(tips.rightTipRect(61005.0).height() > right.height());
 }
 
 void TestStandardDataDisplayGraphTimeTipPainters::tipTexts_data()
@@ -227,6 +335,78 @@ void TestStandardDataDisplayGraphTimeTipPainters::paintedTips()
                  qPrintable(QStringLiteral("%1 %2").arg(ink.right()).arg(start + advance - 1)));
         QCOMPARE(QColor(image.pixel(ink.left() + 1, ink.bottom())), blue);
     }
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::tipsDrawnAsText_data()
+{
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<bool>("fontChanged");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<double>("milliseconds");
+    QTest::addColumn<bool>("marker");
+
+    QTest::newRow("left, minutes")               << "own" << false << false << 23278.0 << false;
+    QTest::newRow("right, minutes")              << "own" << false << true << 23278.0 << false;
+    QTest::newRow("left, hours, looping")        << "own" << false << false << 50412345.0 << true;
+    QTest::newRow("right, hours, looping")       << "own" << false << true << 50412345.0 << true;
+    QTest::newRow("left, font changed")          << "large serif" << true << false << 3599999.0 << true;
+    QTest::newRow("right, font changed")         << "large serif" << true << true << 3599999.0 << true;
+    QTest::newRow("right, spaced letters")       << "spaced" << false << true << 23278.0 << false;
+    QTest::newRow("left, no subscript glyph")    << "no subscript" << true << false << 23278.0 << true;
+    QTest::newRow("right, no subscript glyph")   << "no subscript" << false << true << 50412345.0 << false;
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::tipsDrawnAsText()
+{
+    QFETCH(QString, font);
+    QFETCH(bool, fontChanged);
+    QFETCH(bool, right);
+    QFETCH(double, milliseconds);
+    QFETCH(bool, marker);
+
+    Graph graph(nullptr, DataDisplayGraphProcessor::SHORT_VALUE);
+    graph.show();
+    graph.resize(400, 100);
+    StandardDataDisplayGraphTimeTipPainter tips(&graph, QBrush(Qt::blue), QPen(Qt::white));
+    tips.setLoopMarker(marker);
+    // Drawn once in the graph's first font, so that the tip has to follow the change.
+    if (fontChanged)
+        tipImage(graph, &tips, QString(), right, milliseconds);
+
+    QFont chosen = graph.font();
+    if (font == "large serif") {
+        chosen.setFamily(QStringLiteral("DejaVu Serif"));
+        chosen.setPixelSize(19);
+    } else if (font == "spaced") {
+        chosen.setLetterSpacing(QFont::PercentageSpacing, 150.0);
+    } else if (font == "no subscript") {
+        const QString family = familyWithoutSubscript();
+        if (family.isEmpty())
+            QSKIP("every installed font has the subscript digits");
+        chosen.setFamily(family);
+    }
+    graph.setFont(chosen);
+
+    const QString text = right ? tips.rightTimeText(milliseconds) : tips.leftTimeText(milliseconds);
+    const QImage drawn = tipImage(graph, &tips, text, right, milliseconds);
+    const QImage reference = tipImage(graph, nullptr, text, right, milliseconds);
+
+    // Whatever the tip draws lies in the part of the graph its live frames repaint for it.
+    const QRect ink = ImageProbe::inkOf(drawn, Qt::black);
+    QVERIFY(ink.isValid());
+    const QRect tipRect = right ? tips.rightTipRect(milliseconds) : tips.leftTipRect(milliseconds);
+    QVERIFY2(tipRect.contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4 outside %5,%6 %7x%8")
+                                                   .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                                                   .arg(tipRect.x()).arg(tipRect.y())
+                                                   .arg(tipRect.width()).arg(tipRect.height())));
+    // The background box and the letters in it are the text's, as far as the fonts' rounding allows.
+    const QRect expected = ImageProbe::inkOf(reference, Qt::black);
+    QVERIFY2(qAbs(ink.left() - expected.left()) <= 2 && qAbs(ink.right() - expected.right()) <= 2,
+             qPrintable(QStringLiteral("%1..%2, text %3..%4").arg(ink.left()).arg(ink.right())
+                            .arg(expected.left()).arg(expected.right())));
+    QVERIFY(qAbs(ink.top() - expected.top()) <= 1 && qAbs(ink.bottom() - expected.bottom()) <= 1);
+    QCOMPARE(letterApart(drawn, reference), QPoint(-1, -1));
+    QCOMPARE(letterApart(reference, drawn), QPoint(-1, -1));
 }
 
 void TestStandardDataDisplayGraphTimeTipPainters::proxyRefreshesOnChange_data()
