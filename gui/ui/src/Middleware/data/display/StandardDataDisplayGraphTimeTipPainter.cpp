@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QFontMetrics>
-#include <QPaintDevice>
 #include <QPainter>
 
 #include <cmath>
@@ -38,109 +37,24 @@ void StandardDataDisplayGraphTimeTipPainter::paintLeftTime(QPainter* painter, do
 {
     if (!m_leftTimeOutput)
         return;
-    tipText(m_leftTip, m_leftLabel, milliseconds);
-    paintTip(painter, m_leftTip, false);
+    painter->setPen(pen());
+    painter->setBackgroundMode(Qt::OpaqueMode);
+    painter->setBackground(brush());
+    painter->drawText(QPointF(leftTipStart, tipBaseline(painter->fontMetrics())),
+                      tipText(m_leftTip, m_leftLabel, milliseconds));
 }
 
 void StandardDataDisplayGraphTimeTipPainter::paintRightTime(QPainter* painter, double milliseconds)
 {
     if (!m_rightTimeOutput)
         return;
-    tipText(m_rightTip, m_rightLabel, milliseconds);
-    paintTip(painter, m_rightTip, true);
-}
-
-void StandardDataDisplayGraphTimeTipPainter::paintTip(QPainter* painter, Tip& tip, bool right) const
-{
     painter->setPen(pen());
     painter->setBackgroundMode(Qt::OpaqueMode);
     painter->setBackground(brush());
     const QFontMetrics metrics = painter->fontMetrics();
-    const double baseline = tipBaseline(metrics);
-    if (prepareRun(tip, painter)) {
-        const double start = right ? rightTipStart(tip.runAdvance) : leftTipStart;
-        // What drawText puts behind the text in opaque mode: its advance by the font's height.
-        painter->fillRect(QRectF(start, baseline - tip.runAscent, tip.runAdvance, tip.runAscent + tip.runDescent),
-                          brush());
-        painter->drawGlyphRun(QPointF(start, baseline), tip.run);
-        return;
-    }
-    const double start = right ? rightTipStart(tipAdvance(tip, painter->font(), metrics)) : leftTipStart;
-    painter->drawText(QPointF(start, baseline), tip.text);
-}
-
-bool StandardDataDisplayGraphTimeTipPainter::prepareRun(Tip& tip, const QPainter* painter) const
-{
-    // drawText, too, sets the glyphs side by side, unless the font spaces or recases them, the text
-    // runs right to left (which reorders its neutral characters), or the pen's gradient spans it whole.
-    const QFont& font = painter->font();
-    if (!glyphsSideBySide(font) || painter->layoutDirection() == Qt::RightToLeft
-        || painter->pen().brush().style() != Qt::SolidPattern)
-        return false;
-    FontGlyphs& glyphs = fontGlyphs(font, painter->device() ? painter->device()->logicalDpiY() : 0);
-    if (tip.runGeneration == glyphs.generation)
-        return tip.runDrawable;
-    tip.runGeneration = glyphs.generation;
-    tip.runDrawable = false;
-    QVector<quint32> indexes;
-    QVector<QPointF> positions;
-    indexes.reserve(tip.text.size());
-    positions.reserve(tip.text.size());
-    qreal advance = 0.0;
-    for (const QChar character : qAsConst(tip.text)) {
-        const CharacterGlyph glyph = characterGlyph(glyphs, character);
-        // A character of another font: the text engine finds it a fallback font.
-        if (glyph.index == 0)
-            return false;
-        indexes.append(glyph.index);
-        positions.append(QPointF(advance, 0.0));
-        advance += glyph.advance;
-    }
-    tip.run.setRawFont(glyphs.rawFont);
-    tip.run.setGlyphIndexes(indexes);
-    tip.run.setPositions(positions);
-    tip.runAdvance = advance;
-    tip.runAscent = glyphs.rawFont.ascent();
-    tip.runDescent = glyphs.rawFont.descent();
-    tip.runDrawable = true;
-    return true;
-}
-
-StandardDataDisplayGraphTimeTipPainter::FontGlyphs&
-StandardDataDisplayGraphTimeTipPainter::fontGlyphs(const QFont& font, int dpi) const
-{
-    // Equal fonts of another resolution differ in their glyphs' sizes.
-    if (!m_glyphs.valid || m_glyphs.dpi != dpi || !(m_glyphs.font == font)) {
-        m_glyphs.valid = true;
-        m_glyphs.font = font;
-        m_glyphs.dpi = dpi;
-        m_glyphs.rawFont = QRawFont::fromFont(font);
-        m_glyphs.characters.clear();
-        ++m_glyphs.generation;
-    }
-    return m_glyphs;
-}
-
-StandardDataDisplayGraphTimeTipPainter::CharacterGlyph
-StandardDataDisplayGraphTimeTipPainter::characterGlyph(FontGlyphs& glyphs, QChar character) const
-{
-    const auto known = glyphs.characters.constFind(character);
-    if (known != glyphs.characters.constEnd())
-        return *known;
-    CharacterGlyph glyph;
-    int count = 1;
-    if (!glyphs.rawFont.isValid() || !glyphs.rawFont.glyphIndexesForChars(&character, 1, &glyph.index, &count)
-        || count != 1)
-        glyph.index = 0;
-    if (glyph.index != 0) {
-        QPointF advance;
-        glyphs.rawFont.advancesForGlyphIndexes(&glyph.index, &advance, 1);
-        glyph.advance = advance.x();
-    } else {
-        glyph.advance = QFontMetricsF(glyphs.font).horizontalAdvance(character);
-    }
-    glyphs.characters.insert(character, glyph);
-    return glyph;
+    const QString& text = tipText(m_rightTip, m_rightLabel, milliseconds);
+    painter->drawText(QPointF(rightTipStart(tipAdvance(m_rightTip, painter->font(), metrics)), tipBaseline(metrics)),
+                      text);
 }
 
 QRegion StandardDataDisplayGraphTimeTipPainter::paintedRegion(double leftMilliseconds, double rightMilliseconds) const
@@ -189,17 +103,24 @@ QRect StandardDataDisplayGraphTimeTipPainter::tipRect(bool right, const QString&
     const int top = int(std::floor(tipBaseline(metrics))) - metrics.ascent() - 2;
     const int height = metrics.height() + 4;
     const int margin = 2 + std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
-    // The same advances as the tips are drawn with, looked up once per character and font.
-    qreal advance = 0.0;
+    // Even one character's advance costs a lookup through the text engine: they are kept per font.
+    if (m_advancesFont != graph()->font()) {
+        m_advancesFont = graph()->font();
+        m_advances.clear();
+    }
+    int advance = 0;
     if (glyphsSideBySide(graph()->font())) {
-        FontGlyphs& glyphs = fontGlyphs(graph()->font(), graph()->logicalDpiY());
-        for (const QChar character : text)
-            advance += characterGlyph(glyphs, character).advance;
+        for (const QChar character : text) {
+            auto known = m_advances.constFind(character);
+            if (known == m_advances.constEnd())
+                known = m_advances.insert(character, metrics.horizontalAdvance(character));
+            advance += *known;
+        }
     } else {
         // Spaced or recased letters are wider than their characters: the text is measured whole.
-        advance = QFontMetricsF(graph()->font()).horizontalAdvance(text);
+        advance = metrics.horizontalAdvance(text);
     }
-    const int width = int(std::ceil(advance)) + 2 * margin;
+    const int width = advance + 2 * margin;
     // The right tip ends 4 pixels inside the plot's right edge.
     const int left = right ? int(std::ceil(graph()->plotWidth())) - 4 + margin - width : int(leftTipStart) - margin;
     return QRect(left, top, width, height);
@@ -210,7 +131,7 @@ double StandardDataDisplayGraphTimeTipPainter::tipBaseline(const QFontMetrics& m
     return std::trunc(graph()->plotHeight() - metrics.descent());
 }
 
-double StandardDataDisplayGraphTimeTipPainter::rightTipStart(qreal advance) const
+double StandardDataDisplayGraphTimeTipPainter::rightTipStart(int advance) const
 {
     return std::trunc(graph()->plotWidth() - 4.0 - advance);
 }
@@ -246,7 +167,6 @@ const QString& StandardDataDisplayGraphTimeTipPainter::tipText(Tip& tip, const Q
     tip.milliseconds = milliseconds;
     tip.marker = m_loopMarker;
     tip.advance = -1;
-    tip.runGeneration = -1;
     tip.rectValid = false;
     return tip.text;
 }
