@@ -1,7 +1,7 @@
 // The AE graph's painting at the sizes of a long recording, beside a Qwt plot of the same data
 // rendered into the same image as a Qwt user renders it; its live frames while the recording grows
-// and once it is full and looping; a frame of a page with two live graphs; the memory of the sample
-// summary; and its block lookup.
+// and once it is full and looping; a frame of a page with two live graphs; the time tips drawn
+// beside the same texts laid out by drawText; the memory of the sample summary; and its block lookup.
 // Compare the figures of one run with each other, not with another machine's.
 //
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench_datadisplaygraph [-median 5]
@@ -21,6 +21,7 @@
 #include <qwt_plot_curve.h>
 #include <qwt_plot_renderer.h>
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -231,6 +232,7 @@ private slots:
     void pageFrame();
     void pageOnScreen_data();
     void pageOnScreen();
+    void timeTips();
     void overlayLayer();
     void summaryMemory();
     void findBlock_data();
@@ -422,6 +424,60 @@ void BenchDataDisplayGraph::pageOnScreen()
         QCoreApplication::processEvents();
     }
     QVERIFY(litPixels(page.widget.grab().toImage()) > kPageGraphWidth);
+}
+
+// Both time tips of a page graph with a new time each, as every packet brings, into the graph's
+// picture; the same texts laid out and drawn by QPainter::drawText are timed beside them.
+void BenchDataDisplayGraph::timeTips()
+{
+    Graph graph(nullptr, DataDisplayGraphProcessor::SHORT_VALUE);
+    graph.resize(kPageGraphWidth, kPageGraphHeight);
+    graph.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&graph));
+    const QBrush brush(QColor(255, 255, 255, 223));
+    const QPen pen(QColor(100, 45, 100, 223));
+    StandardDataDisplayGraphTimeTipPainter tips(&graph, brush, pen);
+    QImage image(graph.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(graph.font());
+    double time = 23278.0;
+    auto drawTips = [&] {
+        tips.paintLeftTime(&painter, time);
+        tips.paintRightTime(&painter, time + 10000.0);
+        time += kBlockRows;
+    };
+    auto drawTexts = [&] {
+        painter.setPen(pen);
+        painter.setBackgroundMode(Qt::OpaqueMode);
+        painter.setBackground(brush);
+        const QFontMetrics metrics = painter.fontMetrics();
+        const double baseline = std::trunc(graph.plotHeight() - metrics.descent());
+        painter.drawText(QPointF(2.0, baseline), tips.leftTimeText(time));
+        const QString right = tips.rightTimeText(time + 10000.0);
+        painter.drawText(QPointF(std::trunc(graph.plotWidth() - 4.0 - metrics.horizontalAdvance(right)), baseline),
+                         right);
+        time += kBlockRows;
+    };
+    constexpr int kTurns = 4;
+    constexpr int kRounds = 2000;
+    qint64 nanoseconds[2] = {0, 0};
+    QElapsedTimer timer;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        for (int way = 0; way < 2; ++way) {
+            timer.start();
+            for (int round = 0; round < kRounds; ++round)
+                way == 0 ? drawTexts() : drawTips();
+            nanoseconds[way] += timer.nsecsElapsed();
+        }
+    }
+    const double texts = 2.0 * kTurns * kRounds * 1.0e9 / double(nanoseconds[0]);
+    const double drawn = 2.0 * kTurns * kRounds * 1.0e9 / double(nanoseconds[1]);
+    qInfo("tips a second: %.0f drawn, %.0f as drawText's texts, %.2f times as many", drawn, texts, drawn / texts);
+    QBENCHMARK {
+        drawTips();
+    }
+    QVERIFY(litPixels(image) > 0);
 }
 
 // The overlay layer of a live graph of the page (three limit lines with their labels) laid by a

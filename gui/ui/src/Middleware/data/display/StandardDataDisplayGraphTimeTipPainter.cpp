@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -23,6 +25,27 @@ bool glyphsSideBySide(const QFont& font)
     return plainLetters && font.wordSpacing() == 0.0 && font.capitalization() == QFont::MixedCase;
 }
 
+// The toolkit draws a glyph run's glyphs from its glyph cache, placed as below, only up to a size
+// (64 pixels in Qt 5.15); larger ones become outlines, placed another way. Tips in letters of this
+// many pixels and more are left to drawText.
+constexpr qreal largestRunGlyph = 48.0;
+
+// How far from the given point QPainter::drawGlyphRun has to be told to draw for the run to land
+// where drawText puts a text drawn at that point. The raster engine places cached glyphs by the
+// painter's world transform alone: the offset of a child widget's paint into its window's backing
+// store, which drawText applies, is left out. Only where every transform is a plain move is the
+// difference known; false otherwise.
+bool glyphRunOffset(const QPainter* painter, QPointF& offset)
+{
+    const QTransform& device = painter->deviceTransform();
+    const QTransform& world = painter->worldTransform();
+    if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster
+        || device.type() > QTransform::TxTranslate || world.type() > QTransform::TxTranslate)
+        return false;
+    offset = QPointF(device.dx() - world.dx(), device.dy() - world.dy());
+    return true;
+}
+
 } // namespace
 
 StandardDataDisplayGraphTimeTipPainter::StandardDataDisplayGraphTimeTipPainter(DataDisplayGraphWidget* parent,
@@ -37,24 +60,113 @@ void StandardDataDisplayGraphTimeTipPainter::paintLeftTime(QPainter* painter, do
 {
     if (!m_leftTimeOutput)
         return;
-    painter->setPen(pen());
-    painter->setBackgroundMode(Qt::OpaqueMode);
-    painter->setBackground(brush());
-    painter->drawText(QPointF(leftTipStart, tipBaseline(painter->fontMetrics())),
-                      tipText(m_leftTip, m_leftLabel, milliseconds));
+    tipText(m_leftTip, m_leftLabel, milliseconds);
+    paintTip(painter, m_leftTip, false);
 }
 
 void StandardDataDisplayGraphTimeTipPainter::paintRightTime(QPainter* painter, double milliseconds)
 {
     if (!m_rightTimeOutput)
         return;
+    tipText(m_rightTip, m_rightLabel, milliseconds);
+    paintTip(painter, m_rightTip, true);
+}
+
+void StandardDataDisplayGraphTimeTipPainter::paintTip(QPainter* painter, Tip& tip, bool right) const
+{
     painter->setPen(pen());
     painter->setBackgroundMode(Qt::OpaqueMode);
     painter->setBackground(brush());
     const QFontMetrics metrics = painter->fontMetrics();
-    const QString& text = tipText(m_rightTip, m_rightLabel, milliseconds);
-    painter->drawText(QPointF(rightTipStart(tipAdvance(m_rightTip, painter->font(), metrics)), tipBaseline(metrics)),
-                      text);
+    const double baseline = tipBaseline(metrics);
+    QPointF offset;
+    if (glyphRunOffset(painter, offset) && prepareRun(tip, painter)) {
+        // The right tip ends where drawText's does: its start follows the advance in whole pixels.
+        const double start = right ? rightTipStart(qRound(tip.runAdvance)) : leftTipStart;
+        // What drawText puts behind the text in opaque mode: its advance by the font's height.
+        painter->fillRect(QRectF(start, baseline - tip.runAscent, tip.runAdvance, tip.runAscent + tip.runDescent),
+                          brush());
+        painter->drawGlyphRun(QPointF(start, baseline) + offset, tip.run);
+        return;
+    }
+    const double start = right ? rightTipStart(tipAdvance(tip, painter->font(), metrics)) : leftTipStart;
+    painter->drawText(QPointF(start, baseline), tip.text);
+}
+
+bool StandardDataDisplayGraphTimeTipPainter::prepareRun(Tip& tip, const QPainter* painter) const
+{
+    // drawText, too, sets the glyphs side by side, unless the font spaces or recases them, the text
+    // runs right to left (which reorders its neutral characters), or the pen's gradient spans it whole.
+    const QFont& font = painter->font();
+    if (!glyphsSideBySide(font) || painter->layoutDirection() == Qt::RightToLeft
+        || painter->pen().brush().style() != Qt::SolidPattern)
+        return false;
+    FontGlyphs& glyphs = fontGlyphs(font, painter->device() ? painter->device()->logicalDpiY() : 0);
+    if (tip.runGeneration == glyphs.generation)
+        return tip.runDrawable;
+    tip.runGeneration = glyphs.generation;
+    tip.runDrawable = false;
+    if (!glyphs.rawFont.isValid() || glyphs.rawFont.pixelSize() >= largestRunGlyph)
+        return false;
+    QVector<quint32> indexes;
+    QVector<QPointF> positions;
+    indexes.reserve(tip.text.size());
+    positions.reserve(tip.text.size());
+    qreal advance = 0.0;
+    for (const QChar character : qAsConst(tip.text)) {
+        const CharacterGlyph glyph = characterGlyph(glyphs, character);
+        // A character of another font: the text engine finds it a fallback font.
+        if (glyph.index == 0)
+            return false;
+        indexes.append(glyph.index);
+        positions.append(QPointF(advance, 0.0));
+        advance += glyph.advance;
+    }
+    tip.run.setRawFont(glyphs.rawFont);
+    tip.run.setGlyphIndexes(indexes);
+    tip.run.setPositions(positions);
+    tip.runAdvance = advance;
+    tip.runAscent = glyphs.rawFont.ascent();
+    tip.runDescent = glyphs.rawFont.descent();
+    tip.runDrawable = true;
+    return true;
+}
+
+StandardDataDisplayGraphTimeTipPainter::FontGlyphs&
+StandardDataDisplayGraphTimeTipPainter::fontGlyphs(const QFont& font, int dpi) const
+{
+    // Equal fonts of another resolution differ in their glyphs' sizes.
+    if (!m_glyphs.valid || m_glyphs.dpi != dpi || !(m_glyphs.font == font)) {
+        m_glyphs.valid = true;
+        m_glyphs.font = font;
+        m_glyphs.dpi = dpi;
+        m_glyphs.rawFont = QRawFont::fromFont(font);
+        m_glyphs.characters.clear();
+        ++m_glyphs.generation;
+    }
+    return m_glyphs;
+}
+
+StandardDataDisplayGraphTimeTipPainter::CharacterGlyph
+StandardDataDisplayGraphTimeTipPainter::characterGlyph(FontGlyphs& glyphs, QChar character) const
+{
+    const auto known = glyphs.characters.constFind(character);
+    if (known != glyphs.characters.constEnd())
+        return *known;
+    CharacterGlyph glyph;
+    int count = 1;
+    if (!glyphs.rawFont.isValid() || !glyphs.rawFont.glyphIndexesForChars(&character, 1, &glyph.index, &count)
+        || count != 1)
+        glyph.index = 0;
+    if (glyph.index != 0) {
+        QPointF advance;
+        glyphs.rawFont.advancesForGlyphIndexes(&glyph.index, &advance, 1);
+        glyph.advance = advance.x();
+    } else {
+        glyph.advance = QFontMetricsF(glyphs.font).horizontalAdvance(character);
+    }
+    glyphs.characters.insert(character, glyph);
+    return glyph;
 }
 
 QRegion StandardDataDisplayGraphTimeTipPainter::paintedRegion(double leftMilliseconds, double rightMilliseconds) const
@@ -103,24 +215,17 @@ QRect StandardDataDisplayGraphTimeTipPainter::tipRect(bool right, const QString&
     const int top = int(std::floor(tipBaseline(metrics))) - metrics.ascent() - 2;
     const int height = metrics.height() + 4;
     const int margin = 2 + std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
-    // Even one character's advance costs a lookup through the text engine: they are kept per font.
-    if (m_advancesFont != graph()->font()) {
-        m_advancesFont = graph()->font();
-        m_advances.clear();
-    }
-    int advance = 0;
+    // The same advances as the tips are drawn with, looked up once per character and font.
+    qreal advance = 0.0;
     if (glyphsSideBySide(graph()->font())) {
-        for (const QChar character : text) {
-            auto known = m_advances.constFind(character);
-            if (known == m_advances.constEnd())
-                known = m_advances.insert(character, metrics.horizontalAdvance(character));
-            advance += *known;
-        }
+        FontGlyphs& glyphs = fontGlyphs(graph()->font(), graph()->logicalDpiY());
+        for (const QChar character : text)
+            advance += characterGlyph(glyphs, character).advance;
     } else {
         // Spaced or recased letters are wider than their characters: the text is measured whole.
-        advance = metrics.horizontalAdvance(text);
+        advance = QFontMetricsF(graph()->font()).horizontalAdvance(text);
     }
-    const int width = advance + 2 * margin;
+    const int width = int(std::ceil(advance)) + 2 * margin;
     // The right tip ends 4 pixels inside the plot's right edge.
     const int left = right ? int(std::ceil(graph()->plotWidth())) - 4 + margin - width : int(leftTipStart) - margin;
     return QRect(left, top, width, height);
@@ -167,6 +272,7 @@ const QString& StandardDataDisplayGraphTimeTipPainter::tipText(Tip& tip, const Q
     tip.milliseconds = milliseconds;
     tip.marker = m_loopMarker;
     tip.advance = -1;
+    tip.runGeneration = -1;
     tip.rectValid = false;
     return tip.text;
 }

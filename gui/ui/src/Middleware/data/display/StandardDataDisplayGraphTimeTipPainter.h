@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QRect>
+#include <QGlyphRun>
 #include <QHash>
+#include <QRawFont>
 #include <QString>
 
 class QFontMetrics;
@@ -48,8 +50,27 @@ public:
     static QString hourFormat() { return QStringLiteral(" h:mm:ss.zzz "); }
 
 private:
-    // A tip's text as last made, and its advance in the font last measured in: live frames ask for
-    // the same tips many times over before their times move on.
+    // A character in the font the tips are drawn in: its glyph there (0 when the font lacks it, and
+    // the toolkit's fallback fonts have to draw it) and its advance.
+    struct CharacterGlyph
+    {
+        quint32 index = 0;
+        qreal advance = 0.0;
+    };
+    // The characters met so far in one font at one resolution. The tips' times change with every
+    // packet, but their characters are few: looked up once each, a tip is drawn without laying it out.
+    struct FontGlyphs
+    {
+        bool valid = false;
+        QFont font;
+        int dpi = 0;
+        QRawFont rawFont;
+        QHash<QChar, CharacterGlyph> characters;
+        // Counts the fonts taken up, so that a tip knows whether its glyph run is still of this font.
+        int generation = 0;
+    };
+    // A tip's text as last made, its advance in the font last measured in, and the glyphs it was
+    // last drawn with: live frames ask for the same tips many times over before their times move on.
     struct Tip
     {
         bool valid = false;
@@ -58,6 +79,13 @@ private:
         QString text;
         QFont advanceFont;
         int advance = -1;
+        // runGeneration is the FontGlyphs generation of run; -1 when the run is out of date.
+        int runGeneration = -1;
+        bool runDrawable = false;
+        QGlyphRun run;
+        qreal runAdvance = 0.0;
+        qreal runAscent = 0.0;
+        qreal runDescent = 0.0;
         // The tip's rect, and the font, resolution and plot it was worked out for; a live frame
         // asks for it several times over between two moves of its time.
         bool rectValid = false;
@@ -75,15 +103,21 @@ private:
     double tipBaseline(const QFontMetrics& metrics) const;
     double rightTipStart(int advance) const;
 
+    FontGlyphs& fontGlyphs(const QFont& font, int dpi) const;
+    CharacterGlyph characterGlyph(FontGlyphs& glyphs, QChar character) const;
+    // Makes the tip's glyph run in the painter's font; false when the text has to be laid out.
+    bool prepareRun(Tip& tip, const QPainter* painter) const;
+    // Draws a tip along the plot's bottom as QPainter::drawText draws it in opaque mode: the left
+    // tip from its start, the right one ending inside the plot's right edge.
+    void paintTip(QPainter* painter, Tip& tip, bool right) const;
+
     bool m_loopMarker = false;
     bool m_leftTimeOutput = true;
     bool m_rightTimeOutput = true;
     QString m_leftLabel = QStringLiteral("T") + QChar(0x2080) + QStringLiteral(" =");
     QString m_rightLabel = QStringLiteral("T") + QChar(0x2081) + QChar(0x2080) + QStringLiteral(" =");
     QString m_markerText = QString(QChar(0x2666)) + QLatin1Char(' ');
-    // The characters' advances in the font paintedRegion last measured in.
-    mutable QFont m_advancesFont;
-    mutable QHash<QChar, int> m_advances;
+    mutable FontGlyphs m_glyphs;
     mutable Tip m_leftTip;
     mutable Tip m_rightTip;
 };

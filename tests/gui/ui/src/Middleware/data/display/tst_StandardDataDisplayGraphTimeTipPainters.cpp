@@ -109,8 +109,19 @@ QString familyWithoutSubscript()
     return QString();
 }
 
-// One tip as the painter draws it, or as drawText draws its text in the painter's state at the
-// place the tip starts, on black.
+// A tip's text as drawText draws it in the tips' colours at the place the tip starts.
+void drawTipText(QPainter& painter, const Graph& graph, const QString& text, bool right, const QBrush& brush,
+                 const QPen& pen)
+{
+    painter.setPen(pen);
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(brush);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const double start = right ? std::trunc(graph.plotWidth() - 4.0 - metrics.horizontalAdvance(text)) : 2.0;
+    painter.drawText(QPointF(start, std::trunc(graph.plotHeight() - metrics.descent())), text);
+}
+
+// One tip as the painter draws it, or as drawText draws its text, on black.
 QImage tipImage(const Graph& graph, StandardDataDisplayGraphTimeTipPainter* tips, const QString& text, bool right,
                 double milliseconds)
 {
@@ -125,12 +136,7 @@ QImage tipImage(const Graph& graph, StandardDataDisplayGraphTimeTipPainter* tips
             tips->paintLeftTime(&painter, milliseconds);
         return image;
     }
-    painter.setPen(QPen(Qt::white));
-    painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.setBackground(QBrush(Qt::blue));
-    const QFontMetrics metrics = painter.fontMetrics();
-    const double start = right ? std::trunc(graph.plotWidth() - 4.0 - metrics.horizontalAdvance(text)) : 2.0;
-    painter.drawText(QPointF(start, std::trunc(graph.plotHeight() - metrics.descent())), text);
+    drawTipText(painter, graph, text, right, QBrush(Qt::blue), QPen(Qt::white));
     return image;
 }
 
@@ -156,6 +162,36 @@ QPoint letterApart(const QImage& image, const QImage& other)
     return QPoint(-1, -1);
 }
 
+// A child widget that paints one tip, as the painter draws it or as drawText draws its text, on
+// black: a widget inside a window paints into the window's backing store at its own offset there.
+class TipChild : public QWidget
+{
+public:
+    TipChild(QWidget* window, const Graph& graph) : QWidget(window), m_graph(graph) { setFont(graph.font()); }
+
+    StandardDataDisplayGraphTimeTipPainter* tips = nullptr;
+    QString text;
+    bool right = false;
+    double milliseconds = 0.0;
+    QBrush brush;
+    QPen pen;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        if (tips) {
+            right ? tips->paintRightTime(&painter, milliseconds) : tips->paintLeftTime(&painter, milliseconds);
+            return;
+        }
+        drawTipText(painter, m_graph, text, right, brush, pen);
+    }
+
+private:
+    const Graph& m_graph;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Ruler::AtSide)
@@ -176,6 +212,8 @@ private slots:
     void paintedTips();
     void tipsDrawnAsText_data();
     void tipsDrawnAsText();
+    void tipsInAChildWidget_data();
+    void tipsInAChildWidget();
     void proxyRefreshesOnChange_data();
     void proxyRefreshesOnChange();
     void proxyRuler_data();
@@ -407,6 +445,66 @@ void TestStandardDataDisplayGraphTimeTipPainters::tipsDrawnAsText()
     QVERIFY(qAbs(ink.top() - expected.top()) <= 1 && qAbs(ink.bottom() - expected.bottom()) <= 1);
     QCOMPARE(letterApart(drawn, reference), QPoint(-1, -1));
     QCOMPARE(letterApart(reference, drawn), QPoint(-1, -1));
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::tipsInAChildWidget_data()
+{
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QPoint>("offset");
+
+    QTest::newRow("left tip, child inside")        << 0 << false << QPoint(37, 23);
+    QTest::newRow("right tip, child inside")       << 0 << true << QPoint(37, 23);
+    QTest::newRow("left tip, child at the corner") << 0 << false << QPoint(0, 0);
+    QTest::newRow("right tip, large letters")      << 64 << true << QPoint(11, 5);
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::tipsInAChildWidget()
+{
+    QFETCH(int, pixelSize);
+    QFETCH(bool, right);
+    QFETCH(QPoint, offset);
+
+    // The graph gives the tips its plot and font; the children paint them.
+    Graph graph(nullptr, DataDisplayGraphProcessor::SHORT_VALUE);
+    graph.show();
+    graph.resize(400, 100);
+    if (pixelSize > 0) {
+        QFont large = graph.font();
+        large.setPixelSize(pixelSize);
+        graph.setFont(large);
+    }
+    // The AE graph's see-through colours: every pixel of the letters and the box blends.
+    const QBrush brush(QColor(255, 255, 255, 223));
+    const QPen pen(QColor(100, 45, 100, 223));
+    StandardDataDisplayGraphTimeTipPainter tips(&graph, brush, pen);
+    tips.setLoopMarker(true);
+    const double milliseconds = 23278.0;
+    const QString text = right ? tips.rightTimeText(milliseconds) : tips.leftTimeText(milliseconds);
+
+    // The same tip, once from the painter and once from drawText, each in a child of a window.
+    QImage shots[2];
+    for (int way = 0; way < 2; ++way) {
+        QWidget window;
+        window.resize(500, 160);
+        TipChild child(&window, graph);
+        child.setGeometry(QRect(offset, graph.size()));
+        child.tips = way == 0 ? &tips : nullptr;
+        child.text = text;
+        child.right = right;
+        child.milliseconds = milliseconds;
+        child.brush = brush;
+        child.pen = pen;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        shots[way] = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    const QRect childArea(offset, graph.size());
+    const QRect ink = ImageProbe::inkOf(shots[1].copy(childArea), Qt::black);
+    QVERIFY(ink.isValid());
+    // Where the tip is drawn, pixel for pixel: a text put in the window's corner instead of the
+    // child's would leave the child's box empty and show up outside it.
+    QCOMPARE(shots[0], shots[1]);
 }
 
 void TestStandardDataDisplayGraphTimeTipPainters::proxyRefreshesOnChange_data()
