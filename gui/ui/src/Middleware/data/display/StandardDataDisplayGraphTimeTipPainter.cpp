@@ -46,6 +46,13 @@ bool glyphRunOffset(const QPainter* painter, QPointF& offset)
     return true;
 }
 
+// The milliseconds since midnight UTC of a time after the epoch, wrapping after a day either way.
+int millisecondsOfDay(qint64 milliseconds)
+{
+    constexpr qint64 day = 24 * 60 * 60 * 1000;
+    return int(((milliseconds % day) + day) % day);
+}
+
 } // namespace
 
 StandardDataDisplayGraphTimeTipPainter::StandardDataDisplayGraphTimeTipPainter(DataDisplayGraphWidget* parent,
@@ -282,8 +289,7 @@ QString StandardDataDisplayGraphTimeTipPainter::timeOfDayText(qint64 millisecond
 {
     // The time of day in UTC, wrapping after a day either way; live frames ask for it with every
     // packet, so it is worked out without a date.
-    constexpr qint64 day = 24 * 60 * 60 * 1000;
-    const QTime time = QTime::fromMSecsSinceStartOfDay(int(((milliseconds % day) + day) % day));
+    const QTime time = QTime::fromMSecsSinceStartOfDay(millisecondsOfDay(milliseconds));
     const QString& chosen = time.hour() == 0 ? minuteFormat : hourFormat;
     // A lone z means the milliseconds without leading zeros (1 005 ms shows as 1.5). Qt 5.15 reads it
     // as the second's fraction instead (1.005), so it is written in as quoted text here.
@@ -311,7 +317,21 @@ QString StandardDataDisplayGraphTimeTipPainter::timeText(double milliseconds)
 {
     // A time no date can carry shows as midnight rather than overflowing the conversion.
     const bool representable = std::isfinite(milliseconds) && std::abs(milliseconds) < 1.0e15;
-    return timeOfDayText(representable ? qint64(milliseconds) : 0, minuteFormat(), hourFormat());
+    // The tips' own formats written straight from the time, as timeOfDayText writes them: every
+    // packet brings both tips a new time, and a format would be read anew each time.
+    const int ofDay = millisecondsOfDay(representable ? qint64(milliseconds) : 0);
+    const int hours = ofDay / 3600000;
+    const int minutes = ofDay / 60000 % 60;
+    const int seconds = ofDay / 1000 % 60;
+    const int rest = ofDay % 1000;
+    const QLatin1Char zero('0');
+    QString text = QStringLiteral(" ");
+    if (hours > 0)
+        text += QString::number(hours) + QLatin1Char(':') + QStringLiteral("%1").arg(minutes, 2, 10, zero);
+    else
+        text += QString::number(minutes);
+    text += QStringLiteral(":%1.%2 ").arg(seconds, 2, 10, zero).arg(rest, 3, 10, zero);
+    return text;
 }
 
 } // namespace tovren::Quorvel::data

@@ -237,6 +237,10 @@ void TestStandardDataDisplayGraphTimeTipPainters::timeText_data()
         QTest::addRow("%s on the hour", z)      << zone << 3600000.0 << QStringLiteral(" 1:00:00.000 ");
         QTest::addRow("%s afternoon", z)        << zone << 50412345.0 << QStringLiteral(" 14:00:12.345 ");
         QTest::addRow("%s next day wraps", z)   << zone << 86461001.0 << QStringLiteral(" 1:01.001 ");
+        QTest::addRow("%s before the epoch", z) << zone << -1.0 << QStringLiteral(" 23:59:59.999 ");
+        QTest::addRow("%s ten hours", z)        << zone << 36000000.0 << QStringLiteral(" 10:00:00.000 ");
+        QTest::addRow("%s not a number", z)     << zone << std::numeric_limits<double>::quiet_NaN()
+                                                << QStringLiteral(" 0:00.000 ");
     }
 }
 
