@@ -9,24 +9,42 @@ namespace tovren::Quorvel::data {
 void DataDisplayGraphLiveCurves::build(StandardDataDisplayGraphValueProcessor& values,
                                        const DataDisplayGraphColumnRuns& runs, const QVector<bool>& shown,
                                        bool takeOver, bool rowsMoved, const QSize& size,
-                                       QVector<DataDisplayGraphColumnRaster>& curves)
+                                       QVector<DataDisplayGraphColumnRaster>& curves,
+                                       const QVector<DataDisplayGraphColumnRaster>* previous, int shift)
 {
     m_runs = runs.runs();
     const int channels = curves.size();
+    const int width = std::max(size.width(), 0);
     m_rows.resize(channels);
     m_lastRows.resize(channels);
+    m_lastShown.resize(channels);
     m_takenOver = 0;
     m_read = 0;
     m_summarised = 0;
     m_drawnPoints = 0;
+    ++m_builds;
+    // The previous rasters serve only a picture moved by whole columns inside it, of the same size.
+    const bool copying = takeOver && previous && previous->size() == channels && shift >= 0 && shift < width;
+    m_copyShift = copying ? shift : -1;
+    m_copied.fill(copying ? 1 : 0, width);
     for (const Run& run : m_runs)
         m_drawnPoints += std::min(run.count, kRowsPerRun);
+    m_takenFrom.resize(m_runs.size());
     for (int channel = 0; channel < channels; ++channel) {
         DataDisplayGraphColumnRaster& curve = curves[channel];
-        curve.reset(size.width(), size.height());
         QVector<int>& rows = m_rows[channel];
-        if (channel >= shown.size() || !shown.at(channel)) {
+        const bool wasShown = m_lastShown.at(channel);
+        const bool isShown = channel < shown.size() && shown.at(channel);
+        m_lastShown[channel] = isShown;
+        const DataDisplayGraphColumnRaster* before = copying ? &previous->at(channel) : nullptr;
+        if (before && (before->width() != width || wasShown != isShown))
+            before = nullptr;
+        if (!isShown) {
             rows.clear();
+            curve.reset(width, size.height());
+            // An empty curve stays the empty one it was.
+            if (!before)
+                m_copied.fill(0, width);
             continue;
         }
         rows.resize(m_runs.size() * kRowsPerRun);
@@ -47,6 +65,7 @@ void DataDisplayGraphLiveCurves::build(StandardDataDisplayGraphValueProcessor& v
                             && !(rowsMoved && values.valuePointsMeetGap(channel, run.first, run.count));
                 }
             }
+            m_takenFrom[r] = taken ? last : -1;
             if (!taken) {
                 if (unread < 0)
                     unread = r;
@@ -62,10 +81,98 @@ void DataDisplayGraphLiveCurves::build(StandardDataDisplayGraphValueProcessor& v
         }
         if (unread >= 0)
             readRuns(values, channel, unread, m_runs.size(), rows);
-        drawRuns(rows, curve);
+        if (before && mayTakeOver) {
+            drawChangedRuns(rows, *before, shift, curve);
+        } else {
+            curve.reset(width, size.height());
+            drawRuns(rows, curve);
+            m_copied.fill(0, width);
+        }
     }
+    m_copiedColumns = int(std::count(m_copied.constBegin(), m_copied.constEnd(), 1));
     m_lastRuns.swap(m_runs);
     m_lastRows.swap(m_rows);
+}
+
+void DataDisplayGraphLiveCurves::markChanged(int from, int to)
+{
+    // The columns a run or a segment between two runs lights, inside the plot.
+    if (from > to)
+        std::swap(from, to);
+    from = std::max(from, 0);
+    to = std::min(to, m_changed.size() - 1);
+    for (int x = from; x <= to; ++x)
+        m_changed[x] = 1;
+}
+
+void DataDisplayGraphLiveCurves::drawChangedRuns(const QVector<int>& rows, const DataDisplayGraphColumnRaster& previous,
+                                                 int shift, DataDisplayGraphColumnRaster& curve)
+{
+    // A column shows what the runs in it and the segments across it light, and a run or a segment
+    // lights the same pixels moved by whole columns when both its ends move so. A column that only
+    // such moved ones reach, now as before the move, is therefore the previous raster's column
+    // shift places to its right; the others are drawn again.
+    const int width = previous.width();
+    m_changed.fill(0, width);
+    markChanged(width - shift, width - 1);
+    m_lastMatched.fill(0, m_lastRuns.size());
+    auto moved = [&](int r) {
+        const int from = m_takenFrom.at(r);
+        return from >= 0 && m_runs.at(r).column == m_lastRuns.at(from).column - shift;
+    };
+    bool movedBefore = false;
+    for (int r = 0; r < m_runs.size(); ++r) {
+        const bool movedHere = moved(r);
+        const int column = m_runs.at(r).column;
+        if (movedHere)
+            m_lastMatched[m_takenFrom.at(r)] |= 1;
+        else
+            markChanged(column, column);
+        if (r > 0) {
+            if (movedHere && movedBefore && m_takenFrom.at(r) == m_takenFrom.at(r - 1) + 1)
+                m_lastMatched[m_takenFrom.at(r)] |= 2;
+            else
+                markChanged(m_runs.at(r - 1).column, column);
+        }
+        movedBefore = movedHere;
+    }
+    // What the last build drew and this one does not is gone from its columns.
+    for (int j = 0; j < m_lastRuns.size(); ++j) {
+        const char matched = m_lastMatched.at(j);
+        const int column = m_lastRuns.at(j).column - shift;
+        if (!(matched & 1))
+            markChanged(column, column);
+        if (j > 0 && !(matched & 2))
+            markChanged(m_lastRuns.at(j - 1).column - shift, column);
+    }
+
+    curve.resetShifted(previous, shift);
+    for (int x = 0; x < width; ++x) {
+        if (m_changed.at(x)) {
+            curve.clearColumn(x);
+            m_copied[x] = 0;
+        }
+    }
+    // The changed columns get all that reaches into them; what else a segment lights it lit there
+    // already.
+    auto reachesChanged = [&](int from, int to) {
+        if (from > to)
+            std::swap(from, to);
+        from = std::max(from, 0);
+        to = std::min(to, width - 1);
+        for (int x = from; x <= to; ++x)
+            if (m_changed.at(x))
+                return true;
+        return false;
+    };
+    const int* row = rows.constData();
+    for (int r = 0; r < m_runs.size(); ++r, row += kRowsPerRun) {
+        const int column = m_runs.at(r).column;
+        if (r > 0 && reachesChanged(m_runs.at(r - 1).column, column))
+            curve.addLine(QPoint(m_runs.at(r - 1).column, row[-1]), QPoint(column, row[0]));
+        if (reachesChanged(column, column))
+            curve.addSpan(column, std::min(row[1], row[2]), std::max(row[1], row[2]));
+    }
 }
 
 void DataDisplayGraphLiveCurves::readRuns(StandardDataDisplayGraphValueProcessor& values, int channel, int from,
