@@ -30,6 +30,7 @@ void DataDisplayGraphLiveCurves::build(StandardDataDisplayGraphValueProcessor& v
     for (const Run& run : m_runs)
         m_drawnPoints += std::min(run.count, kRowsPerRun);
     m_takenFrom.resize(m_runs.size());
+    int* takenFrom = m_takenFrom.data();
     for (int channel = 0; channel < channels; ++channel) {
         DataDisplayGraphColumnRaster& curve = curves[channel];
         QVector<int>& rows = m_rows[channel];
@@ -48,8 +49,12 @@ void DataDisplayGraphLiveCurves::build(StandardDataDisplayGraphValueProcessor& v
             continue;
         }
         rows.resize(m_runs.size() * kRowsPerRun);
+        int* out = rows.data();
         const QVector<int>& lastRows = m_lastRows.at(channel);
+        const int* lastOut = lastRows.constData();
         const bool mayTakeOver = takeOver && lastRows.size() == m_lastRuns.size() * kRowsPerRun;
+        const Run* lastRuns = m_lastRuns.constData();
+        const int lastCount = m_lastRuns.size();
         // Runs and their keys follow the walk, so the last build's runs are met in the same order.
         int last = 0;
         int unread = -1;
@@ -57,15 +62,15 @@ void DataDisplayGraphLiveCurves::build(StandardDataDisplayGraphValueProcessor& v
             const Run& run = m_runs.at(r);
             bool taken = false;
             if (mayTakeOver && run.key >= 0) {
-                while (last < m_lastRuns.size() && m_lastRuns.at(last).key < run.key)
+                while (last < lastCount && lastRuns[last].key < run.key)
                     ++last;
-                if (last < m_lastRuns.size()) {
-                    const Run& before = m_lastRuns.at(last);
+                if (last < lastCount) {
+                    const Run& before = lastRuns[last];
                     taken = before.key == run.key && before.count == run.count
                             && !(rowsMoved && values.valuePointsMeetGap(channel, run.first, run.count));
                 }
             }
-            m_takenFrom[r] = taken ? last : -1;
+            takenFrom[r] = taken ? last : -1;
             if (!taken) {
                 if (unread < 0)
                     unread = r;
@@ -75,8 +80,7 @@ void DataDisplayGraphLiveCurves::build(StandardDataDisplayGraphValueProcessor& v
                 readRuns(values, channel, unread, r, rows);
                 unread = -1;
             }
-            std::copy(lastRows.constBegin() + last * kRowsPerRun, lastRows.constBegin() + (last + 1) * kRowsPerRun,
-                      rows.begin() + r * kRowsPerRun);
+            std::copy(lastOut + last * kRowsPerRun, lastOut + (last + 1) * kRowsPerRun, out + r * kRowsPerRun);
             ++m_takenOver;
         }
         if (unread >= 0)
@@ -94,16 +98,35 @@ void DataDisplayGraphLiveCurves::build(StandardDataDisplayGraphValueProcessor& v
     m_lastRows.swap(m_rows);
 }
 
-void DataDisplayGraphLiveCurves::markChanged(int from, int to)
+namespace {
+
+// The columns [from, to] (either way round) of a run or a segment between two runs, inside the plot.
+inline bool clipColumns(int& from, int& to, int width)
 {
-    // The columns a run or a segment between two runs lights, inside the plot.
     if (from > to)
         std::swap(from, to);
     from = std::max(from, 0);
-    to = std::min(to, m_changed.size() - 1);
-    for (int x = from; x <= to; ++x)
-        m_changed[x] = 1;
+    to = std::min(to, width - 1);
+    return from <= to;
 }
+
+inline void markChanged(char* changed, int width, int from, int to)
+{
+    if (clipColumns(from, to, width))
+        std::fill(changed + from, changed + to + 1, char(1));
+}
+
+inline bool reachesChanged(const char* changed, int width, int from, int to)
+{
+    if (!clipColumns(from, to, width))
+        return false;
+    for (int x = from; x <= to; ++x)
+        if (changed[x])
+            return true;
+    return false;
+}
+
+} // namespace
 
 void DataDisplayGraphLiveCurves::drawChangedRuns(const QVector<int>& rows, const DataDisplayGraphColumnRaster& previous,
                                                  int shift, DataDisplayGraphColumnRaster& curve)
@@ -114,63 +137,57 @@ void DataDisplayGraphLiveCurves::drawChangedRuns(const QVector<int>& rows, const
     // shift places to its right; the others are drawn again.
     const int width = previous.width();
     m_changed.fill(0, width);
-    markChanged(width - shift, width - 1);
     m_lastMatched.fill(0, m_lastRuns.size());
-    auto moved = [&](int r) {
-        const int from = m_takenFrom.at(r);
-        return from >= 0 && m_runs.at(r).column == m_lastRuns.at(from).column - shift;
-    };
+    char* changed = m_changed.data();
+    char* matched = m_lastMatched.data();
+    const Run* runs = m_runs.constData();
+    const Run* lastRuns = m_lastRuns.constData();
+    const int* takenFrom = m_takenFrom.constData();
+    const int count = m_runs.size();
+    const int lastCount = m_lastRuns.size();
+    markChanged(changed, width, width - shift, width - 1);
     bool movedBefore = false;
-    for (int r = 0; r < m_runs.size(); ++r) {
-        const bool movedHere = moved(r);
-        const int column = m_runs.at(r).column;
-        if (movedHere)
-            m_lastMatched[m_takenFrom.at(r)] |= 1;
+    for (int r = 0; r < count; ++r) {
+        const int from = takenFrom[r];
+        const int column = runs[r].column;
+        const bool moved = from >= 0 && column == lastRuns[from].column - shift;
+        if (moved)
+            matched[from] |= 1;
         else
-            markChanged(column, column);
+            markChanged(changed, width, column, column);
         if (r > 0) {
-            if (movedHere && movedBefore && m_takenFrom.at(r) == m_takenFrom.at(r - 1) + 1)
-                m_lastMatched[m_takenFrom.at(r)] |= 2;
+            if (moved && movedBefore && from == takenFrom[r - 1] + 1)
+                matched[from] |= 2;
             else
-                markChanged(m_runs.at(r - 1).column, column);
+                markChanged(changed, width, runs[r - 1].column, column);
         }
-        movedBefore = movedHere;
+        movedBefore = moved;
     }
     // What the last build drew and this one does not is gone from its columns.
-    for (int j = 0; j < m_lastRuns.size(); ++j) {
-        const char matched = m_lastMatched.at(j);
-        const int column = m_lastRuns.at(j).column - shift;
-        if (!(matched & 1))
-            markChanged(column, column);
-        if (j > 0 && !(matched & 2))
-            markChanged(m_lastRuns.at(j - 1).column - shift, column);
+    for (int j = 0; j < lastCount; ++j) {
+        const int column = lastRuns[j].column - shift;
+        if (!(matched[j] & 1))
+            markChanged(changed, width, column, column);
+        if (j > 0 && !(matched[j] & 2))
+            markChanged(changed, width, lastRuns[j - 1].column - shift, column);
     }
 
     curve.resetShifted(previous, shift);
+    char* copied = m_copied.data();
     for (int x = 0; x < width; ++x) {
-        if (m_changed.at(x)) {
+        if (changed[x]) {
             curve.clearColumn(x);
-            m_copied[x] = 0;
+            copied[x] = 0;
         }
     }
     // The changed columns get all that reaches into them; what else a segment lights it lit there
     // already.
-    auto reachesChanged = [&](int from, int to) {
-        if (from > to)
-            std::swap(from, to);
-        from = std::max(from, 0);
-        to = std::min(to, width - 1);
-        for (int x = from; x <= to; ++x)
-            if (m_changed.at(x))
-                return true;
-        return false;
-    };
     const int* row = rows.constData();
-    for (int r = 0; r < m_runs.size(); ++r, row += kRowsPerRun) {
-        const int column = m_runs.at(r).column;
-        if (r > 0 && reachesChanged(m_runs.at(r - 1).column, column))
-            curve.addLine(QPoint(m_runs.at(r - 1).column, row[-1]), QPoint(column, row[0]));
-        if (reachesChanged(column, column))
+    for (int r = 0; r < count; ++r, row += kRowsPerRun) {
+        const int column = runs[r].column;
+        if (r > 0 && reachesChanged(changed, width, runs[r - 1].column, column))
+            curve.addLine(QPoint(runs[r - 1].column, row[-1]), QPoint(column, row[0]));
+        if (reachesChanged(changed, width, column, column))
             curve.addSpan(column, std::min(row[1], row[2]), std::max(row[1], row[2]));
     }
 }

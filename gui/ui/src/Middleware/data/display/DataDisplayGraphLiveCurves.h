@@ -59,7 +59,6 @@ private:
     // Draws the runs and segments that reach into changed columns over the previous raster moved.
     void drawChangedRuns(const QVector<int>& rows, const DataDisplayGraphColumnRaster& previous, int shift,
                          DataDisplayGraphColumnRaster& curve);
-    void markChanged(int from, int to);
 
     QVector<Run> m_runs;
     QVector<Run> m_lastRuns;
