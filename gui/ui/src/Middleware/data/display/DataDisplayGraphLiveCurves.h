@@ -34,13 +34,15 @@ public:
                const QVector<bool>& shown, bool takeOver, bool rowsMoved, const QSize& size,
                QVector<DataDisplayGraphColumnRaster>& curves,
                const QVector<DataDisplayGraphColumnRaster>* previous = nullptr, int shift = -1);
-    // Counts the builds, so that a caller knows whether its rasters are the last build's.
+    // Counts the builds from 1, so that a caller knows whether its rasters are the last build's.
     quint64 builds() const { return m_builds; }
     // Whether every channel's column x of the last build is the previous raster's column x + shift,
     // taken over instead of drawn; with how many columns were.
     bool copiedColumn(int x) const { return x >= 0 && x < m_copied.size() && m_copied.at(x); }
     int copiedColumns() const { return m_copiedColumns; }
     int copyShift() const { return m_copyShift; }
+    // How many runs the last build took over and how many it read, and of those how many it found
+    // from the sample summary; and the points its curves were drawn from, up to four a run.
     int takenOver() const { return m_takenOver; }
     int read() const { return m_read; }
     int summarised() const { return m_summarised; }

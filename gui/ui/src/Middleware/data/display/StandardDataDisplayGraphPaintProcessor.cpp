@@ -479,7 +479,8 @@ void StandardDataDisplayGraphPaintProcessor::buildKeptPicture(int step)
     m_curves.resize(channels);
     if (m_reducePoints) {
         // The kept picture's curves are the last build's when no other drawing built curves since.
-        const bool lastBuilt = m_pictureBuild == m_liveCurves.builds() && m_pictureCurves.size() == channels;
+        const bool lastBuilt = m_pictureBuild != 0 && m_pictureBuild == m_liveCurves.builds()
+                               && m_pictureCurves.size() == channels;
         m_liveCurves.build(*m_pValueProcessor, m_runs, channelShown(), rowsKept, rowsMoved, size, m_curves,
                            lastBuilt ? &m_pictureCurves : nullptr, shift);
         m_drawnPoints = m_liveCurves.drawnPoints();
