@@ -331,15 +331,24 @@ void BenchDataDisplayGraph::liveFrame()
     recording.graph.render(&image);
     int keptFrames = 0;
     int frames = 0;
+    // Frames that moved the picture, and the curve columns they took over instead of drawing.
+    int movedFrames = 0;
+    qint64 copiedColumns = 0;
     QBENCHMARK {
         recording.feedFrame(kFrameSamples);
         recording.graph.render(&image);
-        keptFrames += recording.graph.paintProcessor()->keptColumns() > 0;
+        const StandardDataDisplayGraphPaintProcessor& paint = *recording.graph.paintProcessor();
+        keptFrames += paint.keptColumns() > 0;
+        if (paint.liveShift() > 0 && paint.liveCurves().copyShift() == paint.liveShift()) {
+            ++movedFrames;
+            copiedColumns += paint.liveCurves().copiedColumns();
+        }
         ++frames;
     }
     QVERIFY(litPixels(image) > kWidth);
     if (keep)
-        qInfo("%d of %d frames kept part of the picture", keptFrames, frames);
+        qInfo("%d of %d frames kept part of the picture; %d moved frames copied %lld curve columns of %d each",
+              keptFrames, frames, movedFrames, movedFrames > 0 ? copiedColumns / movedFrames : 0LL, kWidth);
 }
 
 void BenchDataDisplayGraph::loopingFrame_data()

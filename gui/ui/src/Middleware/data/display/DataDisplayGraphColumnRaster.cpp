@@ -46,6 +46,27 @@ void DataDisplayGraphColumnRaster::reset(int width, int height)
     m_bottom.fill(kNoBottom, m_width);
 }
 
+void DataDisplayGraphColumnRaster::resetShifted(const DataDisplayGraphColumnRaster& other, int shift)
+{
+    m_width = other.m_width;
+    m_height = other.m_height;
+    m_top.resize(m_width);
+    m_bottom.resize(m_width);
+    const int kept = std::clamp(m_width - shift, 0, m_width);
+    std::copy(other.m_top.constBegin() + (m_width - kept), other.m_top.constEnd(), m_top.begin());
+    std::copy(other.m_bottom.constBegin() + (m_width - kept), other.m_bottom.constEnd(), m_bottom.begin());
+    std::fill(m_top.begin() + kept, m_top.end(), kNoTop);
+    std::fill(m_bottom.begin() + kept, m_bottom.end(), kNoBottom);
+}
+
+void DataDisplayGraphColumnRaster::clearColumn(int x)
+{
+    if (x < 0 || x >= m_width)
+        return;
+    m_top[x] = kNoTop;
+    m_bottom[x] = kNoBottom;
+}
+
 void DataDisplayGraphColumnRaster::addPolyline(const QPointF* points, int count)
 {
     if (!points || count < 1)

@@ -38,6 +38,11 @@ public:
 
     // Forgets the curve; columns [0, width) are kept, rows beyond [-1, height] are cut off.
     void reset(int width, int height);
+    // Takes the other curve's columns from `shift` on as its own from 0 on, of the other's size;
+    // the columns that move in from the right are empty.
+    void resetShifted(const DataDisplayGraphColumnRaster& other, int shift);
+    // Forgets what column x holds.
+    void clearColumn(int x);
     int width() const { return m_width; }
     // Adds a polyline through the points, one pixel for a single point.
     void addPolyline(const QPointF* points, int count);

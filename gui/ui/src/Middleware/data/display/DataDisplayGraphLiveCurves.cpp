@@ -9,29 +9,52 @@ namespace tovren::Quorvel::data {
 void DataDisplayGraphLiveCurves::build(StandardDataDisplayGraphValueProcessor& values,
                                        const DataDisplayGraphColumnRuns& runs, const QVector<bool>& shown,
                                        bool takeOver, bool rowsMoved, const QSize& size,
-                                       QVector<DataDisplayGraphColumnRaster>& curves)
+                                       QVector<DataDisplayGraphColumnRaster>& curves,
+                                       const QVector<DataDisplayGraphColumnRaster>* previous, int shift)
 {
     m_runs = runs.runs();
     const int channels = curves.size();
+    const int width = std::max(size.width(), 0);
     m_rows.resize(channels);
     m_lastRows.resize(channels);
+    m_lastShown.resize(channels);
     m_takenOver = 0;
     m_read = 0;
     m_summarised = 0;
     m_drawnPoints = 0;
+    ++m_builds;
+    // The previous rasters serve only a picture moved by whole columns inside it, of the same size.
+    const bool copying = takeOver && previous && previous->size() == channels && shift >= 0 && shift < width;
+    m_copyShift = copying ? shift : -1;
+    m_copied.fill(copying ? 1 : 0, width);
     for (const Run& run : m_runs)
         m_drawnPoints += std::min(run.count, kRowsPerRun);
+    m_takenFrom.resize(m_runs.size());
+    int* takenFrom = m_takenFrom.data();
     for (int channel = 0; channel < channels; ++channel) {
         DataDisplayGraphColumnRaster& curve = curves[channel];
-        curve.reset(size.width(), size.height());
         QVector<int>& rows = m_rows[channel];
-        if (channel >= shown.size() || !shown.at(channel)) {
+        const bool wasShown = m_lastShown.at(channel);
+        const bool isShown = channel < shown.size() && shown.at(channel);
+        m_lastShown[channel] = isShown;
+        const DataDisplayGraphColumnRaster* before = copying ? &previous->at(channel) : nullptr;
+        if (before && (before->width() != width || wasShown != isShown))
+            before = nullptr;
+        if (!isShown) {
             rows.clear();
+            curve.reset(width, size.height());
+            // An empty curve stays the empty one it was.
+            if (!before)
+                m_copied.fill(0, width);
             continue;
         }
         rows.resize(m_runs.size() * kRowsPerRun);
+        int* out = rows.data();
         const QVector<int>& lastRows = m_lastRows.at(channel);
+        const int* lastOut = lastRows.constData();
         const bool mayTakeOver = takeOver && lastRows.size() == m_lastRuns.size() * kRowsPerRun;
+        const Run* lastRuns = m_lastRuns.constData();
+        const int lastCount = m_lastRuns.size();
         // Runs and their keys follow the walk, so the last build's runs are met in the same order.
         int last = 0;
         int unread = -1;
@@ -39,14 +62,15 @@ void DataDisplayGraphLiveCurves::build(StandardDataDisplayGraphValueProcessor& v
             const Run& run = m_runs.at(r);
             bool taken = false;
             if (mayTakeOver && run.key >= 0) {
-                while (last < m_lastRuns.size() && m_lastRuns.at(last).key < run.key)
+                while (last < lastCount && lastRuns[last].key < run.key)
                     ++last;
-                if (last < m_lastRuns.size()) {
-                    const Run& before = m_lastRuns.at(last);
+                if (last < lastCount) {
+                    const Run& before = lastRuns[last];
                     taken = before.key == run.key && before.count == run.count
                             && !(rowsMoved && values.valuePointsMeetGap(channel, run.first, run.count));
                 }
             }
+            takenFrom[r] = taken ? last : -1;
             if (!taken) {
                 if (unread < 0)
                     unread = r;
@@ -56,16 +80,116 @@ void DataDisplayGraphLiveCurves::build(StandardDataDisplayGraphValueProcessor& v
                 readRuns(values, channel, unread, r, rows);
                 unread = -1;
             }
-            std::copy(lastRows.constBegin() + last * kRowsPerRun, lastRows.constBegin() + (last + 1) * kRowsPerRun,
-                      rows.begin() + r * kRowsPerRun);
+            std::copy(lastOut + last * kRowsPerRun, lastOut + (last + 1) * kRowsPerRun, out + r * kRowsPerRun);
             ++m_takenOver;
         }
         if (unread >= 0)
             readRuns(values, channel, unread, m_runs.size(), rows);
-        drawRuns(rows, curve);
+        if (before && mayTakeOver) {
+            drawChangedRuns(rows, *before, shift, curve);
+        } else {
+            curve.reset(width, size.height());
+            drawRuns(rows, curve);
+            m_copied.fill(0, width);
+        }
     }
+    m_copiedColumns = int(std::count(m_copied.constBegin(), m_copied.constEnd(), 1));
     m_lastRuns.swap(m_runs);
     m_lastRows.swap(m_rows);
+}
+
+namespace {
+
+// The columns [from, to] (either way round) of a run or a segment between two runs, inside the plot.
+inline bool clipColumns(int& from, int& to, int width)
+{
+    if (from > to)
+        std::swap(from, to);
+    from = std::max(from, 0);
+    to = std::min(to, width - 1);
+    return from <= to;
+}
+
+inline void markChanged(char* changed, int width, int from, int to)
+{
+    if (clipColumns(from, to, width))
+        std::fill(changed + from, changed + to + 1, char(1));
+}
+
+inline bool reachesChanged(const char* changed, int width, int from, int to)
+{
+    if (!clipColumns(from, to, width))
+        return false;
+    for (int x = from; x <= to; ++x)
+        if (changed[x])
+            return true;
+    return false;
+}
+
+} // namespace
+
+void DataDisplayGraphLiveCurves::drawChangedRuns(const QVector<int>& rows, const DataDisplayGraphColumnRaster& previous,
+                                                 int shift, DataDisplayGraphColumnRaster& curve)
+{
+    // A column shows what the runs in it and the segments across it light, and a run or a segment
+    // lights the same pixels moved by whole columns when both its ends move so. A column that only
+    // such moved ones reach, now as before the move, is therefore the previous raster's column
+    // shift places to its right; the others are drawn again.
+    const int width = previous.width();
+    m_changed.fill(0, width);
+    m_lastMatched.fill(0, m_lastRuns.size());
+    char* changed = m_changed.data();
+    char* matched = m_lastMatched.data();
+    const Run* runs = m_runs.constData();
+    const Run* lastRuns = m_lastRuns.constData();
+    const int* takenFrom = m_takenFrom.constData();
+    const int count = m_runs.size();
+    const int lastCount = m_lastRuns.size();
+    markChanged(changed, width, width - shift, width - 1);
+    bool movedBefore = false;
+    for (int r = 0; r < count; ++r) {
+        const int from = takenFrom[r];
+        const int column = runs[r].column;
+        const bool moved = from >= 0 && column == lastRuns[from].column - shift;
+        if (moved)
+            matched[from] |= 1;
+        else
+            markChanged(changed, width, column, column);
+        if (r > 0) {
+            if (moved && movedBefore && from == takenFrom[r - 1] + 1)
+                matched[from] |= 2;
+            else
+                markChanged(changed, width, runs[r - 1].column, column);
+        }
+        movedBefore = moved;
+    }
+    // What the last build drew and this one does not is gone from its columns.
+    for (int j = 0; j < lastCount; ++j) {
+        const int column = lastRuns[j].column - shift;
+        if (!(matched[j] & 1))
+            markChanged(changed, width, column, column);
+        if (j > 0 && !(matched[j] & 2))
+            markChanged(changed, width, lastRuns[j - 1].column - shift, column);
+    }
+
+    curve.resetShifted(previous, shift);
+    char* copied = m_copied.data();
+    for (int x = 0; x < width; ++x) {
+        if (changed[x]) {
+            curve.clearColumn(x);
+            copied[x] = 0;
+        }
+    }
+    // The changed columns get all that reaches into them; what else a segment lights it lit there
+    // already.
+    const int* row = rows.constData();
+    for (int r = 0; r < count; ++r, row += kRowsPerRun) {
+        const int column = runs[r].column;
+        if (r > 0 && reachesChanged(changed, width, runs[r - 1].column, column))
+            curve.addLine(QPoint(runs[r - 1].column, row[-1]), QPoint(column, row[0]));
+        if (reachesChanged(changed, width, column, column))
+            curve.addSpan(column, std::min(row[1], row[2]), std::max(row[1], row[2]));
+    }
 }
 
 void DataDisplayGraphLiveCurves::readRuns(StandardDataDisplayGraphValueProcessor& values, int channel, int from,

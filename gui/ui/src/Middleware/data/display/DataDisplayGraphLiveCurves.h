@@ -27,9 +27,20 @@ public:
     // known by their keys, drawn in the same display mode on the same value axis. Where the rows
     // have moved since (a looping buffer), a run whose windows meet a gap is read again: its points
     // come from windows found by searching back through the rows, which depends on where they start.
+    // previous, when given, holds the rasters the last build filled, and shift the whole columns
+    // the picture moved left by since: a column all of whose runs and segments were taken over and
+    // moved by the shift is then taken from the previous raster instead of being drawn again.
     void build(StandardDataDisplayGraphValueProcessor& values, const DataDisplayGraphColumnRuns& runs,
                const QVector<bool>& shown, bool takeOver, bool rowsMoved, const QSize& size,
-               QVector<DataDisplayGraphColumnRaster>& curves);
+               QVector<DataDisplayGraphColumnRaster>& curves,
+               const QVector<DataDisplayGraphColumnRaster>* previous = nullptr, int shift = -1);
+    // Counts the builds from 1, so that a caller knows whether its rasters are the last build's.
+    quint64 builds() const { return m_builds; }
+    // Whether every channel's column x of the last build is the previous raster's column x + shift,
+    // taken over instead of drawn; with how many columns were.
+    bool copiedColumn(int x) const { return x >= 0 && x < m_copied.size() && m_copied.at(x); }
+    int copiedColumns() const { return m_copiedColumns; }
+    int copyShift() const { return m_copyShift; }
     // How many runs the last build took over and how many it read, and of those how many it found
     // from the sample summary; and the points its curves were drawn from, up to four a run.
     int takenOver() const { return m_takenOver; }
@@ -47,6 +58,9 @@ private:
     void readRuns(StandardDataDisplayGraphValueProcessor& values, int channel, int from, int to, QVector<int>& rows);
     void readPoints(StandardDataDisplayGraphValueProcessor& values, int channel, int from, int to, QVector<int>& rows);
     void drawRuns(const QVector<int>& rows, DataDisplayGraphColumnRaster& curve);
+    // Draws the runs and segments that reach into changed columns over the previous raster moved.
+    void drawChangedRuns(const QVector<int>& rows, const DataDisplayGraphColumnRaster& previous, int shift,
+                         DataDisplayGraphColumnRaster& curve);
 
     QVector<Run> m_runs;
     QVector<Run> m_lastRuns;
@@ -55,6 +69,18 @@ private:
     QVector<QVector<int>> m_rows;
     QVector<QVector<int>> m_lastRows;
     QVector<QPointF> m_points;
+    // Per run of this build, the last build's run it took over, or -1.
+    QVector<int> m_takenFrom;
+    // Per last run, whether this build drew its span (1) and its segment from the run before (2)
+    // moved by the shift.
+    QVector<char> m_lastMatched;
+    // Per column, whether one channel's column changed, and whether every channel's was copied.
+    QVector<char> m_changed;
+    QVector<char> m_copied;
+    QVector<bool> m_lastShown;
+    int m_copiedColumns = 0;
+    int m_copyShift = -1;
+    quint64 m_builds = 0;
     int m_takenOver = 0;
     int m_read = 0;
     int m_summarised = 0;

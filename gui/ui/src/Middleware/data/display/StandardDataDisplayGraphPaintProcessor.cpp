@@ -478,7 +478,11 @@ void StandardDataDisplayGraphPaintProcessor::buildKeptPicture(int step)
     const bool rowsMoved = dropped != m_pictureDropped;
     m_curves.resize(channels);
     if (m_reducePoints) {
-        m_liveCurves.build(*m_pValueProcessor, m_runs, channelShown(), rowsKept, rowsMoved, size, m_curves);
+        // The kept picture's curves are the last build's when no other drawing built curves since.
+        const bool lastBuilt = m_pictureBuild != 0 && m_pictureBuild == m_liveCurves.builds()
+                               && m_pictureCurves.size() == channels;
+        m_liveCurves.build(*m_pValueProcessor, m_runs, channelShown(), rowsKept, rowsMoved, size, m_curves,
+                           lastBuilt ? &m_pictureCurves : nullptr, shift);
         m_drawnPoints = m_liveCurves.drawnPoints();
     } else {
         for (int channel = 0; channel < channels; ++channel) {
@@ -508,6 +512,7 @@ void StandardDataDisplayGraphPaintProcessor::buildKeptPicture(int step)
     m_pictureRecorded = recorded;
     m_pictureFirstBlock = m_pValueProcessor->firstBlock();
     m_pictureCurves.swap(m_curves);
+    m_pictureBuild = m_reducePoints ? m_liveCurves.builds() : 0;
     m_liveShift = moved ? shift : -1;
 }
 
@@ -541,8 +546,11 @@ bool StandardDataDisplayGraphPaintProcessor::paintMovedPicture(QPainter* painter
     // only copy of the picture is the one onto the widget.
     m_pictureStart = (m_pictureStart + shift) % width;
     // A column is drawn from its own spans alone, so it stays where every curve's span is the one
-    // the column showed before the move.
+    // the column showed before the move; the curves know the columns they took over moved.
+    const bool copied = m_reducePoints && m_liveCurves.copyShift() == shift;
     auto unchanged = [&](int x) {
+        if (copied && m_liveCurves.copiedColumn(x))
+            return true;
         if (x + shift >= width)
             return false;
         for (int channel = 0; channel < m_curves.size(); ++channel)

@@ -180,6 +180,8 @@ private:
     // Each channel's curve in the kept picture and in the frame being drawn.
     QVector<DataDisplayGraphColumnRaster> m_pictureCurves;
     QVector<DataDisplayGraphColumnRaster> m_curves;
+    // The live curves' build that drew the kept picture's curves; 0 for none.
+    quint64 m_pictureBuild = 0;
 };
 
 } // namespace tovren::Quorvel::data

@@ -464,6 +464,11 @@ void TestDataDisplayGraphFastPainting::sameAsWholeFrames()
     int takenFrames = 0;
     // Frames whose gap markers looked again at the samples of a few windows of original values at most.
     int knownFrames = 0;
+    // Frames that scrolled the picture by a few columns, and those of them whose curves took most
+    // columns over from the frame before instead of drawing them. (A jump places the samples from
+    // another first block, and those on a column's edge can round into its neighbour.)
+    int movedFrames = 0;
+    int copiedFrames = 0;
     const StandardDataDisplayGraphValueProcessor& values = *kept.graph.paintProcessor()->valueProcessor();
     for (int frame = 0; frame < kFrames; ++frame) {
         if (frame == kFrames / 2) {
@@ -478,12 +483,19 @@ void TestDataDisplayGraphFastPainting::sameAsWholeFrames()
         const DataDisplayGraphLiveCurves& curves = kept.graph.paintProcessor()->liveCurves();
         takenFrames += curves.takenOver() > curves.read();
         knownFrames += values.gapRunWindows() > 4 * values.gapRunWindowsRead();
+        const int shift = kept.graph.paintProcessor()->liveShift();
+        if (shift > 0 && mode == Graph::REGRESSIVE) {
+            ++movedFrames;
+            copiedFrames += curves.copyShift() == shift && curves.copiedColumns() * 2 > kept.graph.width();
+        }
         QVERIFY2(actual == expected, qPrintable(QStringLiteral("frame %1, first difference at %2")
                                                     .arg(frame)
                                                     .arg(firstDifference(actual, expected))));
     }
     QVERIFY2(keptFrames >= keptAtLeast, qPrintable(QStringLiteral("kept part of %1 frames").arg(keptFrames)));
     QVERIFY2(takenFrames >= takenAtLeast, qPrintable(QStringLiteral("took over most of %1 frames").arg(takenFrames)));
+    QVERIFY2(copiedFrames * 4 >= movedFrames * 3,
+             qPrintable(QStringLiteral("copied most columns in %1 of %2 moved frames").arg(copiedFrames).arg(movedFrames)));
     // Samples stay as they came: without a missing one, only the windows of new samples are looked at.
     if (display == DataDisplayGraphProcessor::ORIGINAL && signal != Signal::Gaps && style != 1)
         QVERIFY2(knownFrames >= kFrames / 2,
