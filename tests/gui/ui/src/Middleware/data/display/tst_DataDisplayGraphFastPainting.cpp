@@ -39,6 +39,9 @@ enum class Change { Nothing, HideChannel, BlackStyle, Background, Size, ZoomInY,
 // a few blocks, so that its ring wraps round its storage again and again.
 enum class Loop { None, Full, Wrapping };
 
+// Whether the fixed overlays cover what lies beneath them or let it through.
+enum class Ink { Opaque, SeeThrough };
+
 enum class Signal {
     Noise,      // at random across a band of the plot
     Steps,      // long flat runs with jumps between them
@@ -152,15 +155,29 @@ public:
         }
     }
 
-    // The AE graph's time axis, single and crash limits with their labels and the time tips.
-    void addOverlays()
+    // The AE graph's time axis, single and crash limits with their labels and the time tips; with
+    // see-through ink the lines and the time axis let the curves show through.
+    void addOverlays(Ink ink = Ink::Opaque)
     {
-        scale = new StandardDataDisplayGraphScaleInXPainter(&graph, nullptr, nullptr);
+        const int alpha = ink == Ink::Opaque ? 255 : 140;
+        QColor axis(255, 255, 255, alpha);
+        QColor single(Qt::blue);
+        single.setAlpha(alpha);
+        QColor crash(Qt::gray);
+        crash.setAlpha(alpha);
+        scale = ink == Ink::Opaque
+                    ? new StandardDataDisplayGraphScaleInXPainter(&graph, nullptr, nullptr)
+                    : new StandardDataDisplayGraphScaleInXPainter(&graph, QBrush(Qt::transparent),
+                                                                  QPen(QBrush(axis), 1.0, Qt::SolidLine, Qt::FlatCap));
         graph.setScaleInXPainter(scale);
-        singleLimits = new StandardDataDisplayGraphLimitsPainter(&graph, QBrush(Qt::blue), QChar(), QPen(Qt::white));
+        singleLimits = new StandardDataDisplayGraphLimitsPainter(&graph, QBrush(single), QChar(), QPen(Qt::white));
         graph.setSingleLimitsPainter(singleLimits);
-        crashLimits = new StandardDataDisplayGraphLimitsPainter(&graph, QBrush(Qt::gray), QChar('C'), QPen(Qt::white));
+        crashLimits = new StandardDataDisplayGraphLimitsPainter(&graph, QBrush(crash), QChar('C'), QPen(Qt::white));
         graph.setCrashLimitsPainter(crashLimits);
+        // Text over a see-through box comes out a shade apart when laid from the layer and when drawn
+        // over the curves (the blends round in another order): see-through lines come without labels.
+        singleLimits->setDrawEnabled(ink == Ink::Opaque);
+        crashLimits->setDrawEnabled(ink == Ink::Opaque);
         tips = new StandardDataDisplayGraphTimeTipPainter(&graph, QBrush(QColor(255, 255, 255, 223)),
                                                           QPen(QColor(100, 45, 100, 223)));
         graph.setTimeTipPainter(tips);
@@ -236,6 +253,7 @@ QString firstDifference(const QImage& a, const QImage& b)
 Q_DECLARE_METATYPE(Signal)
 Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(Loop)
+Q_DECLARE_METATYPE(Ink)
 Q_DECLARE_METATYPE(Display)
 Q_DECLARE_METATYPE(Graph::PaintMode)
 
@@ -509,6 +527,7 @@ void TestDataDisplayGraphFastPainting::liveFramesOnScreen_data()
     QTest::addColumn<int>("smallAtLeast");
     // Whether the frame of the change comes without new samples.
     QTest::addColumn<bool>("quiet");
+    QTest::addColumn<Ink>("ink");
 
     const Display original = DataDisplayGraphProcessor::ORIGINAL;
     const Display median = DataDisplayGraphProcessor::MEDIAN;
@@ -520,45 +539,60 @@ void TestDataDisplayGraphFastPainting::liveFramesOnScreen_data()
     const Loop full = Loop::Full;
     // Where a frame moves or draws its picture whole, every one is repainted whole: 0.
     const int most = kFrames / 2;
-    QTest::newRow("original, 1:1") << noise << original << 0 << 0 << regressive << grows << none << most << false;
-    QTest::newRow("original, 4:1") << noise << original << 0 << 2 << regressive << grows << none << most << false;
-    QTest::newRow("min-max, 1:32") << noise << minMax << 0 << -5 << regressive << grows << none << most << false;
-    QTest::newRow("median, 1:4") << Signal::Steps << median << 0 << -2 << regressive << grows << none << most << false;
-    QTest::newRow("black") << noise << original << 2 << 0 << regressive << grows << none << most << false;
-    QTest::newRow("jumps") << noise << original << 0 << 0 << Graph::PROGRESSIVE << grows << none << most << false;
-    QTest::newRow("looping, original, 1:1") << noise << original << 0 << 0 << regressive << full << none << most << false;
-    QTest::newRow("looping, min-max, 1:32") << noise << minMax << 0 << -5 << regressive << full << none << most << false;
-    QTest::newRow("wrapping ring") << noise << median << 0 << -1 << regressive << Loop::Wrapping << none << most << false;
-    QTest::newRow("dotted") << noise << original << 1 << 0 << regressive << grows << none << 0 << false;
-    QTest::newRow("gaps") << Signal::Gaps << original << 0 << 0 << regressive << grows << none << 0 << false;
+    const Ink opaque = Ink::Opaque;
+    QTest::newRow("original, 1:1") << noise << original << 0 << 0 << regressive << grows << none << most << false << opaque;
+    QTest::newRow("original, 4:1") << noise << original << 0 << 2 << regressive << grows << none << most << false << opaque;
+    QTest::newRow("min-max, 1:32") << noise << minMax << 0 << -5 << regressive << grows << none << most << false << opaque;
+    QTest::newRow("median, 1:4") << Signal::Steps << median << 0 << -2 << regressive << grows << none << most << false << opaque;
+    QTest::newRow("black") << noise << original << 2 << 0 << regressive << grows << none << most << false << opaque;
+    QTest::newRow("jumps") << noise << original << 0 << 0 << Graph::PROGRESSIVE << grows << none << most << false << opaque;
+    QTest::newRow("looping, original, 1:1") << noise << original << 0 << 0 << regressive << full << none << most << false << opaque;
+    QTest::newRow("looping, min-max, 1:32") << noise << minMax << 0 << -5 << regressive << full << none << most << false << opaque;
+    QTest::newRow("wrapping ring") << noise << median << 0 << -1 << regressive << Loop::Wrapping << none << most << false << opaque;
+    QTest::newRow("dotted") << noise << original << 1 << 0 << regressive << grows << none << 0 << false << opaque;
+    QTest::newRow("gaps") << Signal::Gaps << original << 0 << 0 << regressive << grows << none << 0 << false << opaque;
     QTest::newRow("part repainted") << noise << original << 0 << 0 << regressive << grows << Change::PartRepainted
-                                    << most << false;
-    QTest::newRow("resized") << noise << median << 0 << 0 << regressive << grows << Change::Size << most << false;
-    QTest::newRow("zoomed in y") << noise << original << 0 << 0 << regressive << full << Change::ZoomInY << most << false;
+                                    << most << false << opaque;
+    QTest::newRow("resized") << noise << median << 0 << 0 << regressive << grows << Change::Size << most << false << opaque;
+    QTest::newRow("zoomed in y") << noise << original << 0 << 0 << regressive << full << Change::ZoomInY << most << false << opaque;
     QTest::newRow("channel hidden") << noise << minMax << 0 << -2 << regressive << grows << Change::HideChannel
-                                    << most << false;
-    QTest::newRow("limit moved") << noise << original << 0 << 0 << regressive << grows << Change::LimitMoved << most << false;
+                                    << most << false << opaque;
+    QTest::newRow("limit moved") << noise << original << 0 << 0 << regressive << grows << Change::LimitMoved << most << false << opaque;
     // Jumps leave most frames unmoved: they repaint their new columns and the overlays that changed.
     const Graph::PaintMode jumps = Graph::PROGRESSIVE;
-    QTest::newRow("jumps, min-max, 1:4") << noise << minMax << 0 << -2 << jumps << grows << none << most << false;
-    QTest::newRow("jumps, looping") << noise << original << 0 << 0 << jumps << full << none << most << false;
+    QTest::newRow("jumps, min-max, 1:4") << noise << minMax << 0 << -2 << jumps << grows << none << most << false << opaque;
+    QTest::newRow("jumps, looping") << noise << original << 0 << 0 << jumps << full << none << most << false << opaque;
     QTest::newRow("jumps, part repainted") << noise << original << 0 << 0 << jumps << grows << Change::PartRepainted
-                                           << most << false;
-    QTest::newRow("jumps, limit moved") << noise << median << 0 << -1 << jumps << grows << Change::LimitMoved << most << false;
-    QTest::newRow("jumps, zoomed in y") << noise << original << 0 << 0 << jumps << grows << Change::ZoomInY << most << false;
+                                           << most << false << opaque;
+    QTest::newRow("jumps, limit moved") << noise << median << 0 << -1 << jumps << grows << Change::LimitMoved << most << false << opaque;
+    QTest::newRow("jumps, zoomed in y") << noise << original << 0 << 0 << jumps << grows << Change::ZoomInY << most << false << opaque;
     // A change between two packets shows in the next frame all the same.
     QTest::newRow("quiet, channel hidden") << noise << original << 0 << 0 << jumps << grows << Change::HideChannel
-                                           << most << true;
+                                           << most << true << opaque;
     QTest::newRow("quiet, zoomed in y") << noise << minMax << 0 << -1 << jumps << grows << Change::ZoomInY << most
-                                        << true;
+                                        << true << opaque;
     QTest::newRow("quiet, black") << noise << original << 0 << 0 << jumps << grows << Change::BlackStyle << most
-                                  << true;
+                                  << true << opaque;
     QTest::newRow("quiet, background") << noise << original << 0 << 0 << jumps << full << Change::Background << most
-                                       << true;
+                                       << true << opaque;
     QTest::newRow("quiet, limit moved") << noise << original << 0 << 0 << jumps << grows << Change::LimitMoved << most
-                                        << true;
-    QTest::newRow("quiet, resized") << noise << median << 0 << 0 << jumps << grows << Change::Size << most << true;
-    QTest::newRow("jumps, resized") << noise << original << 0 << 1 << jumps << grows << Change::Size << most << false;
+                                        << true << opaque;
+    QTest::newRow("quiet, resized") << noise << median << 0 << 0 << jumps << grows << Change::Size << most << true << opaque;
+    QTest::newRow("jumps, resized") << noise << original << 0 << 1 << jumps << grows << Change::Size << most << false << opaque;
+    // Lines and an axis that let the curves through.
+    const Ink seeThrough = Ink::SeeThrough;
+    QTest::newRow("see-through, original, 1:1") << noise << original << 0 << 0 << regressive << grows << none << most
+                                                << false << seeThrough;
+    QTest::newRow("see-through, min-max, 1:32") << noise << minMax << 0 << -5 << regressive << grows << none << most
+                                                << false << seeThrough;
+    QTest::newRow("see-through, steps, median") << Signal::Steps << median << 2 << -2 << regressive << full << none
+                                                << most << false << seeThrough;
+    QTest::newRow("see-through, limit moved") << noise << original << 0 << 0 << regressive << grows
+                                              << Change::LimitMoved << most << false << seeThrough;
+    QTest::newRow("see-through, part repainted") << noise << original << 0 << 0 << regressive << grows
+                                                 << Change::PartRepainted << most << false << seeThrough;
+    QTest::newRow("see-through, jumps") << noise << original << 0 << 0 << Graph::PROGRESSIVE << grows << none << most
+                                        << false << seeThrough;
 }
 
 // Live frames built ahead of their paint move what the screen shows and repaint only what changed,
@@ -569,12 +603,13 @@ void TestDataDisplayGraphFastPainting::liveFramesOnScreen()
     const auto [signal, display, style, enlargement, mode, loop, change] = Sequence::fetch();
     QFETCH(int, smallAtLeast);
     QFETCH(bool, quiet);
+    QFETCH(Ink, ink);
 
     Fixture live(signal, display, style, enlargement, mode, true);
     Fixture whole(signal, display, style, enlargement, mode, false);
     whole.graph.setLayeringOverlays(false);
     for (Fixture* fixture : {&live, &whole}) {
-        fixture->addOverlays();
+        fixture->addOverlays(ink);
         fixture->prime(loop, enlargement);
     }
     QVERIFY(QTest::qWaitForWindowExposed(&live.graph));
@@ -633,19 +668,25 @@ void TestDataDisplayGraphFastPainting::liveFramesOnScreen()
             const QRegion kept = scale - tips - tipsBefore - columns;
             QVERIFY2((painted & kept).isEmpty(), qPrintable(QStringLiteral("frame %1 repainted the time axis").arg(frame)));
         }
-        // A frame that moved the screen leaves the limit lines where the move kept them: only their
-        // ends, and what lies over them, are painted again.
+        // A frame that moved the screen leaves opaque limit lines and the time axis's base lines where
+        // the move kept them: only their ends, and what lies over them, are painted again. Lines that
+        // let the curves through show the curves beneath, which the move may not have kept.
         if (live.graph.paintProcessor()->liveShift() > 0 && frame != kFrames / 2) {
             ++movedFrames;
             int next = 1;
             const QVector<bool>* shown = &live.graph.paintProcessor()->channelShown();
             const QRegion limits = live.singleLimits->paintedRegion(next, live.graph.singleLimits(), shown)
                                    + live.crashLimits->paintedRegion(next, live.graph.crashLimits(), shown);
+            const int half = int(live.graph.plotWidth() / 2);
             QRegion lines;
             for (const QRect& band : limits)
                 if (band.width() >= live.graph.plotWidth() && band.height() == 3)
-                    lines += QRect(0, band.top() + 1, int(live.graph.plotWidth() / 2), 1);
-            linesLeftAlone += (lines.rectCount() > 0 && (painted & (lines - tips - tipsBefore)).isEmpty());
+                    lines += QRect(0, band.top() + 1, half, 1);
+            // The axis's region begins two rows above its two base lines.
+            lines += QRect(0, scale.boundingRect().top() + 2, half, 2);
+            // The tips stand over the axis, and the move took the old ones along.
+            const QRegion over = tips + tipsBefore + tipsBefore.translated(-live.graph.paintProcessor()->liveShift(), 0);
+            linesLeftAlone += ink == Ink::SeeThrough || (painted & (lines - over)).isEmpty();
         }
         tipsBefore = tips;
         scaleBefore = scale;
