@@ -1,5 +1,6 @@
 #include "gui/ui/src/Middleware/controls/HorizontalScrollBoxBar.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QStyleOptionSlider>
 
@@ -7,9 +8,21 @@ namespace tovren::Quorvel::controls {
 
 HorizontalScrollBoxBar::HorizontalScrollBoxBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
 {
+    m_lookTimer.setObjectName(QStringLiteral("lookTimer"));
+    m_lookTimer.setParent(this);
+    m_lookTimer.setSingleShot(true);
+    m_lookTimer.setInterval(lookDelay());
+    connect(&m_lookTimer, &QTimer::timeout, this, [this] {
+        stopWaiting();
+        update();
+    });
 }
 
-HorizontalScrollBoxBar::~HorizontalScrollBoxBar() = default;
+HorizontalScrollBoxBar::~HorizontalScrollBoxBar()
+{
+    if (m_waitingOn)
+        m_waitingOn->removeEventFilter(this);
+}
 
 void HorizontalScrollBoxBar::sliderChange(SliderChange change)
 {
@@ -29,13 +42,64 @@ void HorizontalScrollBoxBar::sliderChange(SliderChange change)
         [this] {
             m_lookPending = false;
             if (!(look() == m_painted))
-                update();
+                showLook();
         },
         Qt::QueuedConnection);
 }
 
+void HorizontalScrollBoxBar::showLook()
+{
+    if (isEnabled() || !isVisible() || window() == this) {
+        update();
+        return;
+    }
+    waitForWindowPaint();
+}
+
+void HorizontalScrollBoxBar::waitForWindowPaint()
+{
+    QWidget* const top = window();
+    if (m_waitingOn != top) {
+        if (m_waitingOn)
+            m_waitingOn->removeEventFilter(this);
+        m_waitingOn = top;
+        top->installEventFilter(this);
+    }
+    if (!m_lookTimer.isActive())
+        m_lookTimer.start();
+}
+
+void HorizontalScrollBoxBar::stopWaiting()
+{
+    m_lookTimer.stop();
+    if (m_waitingOn)
+        m_waitingOn->removeEventFilter(this);
+    m_waitingOn = nullptr;
+}
+
+bool HorizontalScrollBoxBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window is about to repaint what is due: the bar joins in, in the same pass.
+    if (watched == m_waitingOn && event->type() == QEvent::UpdateRequest) {
+        stopWaiting();
+        update();
+    }
+    return QScrollBar::eventFilter(watched, event);
+}
+
+void HorizontalScrollBoxBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange && m_waitingOn) {
+        stopWaiting();
+        update();
+    }
+    QScrollBar::changeEvent(event);
+}
+
 void HorizontalScrollBoxBar::paintEvent(QPaintEvent* event)
 {
+    if (m_waitingOn)
+        stopWaiting();
     m_painted = look();
     m_paintedValid = true;
     QScrollBar::paintEvent(event);

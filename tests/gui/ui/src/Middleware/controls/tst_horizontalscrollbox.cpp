@@ -1,11 +1,14 @@
 #include "gui/ui/src/Middleware/controls/HorizontalScrollBox.h"
 #include "tests/support/EventTypeCounter.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TimerProbe.h"
 
 #include <QImage>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using tovren::Quorvel::controls::HorizontalScrollBox;
@@ -18,6 +21,75 @@ QScrollBar* innerBar(HorizontalScrollBox& box)
 }
 
 using BoxAction = void (*)(HorizontalScrollBox&, QScrollBar&);
+
+// A window with a graph above a black scroll box, as the AE page lays them out.
+struct GraphWindow
+{
+    explicit GraphWindow(bool enabled)
+    {
+        window.resize(300, 81);
+        graph = new QWidget(&window);
+        graph->setGeometry(0, 0, 300, 60);
+        graph->setAutoFillBackground(true);
+        box = new HorizontalScrollBox(&window);
+        box->setGeometry(0, 60, 300, 21);
+        box->setBackgroundBrush(QBrush(Qt::black));
+        box->setEnabled(enabled);
+        box->setPageStep(10000);
+        box->setSingleStep(32);
+        window.show();
+    }
+
+    // The window's pixels on the screen, and those a repaint of the whole window gives.
+    QImage shown()
+    {
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage repainted() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    QWidget window;
+    QWidget* graph = nullptr;
+    HorizontalScrollBox* box = nullptr;
+};
+
+// Numbers the paint passes of a window (each update request it handles) and notes in which of them
+// the bar, and anything else watched, painted.
+class PaintPasses : public QObject
+{
+public:
+    PaintPasses(QWidget* window, QWidget* bar, QWidget* other)
+        : m_window(window), m_bar(bar), m_other(other)
+    {
+        window->installEventFilter(this);
+        bar->installEventFilter(this);
+        other->installEventFilter(this);
+    }
+
+    QSet<int> barPasses;
+    QSet<int> otherPasses;
+    // Grabbing a window paints it too, outside any pass.
+    bool grabbing = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (grabbing)
+            return false;
+        if (watched == m_window && event->type() == QEvent::UpdateRequest)
+            ++m_pass;
+        else if (watched == m_bar && event->type() == QEvent::Paint)
+            barPasses.insert(m_pass);
+        else if (watched == m_other && event->type() == QEvent::Paint)
+            otherPasses.insert(m_pass);
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QWidget* m_bar;
+    QWidget* m_other;
+    int m_pass = 0;
+};
 
 } // namespace
 
@@ -43,6 +115,8 @@ private slots:
     void opaqueBrushSparesWhatLiesBeneath();
     void barRepaintsWhatMoved_data();
     void barRepaintsWhatMoved();
+    void disabledBarWaitsForItsWindow_data();
+    void disabledBarWaitsForItsWindow();
 };
 
 void TestHorizontalScrollBox::slidable_data()
@@ -291,43 +365,82 @@ void TestHorizontalScrollBox::barRepaintsWhatMoved_data()
     QTest::addColumn<bool>("keeps");
     QTest::newRow("packets, disabled") << 32 << false << true;
     QTest::newRow("packets, enabled") << 32 << true << true;
-    QTest::newRow("pages") << 10000 << false << false;
+    QTest::newRow("pages, disabled") << 10000 << false << false;
+    QTest::newRow("pages, enabled") << 10000 << true << false;
 }
 
-// A bar that follows a growing range, as a live graph's does, shows after each change what a
-// repaint of the whole box shows, and keeps its picture where nothing it shows moved.
+// A bar that follows a growing range beside a live graph, as the AE page's does, shows after each
+// of the graph's frames what a repaint of the whole window shows, and keeps its picture where
+// nothing it shows moved. A disabled bar repaints only along with the graph: its window makes no
+// paint pass for the bar alone.
 void TestHorizontalScrollBox::barRepaintsWhatMoved()
 {
     QFETCH(int, step);
     QFETCH(bool, enabled);
     QFETCH(bool, keeps);
-    HorizontalScrollBox box;
-    box.resize(300, 21);
-    box.setBackgroundBrush(QBrush(Qt::black));
-    box.setEnabled(enabled);
-    box.setPageStep(10000);
-    box.setSingleStep(32);
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    GraphWindow shown(enabled);
+    QWidget& window = shown.window;
+    HorizontalScrollBox* box = shown.box;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
-    tovren::test::EventTypeCounter paints(innerBar(box), QEvent::Paint);
+    PaintPasses passes(&window, innerBar(*box), shown.graph);
     constexpr int kChanges = 60;
-    int repaints = 0;
     for (int change = 1; change <= kChanges; ++change) {
-        // Half a minute recorded, ten seconds in view.
+        // Half a minute recorded, ten seconds in view: a packet arrives, then the graph's frame.
         const int maximum = 20000 + change * step;
-        box.setMaximum(maximum);
-        box.setValue(maximum);
+        box->setMaximum(maximum);
+        box->setValue(maximum);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        repaints += paints.count;
-        const QImage shown = box.screen()->grabWindow(box.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        // Grabbing paints the box and its bar afresh, off the screen.
-        const QImage whole = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        paints.count = 0;
-        QVERIFY2(shown == whole, qPrintable(QStringLiteral("change %1").arg(change)));
+        shown.graph->update(QRect(290, 0, 10, 60));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QImage screen = shown.shown();
+        passes.grabbing = true;
+        const QImage whole = shown.repainted();
+        passes.grabbing = false;
+        QVERIFY2(screen == whole, qPrintable(QStringLiteral("change %1").arg(change)));
     }
+    const int repaints = passes.barPasses.size();
     QVERIFY2(!keeps || repaints < kChanges, qPrintable(QStringLiteral("%1 repaints").arg(repaints)));
+    if (!enabled)
+        QCOMPARE(passes.barPasses - passes.otherPasses, QSet<int>());
+}
+
+void TestHorizontalScrollBox::disabledBarWaitsForItsWindow_data()
+{
+    QTest::addColumn<bool>("enableAgain");
+    QTest::newRow("nothing else repaints") << false;
+    QTest::newRow("enabled again") << true;
+}
+
+// A disabled bar whose window repaints nothing else shows its move after a short wait, or at once
+// when it is enabled.
+void TestHorizontalScrollBox::disabledBarWaitsForItsWindow()
+{
+    QFETCH(bool, enableAgain);
+    GraphWindow shown(false);
+    HorizontalScrollBox* box = shown.box;
+    box->setMaximum(10000);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    QCoreApplication::processEvents();
+    QScrollBar* bar = innerBar(*box);
+    tovren::test::EventTypeCounter paints(bar, QEvent::Paint);
+    box->setMaximum(40000);
+    box->setValue(40000);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 0);
+    auto* timer = bar->findChild<QTimer*>(QStringLiteral("lookTimer"));
+    QCOMPARE(tovren::test::TimerProbe::schedule(timer), QStringLiteral("single shot 50 ms"));
+    if (enableAgain)
+        box->setEnabled(true);
+    else
+        QVERIFY(tovren::test::TimerProbe::fire(timer));
+    QCoreApplication::processEvents();
+    QCOMPARE(tovren::test::TimerProbe::schedule(timer), QStringLiteral("stopped"));
+    QVERIFY(paints.count > 0);
+    QVERIFY(shown.shown() == shown.repainted());
 }
 
 QUORVEL_TEST_MAIN(TestHorizontalScrollBox)

@@ -13,6 +13,7 @@
 #include "tests/support/AEGraphPage.h"
 #include "tests/support/CapitalsTranslator.h"
 #include "tests/support/EventTypeCounter.h"
+#include "tests/support/TimerProbe.h"
 #include "tests/support/LogCapture.h"
 
 #include "tests/support/OverlayRunSteps.h"
@@ -365,7 +366,8 @@ void TestAEGraphWidget::stopKeepsTheRecordingForScrolling()
 }
 
 // While recording the bar follows each packet; the box around it is not repainted for that, and
-// the bar only where its slider moved, so that the screen still shows what a repaint shows.
+// the bar only where its slider moved, so that after each of the graph's frames the screen still
+// shows what a repaint shows.
 void TestAEGraphWidget::recordingBarMovesWithoutTheBox()
 {
     AEGraphPage page;
@@ -383,6 +385,9 @@ void TestAEGraphWidget::recordingBarMovesWithoutTheBox()
         const double last = valuesOf(page)->lastTime();
         page.advance(32);
         QTRY_VERIFY_WITH_TIMEOUT(valuesOf(page)->lastTime() > last, 30000);
+        QCoreApplication::processEvents();
+        // The graph's next frame; the bar, disabled while recording, shows its move along with it.
+        QVERIFY(tovren::test::TimerProbe::fire(page.view->refreshTimer()));
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QCOMPARE(box->value(), box->maximum());
