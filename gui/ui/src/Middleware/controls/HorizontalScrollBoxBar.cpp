@@ -89,10 +89,9 @@ bool HorizontalScrollBoxBar::eventFilter(QObject* watched, QEvent* event)
 
 void HorizontalScrollBoxBar::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::EnabledChange && m_waitingOn) {
+    // An enabled bar repaints at once, and the toolkit repaints it for the change itself.
+    if (event->type() == QEvent::EnabledChange && m_waitingOn)
         stopWaiting();
-        update();
-    }
     QScrollBar::changeEvent(event);
 }
 
