@@ -45,7 +45,7 @@ DemoPreBalancingOperator::DemoPreBalancingOperator(Quorvel::prebalancing::PreBal
     connect(&m_ticks, &QTimer::timeout, this, &DemoPreBalancingOperator::onTick);
 }
 
-bool DemoPreBalancingOperator::runCycle(int settingsId, bool onePlane)
+bool DemoPreBalancingOperator::runCycle(int settingsId)
 {
     Quorvel::prebalancing::PreBalancingStateInstructor* instructor =
         m_pContainer ? m_pContainer->stateInstructor() : nullptr;
@@ -56,7 +56,6 @@ bool DemoPreBalancingOperator::runCycle(int settingsId, bool onePlane)
     connect(instructor, &Quorvel::prebalancing::PreBalancingStateInstructor::containerStateEntered, this,
             &DemoPreBalancingOperator::onStateEntered, Qt::UniqueConnection);
 
-    m_pBlock->simManualBalancing()->linearRotor()->shapeForCycle(onePlane);
     m_player.reset();
     m_settingsId = settingsId;
     m_settingsLoaded = Supplier::settingsId() == settingsId;

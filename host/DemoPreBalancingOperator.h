@@ -43,7 +43,7 @@ public:
     void setStepLook(std::function<void(const QString& step, const QString& state)> look) { m_look = std::move(look); }
 
     // Starts a cycle on the stored settings of that id; false when the page has no workflow to run.
-    bool runCycle(int settingsId, bool onePlane);
+    bool runCycle(int settingsId);
     Outcome outcome() const { return m_outcome; }
 
 private:

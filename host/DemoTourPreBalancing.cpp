@@ -28,10 +28,9 @@ void DemoTour::addPreBalancingCycles()
     struct Cycle
     {
         int settingsId;
-        bool onePlane;
         QString name;
     };
-    const Cycle cycles[] = {{1, true, QStringLiteral("angle")}, {4, false, QStringLiteral("screws")}};
+    const Cycle cycles[] = {{1, QStringLiteral("angle")}, {4, QStringLiteral("screws")}};
     auto previousPage = std::make_shared<int>(0);
     add(300, [this, previousPage] {
         Quorvel::OXMAWidget* current = page();
@@ -70,7 +69,7 @@ void DemoTour::addPreBalancingCycles()
                     shootNarrow(QStringLiteral("prebalancing-narrow"));
                 }
             });
-            return player->runCycle(cycle.settingsId, cycle.onePlane);
+            return player->runCycle(cycle.settingsId);
         });
         addWait(
             [this] {

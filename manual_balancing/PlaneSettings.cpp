@@ -74,4 +74,15 @@ const CompensationSettings* PlaneSettings::compensationSettings() const
         m_compensationSettings);
 }
 
+int planeDirectionOf(const PlaneSettings* plane)
+{
+    if (!plane)
+        return 0;
+    if (const CompensationSettings* weights = plane->getWeightCompensationSettings())
+        return weights->getPlaneDirection().value();
+    if (const CompensationSettings* screws = plane->getScrewCompensationSettings())
+        return screws->getPlaneDirection().value();
+    return 0;
+}
+
 } // namespace manual_balancing

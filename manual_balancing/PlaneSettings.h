@@ -42,4 +42,8 @@ private:
     std::variant<std::monostate, WeightCompensationSettings, ScrewCompensationSettings> m_compensationSettings;
 };
 
+// The angle direction of a plane's compensation settings, 0 or 1; 0 for no plane or a plane without
+// compensation settings.
+int planeDirectionOf(const PlaneSettings* plane);
+
 } // namespace manual_balancing

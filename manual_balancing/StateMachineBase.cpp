@@ -25,17 +25,6 @@ using balancing::TargetCalculationResult;
 // that cannot give the correction.
 constexpr uint32_t kCalculationErrorMask = 0x33;
 
-int planeDirectionOf(const PlaneSettings* plane)
-{
-    if (!plane)
-        return 0;
-    if (const CompensationSettings* weights = plane->getWeightCompensationSettings())
-        return weights->getPlaneDirection().value();
-    if (const CompensationSettings* screws = plane->getScrewCompensationSettings())
-        return screws->getPlaneDirection().value();
-    return 0;
-}
-
 bool isZero(const Vector2D& vector)
 {
     return vector.isEqual(Vector2D());

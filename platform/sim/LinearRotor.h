@@ -1,6 +1,7 @@
 #pragma once
 
 #include "manual_balancing/PlaneWeightPositions.h"
+#include "manual_balancing/Settings.h"
 #include "manual_balancing/WeightPositions.h"
 #include "manual_balancing/XYValues.h"
 
@@ -13,8 +14,8 @@ namespace tovren::Application::sim {
 // plane the sum of its weights as vectors: an angular weight of unit mass at its angle, a screw of
 // its mass at its hole's angle (hole 1 at 0 degrees, the holes evenly around the plane), seen
 // mirrored on a plane whose weight angles run against the measuring direction. With a12 and a21 at
-// 0 the planes do not couple, and a one-plane machine is the first plane alone. Header-only: the
-// engine's tests use it without the platform.
+// 0 the planes do not couple; on a one-plane machine the second plane carries no weights. Header-only:
+// the engine's tests use it without the platform.
 struct LinearRotor
 {
     using Complex = std::complex<double>;
@@ -27,6 +28,8 @@ struct LinearRotor
     std::array<bool, 2> mirrored = {false, false};
     // The screw holes around each plane.
     std::array<unsigned, 2> holeCount = {12, 12};
+    // False on a one-plane machine: whatever stands on the second plane's list weighs nothing.
+    bool secondPlaneWeighs = true;
 
     static Complex weightVector(const manual_balancing::PlaneWeightPositions& positions, unsigned holes = 12)
     {
@@ -53,31 +56,43 @@ struct LinearRotor
     manual_balancing::XYValues measure(const manual_balancing::WeightPositions& positions) const
     {
         const Complex w1 = seen(positions.plane1(), 0);
-        const Complex w2 = seen(positions.plane2(), 1);
+        const Complex w2 = secondPlaneWeighs ? seen(positions.plane2(), 1) : Complex();
         const Complex u1 = initial[0] + matrix[0] * w1 + matrix[1] * w2;
         const Complex u2 = initial[1] + matrix[2] * w1 + matrix[3] * w2;
         return manual_balancing::XYValues(u1.real(), u1.imag(), u2.real(), u2.imag());
     }
 
-    // The rotor the pre-balancing cycles of the tests and the demo run on: the first plane counts its
-    // weight angles against the measuring direction; for a one-plane cycle the second plane does not
-    // move the first, for a two-plane one it counts against it too.
-    void shapeForCycle(bool onePlane)
+    // Makes the rotor the machine a settings record describes: one plane or two, as many screw holes
+    // as a screw plane has positions, and each plane's weight angles counted with or against the
+    // measuring direction. The first plane counts against it when its angle direction equals the
+    // rotation direction; the second plane is seen from the rotor's other end, so there they count
+    // against it when the two directions differ.
+    void shapeFor(const manual_balancing::Settings& settings)
     {
-        if (onePlane) {
-            matrix[1] = 0;
-            mirrored = {true, false};
-        } else {
-            mirrored = {true, true};
+        const int direction = settings.getDirection().value();
+        const manual_balancing::PlaneSettings* second = settings.getPlane2();
+        secondPlaneWeighs = second != nullptr;
+        mirrored = {manual_balancing::planeDirectionOf(&settings.getPlane1()) == direction,
+                    second && manual_balancing::planeDirectionOf(second) != direction};
+        const manual_balancing::PlaneSettings* planes[2] = {&settings.getPlane1(), second};
+        for (int plane = 0; plane < 2; ++plane) {
+            const manual_balancing::ScrewCompensationSettings* screws =
+                planes[plane] ? planes[plane]->getScrewCompensationSettings() : nullptr;
+            if (screws)
+                holeCount[plane] = screws->getParameter1();
         }
     }
 
     // The weight vectors (in each plane's own angles) that cancel the initial unbalance.
     std::array<Complex, 2> correction() const
     {
-        const Complex det = matrix[0] * matrix[3] - matrix[1] * matrix[2];
-        const Complex c1 = -(matrix[3] * initial[0] - matrix[1] * initial[1]) / det;
-        const Complex c2 = -(-matrix[2] * initial[0] + matrix[0] * initial[1]) / det;
+        Complex c1 = -initial[0] / matrix[0];
+        Complex c2;
+        if (secondPlaneWeighs) {
+            const Complex det = matrix[0] * matrix[3] - matrix[1] * matrix[2];
+            c1 = -(matrix[3] * initial[0] - matrix[1] * initial[1]) / det;
+            c2 = -(-matrix[2] * initial[0] + matrix[0] * initial[1]) / det;
+        }
         return {mirrored[0] ? std::conj(c1) : c1, mirrored[1] ? std::conj(c2) : c2};
     }
 };

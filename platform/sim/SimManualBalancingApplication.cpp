@@ -47,7 +47,9 @@ SimManualBalancingApplication::SimManualBalancingApplication(SimAnswerScript* sc
     reportState(m_pEngine->getState());
     reportStatus(m_pEngine->getStatus());
     reportWeightPositions(m_pEngine->getWeightPositions());
-    m_rotor.initial = {LinearRotor::Complex(-50, 60), LinearRotor::Complex(30, 40)};
+    // Plane 2's correction lies well off the line of its test weights, so a cycle that takes the
+    // plane's angles the wrong way round ends far from balanced instead of close by chance.
+    m_rotor.initial = {LinearRotor::Complex(-50, 60), LinearRotor::Complex(40, 10)};
     m_rotor.matrix = {LinearRotor::Complex(80, 30), LinearRotor::Complex(15, -5), LinearRotor::Complex(-8, 12),
                       LinearRotor::Complex(60, -20)};
     connect(block, &BalancingApplication::moduleStateChanged, this,
@@ -158,7 +160,8 @@ void SimManualBalancingApplication::step(int ms)
     if (period != m_pEngine->getTickPeriod())
         m_pEngine->setTickPeriod(period);
     SimRotor* rotor = m_pBlock->rotor();
-    updateHoleCounts();
+    // The machine is the one the running record describes.
+    m_rotor.shapeFor(m_pStorage->store().getSettings());
     const XYValues values = m_rotor.measure(m_pEngine->getWeightPositions());
     rotor->setUnbalance(Plane::Plane1, std::hypot(values.plane1().x(), values.plane1().y()),
                         std::atan2(values.plane1().y(), values.plane1().x()) * 180.0 / LinearRotor::Pi);
@@ -168,19 +171,6 @@ void SimManualBalancingApplication::step(int ms)
     m_pEngine->onXYValuesReceived(values);
     m_pEngine->tick();
     reportInOrder();
-}
-
-// The linear rotor places screws in as many holes as the running record gives each plane.
-void SimManualBalancingApplication::updateHoleCounts()
-{
-    const manual_balancing::Settings& settings = m_pStorage->store().getSettings();
-    const manual_balancing::PlaneSettings* planes[2] = {&settings.getPlane1(), settings.getPlane2()};
-    for (int plane = 0; plane < 2; ++plane) {
-        const manual_balancing::ScrewCompensationSettings* screws =
-            planes[plane] ? planes[plane]->getScrewCompensationSettings() : nullptr;
-        if (screws)
-            m_rotor.holeCount[plane] = screws->getParameter1();
-    }
 }
 
 // Leaving pre-balancing, by a command or on the device's own, ends the device's cycle.

@@ -81,7 +81,6 @@ private:
     void reportInOrder();
     std::function<void()> takeNotifications();
     void onModuleStateChanged();
-    void updateHoleCounts();
 
     SimAnswerScript* m_pScript = nullptr;
     SimBalancingApplication* m_pBlock = nullptr;

@@ -422,35 +422,52 @@ void TestManualBalancingAdapters::goneOrMissingCalculationAnswersFailureValues()
 void TestManualBalancingAdapters::cycleOfTheDevicesEngine_data()
 {
     QTest::addColumn<int>("configuration");
-    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("plane1Direction");
+    QTest::addColumn<int>("plane2Direction");
     QTest::addColumn<bool>("withInProcessCycle");
-    const QString onePlane = "fill next rpm=0 rpm=450 fill next rpm=0 rpm=450 fill";
-    const QString twoPlanes = "fill next rpm=0 rpm=450 fill next rpm=0 rpm=450 fill next rpm=0 rpm=450 fill";
-    QTest::newRow("one plane") << 1 << onePlane << false;
-    QTest::newRow("two planes") << 3 << twoPlanes << false;
-    QTest::newRow("one plane with screws") << 2 << onePlane << false;
-    QTest::newRow("one plane beside an in-process cycle") << 1 << onePlane << true;
-    QTest::newRow("two planes beside an in-process cycle") << 3 << twoPlanes << true;
+    // The device's records 1 to 6, each plane's angles counted both ways; the device's rotor is the
+    // machine the running record describes.
+    const char* const names[] = {"single angle",  "single masses",  "double angle",
+                                 "double masses", "masses + angle", "angle + masses"};
+    for (int configuration = 1; configuration <= 6; ++configuration) {
+        const bool twoPlanes = configuration >= 3;
+        for (int plane1 = 0; plane1 < 2; ++plane1) {
+            for (int plane2 = 0; plane2 < (twoPlanes ? 2 : 1); ++plane2) {
+                QTest::addRow("%s, plane directions %d %d", names[configuration - 1], plane1, plane2)
+                    << configuration << plane1 << plane2 << false;
+            }
+        }
+    }
+    QTest::newRow("single angle beside an in-process cycle") << 1 << 0 << 0 << true;
+    QTest::newRow("double angle beside an in-process cycle") << 3 << 0 << 0 << true;
 }
 
 void TestManualBalancingAdapters::cycleOfTheDevicesEngine()
 {
     QFETCH(int, configuration);
-    QFETCH(QString, script);
+    QFETCH(int, plane1Direction);
+    QFETCH(int, plane2Direction);
     QFETCH(bool, withInProcessCycle);
     BoundDevice bound;
-    tovren::Application::sim::LinearRotor& rotor = *bound.calculation()->linearRotor();
-    // One plane (record 1 angular weights, record 2 screws): weights mirrored against the measuring
-    // direction, plane 1 deaf to plane 2, as in the engine's own cycle.
-    if (configuration == 1 || configuration == 2) {
-        rotor.matrix[1] = 0;
-        rotor.mirrored = {true, false};
-    } else {
-        rotor.mirrored = {true, true};
-    }
     bound.storage()->switchCurrentSettings(SettingsId(configuration));
     bound.answerAll();
-    QCOMPARE(bound.storage()->getSettings().getId().value(), configuration);
+    Settings record = bound.storage()->getSettings();
+    QCOMPARE(record.getId().value(), configuration);
+    const auto setPlaneDirection = [](PlaneSettings* plane, int direction) {
+        if (WeightCompensationSettings* weights = plane->getWeightCompensationSettings())
+            weights->setPlaneDirection(direction);
+        else if (ScrewCompensationSettings* screws = plane->getScrewCompensationSettings())
+            screws->setPlaneDirection(direction);
+        else
+            return false;
+        return true;
+    };
+    QVERIFY(setPlaneDirection(&record.getPlane1(), plane1Direction));
+    if (record.usesPlane2())
+        QVERIFY(setPlaneDirection(record.getPlane2(), plane2Direction));
+    bound.storage()->changeCurrentSettings(record);
+    bound.answerAll();
+    QVERIFY(bound.storage()->getSettings() == record);
 
     QScopedPointer<tovren::test::BackendDriver> inProcess;
     if (withInProcessCycle) {
@@ -468,18 +485,23 @@ void TestManualBalancingAdapters::cycleOfTheDevicesEngine()
     bound.answerAll();
     if (inProcess)
         inProcess->run("next rpm=0 rpm=450 fill");
-    bound.run(script);
+    bound.run(record.usesPlane2()
+                  ? "fill next rpm=0 rpm=450 fill next rpm=0 rpm=450 fill next rpm=0 rpm=450 fill"
+                  : "fill next rpm=0 rpm=450 fill next rpm=0 rpm=450 fill");
     if (inProcess)
         inProcess->run("next rpm=0 rpm=450 fill");
 
     QVERIFY(bound.adapter->status().isTargetUnbalanceReached());
     const Unbalance residual = bound.adapter->smoothedUnbalance();
-    const Settings& settings = bound.storage()->getSettings();
-    QVERIFY(residual.plane1().magnitude() < settings.getPlane1().getTargetUnbalance());
-    if (configuration == 3)
-        QVERIFY(residual.plane2().magnitude() < settings.getPlane2()->getTargetUnbalance());
+    QVERIFY2(residual.plane1().magnitude() < record.getPlane1().getTargetUnbalance(),
+             qPrintable(QString::number(residual.plane1().magnitude())));
     // The balancing block's rotor shows what the weights left.
-    QVERIFY(bound.block->rotor()->unbalanceMagnitude(Plane::Plane1) < settings.getPlane1().getTargetUnbalance());
+    QVERIFY(bound.block->rotor()->unbalanceMagnitude(Plane::Plane1) < record.getPlane1().getTargetUnbalance());
+    if (record.usesPlane2()) {
+        QVERIFY2(residual.plane2().magnitude() < record.getPlane2()->getTargetUnbalance(),
+                 qPrintable(QString::number(residual.plane2().magnitude())));
+        QVERIFY(bound.block->rotor()->unbalanceMagnitude(Plane::Plane2) < record.getPlane2()->getTargetUnbalance());
+    }
     if (inProcess)
         QVERIFY(inProcess->backend.status().isTargetUnbalanceReached());
 }

@@ -34,13 +34,6 @@ inline bool fillSimMeasurement(const tovren::Application::sim::SimDevicePtr& dev
     return false;
 }
 
-// The device's rotor as a one-plane cycle needs it (the right plane does not move the left one) or
-// as a two-plane one.
-inline void shapeSimRotor(const tovren::Application::sim::SimDevicePtr& device, bool onePlane)
-{
-    device->simBalancing()->simManualBalancing()->linearRotor()->shapeForCycle(onePlane);
-}
-
 // The operator at a KTR410 whose calculation runs on the device: runs the rotor up and down when the
 // step asks, presses the keys the steps offer (through the given click) and saves at the end. Every
 // command and the engine's notifications travel through the backend and arrive after the device's

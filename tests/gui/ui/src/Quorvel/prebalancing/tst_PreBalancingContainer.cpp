@@ -540,7 +540,6 @@ void TestPreBalancingContainer::wholeCycleThroughThePage()
     QFETCH(int, configuration);
     QFETCH(QString, prefix);
     OpenedContainer o;
-    shapeSimRotor(o.page.device, configuration == Instructor::eSingleAngle);
     QPointer<PreBalancingContainer> container = o.open();
     QVERIFY(container);
     o.answer(); // in pre-balancing, the workflow entered
@@ -595,9 +594,7 @@ void TestPreBalancingContainer::stepsShowTheirFramesAndKeys()
     using tovren::Quorvel::prebalancing::screen::PreBalancingWorkflowScreen;
     using tovren::Quorvel::menu::CMenuActions;
     QFETCH(int, settingsId);
-    QFETCH(int, configuration);
     OpenedContainer o;
-    shapeSimRotor(o.page.device, configuration == Instructor::eSingleAngle);
     QPointer<PreBalancingContainer> container = o.open();
     QVERIFY(container);
     o.answer();
@@ -645,7 +642,6 @@ void TestPreBalancingContainer::stepsShowTheirFramesAndKeys()
 void TestPreBalancingContainer::pageDestroyedMidCycle()
 {
     OpenedContainer o;
-    shapeSimRotor(o.page.device, true);
     QPointer<PreBalancingContainer> container = o.open();
     o.answer();
     auto* backend = qobject_cast<Adapter*>(container->stateInstructor()->application());

@@ -191,7 +191,6 @@ void TestPreBalancingStateInstructorCycles::wholeCycleOnTheDevice()
     QFETCH(int, configuration);
     QFETCH(QString, prefix);
     BoundDevice bound;
-    shapeSimRotor(bound.device, configuration == Instructor::eSingleAngle);
     InstructorRig rig;
     rig.bind(bound.adapter.data());
     bound.storage()->switchCurrentSettings(manual_balancing::SettingsId(settingsId));
