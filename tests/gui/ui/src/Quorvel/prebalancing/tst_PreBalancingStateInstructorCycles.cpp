@@ -1,4 +1,6 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancing.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingScreen.h"
+#include "gui/ui/src/Quorvel/prebalancing/components/PreBalancingFooterWidget.h"
 #include "tests/gui/ui/src/Quorvel/balancing/PreBalancingBoundDevice.h"
 #include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingDeviceCycle.h"
 #include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingInstructorRig.h"
@@ -11,8 +13,10 @@
 
 using namespace tovren::test;
 using namespace tovren::test::prebalancing_rig;
+using tovren::Quorvel::prebalancing::PreBalancingContainer;
 using tovren::Quorvel::prebalancing::PreBalancingManualBalancing;
 using tovren::Quorvel::prebalancing::PreBalancingManualBalancingApplicationInterface;
+using tovren::Quorvel::prebalancing::component::PreBalancingFooterWidget;
 
 namespace {
 
@@ -101,6 +105,20 @@ private:
     PreBalancingManualBalancing& m_backend;
 };
 
+// A part of the workflow screen the page shows now, by its object name; null without one.
+template <typename Part>
+Part* shownPart(const PreBalancingContainer& container, const char* name)
+{
+    const tovren::Quorvel::prebalancing::PreBalancingScreen* screen = container.currentScreen();
+    return screen ? screen->findChild<Part*>(QLatin1String(name)) : nullptr;
+}
+
+QString shownBalancingRpm(const InstructorRig& rig)
+{
+    const auto* footer = shownPart<PreBalancingFooterWidget>(*rig.container, "footer");
+    return footer ? footer->balancingRotationSpeed() : QStringLiteral("(no footer)");
+}
+
 } // namespace
 
 class TestPreBalancingStateInstructorCycles : public QObject
@@ -112,6 +130,8 @@ private slots:
     void wholeCycleInProcess();
     void wholeCycleOnTheDevice_data();
     void wholeCycleOnTheDevice();
+    void balancingRpmFollowsTheDevice_data();
+    void balancingRpmFollowsTheDevice();
 };
 
 void TestPreBalancingStateInstructorCycles::wholeCycleInProcess_data()
@@ -212,6 +232,51 @@ void TestPreBalancingStateInstructorCycles::wholeCycleOnTheDevice()
     QVERIFY2(shown.contains(prefix + "_COMPENSATION_WAIT_MEASUREMENT_VALID"), qPrintable(shown.join(' ')));
     for (const QString& name : shown)
         QVERIFY2(name.startsWith(prefix + '_'), qPrintable(shown.join(' ')));
+}
+
+void TestPreBalancingStateInstructorCycles::balancingRpmFollowsTheDevice_data()
+{
+    QTest::addColumn<int>("settingsId");
+    // The device's stored records: 1 one plane with angle weights, 2 one plane with screws.
+    QTest::newRow("angle weights") << 1;
+    QTest::newRow("screws") << 2;
+}
+
+// The device reports a new state before the status that comes with it. The footer's balancing speed
+// is the target speed the device reports, once it has reported it.
+void TestPreBalancingStateInstructorCycles::balancingRpmFollowsTheDevice()
+{
+    QFETCH(int, settingsId);
+    BoundDevice bound;
+    shapeSimRotor(bound.device, true);
+    InstructorRig rig;
+    rig.container->show();
+    rig.bind(bound.adapter.data());
+    bound.storage()->switchCurrentSettings(manual_balancing::SettingsId(settingsId));
+    bound.answerAll();
+    // What the footer shows when a new state of the engine has been taken in.
+    QStringList atState;
+    QObject::connect(bound.adapter.data(), &PreBalancingManualBalancingApplicationInterface::stateChanged,
+                     rig.instructor, [&](manual_balancing::ManualBalancingState state) {
+                         atState << QString::fromLatin1(manual_balancing::stateName(state)) + ": "
+                                        + shownBalancingRpm(rig);
+                     });
+    PreBalancingDeviceCycle cycle(bound.device, bound.adapter.data(),
+                                  [&rig](Actions::MenuAction action) { rig.click(action); });
+
+    cycle.step(450);
+    cycle.click(Actions::eMenuPreBalancing_Enter_PreBalancing);
+    cycle.answerAll();
+    QCOMPARE(atState, QStringList{"InitialPosition_Idle: - - -"});
+    QCOMPARE(shownBalancingRpm(rig), QStringLiteral("- - -"));
+
+    // The initial measurement takes the speed the rotor runs at.
+    atState.clear();
+    cycle.click(Actions::eMenuPreBalancing_Next_With_Weight);
+    cycle.answerAll();
+    QCOMPARE(atState, QStringList{"InitialPosition_Measurement: - - -"});
+    QCOMPARE(bound.adapter->status().getTargetRotationSpeed(), 450);
+    QCOMPARE(shownBalancingRpm(rig), QStringLiteral("450 r/min"));
 }
 
 QTEST_MAIN(TestPreBalancingStateInstructorCycles)
