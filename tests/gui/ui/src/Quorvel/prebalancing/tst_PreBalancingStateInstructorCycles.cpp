@@ -243,7 +243,8 @@ void TestPreBalancingStateInstructorCycles::balancingRpmFollowsTheDevice_data()
 }
 
 // The device reports a new state before the status that comes with it. The footer's balancing speed
-// is the target speed the device reports, once it has reported it.
+// is the target speed the device reports, once it has reported it, and a new cycle does not start
+// on the speed of the one before.
 void TestPreBalancingStateInstructorCycles::balancingRpmFollowsTheDevice()
 {
     QFETCH(int, settingsId);
@@ -277,6 +278,16 @@ void TestPreBalancingStateInstructorCycles::balancingRpmFollowsTheDevice()
     QCOMPARE(atState, QStringList{"InitialPosition_Measurement: - - -"});
     QCOMPARE(bound.adapter->status().getTargetRotationSpeed(), 450);
     QCOMPARE(shownBalancingRpm(rig), QStringLiteral("450 r/min"));
+
+    // The saved cycle leaves its speed in the device's status.
+    QVERIFY(cycle.run());
+    QCOMPARE(bound.adapter->status().getTargetRotationSpeed(), 450);
+    atState.clear();
+    cycle.step(450);
+    cycle.click(Actions::eMenuPreBalancing_Enter_PreBalancing);
+    cycle.answerAll();
+    QCOMPARE(atState, QStringList{"InitialPosition_Idle: - - -"});
+    QCOMPARE(shownBalancingRpm(rig), QStringLiteral("- - -"));
 }
 
 QTEST_MAIN(TestPreBalancingStateInstructorCycles)
