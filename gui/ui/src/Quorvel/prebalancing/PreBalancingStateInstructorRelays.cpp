@@ -5,6 +5,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingStorageInterface.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingModerator.h"
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatcher.h"
+#include "gui/ui/src/Quorvel/prebalancing/injector/PreBalancingStateRpmStringInjector.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
@@ -22,6 +23,16 @@ namespace {
 QString fromStored(const manual_balancing::BoundedName& name)
 {
     return QString::fromUtf8(name.c_str());
+}
+
+// The balancing speed shown is written at a step's entry; the target speed may come later, with a
+// status of the same step.
+void followTargetRotationSpeed()
+{
+    const QString shown = Supplier::balancingRpmText();
+    injector::PreBalancingStateRpmStringInjector::injectRpmString();
+    if (Supplier::balancingRpmText() != shown)
+        UpdateDispatcher::notifyRpm();
 }
 
 } // namespace
@@ -53,6 +64,7 @@ void PreBalancingStateInstructor::updateStatus()
     if (stored != status) {
         QUORVEL_DEBUG(getLogger(), "%s", manual_balancing::diffToString(stored, status).c_str());
         Supplier::setManualBalancingStatus(status);
+        followTargetRotationSpeed();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingInstanceRegistration.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingTextSupplier.h"
+#include "manual_balancing/ManualBalancingState.h"
 
 namespace tovren::Quorvel::prebalancing::injector {
 
@@ -25,7 +26,13 @@ void PreBalancingStateRpmStringInjector::injectRpmString()
 {
     if (!Registration::instance())
         return;
-    const int rpm = PreBalancingDataSupplier::targetRotationSpeed();
+    // A pre-balancing cycle takes its balancing speed when its initial measurement starts. Before, a
+    // target in the status is the last cycle's: a device still holds it when it reports the new
+    // cycle's state, and reports the cleared status only after that.
+    const int state = PreBalancingDataSupplier::appState();
+    const bool beforeInitialMeasurement =
+        state == manual_balancing::InitialPosition_Idle || state == manual_balancing::InitialPosition_RPMStart;
+    const int rpm = beforeInitialMeasurement ? 0 : PreBalancingDataSupplier::targetRotationSpeed();
     PreBalancingDataSupplier::setBalancingRpmText(rpm > 0 ? PreBalancingTextSupplier::rpmText(rpm)
                                                           : QStringLiteral("- - -"));
 }

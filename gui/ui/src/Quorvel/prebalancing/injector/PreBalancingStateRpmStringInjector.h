@@ -14,7 +14,8 @@ public:
     explicit PreBalancingStateRpmStringInjector(QObject* parent = nullptr);
     ~PreBalancingStateRpmStringInjector() override;
 
-    // The text of the target rotation speed, "- - -" while there is none; nothing without an instance.
+    // The text of the target rotation speed, "- - -" while there is none (also before a pre-balancing
+    // cycle's initial measurement); nothing without an instance.
     static void injectRpmString();
 };
 

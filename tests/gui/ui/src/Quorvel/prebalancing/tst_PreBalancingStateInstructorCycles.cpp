@@ -1,18 +1,28 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancing.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingScreen.h"
+#include "gui/ui/src/Quorvel/prebalancing/components/PreBalancingFooterWidget.h"
+#include "gui/ui/src/Quorvel/prebalancing/components/PreBalancingMessageWidget.h"
 #include "tests/gui/ui/src/Quorvel/balancing/PreBalancingBoundDevice.h"
 #include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingDeviceCycle.h"
 #include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingInstructorRig.h"
 #include "tests/manual_balancing/EngineTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PageFixture.h"
 #include "tests/support/TimerProbe.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
+
 using namespace tovren::test;
 using namespace tovren::test::prebalancing_rig;
+using tovren::Quorvel::prebalancing::PreBalancingContainer;
 using tovren::Quorvel::prebalancing::PreBalancingManualBalancing;
 using tovren::Quorvel::prebalancing::PreBalancingManualBalancingApplicationInterface;
+using tovren::Quorvel::prebalancing::PreBalancingModerator;
+using tovren::Quorvel::prebalancing::component::PreBalancingFooterWidget;
+using tovren::Quorvel::prebalancing::component::PreBalancingMessageWidget;
 
 namespace {
 
@@ -23,7 +33,14 @@ const QString kInstructorLogger = QStringLiteral("tovren.Quorvel.prebalancing.Pr
 class CycleRun
 {
 public:
-    CycleRun(InstructorRig& rig, PreBalancingManualBalancing& backend) : m_rig(rig), m_backend(backend)
+    using Click = std::function<void(Actions::MenuAction)>;
+
+    CycleRun(InstructorRig& rig, PreBalancingManualBalancing& backend)
+        : CycleRun([&rig](Actions::MenuAction action) { rig.click(action); }, backend)
+    {
+    }
+    // The soft keys reach the page through the click.
+    CycleRun(Click click, PreBalancingManualBalancing& backend) : m_click(std::move(click)), m_backend(backend)
     {
         rotor.initial = {std::complex<double>(-50, 60), std::complex<double>(30, 40)};
         rotor.matrix = {std::complex<double>(80, 30), std::complex<double>(15, -5), std::complex<double>(-8, 12),
@@ -46,8 +63,9 @@ public:
     }
     void rpm(unsigned value) { m_backend.updateRotationSpeed(manual_balancing::RotationSpeed(value)); }
 
-    // Runs the cycle from Idle to its saved end; false when the engine ended elsewhere.
-    bool run()
+    // Runs the cycle from Idle to its saved end, or with `save` false to its last measurement, valid
+    // and not saved yet; false when the engine ended elsewhere.
+    bool run(bool save = true)
     {
         for (int action = 0; action < 60; ++action) {
             switch (m_backend.state()) {
@@ -55,23 +73,25 @@ public:
                 if (saved)
                     return true;
                 rpm(450);
-                m_rig.click(Actions::eMenuPreBalancing_Enter_PreBalancing);
+                m_click(Actions::eMenuPreBalancing_Enter_PreBalancing);
                 break;
             case manual_balancing::InitialPosition_Idle:
             case manual_balancing::TestUnbalance_CustomizeWeightPositions:
-                m_rig.click(Actions::eMenuPreBalancing_Next_With_Weight);
+                m_click(Actions::eMenuPreBalancing_Next_With_Weight);
                 break;
             case manual_balancing::InitialPosition_Measurement:
             case manual_balancing::TestUnbalance_Measurement:
                 if (!fill())
                     return false;
-                m_rig.click(Actions::eMenuNext);
+                m_click(Actions::eMenuNext);
                 break;
             case manual_balancing::Compensation_Measurement:
                 if (!fill())
                     return false;
+                if (!save)
+                    return true;
                 saved = true;
-                m_rig.click(Actions::eMenuPreBalancing_Safe_And_Exit);
+                m_click(Actions::eMenuPreBalancing_Safe_And_Exit);
                 break;
             case manual_balancing::TestUnbalance_RPMStop:
             case manual_balancing::Compensation_RPMStop:
@@ -97,9 +117,23 @@ public:
     bool saved = false;
 
 private:
-    InstructorRig& m_rig;
+    Click m_click;
     PreBalancingManualBalancing& m_backend;
 };
+
+// A part of the workflow screen the page shows now, by its object name; null without one.
+template <typename Part>
+Part* shownPart(const PreBalancingContainer& container, const char* name)
+{
+    const tovren::Quorvel::prebalancing::PreBalancingScreen* screen = container.currentScreen();
+    return screen ? screen->findChild<Part*>(QLatin1String(name)) : nullptr;
+}
+
+QString shownBalancingRpm(const InstructorRig& rig)
+{
+    const auto* footer = shownPart<PreBalancingFooterWidget>(*rig.container, "footer");
+    return footer ? footer->balancingRotationSpeed() : QStringLiteral("(no footer)");
+}
 
 } // namespace
 
@@ -112,6 +146,10 @@ private slots:
     void wholeCycleInProcess();
     void wholeCycleOnTheDevice_data();
     void wholeCycleOnTheDevice();
+    void balancingRpmFollowsTheDevice_data();
+    void balancingRpmFollowsTheDevice();
+    void lastStepTellsTheTargetUnbalance_data();
+    void lastStepTellsTheTargetUnbalance();
 };
 
 void TestPreBalancingStateInstructorCycles::wholeCycleInProcess_data()
@@ -211,6 +249,109 @@ void TestPreBalancingStateInstructorCycles::wholeCycleOnTheDevice()
     QVERIFY2(shown.contains(prefix + "_COMPENSATION_WAIT_MEASUREMENT_VALID"), qPrintable(shown.join(' ')));
     for (const QString& name : shown)
         QVERIFY2(name.startsWith(prefix + '_'), qPrintable(shown.join(' ')));
+}
+
+void TestPreBalancingStateInstructorCycles::balancingRpmFollowsTheDevice_data()
+{
+    QTest::addColumn<int>("settingsId");
+    // The device's stored records: 1 one plane with angle weights, 2 one plane with screws.
+    QTest::newRow("angle weights") << 1;
+    QTest::newRow("screws") << 2;
+}
+
+// The device reports a new state before the status that comes with it. The footer's balancing speed
+// is the target speed the device reports, once it has reported it, and a new cycle does not start
+// on the speed of the one before.
+void TestPreBalancingStateInstructorCycles::balancingRpmFollowsTheDevice()
+{
+    QFETCH(int, settingsId);
+    BoundDevice bound;
+    InstructorRig rig;
+    rig.container->show();
+    rig.bind(bound.adapter.data());
+    bound.storage()->switchCurrentSettings(manual_balancing::SettingsId(settingsId));
+    bound.answerAll();
+    // What the footer shows when a new state of the engine has been taken in.
+    QStringList atState;
+    QObject::connect(bound.adapter.data(), &PreBalancingManualBalancingApplicationInterface::stateChanged,
+                     rig.instructor, [&](manual_balancing::ManualBalancingState state) {
+                         atState << QString::fromLatin1(manual_balancing::stateName(state)) + ": "
+                                        + shownBalancingRpm(rig);
+                     });
+    PreBalancingDeviceCycle cycle(bound.device, bound.adapter.data(),
+                                  [&rig](Actions::MenuAction action) { rig.click(action); });
+
+    cycle.step(450);
+    cycle.click(Actions::eMenuPreBalancing_Enter_PreBalancing);
+    cycle.answerAll();
+    QCOMPARE(atState, QStringList{"InitialPosition_Idle: - - -"});
+    QCOMPARE(shownBalancingRpm(rig), QStringLiteral("- - -"));
+
+    // The initial measurement takes the speed the rotor runs at.
+    atState.clear();
+    cycle.click(Actions::eMenuPreBalancing_Next_With_Weight);
+    cycle.answerAll();
+    QCOMPARE(atState, QStringList{"InitialPosition_Measurement: - - -"});
+    QCOMPARE(bound.adapter->status().getTargetRotationSpeed(), 450);
+    QCOMPARE(shownBalancingRpm(rig), QStringLiteral("450 r/min"));
+
+    // The saved cycle leaves its speed in the device's status.
+    QVERIFY(cycle.run());
+    QCOMPARE(bound.adapter->status().getTargetRotationSpeed(), 450);
+    atState.clear();
+    cycle.step(450);
+    cycle.click(Actions::eMenuPreBalancing_Enter_PreBalancing);
+    cycle.answerAll();
+    QCOMPARE(atState, QStringList{"InitialPosition_Idle: - - -"});
+    QCOMPARE(shownBalancingRpm(rig), QStringLiteral("- - -"));
+}
+
+void TestPreBalancingStateInstructorCycles::lastStepTellsTheTargetUnbalance_data()
+{
+    QTest::addColumn<int>("targetUnbalance");
+    QTest::addColumn<QString>("instruction");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("reached") << 1000 << "manual unbalance finished" << "";
+    QTest::newRow("missed") << 0 << "manual unbalance finished" << "target unbalance not reached";
+}
+
+// The compensation run measured validly: the last step's message says whether the rotor now runs
+// within its target unbalance.
+void TestPreBalancingStateInstructorCycles::lastStepTellsTheTargetUnbalance()
+{
+    QFETCH(int, targetUnbalance);
+    QFETCH(QString, instruction);
+    QFETCH(QString, error);
+    // The page's own workflow with its keys: the message follows the step's key sequence.
+    PageFixture f(tovren::Application::RightsManager::DEVELOPER, true);
+    PreBalancingContainer container(&f.controller);
+    container.setButtonBarMenu(&f.bar);
+    container.show();
+    auto* backend = qobject_cast<PreBalancingManualBalancing*>(container.stateInstructor()->application());
+    QVERIFY(backend);
+    auto* moderator = container.findChild<PreBalancingModerator*>();
+    QVERIFY(moderator);
+    manual_balancing::Settings settings = settingsFor(Instructor::eSingleAngle);
+    settings.setBalancingMethod(0);
+    settings.getPlane1().setTargetUnbalance(uint32_t(targetUnbalance));
+    backend->storageInterface()->changeCurrentSettings(settings);
+    passEventLoop();
+    CycleRun cycle(
+        [moderator](Actions::MenuAction action) {
+            bool seized = false;
+            emit moderator->menuButtonClickSeized(action, seized);
+        },
+        *backend);
+    cycle.rotor.matrix[1] = 0;
+    cycle.rotor.matrix[2] = 0;
+    QVERIFY(cycle.run(false));
+    passEventLoop();
+    QCOMPARE(Selection::selectionName(Supplier::currentSelection()),
+             QStringLiteral("SELECTION_SA_COMPENSATION_WAIT_MEASUREMENT_VALID"));
+    const auto* message = shownPart<PreBalancingMessageWidget>(container, "message");
+    QVERIFY(message);
+    QCOMPARE(message->instruction(), instruction);
+    QCOMPARE(message->error(), error);
 }
 
 QTEST_MAIN(TestPreBalancingStateInstructorCycles)

@@ -200,19 +200,30 @@ void TestPreBalancingInjectors::selectionStartsOnAnExistingPosition()
 
 void TestPreBalancingInjectors::rpmText_data()
 {
+    QTest::addColumn<int>("state");
     QTest::addColumn<int>("targetRpm");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("above 0") << 1200 << "1200 r/min";
-    QTest::newRow("1") << 1 << "1 r/min";
-    QTest::newRow("0") << 0 << "- - -";
-    QTest::newRow("below 0") << -5 << "- - -";
+    const int measuring = manual_balancing::TestUnbalance_Measurement;
+    QTest::newRow("above 0") << measuring << 1200 << "1200 r/min";
+    QTest::newRow("1") << measuring << 1 << "1 r/min";
+    QTest::newRow("0") << measuring << 0 << "- - -";
+    QTest::newRow("below 0") << measuring << -5 << "- - -";
+    // A pre-balancing cycle has no target speed before its initial measurement: one in the status
+    // is still the last cycle's.
+    QTest::newRow("cycle started") << int(manual_balancing::InitialPosition_Idle) << 450 << "- - -";
+    QTest::newRow("running up") << int(manual_balancing::InitialPosition_RPMStart) << 450 << "- - -";
+    QTest::newRow("initial measurement") << int(manual_balancing::InitialPosition_Measurement) << 450
+                                         << "450 r/min";
+    QTest::newRow("rebalancing") << int(manual_balancing::ReBalancing_Idle) << 450 << "450 r/min";
 }
 
 void TestPreBalancingInjectors::rpmText()
 {
+    QFETCH(int, state);
     QFETCH(int, targetRpm);
     QFETCH(QString, expected);
     PreBalancingStateRpmStringInjector injector;
+    Data::setAppState(state);
     manual_balancing::ManualBalancingStatus status;
     status.setTargetRotationSpeed(targetRpm);
     Data::setManualBalancingStatus(status);
