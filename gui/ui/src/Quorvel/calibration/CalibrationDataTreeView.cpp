@@ -748,11 +748,16 @@ void CalibrationDataTreeView::createDataEditor(general::GeneralDataClass* data)
     if (treeData->isStrategySelector(index))
         editor->connectDataChanged(
             this, SLOT(onEditorDataChanged(const tovren::Quorvel::general::GeneralDataClass*, bool&, bool&)));
+    bindEditorSoftKeys(data);
     emit editStateChanged(data->dataObject(), data->dataIndex());
     bool atMin = false;
     bool atMax = false;
     if (!data->isEnumeration() && !data->isRecordHeader() && treeData->crementableData(index, atMin, atMax))
         emit crementableDataSet(atMin, atMax);
+}
+
+void CalibrationDataTreeView::bindEditorSoftKeys(general::GeneralDataClass*)
+{
 }
 
 void CalibrationDataTreeView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)

@@ -152,6 +152,10 @@ protected:
     virtual void changeItemData(const QObject* dataObject, int dataInt, QAbstractItemModel* model, bool& updated);
     virtual bool sendTreeData();
     virtual void updateRowVisibility();
+    // Called for each editor made for an item once the view has wired it, before the open edit is
+    // announced: where the soft keys go besides the view while it is open. The calibration trees
+    // keep them in the view.
+    virtual void bindEditorSoftKeys(general::GeneralDataClass* data);
 
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -172,6 +176,9 @@ protected:
     // The root's blocked and modified bits, written and announced only when they change unless
     // forced; without saveEditor an open editor's value stays in the editor.
     void refreshRootFlags(bool force, bool saveEditor);
+    // One item up or down, as the soft keys move: the open editor accepts its value first.
+    void moveToPreviousItem();
+    void moveToNextItem();
     // The rebuild for another record source (hasTarget false: none), or with onlyRefresh a refresh
     // of the values; announceTarget hands the source its target.
     void changeParameterWith(bool hasTarget, bool onlyRefresh, const std::function<void()>& announceTarget);
@@ -194,8 +201,6 @@ private:
     void incrementCurrentItem();
     void decrementCurrentItem();
     void stepCurrentItem(bool up);
-    void moveToPreviousItem();
-    void moveToNextItem();
     // One step up or down through the visible rows; at the edge the owner may stop the wrap.
     void moveThrough(CursorAction direction, void (CalibrationDataTreeView::*edgeReached)(bool&), bool forward);
     bool editOnEnter();

@@ -1,7 +1,10 @@
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingConfigurationSettingsDataTreeView.h"
 
+#include "gui/ui/src/Middleware/general/GeneralDataClass.h"
 #include "gui/ui/src/Middleware/general/GeneralItemViewOwnerInterface.h"
+#include "gui/ui/src/Middleware/general/GeneralMenuButtonDispatchReceiverInterface.h"
 #include "gui/ui/src/Middleware/general/GeneralTreeDataModel.h"
+#include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingMenuButtonDispatcherInterface.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingConfigurationSettingsTreeDataItemDelegate.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingConfigurationSettingsTreeDataModel.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
@@ -74,6 +77,31 @@ void PreBalancingConfigurationSettingsDataTreeView::announceDataAvailable()
 void PreBalancingConfigurationSettingsDataTreeView::treeDataAvailablePosted()
 {
     sendTreeData();
+}
+
+void PreBalancingConfigurationSettingsDataTreeView::bindEditorSoftKeys(general::GeneralDataClass* data)
+{
+    dispatcher::PreBalancingMenuButtonDispatcherInterface* menuDispatcher =
+        dispatcher::PreBalancingMenuButtonDispatcherInterface::instance();
+    if (!menuDispatcher)
+        return;
+    // An editor without a receiver of its own (the real-number one) leaves none in front of the
+    // tree: the keys stay the tree's. The dispatcher lets the editor go when it is deleted after
+    // closing, and the tree's keys come back.
+    general::GeneralMenuButtonDispatchReceiverInterface* receiver = data->dispatchReceiver();
+    menuDispatcher->setEditorDispatchee(receiver);
+    if (!receiver)
+        return;
+    if (const char* upDown = receiver->menuButtonUpDownSignal())
+        connect(receiver->dispatchReceiver(), upDown, this, SLOT(onMenuButtonUpDown(bool)));
+}
+
+void PreBalancingConfigurationSettingsDataTreeView::onMenuButtonUpDown(bool down)
+{
+    if (down)
+        moveToNextItem();
+    else
+        moveToPreviousItem();
 }
 
 void PreBalancingConfigurationSettingsDataTreeView::receiveTick(int id)

@@ -12,7 +12,9 @@ namespace tovren::Quorvel::prebalancing::element::part {
 // walking, stepping and editing, driven by the pre-balancing data's ticks (0: the header's state,
 // 1: a commit) instead of a ticker of the owner. A commit is posted, so that sending happens after
 // the event that found the edits. An open editor keeps its value until the operator closes it:
-// ticks neither save nor send it.
+// ticks neither save nor send it. While an editor that takes soft keys is open, the pre-balancing
+// view's soft keys go to it, so that the bar shows the keys of that kind of editor; its up and
+// down still walk the tree.
 class PreBalancingConfigurationSettingsDataTreeView : public calibration::CalibrationDataTreeView
 {
     Q_OBJECT
@@ -36,6 +38,8 @@ protected slots:
 private slots:
     void receiveTick(int id);
     void treeDataAvailablePosted();
+    // An open editor's request to leave it for the next item down (true) or up.
+    void onMenuButtonUpDown(bool down);
 
 protected:
     QAbstractItemModel* createTreeModel() override;
@@ -44,6 +48,7 @@ protected:
     bool connectOwnerSignals() override;
     bool connectTicks() override;
     void announceDataAvailable() override;
+    void bindEditorSoftKeys(general::GeneralDataClass* data) override;
 };
 
 } // namespace tovren::Quorvel::prebalancing::element::part

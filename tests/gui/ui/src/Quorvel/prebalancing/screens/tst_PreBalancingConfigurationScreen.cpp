@@ -2,18 +2,22 @@
 #include "core/LibraryMetaTypes.h"
 #include "gui/ui/src/Middleware/controls/ItemViewTabWidget.h"
 #include "gui/ui/src/Middleware/general/GeneralMenuButtonDispatchReceiverInterface.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataStringItemEditor.h"
+#include "gui/ui/src/Quorvel/menu/MenuBarPushButton.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateSelection.h"
 #include "gui/ui/src/Quorvel/prebalancing/components/PreBalancingConfigurationInstructionWidget.h"
 #include "gui/ui/src/Quorvel/prebalancing/components/PreBalancingConfigurationWidget.h"
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingMenuButtonDispatcher.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingConfigurationSettings.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingCSettingsTreeView.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingConfigurationSettingsSetSelector.h"
 #include "gui/ui/src/Quorvel/prebalancing/handler/PreBalancingConfigurationScrewMassesScreenHandler.h"
 #include "gui/ui/src/Quorvel/prebalancing/handler/PreBalancingConfigurationSettingsScreenHandler.h"
 #include "gui/ui/src/Quorvel/prebalancing/handler/PreBalancingConfigurationWeightDeltasScreenHandler.h"
 #include "gui/ui/src/Quorvel/prebalancing/handler/PreBalancingWorkflowScreenHandler.h"
 #include "gui/ui/src/Quorvel/prebalancing/monitors/PreBalancingConfigurationMonitor.h"
+#include "gui/ui/src/Quorvel/prebalancing/provider/PreBalancingButtonSequenceProvider.h"
 #include "gui/ui/src/Quorvel/prebalancing/screens/PreBalancingConfigurationScreen.h"
 #include "gui/ui/src/Quorvel/prebalancing/screens/PreBalancingWorkflowScreen.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
@@ -23,9 +27,14 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/PreBalancingFixture.h"
 #include "tests/support/RecordingButtonBar.h"
+#include "tests/support/ShownRecordTree.h"
+#include "tests/support/TimerProbe.h"
 #include "tests/support/TreeViewOwner.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -81,6 +90,89 @@ QStringList configurationKeys(const menu::MenuBar& bar)
     keys << (bar.isButtonDisabled(7) ? QStringLiteral("off") : QStringLiteral("on"));
     return keys;
 }
+
+// The picture of the settings resources that the icon shows, by its file's base name; "?" for none.
+QString settingsPicture(const QIcon& icon)
+{
+    const QImage shown = icon.pixmap(40, 40).toImage();
+    const QDir pictures(QStringLiteral(":/settings"));
+    for (const QString& file : pictures.entryList(QDir::Files)) {
+        if (QIcon(pictures.filePath(file)).pixmap(40, 40).toImage() == shown)
+            return QFileInfo(file).baseName();
+    }
+    return QStringLiteral("?");
+}
+
+// What the operator sees on F1 to F4 ("action|picture", "|repeat" while holding the key repeats it,
+// "-" for an empty key), F8 as "on" or "off", and the button sequence the moderator put there.
+QStringList settingsKeys(const menu::MenuBar& bar)
+{
+    QStringList keys;
+    for (int button = 0; button < 4; ++button) {
+        if (bar.isButtonCleared(button)) {
+            keys << QStringLiteral("-");
+            continue;
+        }
+        QString key = CMenuActions::menuActionKey(bar.buttonMenuAction(button)) + QLatin1Char('|')
+            + settingsPicture(bar.button(button)->contentIcon());
+        if (bar.getButtonType(button) == menu::IButtonBar::MENU_BUTTON_REPEAT)
+            key += QStringLiteral("|repeat");
+        keys << key;
+    }
+    keys << (bar.isButtonDisabled(7) ? QStringLiteral("off") : QStringLiteral("on"));
+    keys << provider::PreBalancingButtonSequenceProvider::sequenceName(
+        provider::PreBalancingButtonSequenceProvider::activeSequenceKind());
+    return keys;
+}
+
+const QStringList treeKeys{"eMenuDown|down2|repeat", "eMenuUp|up2|repeat", "eMenuDec|minus|repeat",
+                           "eMenuInc|plus|repeat", "on", "SEQUENCE_CONFIGURATION_TREE"};
+
+// The container opened on the settings step of the simulated KTR410, its settings tree edited the
+// operator's way: with the soft keys of the real bar.
+struct SettingsTreeRun
+{
+    SettingsTreeRun()
+    {
+        // Shown and active, so that the keyboard focus follows the soft keys as on the screen.
+        QWidget* window = o.page.f.page->window();
+        window->show();
+        QApplication::setActiveWindow(window);
+        if (o.open())
+            o.answer();
+    }
+
+    element::PreBalancingConfigurationSettings* page() const
+    {
+        auto* screen = o.container ? qobject_cast<PreBalancingConfigurationScreen*>(o.container->currentScreen())
+                                   : nullptr;
+        return screen ? screen->configurator()->settingsPage() : nullptr;
+    }
+    element::part::PreBalancingCSettingsTreeView* tree() const { return page()->valueTreeView(); }
+    QModelIndex cell(const QByteArray& path) const { return tovren::test::ShownRecordTree(tree()).valueCell(path); }
+    QWidget* editor() const { return tree()->isEditing() ? tree()->indexWidget(tree()->currentIndex()) : nullptr; }
+    QVariant editedValue() const { return editor() ? editor()->property("userValue") : QVariant(); }
+    bool isEditing(const QModelIndex& cell) const { return editor() && tree()->currentIndex() == cell; }
+
+    // The operator presses and lets go a soft key; the bar hands the release on queued.
+    void key(int button)
+    {
+        o.key(button);
+        QCoreApplication::sendPostedEvents();
+    }
+    // From the set selector down the tree with F1 until the item's editor is open.
+    bool openEditor(const QByteArray& path)
+    {
+        const QModelIndex target = cell(path);
+        for (int presses = 0; target.isValid() && presses < 40 && !isEditing(target); ++presses)
+            key(0);
+        return isEditing(target);
+    }
+    // The closed editor is deleted, as the event loop would do next.
+    void deleteClosed() { o.deleteRemoved(); }
+
+    tovren::test::OpenedContainer o;
+};
 
 using HandlerMaker = std::function<PreBalancingScreenHandler*()>;
 
@@ -170,6 +262,10 @@ private slots:
     void tabClickEndToEnd();
     void nextTabCycles();
     void keysFollowEditorsAndLists();
+    void settingsTreeEditorsTakeTheKeys_data();
+    void settingsTreeEditorsTakeTheKeys();
+    void treeKeysBackWhenTheEditCloses_data();
+    void treeKeysBackWhenTheEditCloses();
 };
 
 void TestPreBalancingConfigurationScreen::handlersChooseTheirTab_data()
@@ -415,6 +511,116 @@ void TestPreBalancingConfigurationScreen::keysFollowEditorsAndLists()
     dispatcher->setEditorDispatchee(nullptr);
     QCOMPARE(configurationKeys(o.menuBar), tree);
     QCOMPARE(o.menuBar.buttonMenuAction(4), CMenuActions::eMenuPreBalancing_NextTab);
+}
+
+void TestPreBalancingConfigurationScreen::settingsTreeEditorsTakeTheKeys_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QStringList>("editorKeys");
+    QTest::addColumn<int>("stepButton");
+    // The editor's value after the step; invalid when the step ends the edit.
+    QTest::addColumn<QVariant>("stepped");
+    const QStringList literal{"eMenuDown|down2|repeat", "eMenuUp|up2|repeat", "-", "-", "on",
+                              "SEQUENCE_CONFIGURATION_EDITOR_LITERAL"};
+    QStringList numeral = treeKeys;
+    numeral.last() = QStringLiteral("SEQUENCE_CONFIGURATION_EDITOR_NUMERAL");
+    const QStringList enumeral{"eMenuDown|down2|repeat", "eMenuUp|up2|repeat", "eMenuDec|minusplus",
+                               "eMenuInc|poplist", "on", "SEQUENCE_CONFIGURATION_EDITOR_ENUMERAL"};
+    // The text editor takes no step; the number editor steps by the item's step size; letting go of
+    // the picker's minus/plus key ends its edit.
+    QTest::newRow("text") << QByteArray("name") << literal << -1 << QVariant();
+    QTest::newRow("number, plus") << QByteArray("measurementTime") << numeral << 3 << QVariant(1600);
+    QTest::newRow("number, minus") << QByteArray("measurementTime") << numeral << 2 << QVariant(1400);
+    QTest::newRow("list") << QByteArray("plane1/compensationMethod") << enumeral << 2 << QVariant();
+}
+
+// While an editor of the settings tree is open, the bar carries the keys of its kind and the editor
+// takes them: it steps or ends on its own keys, and its up and down walk the tree.
+void TestPreBalancingConfigurationScreen::settingsTreeEditorsTakeTheKeys()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QStringList, editorKeys);
+    QFETCH(int, stepButton);
+    QFETCH(QVariant, stepped);
+    SettingsTreeRun run;
+    QVERIFY(run.page());
+    QCOMPARE(settingsKeys(run.o.menuBar), treeKeys);
+    QVERIFY(run.openEditor(path));
+    const QModelIndex cell = run.cell(path);
+    QCOMPARE(settingsKeys(run.o.menuBar), editorKeys);
+    const QVariant loaded = run.tree()->model()->data(cell, Qt::EditRole);
+
+    if (stepButton >= 0) {
+        run.key(stepButton);
+        QCOMPARE(run.editedValue(), stepped);
+        QCOMPARE(run.isEditing(cell), stepped.isValid());
+        run.deleteClosed();
+        if (!stepped.isValid()) {
+            QCOMPARE(settingsKeys(run.o.menuBar), treeKeys);
+            QCOMPARE(run.tree()->model()->data(cell, Qt::EditRole), loaded);
+            return;
+        }
+    }
+
+    // Down leaves the value for the next item, up comes back to it.
+    run.key(0);
+    QVERIFY(!run.isEditing(cell));
+    QVERIFY(run.tree()->currentIndex().isValid());
+    run.deleteClosed();
+    run.key(1);
+    QVERIFY(run.isEditing(cell));
+    run.deleteClosed();
+    QCOMPARE(settingsKeys(run.o.menuBar), editorKeys);
+    // Leaving accepted the stepped value.
+    QCOMPARE(run.tree()->model()->data(cell, Qt::EditRole), stepped.isValid() ? stepped : loaded);
+}
+
+enum class EditEnd { Cancelled, Accepted, Shot, LeftUpwards };
+Q_DECLARE_METATYPE(EditEnd)
+
+void TestPreBalancingConfigurationScreen::treeKeysBackWhenTheEditCloses_data()
+{
+    QTest::addColumn<EditEnd>("end");
+    QTest::newRow("Escape") << EditEnd::Cancelled;
+    QTest::newRow("Enter") << EditEnd::Accepted;
+    QTest::newRow("shot") << EditEnd::Shot;
+    QTest::newRow("up from the first item") << EditEnd::LeftUpwards;
+}
+
+// The editor lets the keys go when the view deletes it: the tree's keys are back.
+void TestPreBalancingConfigurationScreen::treeKeysBackWhenTheEditCloses()
+{
+    QFETCH(EditEnd, end);
+    SettingsTreeRun run;
+    QVERIFY(run.page());
+    // The first item the operator reaches is the name, a text.
+    run.key(0);
+    QVERIFY(run.isEditing(run.cell("name")));
+    QCOMPARE(settingsKeys(run.o.menuBar).at(2), QStringLiteral("-"));
+
+    QWidget* editor = run.editor();
+    switch (end) {
+    case EditEnd::Cancelled: QTest::keyClick(editor, Qt::Key_Escape); break;
+    case EditEnd::Accepted:
+        // The delegate takes the value once the key has been handled.
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents();
+        break;
+    case EditEnd::Shot: {
+        // A change made by typing ends the edit by itself once its shot delay has passed.
+        QTest::keyClick(editor->findChild<QLineEdit*>(), Qt::Key_X);
+        auto* text = qobject_cast<reflectable::ReflectableTreeDataStringItemEditor*>(editor);
+        QVERIFY(text && tovren::test::TimerProbe::fire(text->shotTimer()));
+        break;
+    }
+    case EditEnd::LeftUpwards: run.key(1); break;
+    }
+    QVERIFY(!run.tree()->isEditing());
+    run.deleteClosed();
+    QCOMPARE(settingsKeys(run.o.menuBar), treeKeys);
+    // The tree has the keys again: down opens a value once more.
+    run.key(0);
+    QVERIFY(run.editor());
 }
 
 QTEST_MAIN(TestPreBalancingConfigurationScreen)
