@@ -20,9 +20,12 @@ PreBalancingWeightPositionsChanger::PreBalancingWeightPositionsChanger(PreBalanc
 
 void PreBalancingWeightPositionsChanger::moveAngle(int degrees, int weight)
 {
+    // A plane has weights 1 and 2 only. Any other number (the weight of a step without button
+    // sequence reads as -1) moves nothing: turning a weight the operator did not choose would be
+    // worse than ignoring the press.
     if (weight != 1 && weight != 2) {
         QUORVEL_WARN_FAILED_CHECK();
-        weight = 2;
+        return;
     }
     const int oldAngle = Supplier::weightAngle(weight == 1, m_isPlane1);
     const int proposed = (oldAngle + degrees) % 360;

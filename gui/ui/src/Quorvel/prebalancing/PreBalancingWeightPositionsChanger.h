@@ -18,7 +18,7 @@ public:
     bool isPlane1() const { return m_isPlane1; }
     void setPlane1(bool isPlane1) { m_isPlane1 = isPlane1; }
 
-    // Weight 1 or 2; the degrees may be negative.
+    // Weight 1 or 2; any other weight is refused with a WARN. The degrees may be negative.
     void moveAngle(int degrees, int weight);
 
 private:

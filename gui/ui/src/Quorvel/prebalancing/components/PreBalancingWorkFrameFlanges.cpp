@@ -62,22 +62,36 @@ void PreBalancingWorkFrameFlanges::deactivate()
     if (m_pRow) {
         PreBalancingWorkFrameVariant::resetWords(*m_pRow);
         if (hasAllDecorators()) {
-            for (const QPointer<PreBalancingFlangeDecorator>& decorator : qAsConst(m_decorators))
-                decorator->setDecoration(PreBalancingFlangeDecorator::NO_DECORATION);
+            for (int i = 0; i < m_decorators.size(); ++i) {
+                if (isOwned(i))
+                    m_decorators.at(i)->setDecoration(PreBalancingFlangeDecorator::NO_DECORATION);
+            }
         }
     }
-    for (QPointer<PreBalancingFlangeDecorator>& decorator : m_decorators) {
-        if (decorator) {
-            decorator->undecorate();
-            decorator->setFlange(nullptr);
+    for (int i = 0; i < m_decorators.size(); ++i) {
+        if (isOwned(i)) {
+            m_decorators.at(i)->undecorate();
+            m_decorators.at(i)->setFlange(nullptr);
+        } else if (m_decorators.at(i)) {
+            // Another frame took the decorator from the provider and dresses its own flange with it
+            // now: that step must keep its painters. This flange is only left as the decorator's
+            // undecorate() would have left it.
+            m_flanges.at(i)->setStatus(QPalette::Active);
+            m_flanges.at(i)->clearPainters();
         }
-        decorator = nullptr;
+        m_decorators[i] = nullptr;
     }
 }
 
 PreBalancingFlangeDecorator* PreBalancingWorkFrameFlanges::decorator(int index) const
 {
     return index >= 0 && index < m_decorators.size() ? m_decorators.at(index).data() : nullptr;
+}
+
+bool PreBalancingWorkFrameFlanges::isOwned(int index) const
+{
+    const PreBalancingFlangeDecorator* decorator = m_decorators.at(index);
+    return decorator && decorator->flange() == m_flanges.at(index);
 }
 
 bool PreBalancingWorkFrameFlanges::hasAllDecorators() const

@@ -28,13 +28,16 @@ public:
     // way, left first.
     void activate(int flanges);
     // Resets the step's supplier words and decorations, then undecorates and unbinds each decorator
-    // held and forgets it.
+    // held that is still bound to its flange here, and forgets every one. A decorator bound to
+    // another flange was taken over by another frame's step and is left to it.
     void deactivate();
 
     // The decorator held for flange index; null outside a step or when the provider had none.
     PreBalancingFlangeDecorator* decorator(int index) const;
 
 private:
+    // Whether the decorator held for flange index still dresses that flange.
+    bool isOwned(int index) const;
     bool hasAllDecorators() const;
 
     const PreBalancingWorkFrameVariant::Row* m_pRow = nullptr;

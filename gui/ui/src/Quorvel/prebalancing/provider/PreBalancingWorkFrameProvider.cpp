@@ -115,7 +115,10 @@ PreBalancingWorkFrameProvider::PreBalancingWorkFrameProvider(PreBalancingWeights
 
 PreBalancingWorkFrameProvider::~PreBalancingWorkFrameProvider()
 {
-    release();
+    // The frames are built without parent, so no Qt child list takes them along: every one that no
+    // screen holds goes with the provider, whether its step was deactivated or not. A frame with a
+    // parent is its parent's to delete.
+    deleteUnparentedFrames(false);
     s_instance.release(this);
 }
 
@@ -141,14 +144,20 @@ PreBalancingWorkFrame* PreBalancingWorkFrameProvider::createFrame(Frame key)
 
 void PreBalancingWorkFrameProvider::release()
 {
+    deleteUnparentedFrames(true);
+}
+
+void PreBalancingWorkFrameProvider::deleteUnparentedFrames(bool releasedOnly)
+{
     // Each deletion takes its entry out of the cache through destroyFrame(), so the walk only
-    // chooses and the deleting follows it.
-    QList<QPointer<PreBalancingWorkFrame>> released;
+    // chooses and the deleting follows it; a chosen frame that an earlier deletion took with it is
+    // skipped.
+    QList<QPointer<PreBalancingWorkFrame>> chosen;
     for (PreBalancingWorkFrame* frame : qAsConst(m_cache)) {
-        if (!frame->parent() && frame->isReleased())
-            released.append(frame);
+        if (!frame->parent() && (!releasedOnly || frame->isReleased()))
+            chosen.append(frame);
     }
-    deleteCollected(released);
+    deleteCollected(chosen);
 }
 
 void PreBalancingWorkFrameProvider::destroyFrame(QObject* object)

@@ -14,7 +14,8 @@ namespace tovren::Quorvel::prebalancing::provider {
 // Hands out the work frames of the pre-balancing steps by key. A key names the plane count, the
 // flange kinds (left plane first) and the activity of a step; the workflow screen derives it from
 // the step record and asks frame(). Frames are built without parent and live on while the screen
-// shows them; release() frees the released ones that no screen holds.
+// shows them; release() frees the released ones that no screen holds, and the provider's end every
+// one that no screen holds.
 class PreBalancingWorkFrameProvider : public PreBalancingProvider
 {
     Q_OBJECT
@@ -68,6 +69,7 @@ public:
 
     // The updater is handed to the frames that change weights; it is not owned.
     explicit PreBalancingWorkFrameProvider(PreBalancingWeightsUpdater* weightsUpdater, QObject* parent = nullptr);
+    // Deletes every frame it handed out that has no parent, active or released.
     ~PreBalancingWorkFrameProvider() override;
 
     // The cached frame of key, or a new one; null without provider or when none can be made.
@@ -84,6 +86,9 @@ public slots:
     void destroyFrame(QObject* object);
 
 private:
+    // Deletes the cached frames without parent; with releasedOnly, only those no step uses.
+    void deleteUnparentedFrames(bool releasedOnly);
+
     QHash<int, PreBalancingWorkFrame*> m_cache;
     PreBalancingWeightsUpdater* m_pWeightsUpdater = nullptr;
 };

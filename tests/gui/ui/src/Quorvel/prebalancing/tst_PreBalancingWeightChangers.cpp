@@ -244,8 +244,13 @@ void TestPreBalancingWeightChangers::angleSteps_data()
                                          << false << true << 0;
     QTest::newRow("plane 2") << false << 10 << 180 << two << false << 1 << 1 << "w1=11, w2=180" << false << true
                              << 0;
-    QTest::newRow("weight 3 moves weight 2") << true << 10 << 180 << two << false << 10 << 3 << "w1=10, w2=190"
-                                             << false << true << 1;
+    // A plane has no other weights: the press is refused, nothing moves and nothing is pushed.
+    QTest::newRow("weight 3: refused") << true << 10 << 180 << two << false << 10 << 3 << "w1=10, w2=180" << false
+                                       << false << 1;
+    QTest::newRow("weight 0: refused") << false << 10 << 180 << one << false << -10 << 0 << "w1=10, w2=180"
+                                       << false << false << 1;
+    QTest::newRow("no weight (-1): refused") << true << 10 << 180 << two << false << 0 << -1 << "w1=10, w2=180"
+                                             << false << false << 1;
     QTest::newRow("collision, weight 1 active: refused") << true << 75 << 100 << one << false << 10 << 1
                                                          << "w1=75, w2=100" << true << false << 0;
     QTest::newRow("collision, weight 2 active: stops at the limit") << true << 75 << 100 << two << false << 10 << 1

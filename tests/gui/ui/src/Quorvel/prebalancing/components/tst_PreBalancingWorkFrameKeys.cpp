@@ -224,10 +224,10 @@ void TestPreBalancingWorkFrameKeys::presses_data()
                                         << int(Seq::SEQUENCE_MOVE_WEIGHT_1_DEGREES_1) << true << 7 << true << inc
                                         << false << QStringList{"angles 1: 10 180 -> 11 180", pushed} << 0;
     // Without an active sequence its attributes read as missing: no degrees per press and no weight,
-    // which the changer reports.
+    // which the changer reports and refuses: nothing moves, nothing is pushed.
     QTest::newRow("one collision, no active sequence")
         << int(F::FRAME_ONE_PLANE_ANGLE_MOVE_WEIGHT_DEGREES_COLLISION) << none << int(Seq::NO_SEQUENCE) << true << 7
-        << true << inc << false << QStringList{pushed} << 1;
+        << true << inc << false << QStringList() << 1;
     QTest::newRow("two move, right step") << int(F::FRAME_TWO_PLANES_ANGLE_ANGLE_MOVE_WEIGHT_DEGREES)
                                           << int(S::SELECTION_DA_RIGHT_MOVE_FIRST_WEIGHT_ONE_DEGREE)
                                           << int(Seq::SEQUENCE_MOVE_WEIGHT_1_DEGREES_2) << true << 7 << true << inc

@@ -83,6 +83,8 @@ private slots:
     void deactivation_data();
     void deactivation();
     void decoratorsHeldOnlyWhileActive();
+    void decoratorTakenByTheNextFrame_data();
+    void decoratorTakenByTheNextFrame();
     void frameDestroyedWhileActive();
     void stepChangesWithSweeps();
 
@@ -456,6 +458,85 @@ void TestPreBalancingWorkFrames::decoratorsHeldOnlyWhileActive()
     QVERIFY(!frame->secondFlange()->painters().isEmpty());
     frame->deactivate();
     delete frame;
+}
+
+// Rows: the frame of the step that ends and the frame of the next one, which is activated first;
+// then how many flanges, from the left, the two frames dress with the same decorator (its key).
+void TestPreBalancingWorkFrames::decoratorTakenByTheNextFrame_data()
+{
+    QTest::addColumn<int>("endingKey");
+    QTest::addColumn<int>("nextKey");
+    QTest::addColumn<int>("shared");
+
+    QTest::newRow("one plane, then two planes") << int(F::FRAME_ONE_PLANE_ANGLE_BALANCING)
+                                                << int(F::FRAME_TWO_PLANES_ANGLE_MASSES_BALANCING) << 1;
+    QTest::newRow("two planes, then one plane") << int(F::FRAME_TWO_PLANES_MASSES_ANGLE_NEUTRAL)
+                                                << int(F::FRAME_ONE_PLANE_MASSES_BALANCING) << 1;
+    QTest::newRow("two planes, then two planes") << int(F::FRAME_TWO_PLANES_ANGLE_MASSES_NEUTRAL)
+                                                 << int(F::FRAME_TWO_PLANES_ANGLE_MASSES_BALANCING) << 2;
+}
+
+// The next frame takes a decorator of the ending frame from the provider before the ending frame
+// is deactivated. That deactivation leaves the decorator dressing the next frame's flange and
+// undecorates only what the ending frame still holds; its own flanges are left bare and Active.
+void TestPreBalancingWorkFrames::decoratorTakenByTheNextFrame()
+{
+    QFETCH(int, endingKey);
+    QFETCH(int, nextKey);
+    QFETCH(int, shared);
+
+    PreBalancingWorkFrameRig rig;
+    PreBalancingFixture::setAngleWeightPlane(false, 0);
+    PreBalancingFixture::setScrewPlane(true, 0);
+    enterStep(S::NO_SELECTION, manual_balancing::Idle, 0);
+    rig.flanges().activate(Seq::SEQUENCE_MEASUREMENT);
+    PreBalancingWorkFrame* ending = rig.frame(endingKey);
+    PreBalancingWorkFrame* next = rig.frame(nextKey);
+    QVERIFY(ending && next);
+    ending->activate();
+    QList<QPointer<D>> endingHeld;
+    for (D* decorator : decoratorsOf(ending))
+        endingHeld << decorator;
+    next->activate();
+    const QList<D*> nextHeld = decoratorsOf(next);
+    QList<int> nextDecorations;
+    for (int i = 0; i < nextHeld.size(); ++i) {
+        QVERIFY(nextHeld.at(i));
+        QCOMPARE(nextHeld.at(i) == endingHeld.value(i).data(), i < shared);
+        nextDecorations << nextHeld.at(i)->decoration();
+    }
+
+    LogCapture assertions(assertLogger, log4cxx::Level::getWarn());
+    ending->deactivate();
+    QCOMPARE(assertions.messages(), QStringList());
+    const QList<PreBalancingFlangeElement*> nextElements = flangesOf(next);
+    for (int i = 0; i < nextHeld.size(); ++i) {
+        QVERIFY(!nextHeld.at(i)->isReleased());
+        QCOMPARE(nextHeld.at(i)->flange(), nextElements.at(i));
+        QCOMPARE(int(nextHeld.at(i)->decoration()), nextDecorations.at(i));
+        QCOMPARE(nextHeld.at(i)->layout(), i == 1 ? D::LAYOUT_RIGHT : D::LAYOUT_LEFT);
+        QVERIFY(!nextElements.at(i)->painters().isEmpty());
+    }
+    for (int i = shared; i < endingHeld.size(); ++i) {
+        QVERIFY(endingHeld.at(i)->isReleased());
+        QVERIFY(!endingHeld.at(i)->flange());
+    }
+    for (D* decorator : decoratorsOf(ending))
+        QVERIFY(!decorator);
+    for (PreBalancingFlangeElement* element : flangesOf(ending)) {
+        QVERIFY(element->painters().isEmpty());
+        QCOMPARE(element->status(), QPalette::Active);
+    }
+
+    // The next step ends as usual, and the sweep then finds every decorator released.
+    next->deactivate();
+    for (PreBalancingFlangeElement* element : nextElements)
+        QVERIFY(element->painters().isEmpty());
+    rig.sweepFlangeProviders();
+    for (const QPointer<D>& decorator : endingHeld)
+        QVERIFY(!decorator);
+    delete ending;
+    delete next;
 }
 
 // A frame that dies in its step (the page closes) leaves its decorators decorating, but bound to

@@ -442,6 +442,8 @@ private slots:
     void releaseSweeps();
     void frameReleaseDeletesEveryReleasedFrame();
     void frameDestroyedElsewhereLeavesTheCache();
+    void frameProviderEndDeletesUnparentedFrames_data();
+    void frameProviderEndDeletesUnparentedFrames();
     void activeSequence();
     void sequenceName_data();
     void sequenceName();
@@ -861,6 +863,44 @@ void TestPreBalancingProviders::frameDestroyedElsewhereLeavesTheCache()
     QVERIFY(next);
     QCOMPARE(probes.made, 2);
     QCOMPARE(PreBalancingWorkFrameProvider::frame(key), next.get());
+}
+
+void TestPreBalancingProviders::frameProviderEndDeletesUnparentedFrames_data()
+{
+    QTest::addColumn<bool>("released");
+    QTest::addColumn<bool>("parented");
+    QTest::addColumn<bool>("deleted");
+
+    QTest::newRow("active, unparented") << false << false << true;
+    QTest::newRow("released, unparented") << true << false << true;
+    QTest::newRow("active, in a screen") << false << true << false;
+    QTest::newRow("released, in a screen") << true << true << false;
+}
+
+// A frame no screen holds has no owner but the provider: the provider's end deletes it even while
+// its step is still on. A frame in a screen is the screen's, and one deleted before is not touched
+// again (run under the address sanitizer too).
+void TestPreBalancingProviders::frameProviderEndDeletesUnparentedFrames()
+{
+    QFETCH(bool, released);
+    QFETCH(bool, parented);
+    QFETCH(bool, deleted);
+
+    ProbeClasses probes;
+    QWidget screen;
+    auto p = std::make_unique<Providers>();
+    PreBalancingWorkFrame* frame = PreBalancingWorkFrameProvider::frame(PreBalancingWorkFrameProvider::FRAME_EMPTY);
+    QVERIFY(frame);
+    makingOf(frame)->released = released;
+    if (parented)
+        frame->setParent(&screen);
+    QSignalSpy destroyed(frame, &QObject::destroyed);
+    delete PreBalancingWorkFrameProvider::frame(PreBalancingWorkFrameProvider::FRAME_ONE_PLANE_ANGLE_NEUTRAL);
+
+    p.reset();
+    QCOMPARE(destroyed.count(), deleted ? 1 : 0);
+    if (!deleted)
+        QCOMPARE(frame->parent(), &screen);
 }
 
 void TestPreBalancingProviders::activeSequence()
