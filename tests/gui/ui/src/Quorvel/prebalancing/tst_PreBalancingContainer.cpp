@@ -101,6 +101,27 @@ private:
     const BalancingPage& m_page;
 };
 
+// Every line at WARN or above that anything of the program wrote, with its logger.
+QStringList warnings(const LogCapture& log)
+{
+    QStringList lines;
+    for (const LogCapture::Entry& entry : log.entries()) {
+        if (entry.level == QLatin1String("WARN") || entry.level == QLatin1String("ERROR")
+            || entry.level == QLatin1String("FATAL"))
+            lines << entry.logger + QStringLiteral(": ") + entry.message;
+    }
+    return lines;
+}
+
+// The captions of the bar's keys, F1 first.
+QStringList keyTexts(const tovren::Quorvel::menu::MenuBar& bar)
+{
+    QStringList texts;
+    for (int button = 0; button < 8; ++button)
+        texts << bar.button(button)->longText();
+    return texts;
+}
+
 enum class WayOut { ExitKey, PageSwitch, WidgetMode, Quit, DeviceLost, DeviceLeavesState, DeviceRefuses, PrivilegeLost };
 
 } // namespace
@@ -533,7 +554,8 @@ void TestPreBalancingContainer::wholeCycleThroughThePage_data()
 
 // Opened from the bar view, a whole cycle on the device's engine with its delayed answers, driven
 // through the moderator's soft-key click as the step's keys would, ends with the save: one exit,
-// idle asked once, and the bar view's own bar back.
+// idle asked once, and the bar view's own bar back with its own keys, although the device answers
+// the save after the exit. Nothing on the way logs a warning.
 void TestPreBalancingContainer::wholeCycleThroughThePage()
 {
     QFETCH(int, settingsId);
@@ -541,6 +563,7 @@ void TestPreBalancingContainer::wholeCycleThroughThePage()
     QFETCH(QString, prefix);
     OpenedContainer o;
     shapeSimRotor(o.page.device, configuration == Instructor::eSingleAngle);
+    const QStringList viewKeys = keyTexts(o.menuBar);
     QPointer<PreBalancingContainer> container = o.open();
     QVERIFY(container);
     o.answer(); // in pre-balancing, the workflow entered
@@ -561,15 +584,14 @@ void TestPreBalancingContainer::wholeCycleThroughThePage()
     QSignalSpy left(container.data(), &PreBalancingContainer::preBalancingLeft);
     const int sentBefore = o.page.sentStates().count();
     auto* moderator = container->findChild<PreBalancingModerator*>();
-    LogCapture warnings(QStringLiteral("tovren.Quorvel.prebalancing.PreBalancingStateInstructor"),
-                        log4cxx::Level::getWarn());
+    LogCapture log(QString(), log4cxx::Level::getWarn());
     PreBalancingDeviceCycle cycle(o.page.device, backend, [moderator](PreBalancingDeviceCycle::Action action) {
         bool seized = false;
         emit moderator->menuButtonClickSeized(action, seized);
     });
     QVERIFY(cycle.run());
     o.answer();
-    QCOMPARE(warnings.messages(), QStringList{});
+    QCOMPARE(warnings(log), QStringList{});
     QCOMPARE(int(Supplier::actualConfiguration()), configuration);
     QVERIFY2(shown.contains(prefix + "_COMPENSATION_WAIT_MEASUREMENT_VALID"), qPrintable(shown.join(' ')));
     for (const QString& name : shown)
@@ -580,6 +602,7 @@ void TestPreBalancingContainer::wholeCycleThroughThePage()
     o.deleteRemoved();
     QVERIFY(container.isNull());
     QCOMPARE(o.barOwner(), static_cast<IButtonBarCallback*>(o.page.view));
+    QCOMPARE(keyTexts(o.menuBar), viewKeys);
 }
 
 void TestPreBalancingContainer::stepsShowTheirFramesAndKeys_data()
@@ -608,6 +631,7 @@ void TestPreBalancingContainer::stepsShowTheirFramesAndKeys()
     o.answer();
 
     auto* moderator = container->findChild<PreBalancingModerator*>();
+    LogCapture log(QString(), log4cxx::Level::getWarn());
     QStringList problems;
     QSet<QString> steps;
     PreBalancingDeviceCycle cycle(o.page.device, backend, [&](PreBalancingDeviceCycle::Action action) {
@@ -634,6 +658,7 @@ void TestPreBalancingContainer::stepsShowTheirFramesAndKeys()
     QVERIFY(cycle.run());
     o.answer();
     QCOMPARE(problems, QStringList{});
+    QCOMPARE(warnings(log), QStringList{});
     // Keys were pressed in the set-weights, measuring and saving steps at least.
     QVERIFY2(steps.size() >= 3, qPrintable(QStringList(steps.values()).join(' ')));
     QVERIFY(container.isNull() || container->isLeaving());
@@ -651,6 +676,7 @@ void TestPreBalancingContainer::pageDestroyedMidCycle()
     auto* backend = qobject_cast<Adapter*>(container->stateInstructor()->application());
     QVERIFY(backend);
     auto* moderator = container->findChild<PreBalancingModerator*>();
+    LogCapture log(QString(), log4cxx::Level::getWarn());
     PreBalancingDeviceCycle cycle(o.page.device, backend, [moderator](PreBalancingDeviceCycle::Action action) {
         bool seized = false;
         emit moderator->menuButtonClickSeized(action, seized);
@@ -668,6 +694,7 @@ void TestPreBalancingContainer::pageDestroyedMidCycle()
     QVERIFY(moderatorLeft.isNull());
     cycle.step(450);
     o.answer();
+    QCOMPARE(warnings(log), QStringList{});
 }
 
 // Ignored, a press or a context-menu request would go on to the page, which opens its edit selection
