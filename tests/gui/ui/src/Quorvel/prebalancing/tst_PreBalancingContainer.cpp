@@ -122,9 +122,13 @@ QStringList keyTexts(const tovren::Quorvel::menu::MenuBar& bar)
     return texts;
 }
 
+// What the page hands the container after its first bar.
+enum class LaterBar { Second, Null, NullThenSecond };
+
 enum class WayOut { ExitKey, PageSwitch, WidgetMode, Quit, DeviceLost, DeviceLeavesState, DeviceRefuses, PrivilegeLost };
 
 } // namespace
+Q_DECLARE_METATYPE(LaterBar)
 Q_DECLARE_METATYPE(WayOut)
 
 class TestPreBalancingContainer : public QObject
@@ -135,7 +139,8 @@ private slots:
     void formAndViewContract();
     void opensFromTheBarViewAndEntersPreBalancing();
     void openingRunsInOrder();
-    void aSecondBarBuildsNothing();
+    void laterBarsChangeNothing_data();
+    void laterBarsChangeNothing();
     void waysOutLeaveOnceAndRebuildTheBar_data();
     void waysOutLeaveOnceAndRebuildTheBar();
     void lossOfAnotherDeviceLeavesNothing();
@@ -254,19 +259,41 @@ void TestPreBalancingContainer::openingRunsInOrder()
                                      QStringLiteral("SELECTION_SETTINGS"), QStringLiteral("entry 1")}));
 }
 
-void TestPreBalancingContainer::aSecondBarBuildsNothing()
+void TestPreBalancingContainer::laterBarsChangeNothing_data()
 {
+    QTest::addColumn<LaterBar>("later");
+    QTest::newRow("a second bar") << LaterBar::Second;
+    QTest::newRow("null, as the page releases the container") << LaterBar::Null;
+    QTest::newRow("null, then a second bar") << LaterBar::NullThenSecond;
+}
+
+// The container keeps the first bar it was given: the workflow is built for it and its exit key
+// reaches the container. Neither a null nor another bar builds anything or moves the container off it.
+void TestPreBalancingContainer::laterBarsChangeNothing()
+{
+    QFETCH(LaterBar, later);
     OpenedContainer o;
-    PreBalancingContainer* container = o.open();
+    QPointer<PreBalancingContainer> container = o.open();
     QVERIFY(container);
+    o.answer();
     auto* instructor = container->stateInstructor();
     tovren::Quorvel::menu::MenuBar other(nullptr, true);
     other.initFunctionKeyRepresentation();
-    container->setButtonBarMenu(&other);
+    if (later != LaterBar::Second)
+        container->setButtonBarMenu(nullptr);
+    if (later != LaterBar::Null)
+        container->setButtonBarMenu(&other);
     QCOMPARE(container->findChildren<PreBalancingModerator*>().count(), 1);
     QCOMPARE(container->findChildren<tovren::Quorvel::prebalancing::PreBalancingStateInstructor*>().count(), 1);
     QCOMPARE(container->stateInstructor(), instructor);
     QCOMPARE(container->buttonBar(), static_cast<tovren::Quorvel::menu::IButtonBar*>(&o.menuBar));
+    QCOMPARE(o.menuBar.button(7)->longText(), QStringLiteral("Exit Pre-Balancing"));
+    QVERIFY(other.button(7)->longText().isEmpty());
+
+    QSignalSpy left(container.data(), &PreBalancingContainer::preBalancingLeft);
+    o.key(7);
+    QCoreApplication::processEvents();
+    QCOMPARE(left.count(), 1);
 }
 
 void TestPreBalancingContainer::waysOutLeaveOnceAndRebuildTheBar_data()
