@@ -190,12 +190,9 @@ void PreBalancingContainer::temporaryPageImplemented()
 
 void PreBalancingContainer::setButtonBarMenu(menu::IButtonBar* bar)
 {
-    // Null takes the bar away: nothing may be written to it any more.
-    if (!bar) {
-        m_pButtonBar = nullptr;
-        return;
-    }
-    if (m_pButtonBar)
+    // The workflow is built for the first bar, and its exit key is set up on that one only: the null
+    // with which the page releases the container, and any later bar, leave it in place.
+    if (!bar || m_pButtonBar)
         return;
     m_pButtonBar = bar;
     initialize();

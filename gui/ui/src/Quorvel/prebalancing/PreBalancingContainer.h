@@ -61,8 +61,9 @@ public:
     bool setTemporaryPageOwner(BaseWidget* owner) override;
     void temporaryPageImplemented() override;
 
-    // Only the first bar builds the workflow; the button sequences take the keys straight to the
-    // moderator, so presses and releases need nothing here.
+    // The first bar builds the workflow and stays the container's; nulls and later bars are ignored.
+    // The button sequences take the keys straight to the moderator, so presses and releases need
+    // nothing here.
     void setButtonBarMenu(menu::IButtonBar* bar) override;
     void onButtonMenuPressed(int index, menu::CMenuActions::MenuAction action) override;
     void onButtonMenuReleased(int index, menu::CMenuActions::MenuAction action) override;

@@ -120,6 +120,7 @@ PreBalancingModerator::PreBalancingModerator(PreBalancingWeightsUpdater* updater
         connect(container, &PreBalancingContainer::translationChanged, this,
                 &PreBalancingModerator::onTranslationChanged, Qt::QueuedConnection);
         connect(this, &PreBalancingModerator::preBalancingExit, container, &PreBalancingContainer::exitPreBalancing);
+        connect(container, &PreBalancingContainer::preBalancingLeft, this, &PreBalancingModerator::onPreBalancingLeft);
     } else {
         QUORVEL_WARN_FAILED_CHECK();
     }
@@ -212,15 +213,31 @@ bool PreBalancingModerator::activateStep()
     return true;
 }
 
-void PreBalancingModerator::enterContainerState(const FSMState2& newState)
+void PreBalancingModerator::leaveStep()
 {
-    ++m_enteredStateCount;
     releaseMenuReceivers();
     emit stateDeactivated();
     emit sequenceDeactivated();
     disconnect(this, &PreBalancingModerator::menuButtonClicked, nullptr, nullptr);
     disconnect(this, &PreBalancingModerator::sequenceDeactivated, nullptr, nullptr);
     disconnect(this, &PreBalancingModerator::stateDeactivated, nullptr, nullptr);
+}
+
+void PreBalancingModerator::onPreBalancingLeft()
+{
+    // The page takes the bar back next and hands it to another view, while the device still answers
+    // the last step's commands (the engine goes idle after a save): the step lets go of its keys now,
+    // while they are the container's, and no later step or soft key takes the bar again.
+    leaveStep();
+    m_left = true;
+}
+
+void PreBalancingModerator::enterContainerState(const FSMState2& newState)
+{
+    if (m_left)
+        return;
+    ++m_enteredStateCount;
+    leaveStep();
     storeRecord(newState);
 
     const int monitorKind = Data::currentMonitor();
@@ -350,6 +367,8 @@ void PreBalancingModerator::onLeaveCollisionState()
 
 void PreBalancingModerator::reenterForCollision(bool collision)
 {
+    if (m_left)
+        return;
     const FSMState2 record = currentRecordWith(collision, false);
     // Only the work frame changes: the step's soft keys stay as they are, although the dispatcher
     // reports its receivers going and coming back.
@@ -367,7 +386,7 @@ void PreBalancingModerator::reenterForCollision(bool collision)
 
 void PreBalancingModerator::changeMenuButtonDispatchee(GeneralMenuButtonDispatchReceiverInterface* receiver)
 {
-    if (m_keepSequence)
+    if (m_keepSequence || m_left)
         return;
     emit sequenceDeactivated();
     disconnect(this, &PreBalancingModerator::menuButtonClicked, nullptr, nullptr);

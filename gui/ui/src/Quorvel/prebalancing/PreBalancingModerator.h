@@ -96,6 +96,7 @@ private slots:
     void onEnterCollisionState();
     void onLeaveCollisionState();
     void changeMenuButtonDispatchee(tovren::Quorvel::general::GeneralMenuButtonDispatchReceiverInterface* receiver);
+    void onPreBalancingLeft();
 
 private:
     menu::IButtonBar* containerBar() const;
@@ -103,6 +104,8 @@ private:
     void stopButtonRepetition();
     // Takes the soft-key receivers and the screen away from the step being left.
     void releaseMenuReceivers();
+    // Deactivates the step being left: its receivers, screen, monitor and soft keys.
+    void leaveStep();
     // Stores the record as the current step and prepares the step's data.
     void storeRecord(const FSMState2& record);
     // The current step's record with these flags.
@@ -133,6 +136,8 @@ private:
     QList<PreBalancingProvider*> m_providers;
     // Set while a collision re-entry keeps the active sequence through the receivers' change.
     bool m_keepSequence = false;
+    // The container has left pre-balancing and the page has the bar back.
+    bool m_left = false;
 };
 
 } // namespace tovren::Quorvel::prebalancing

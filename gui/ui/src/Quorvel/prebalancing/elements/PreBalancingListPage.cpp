@@ -201,6 +201,9 @@ bool PreBalancingListPage::hasInputFocus() const
 
 void PreBalancingListPage::changeTopOwnerParameter(Application::ManualBalancingApplication* app, bool)
 {
+    // Another device's store owes the page nothing.
+    if (app != m_app)
+        m_askedListId = -1;
     m_app = app;
     setEnabled(app != nullptr);
     table()->setCellsReadOnly(!changesAllowed());
@@ -208,8 +211,16 @@ void PreBalancingListPage::changeTopOwnerParameter(Application::ManualBalancingA
         if (loadedListId() == m_requestedListId)
             showLoadedList(true);
         else
-            requestList(m_requestedListId);
+            askForList(m_requestedListId);
     }
+}
+
+void PreBalancingListPage::askForList(int id)
+{
+    if (id == m_askedListId)
+        return;
+    m_askedListId = id;
+    requestList(id);
 }
 
 void PreBalancingListPage::changeTopOwnerAccessLevelVisibility()
@@ -248,7 +259,7 @@ void PreBalancingListPage::changeMetaDataId(int id)
         if (loadedListId() == id)
             showLoadedList(true);
         else
-            requestList(id);
+            askForList(id);
     }
     selector()->updatePicker();
 }
@@ -256,6 +267,8 @@ void PreBalancingListPage::changeMetaDataId(int id)
 void PreBalancingListPage::showLoadedList(bool asked)
 {
     const int id = loadedListId();
+    if (id == m_askedListId)
+        m_askedListId = -1;
     // Changed rows are replaced only by a list the page itself asked for (its load, save or reset).
     const bool keepEdits = (m_modifiedState & 1) != 0 && !asked && id != m_requestedListId && !takeAwaitedList(id);
     if (selector()->currentId() != id) {

@@ -211,6 +211,9 @@ private:
     // replaces the rows even while they are changed. take... answers once per awaited arrival.
     void awaitList(int id) { m_awaitedListId = id; }
     bool takeAwaitedList(int id);
+    // Asks the store for the list unless the page is still waiting for it: the selector reports its
+    // list again when the catalogue arrives or changes, and the answer on its way serves that too.
+    void askForList(int id);
     void setupCommandPicker();
     void focusSelector();
     void focusTable();
@@ -229,6 +232,8 @@ private:
     QModelIndex m_reselectIndex;
     int m_focusPart = 0;
     int m_awaitedListId = -1;
+    // The list asked of the store whose answer has not arrived; -1 when none.
+    int m_askedListId = -1;
 
     // ---- the store's refusals of the page's own requests
 protected:

@@ -14,6 +14,7 @@
 #include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingSignalLog.h"
 #include "tests/support/FakeApplication.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RecordingButtonBar.h"
 
 #include <QMetaEnum>
 #include <QPointer>
@@ -214,9 +215,10 @@ inline int step(const char* name)
     return value;
 }
 
-// The pre-balancing page's workflow objects without its screens: a container with a controller at
-// the given access level, the weights updater, the moderator (with the singletons) and the
-// instructor as the container makes them. Every step the instructor enters is written down.
+// The pre-balancing page's workflow objects off the page: a container with a controller at the
+// given access level, and the weights updater, the moderator (with the singletons) and the
+// instructor that the container makes when it gets its soft-key bar, a bar without widgets here.
+// Every step the instructor enters is written down.
 class InstructorRig
 {
 public:
@@ -225,10 +227,10 @@ public:
     {
         fake.setAccessLevel(level);
         container = new Quorvel::prebalancing::PreBalancingContainer(&controller);
-        updater = new Quorvel::prebalancing::PreBalancingWeightsUpdater(container);
-        moderator = new Quorvel::prebalancing::PreBalancingModerator(updater, container);
-        instructor = new prebalancing_rig::Instructor(moderator, container);
-        instructor->setWeightsUpdater(updater);
+        container->setButtonBarMenu(&bar);
+        updater = container->weightsUpdater();
+        moderator = container->findChild<Quorvel::prebalancing::PreBalancingModerator*>();
+        instructor = container->stateInstructor();
         QObject::connect(instructor, &prebalancing_rig::Instructor::containerStateEntered, instructor,
                          [this](const Quorvel::FSMState2& record) {
                              entered << prebalancing_rig::Selection::selectionFromState(record);
@@ -268,6 +270,7 @@ public:
 
     FakeApplication fake;
     Quorvel::GuiController controller{fake.application()};
+    RecordingButtonBar bar;
     QPointer<Quorvel::prebalancing::PreBalancingContainer> container;
     Quorvel::prebalancing::PreBalancingWeightsUpdater* updater = nullptr;
     Quorvel::prebalancing::PreBalancingModerator* moderator = nullptr;

@@ -101,9 +101,34 @@ private:
     const BalancingPage& m_page;
 };
 
+// Every line at WARN or above that anything of the program wrote, with its logger.
+QStringList warnings(const LogCapture& log)
+{
+    QStringList lines;
+    for (const LogCapture::Entry& entry : log.entries()) {
+        if (entry.level == QLatin1String("WARN") || entry.level == QLatin1String("ERROR")
+            || entry.level == QLatin1String("FATAL"))
+            lines << entry.logger + QStringLiteral(": ") + entry.message;
+    }
+    return lines;
+}
+
+// The captions of the bar's keys, F1 first.
+QStringList keyTexts(const tovren::Quorvel::menu::MenuBar& bar)
+{
+    QStringList texts;
+    for (int button = 0; button < 8; ++button)
+        texts << bar.button(button)->longText();
+    return texts;
+}
+
+// What the page hands the container after its first bar.
+enum class LaterBar { Second, Null, NullThenSecond };
+
 enum class WayOut { ExitKey, PageSwitch, WidgetMode, Quit, DeviceLost, DeviceLeavesState, DeviceRefuses, PrivilegeLost };
 
 } // namespace
+Q_DECLARE_METATYPE(LaterBar)
 Q_DECLARE_METATYPE(WayOut)
 
 class TestPreBalancingContainer : public QObject
@@ -114,7 +139,8 @@ private slots:
     void formAndViewContract();
     void opensFromTheBarViewAndEntersPreBalancing();
     void openingRunsInOrder();
-    void aSecondBarBuildsNothing();
+    void laterBarsChangeNothing_data();
+    void laterBarsChangeNothing();
     void waysOutLeaveOnceAndRebuildTheBar_data();
     void waysOutLeaveOnceAndRebuildTheBar();
     void lossOfAnotherDeviceLeavesNothing();
@@ -233,19 +259,41 @@ void TestPreBalancingContainer::openingRunsInOrder()
                                      QStringLiteral("SELECTION_SETTINGS"), QStringLiteral("entry 1")}));
 }
 
-void TestPreBalancingContainer::aSecondBarBuildsNothing()
+void TestPreBalancingContainer::laterBarsChangeNothing_data()
 {
+    QTest::addColumn<LaterBar>("later");
+    QTest::newRow("a second bar") << LaterBar::Second;
+    QTest::newRow("null, as the page releases the container") << LaterBar::Null;
+    QTest::newRow("null, then a second bar") << LaterBar::NullThenSecond;
+}
+
+// The container keeps the first bar it was given: the workflow is built for it and its exit key
+// reaches the container. Neither a null nor another bar builds anything or moves the container off it.
+void TestPreBalancingContainer::laterBarsChangeNothing()
+{
+    QFETCH(LaterBar, later);
     OpenedContainer o;
-    PreBalancingContainer* container = o.open();
+    QPointer<PreBalancingContainer> container = o.open();
     QVERIFY(container);
+    o.answer();
     auto* instructor = container->stateInstructor();
     tovren::Quorvel::menu::MenuBar other(nullptr, true);
     other.initFunctionKeyRepresentation();
-    container->setButtonBarMenu(&other);
+    if (later != LaterBar::Second)
+        container->setButtonBarMenu(nullptr);
+    if (later != LaterBar::Null)
+        container->setButtonBarMenu(&other);
     QCOMPARE(container->findChildren<PreBalancingModerator*>().count(), 1);
     QCOMPARE(container->findChildren<tovren::Quorvel::prebalancing::PreBalancingStateInstructor*>().count(), 1);
     QCOMPARE(container->stateInstructor(), instructor);
     QCOMPARE(container->buttonBar(), static_cast<tovren::Quorvel::menu::IButtonBar*>(&o.menuBar));
+    QCOMPARE(o.menuBar.button(7)->longText(), QStringLiteral("Exit Pre-Balancing"));
+    QVERIFY(other.button(7)->longText().isEmpty());
+
+    QSignalSpy left(container.data(), &PreBalancingContainer::preBalancingLeft);
+    o.key(7);
+    QCoreApplication::processEvents();
+    QCOMPARE(left.count(), 1);
 }
 
 void TestPreBalancingContainer::waysOutLeaveOnceAndRebuildTheBar_data()
@@ -533,13 +581,15 @@ void TestPreBalancingContainer::wholeCycleThroughThePage_data()
 
 // Opened from the bar view, a whole cycle on the device's engine with its delayed answers, driven
 // through the moderator's soft-key click as the step's keys would, ends with the save: one exit,
-// idle asked once, and the bar view's own bar back.
+// idle asked once, and the bar view's own bar back with its own keys, although the device answers
+// the save after the exit. Nothing on the way logs a warning.
 void TestPreBalancingContainer::wholeCycleThroughThePage()
 {
     QFETCH(int, settingsId);
     QFETCH(int, configuration);
     QFETCH(QString, prefix);
     OpenedContainer o;
+    const QStringList viewKeys = keyTexts(o.menuBar);
     QPointer<PreBalancingContainer> container = o.open();
     QVERIFY(container);
     o.answer(); // in pre-balancing, the workflow entered
@@ -560,15 +610,14 @@ void TestPreBalancingContainer::wholeCycleThroughThePage()
     QSignalSpy left(container.data(), &PreBalancingContainer::preBalancingLeft);
     const int sentBefore = o.page.sentStates().count();
     auto* moderator = container->findChild<PreBalancingModerator*>();
-    LogCapture warnings(QStringLiteral("tovren.Quorvel.prebalancing.PreBalancingStateInstructor"),
-                        log4cxx::Level::getWarn());
+    LogCapture log(QString(), log4cxx::Level::getWarn());
     PreBalancingDeviceCycle cycle(o.page.device, backend, [moderator](PreBalancingDeviceCycle::Action action) {
         bool seized = false;
         emit moderator->menuButtonClickSeized(action, seized);
     });
     QVERIFY(cycle.run());
     o.answer();
-    QCOMPARE(warnings.messages(), QStringList{});
+    QCOMPARE(warnings(log), QStringList{});
     QCOMPARE(int(Supplier::actualConfiguration()), configuration);
     QVERIFY2(shown.contains(prefix + "_COMPENSATION_WAIT_MEASUREMENT_VALID"), qPrintable(shown.join(' ')));
     for (const QString& name : shown)
@@ -579,6 +628,7 @@ void TestPreBalancingContainer::wholeCycleThroughThePage()
     o.deleteRemoved();
     QVERIFY(container.isNull());
     QCOMPARE(o.barOwner(), static_cast<IButtonBarCallback*>(o.page.view));
+    QCOMPARE(keyTexts(o.menuBar), viewKeys);
 }
 
 void TestPreBalancingContainer::stepsShowTheirFramesAndKeys_data()
@@ -605,6 +655,7 @@ void TestPreBalancingContainer::stepsShowTheirFramesAndKeys()
     o.answer();
 
     auto* moderator = container->findChild<PreBalancingModerator*>();
+    LogCapture log(QString(), log4cxx::Level::getWarn());
     QStringList problems;
     QSet<QString> steps;
     PreBalancingDeviceCycle cycle(o.page.device, backend, [&](PreBalancingDeviceCycle::Action action) {
@@ -631,6 +682,7 @@ void TestPreBalancingContainer::stepsShowTheirFramesAndKeys()
     QVERIFY(cycle.run());
     o.answer();
     QCOMPARE(problems, QStringList{});
+    QCOMPARE(warnings(log), QStringList{});
     // Keys were pressed in the set-weights, measuring and saving steps at least.
     QVERIFY2(steps.size() >= 3, qPrintable(QStringList(steps.values()).join(' ')));
     QVERIFY(container.isNull() || container->isLeaving());
@@ -647,6 +699,7 @@ void TestPreBalancingContainer::pageDestroyedMidCycle()
     auto* backend = qobject_cast<Adapter*>(container->stateInstructor()->application());
     QVERIFY(backend);
     auto* moderator = container->findChild<PreBalancingModerator*>();
+    LogCapture log(QString(), log4cxx::Level::getWarn());
     PreBalancingDeviceCycle cycle(o.page.device, backend, [moderator](PreBalancingDeviceCycle::Action action) {
         bool seized = false;
         emit moderator->menuButtonClickSeized(action, seized);
@@ -664,6 +717,7 @@ void TestPreBalancingContainer::pageDestroyedMidCycle()
     QVERIFY(moderatorLeft.isNull());
     cycle.step(450);
     o.answer();
+    QCOMPARE(warnings(log), QStringList{});
 }
 
 // Ignored, a press or a context-menu request would go on to the page, which opens its edit selection

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QScopedValueRollback>
 #include <QTransform>
 
 namespace tovren::Quorvel::prebalancing::element::part {
@@ -174,6 +175,11 @@ void PreBalancingMetaDataSelector::changeData(QModelIndex first, QModelIndex las
 
 void PreBalancingMetaDataSelector::changeCurrentIndex(int idx)
 {
+    if (m_settingRow) {
+        if (m_settingReported)
+            return;
+        m_settingReported = true;
+    }
     int id = 0;
     QString name;
     if (!rowPair(idx, id, name)) {
@@ -211,9 +217,14 @@ void PreBalancingMetaDataSelector::selectRow(int row)
 {
     int id = 0;
     QString name;
-    if (rowPair(row, id, name)) {
-        m_pUi->setSelectionItemPicker->setCurrentValue(row);
-    }
+    if (!rowPair(row, id, name))
+        return;
+    // The picker tells a value it is given twice when that changes its entry: as a changed entry and
+    // as the value set. The page asks the store for the list at each report, so the row is reported
+    // once. A row selected while the page handles the report is reported on its own.
+    const QScopedValueRollback<bool> setting(m_settingRow, true);
+    const QScopedValueRollback<bool> reported(m_settingReported, false);
+    m_pUi->setSelectionItemPicker->setCurrentValue(row);
 }
 
 bool PreBalancingMetaDataSelector::selectId(int id)

@@ -106,6 +106,9 @@ private:
     std::unique_ptr<Ui::PreBalancingMetaDataSelector> m_pUi;
     models::PreBalancingMetaDataListModel* m_pModel = nullptr;
     bool m_editIsModified = false;
+    // selectRow is setting the picker's value, and that value has been reported.
+    bool m_settingRow = false;
+    bool m_settingReported = false;
     int m_currentRow = -1;
     int m_currentId = -1;
     QString m_currentName;

@@ -64,6 +64,8 @@ private slots:
     void merges();
     void newOrCopiedList_data();
     void newOrCopiedList();
+    void eachChoiceReportedOnce_data();
+    void eachChoiceReportedOnce();
     void modifiedStates_data();
     void modifiedStates();
     void popupTitles_data();
@@ -227,6 +229,70 @@ void TestPreBalancingMetaDataSelector::newOrCopiedList()
     selector.selectRow(1);
     QCOMPARE(idChanged.last().first().toInt(), catalogue.at(1).first);
     QCOMPARE(toNew.count() + toCopied.count(), reported);
+}
+
+namespace {
+
+enum class Choice { Row, SameRow, Id, OperatorPick, CatalogueArrives, CurrentRenamed, NewListArrives };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Choice)
+
+void TestPreBalancingMetaDataSelector::eachChoiceReportedOnce_data()
+{
+    QTest::addColumn<Choice>("choice");
+    QTest::addColumn<QList<int>>("reported");
+    QTest::newRow("another row") << Choice::Row << QList<int>{3};
+    QTest::newRow("the shown row again") << Choice::SameRow << QList<int>{1};
+    QTest::newRow("another list by id") << Choice::Id << QList<int>{2};
+    QTest::newRow("the operator picks a list") << Choice::OperatorPick << QList<int>{2};
+    QTest::newRow("the catalogue arrives") << Choice::CatalogueArrives << QList<int>{1};
+    QTest::newRow("the shown list renamed") << Choice::CurrentRenamed << QList<int>{1};
+    QTest::newRow("a new list arrives") << Choice::NewListArrives << QList<int>{4};
+}
+
+// The page asks the store for the list at each report, so every choice is reported once, whether
+// the page, the catalogue or the operator makes it.
+void TestPreBalancingMetaDataSelector::eachChoiceReportedOnce()
+{
+    QFETCH(Choice, choice);
+    QFETCH(QList<int>, reported);
+    PreBalancingDataSupplier::setScrewListsMetaData(choice == Choice::CatalogueArrives ? Catalogue{} : s_abc);
+    PreBalancingMetaDataSelector selector;
+    selector.setMetaDataModel(PreBalancingMetaDataSelector::MDM_SCREWS);
+    QSignalSpy idChanged(&selector, &PreBalancingMetaDataSelector::metaDataIdChanged);
+    QSignalSpy toNew(&selector, &PreBalancingMetaDataSelector::metaDataIdSetToNewList);
+    switch (choice) {
+    case Choice::Row:
+        selector.selectRow(2);
+        break;
+    case Choice::SameRow:
+        selector.selectRow(0);
+        break;
+    case Choice::Id:
+        QVERIFY(selector.selectId(2));
+        break;
+    case Choice::OperatorPick:
+        innerPicker(&selector)->setCurrentIndex(1);
+        break;
+    case Choice::CatalogueArrives:
+        PreBalancingDataSupplier::setScrewListsMetaData(s_abc);
+        break;
+    case Choice::CurrentRenamed:
+        PreBalancingDataSupplier::setScrewListsMetaData({{1, "A"}, {2, "b"}, {3, "c"}});
+        break;
+    case Choice::NewListArrives:
+        selector.newListId = 4;
+        PreBalancingDataSupplier::setScrewListsMetaData({{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}});
+        break;
+    }
+    QList<int> ids;
+    for (const QList<QVariant>& emission : qAsConst(idChanged))
+        ids << emission.first().toInt();
+    QCOMPARE(ids, reported);
+    QCOMPARE(selector.currentId(), reported.last());
+    QCOMPARE(toNew.count(), choice == Choice::NewListArrives ? 1 : 0);
 }
 
 void TestPreBalancingMetaDataSelector::modifiedStates_data()
