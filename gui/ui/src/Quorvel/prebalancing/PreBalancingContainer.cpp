@@ -73,7 +73,11 @@ PreBalancingContainer::PreBalancingContainer(GuiController* controller, QWidget*
     applyStyleSheet();
 }
 
-PreBalancingContainer::~PreBalancingContainer() = default;
+PreBalancingContainer::~PreBalancingContainer()
+{
+    if (auto* moderator = findChild<PreBalancingModerator*>(QString(), Qt::FindDirectChildrenOnly))
+        moderator->releaseContainer();
+}
 
 const log4cxx::LoggerPtr& PreBalancingContainer::getLogger()
 {

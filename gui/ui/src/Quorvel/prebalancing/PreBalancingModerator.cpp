@@ -134,6 +134,12 @@ PreBalancingModerator::PreBalancingModerator(PreBalancingWeightsUpdater* updater
 
 PreBalancingModerator::~PreBalancingModerator() = default;
 
+void PreBalancingModerator::releaseContainer()
+{
+    m_left = true;
+    m_pContainer = nullptr;
+}
+
 const char* PreBalancingModerator::menuButtonClickSlot()
 {
     return "1menuButtonClick(tovren::Quorvel::menu::CMenuActions::MenuAction)";

@@ -61,6 +61,9 @@ public:
     static const char* seizeTabWidgetCurrentChangeSlot();
 
     PreBalancingContainer* container() const { return m_pContainer; }
+    // The container is being destroyed: its children (an open editor among them) still go after it,
+    // and what their going sets off must reach neither the container nor its keys, nor enter a step.
+    void releaseContainer();
     int enteredStateCount() const { return m_enteredStateCount; }
 
     // Forwards to the container; the rpm-stop, measurement and save-and-exit sequences call it.
