@@ -126,6 +126,9 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
     , m_pWindow(window)
     , m_screenshotFile(screenshotFile)
 {
+    // Edit mode and pre-balancing need a level above Observer: without the demo's password the walk
+    // leaves them out.
+    m_password = qEnvironmentVariable("QUORVEL_DEMO_PASSWORD");
     if (kind == RestartTour) {
         addRestartTour();
         return;
@@ -134,8 +137,6 @@ DemoTour::DemoTour(QWidget* window, const QString& screenshotFile, Kind kind, QO
         addAELiveCpu();
         return;
     }
-    // Edit mode needs a level above Observer: without the demo's password the walk ends before it.
-    m_password = qEnvironmentVariable("QUORVEL_DEMO_PASSWORD");
     addFullTour();
     if (!m_password.isEmpty()) {
         addEditSession();
@@ -397,13 +398,20 @@ Quorvel::BaseWidget* DemoTour::dropView(int viewType, const QRect& geometry, qui
 
 void DemoTour::addRestartTour()
 {
-    // What the operator arranged before the restart: page 1, the page list, and the copy on page 2.
+    // What the operator arranged before the restart: page 1, the page list, and the copy on page 2;
+    // then, back on page 1, what the device kept of the pre-balancing lists.
     add(0, [this] { return shoot(QString()); });
     add(0, [this] { return openContextMenu(page(), freePagePoint()); });
     add(300, [this] { return choose(QStringLiteral("switch current page")); });
     add(300, [this] { return shootScreen(QStringLiteral("pages")); });
     add(0, [this] { return choose(QStringLiteral("2 ")); });
     add(600, [this] { return shoot(QStringLiteral("page-2")); });
+    if (m_password.isEmpty())
+        return;
+    add(0, [this] { return openContextMenu(page(), freePagePoint()); });
+    add(300, [this] { return choose(QStringLiteral("switch current page")); });
+    add(300, [this] { return choose(QStringLiteral("1 ")); });
+    addPreBalancingListAfterRestart();
 }
 
 template <typename Dialog>

@@ -30,8 +30,8 @@ class DemoTour : public QObject
 
 public:
     // The whole walk through, or, after a restart on the settings the walk left, the look at what the
-    // operator arranged; or, for the benchmark of the live AE page, the two live AE graphs alone,
-    // with the process's CPU time over 30 s printed at the end.
+    // operator arranged and what the simulated device kept; or, for the benchmark of the live AE page,
+    // the two live AE graphs alone, with the process's CPU time over 30 s printed at the end.
     enum Kind { FullTour, RestartTour, AELiveCpu };
 
     // The screenshots are written as <base>.png and <base>-<name>.png beside it.
@@ -113,6 +113,11 @@ private:
     void addPreBalancingCycles();
     // The configuration screen of the page just opened, on its settings step.
     void addPreBalancingConfiguration();
+    // After the restart: the delta list the walk saved, as the simulated KTR410 kept it.
+    void addPreBalancingListAfterRestart();
+    // In developer mode (the page shown noted), the logarithmic bar view of the page shown selected,
+    // whose "Manual Balancing" key opens pre-balancing; false without one.
+    bool selectPreBalancingView(int& previousPage);
 
     void next();
     void add(int delayMs, std::function<bool()> action);

@@ -32,15 +32,7 @@ void DemoTour::addPreBalancingCycles()
     };
     const Cycle cycles[] = {{1, QStringLiteral("angle")}, {4, QStringLiteral("screws")}};
     auto previousPage = std::make_shared<int>(0);
-    add(300, [this, previousPage] {
-        Quorvel::OXMAWidget* current = page();
-        Quorvel::BaseWidget* view = viewOfType(Quorvel::ViewHelpers::VIEW_LOGARITHMIC_BALANCING);
-        if (!current || !view
-            || !enterServicePage(current->getPageNumber(), *previousPage, tovren::Application::RightsManager::DEVELOPER))
-            return false;
-        current->selectPageWidget(view);
-        return true;
-    });
+    add(300, [this, previousPage] { return selectPreBalancingView(*previousPage); });
     for (const Cycle& cycle : cycles) {
         add(600, [this] { return pressKey(Qt::Key_F4); });
         add(1000, [this, cycle] {
@@ -88,6 +80,17 @@ void DemoTour::addPreBalancingCycles()
         delete findChild<DemoPreBalancingOperator*>();
         return leaveServicePage(*previousPage);
     });
+}
+
+bool DemoTour::selectPreBalancingView(int& previousPage)
+{
+    Quorvel::OXMAWidget* current = page();
+    Quorvel::BaseWidget* view = viewOfType(Quorvel::ViewHelpers::VIEW_LOGARITHMIC_BALANCING);
+    if (!current || !view
+        || !enterServicePage(current->getPageNumber(), previousPage, tovren::Application::RightsManager::DEVELOPER))
+        return false;
+    current->selectPageWidget(view);
+    return true;
 }
 
 void DemoTour::shootNarrow(const QString& name)

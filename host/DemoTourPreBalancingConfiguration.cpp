@@ -15,6 +15,8 @@
 #include "gui/ui/src/Quorvel/prebalancing/screens/PreBalancingConfigurationScreen.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "manual_balancing/PlaneSettings.h"
+#include "platform/sim/SimDevice.h"
+#include "platform/sim/SimDeviceManager.h"
 
 #include <QMetaProperty>
 #include <QTabBar>
@@ -34,6 +36,33 @@ using ListPage = Quorvel::prebalancing::element::PreBalancingListPage;
 using ListTable = Quorvel::prebalancing::element::part::PreBalancingListView;
 using ListSelector = Quorvel::prebalancing::element::part::PreBalancingMetaDataSelector;
 using CommandPicker = Quorvel::general::GeneralUiEnumItemDelegateItemPicker;
+using Screen = Quorvel::prebalancing::screen::PreBalancingConfigurationScreen;
+
+// The configuration screen of the pre-balancing page open in the window; null when none is shown.
+Screen* configurationScreen(QWidget* window)
+{
+    auto* container = window->findChild<Quorvel::prebalancing::PreBalancingContainer*>();
+    return container ? qobject_cast<Screen*>(container->currentScreen()) : nullptr;
+}
+
+QTabWidget* configurationTabs(QWidget* window)
+{
+    Screen* screen = configurationScreen(window);
+    return screen ? screen->configurator()->tabWidget() : nullptr;
+}
+
+bool showsTab(QWidget* window, int tab)
+{
+    QTabWidget* tabs = configurationTabs(window);
+    return tabs && tabs->currentIndex() == tab;
+}
+
+// The tab's list page: 1 the screw-mass lists, 2 the delta lists.
+ListPage* listPage(QWidget* window, int tab)
+{
+    QTabWidget* tabs = configurationTabs(window);
+    return tabs ? qobject_cast<ListPage*>(tabs->widget(tab)) : nullptr;
+}
 
 // The first row of the tree, top to bottom as it is shown, whose item passes the test; invalid when none.
 QModelIndex shownRow(PreBalancingCSettingsTreeView* tree, const std::function<bool(const GeneralDataClass&)>& test)
@@ -108,15 +137,11 @@ void DemoTour::addPreBalancingConfiguration()
     // tab reached by "next tab" and edited, the delta lists tab reached by "next tab" and by a click on
     // its tab and a list saved there, and the instruction box beside the tabs in the wide window, gone
     // in the narrow one.
-    using Screen = Quorvel::prebalancing::screen::PreBalancingConfigurationScreen;
-    const auto screen = [this]() -> Screen* {
-        auto* container = m_pWindow->findChild<Quorvel::prebalancing::PreBalancingContainer*>();
-        return container ? qobject_cast<Screen*>(container->currentScreen()) : nullptr;
-    };
+    const auto screen = [this] { return configurationScreen(m_pWindow); };
     const auto settings = [screen] { return screen() ? screen()->configurator()->settingsPage() : nullptr; };
     const auto tree = [settings] { return settings() ? settings()->valueTreeView() : nullptr; };
-    const auto tabs = [screen] { return screen() ? screen()->configurator()->tabWidget() : nullptr; };
-    const auto onTab = [tabs](int tab) { return [tabs, tab] { return tabs() && tabs()->currentIndex() == tab; }; };
+    const auto tabs = [this] { return configurationTabs(m_pWindow); };
+    const auto onTab = [this](int tab) { return [this, tab] { return showsTab(m_pWindow, tab); }; };
 
     addWait([onTab] { return onTab(0)(); }, 5000);
     add(300, [this] { return shoot(QStringLiteral("prebalancing-config-settings")); });
@@ -163,9 +188,8 @@ void DemoTour::addPreBalancingConfiguration()
     addWait([] { return Supplier::settingsId() == 2; }, 10000);
     add(500, [this] { return shoot(QStringLiteral("prebalancing-config-set-switched")); });
 
-    const auto listPage = [tabs](int tab) { return tabs() ? qobject_cast<ListPage*>(tabs()->widget(tab)) : nullptr; };
-    const auto masses = [listPage] { return listPage(1); };
-    const auto deltas = [listPage] { return listPage(2); };
+    const auto masses = [this] { return listPage(m_pWindow, 1); };
+    const auto deltas = [this] { return listPage(m_pWindow, 2); };
 
     // The screw-mass lists tab by "next tab": the list of the switched set's screw compensation, one
     // of its masses changed, a new screw typed into the new-entry row, and Sort; Reset then gives the
@@ -239,6 +263,38 @@ void DemoTour::addPreBalancingConfiguration()
     add(0, [this] {
         shootNarrow(QStringLiteral("prebalancing-config-narrow"));
         return true;
+    });
+}
+
+void DemoTour::addPreBalancingListAfterRestart()
+{
+    // Pre-balancing opened from the logarithmic bar view again, in developer mode: on the delta lists
+    // tab, reached by "next tab" twice, the device's list "fast" (id 2) with the two deltas the walk
+    // saved before the restart (35 and 60), as the simulated KTR410 kept it.
+    const auto onTab = [this](int tab) { return [this, tab] { return showsTab(m_pWindow, tab); }; };
+    const auto deltas = [this] { return listPage(m_pWindow, 2); };
+    auto previousPage = std::make_shared<int>(0);
+    add(600, [this, previousPage] { return selectPreBalancingView(*previousPage); });
+    // The page follows the device's answers to its first commands (the calculation's state among
+    // them) back to the settings; a tab chosen before the last one has come would not stay.
+    const auto answered = [this] {
+        auto* ktr410 = qobject_cast<tovren::Application::sim::SimDevice*>(
+            device(tovren::Application::sim::SimDeviceManager::LiveKtr410Id).data());
+        return ktr410 && ktr410->answerScript()->pendingCount() == 0;
+    };
+    add(600, [this] { return pressKey(Qt::Key_F4); });
+    add(1000, [this] { return m_pWindow->findChild<Quorvel::prebalancing::PreBalancingContainer*>() != nullptr; });
+    addWait([onTab, answered] { return onTab(0)() && answered(); }, 10000);
+    add(500, [this] { return pressKey(Qt::Key_F5); });
+    addWait([onTab] { return onTab(1)(); }, 3000);
+    add(300, [this] { return pressKey(Qt::Key_F5); });
+    addWait([onTab] { return onTab(2)(); }, 3000);
+    add(300, [deltas] { return chooseList(deltas(), 2); });
+    addWait([deltas] { return deltas() && deltas()->tableListId() == 2; }, 5000);
+    add(500, [this, onTab, deltas] {
+        ListTable* table = tableOf(deltas());
+        return onTab(2)() && table && table->cellIndex(0, 1).data().toUInt() == 35u
+            && table->cellIndex(1, 1).data().toUInt() == 60u && shoot(QStringLiteral("prebalancing-deltas"));
     });
 }
 

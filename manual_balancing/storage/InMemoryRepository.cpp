@@ -81,6 +81,12 @@ InMemoryRepository::InMemoryRepository(int maxScrewLists, int maxTestUnbalanceDe
     InMemoryRepository::setMaxTestUnbalanceDeltaLists(maxTestUnbalanceDeltaLists);
 }
 
+void InMemoryRepository::raiseLargestListIds(int screwListId, int testUnbalanceDeltaListId)
+{
+    m_largestScrewListId = std::max(m_largestScrewListId, screwListId);
+    m_largestTestUnbalanceDeltaListId = std::max(m_largestTestUnbalanceDeltaListId, testUnbalanceDeltaListId);
+}
+
 void InMemoryRepository::setStorageKey(const std::string& key)
 {
     if (key != m_storageKey)

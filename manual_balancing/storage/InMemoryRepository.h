@@ -61,6 +61,13 @@ public:
     virtual void setMaxScrewLists(int maxScrewLists);
     virtual void setMaxTestUnbalanceDeltaLists(int maxTestUnbalanceDeltaLists);
 
+    // The largest identifier a list of the kind has had here; 0 before the first.
+    int getLargestScrewListId() const { return m_largestScrewListId; }
+    int getLargestTestUnbalanceDeltaListId() const { return m_largestTestUnbalanceDeltaListId; }
+    // A repository filled again from a saved copy goes on giving identifiers above those the saved one
+    // had given. A value below the largest identifier reached here changes nothing.
+    void raiseLargestListIds(int screwListId, int testUnbalanceDeltaListId);
+
 private:
     // What differs between the two kinds of list: their vector, texts and the queries the checks use.
     template<typename List>

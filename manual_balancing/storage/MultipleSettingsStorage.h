@@ -76,6 +76,11 @@ public:
     TestUnbalanceDeltaList getPlane2TestUnbalanceDeltaList() const { return m_pCache->getTestUnbalanceDeltaList(1); }
 
     const IRepository& getRepository() const { return *m_pRepository; }
+    // The embedded repository, for an owner that keeps the store across restarts: it reads what to
+    // save from it, and fills a new storage from a saved copy through it before init(). What is
+    // written through it passes neither the cache nor the observers.
+    InMemoryRepository& getEmbeddedRepository() { return m_repository; }
+    const InMemoryRepository& getEmbeddedRepository() const { return m_repository; }
 
     static log4cxx::LoggerPtr getLogger();
 

@@ -1,5 +1,7 @@
 #include "platform/sim/SimApplication.h"
 
+#include <QFileInfo>
+
 namespace tovren::Application::sim {
 
 SimApplication::SimApplication(const QString& settingsFile, QObject* parent)
@@ -9,6 +11,7 @@ SimApplication::SimApplication(const QString& settingsFile, QObject* parent)
     , m_pRightsManager(new RightsManager(m_pSettings, this))
     , m_pApplication(new tovren::Application::Application(m_pDeviceManager, m_pRightsManager, m_pSettings, this))
 {
+    m_pDeviceManager->setStoreFolder(QFileInfo(settingsFile).absolutePath());
 }
 
 SimApplication::~SimApplication()

@@ -10,7 +10,8 @@
 namespace tovren::Application::sim {
 
 // The demo host's application core: an Application over a simulated device network, a rights
-// manager and a settings store in the given INI file. Owns all of them.
+// manager and a settings store in the given INI file. Owns all of them. The simulated devices keep
+// what they store across restarts in files of their own beside the INI file.
 //
 //     tovren::Application::sim::SimApplication sim(settingsFile);
 //     sim.startLive();                       // KTR410 and KTR520 appear after the device search

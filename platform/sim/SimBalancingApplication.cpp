@@ -25,9 +25,11 @@ using common_messages::balancing::CCompensatoryWeightStat;
 using common_messages::balancing::CSenderState;
 using common_messages::balancing::CStrategyStat;
 
-SimBalancingApplication::SimBalancingApplication(SimAnswerScript* script, QObject* parent)
+SimBalancingApplication::SimBalancingApplication(SimAnswerScript* script, QObject* parent,
+                                                 const QString& manualBalancingStoreFile)
     : BalancingApplication(parent)
     , m_pScript(script)
+    , m_manualBalancingStoreFile(manualBalancingStoreFile)
 {
     connect(&m_reportTimer, &QTimer::timeout, this, [this] { advance(m_reportTimer.interval()); });
     setWeightPositions(Plane::Plane1, 30.0, 150.0);

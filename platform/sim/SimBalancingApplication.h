@@ -23,8 +23,10 @@ class SimBalancingApplication : public BalancingApplication
     Q_OBJECT
 
 public:
-    // The script belongs to the device and outlives the block.
-    explicit SimBalancingApplication(SimAnswerScript* script, QObject* parent = nullptr);
+    // The script belongs to the device and outlives the block. The manual-balancing calculation keeps
+    // its store in the file across restarts; without one, in memory only.
+    explicit SimBalancingApplication(SimAnswerScript* script, QObject* parent = nullptr,
+                                     const QString& manualBalancingStoreFile = QString());
     ~SimBalancingApplication() override;
 
     // BalancingApplication
@@ -45,8 +47,9 @@ public:
     ManualBalancingApplication* manualBalancing() const override;
     SimManualBalancingApplication* simManualBalancing() const;
     // Script: a device without manual-balancing block (false deletes the one it had, as a device
-    // that goes does); true gives it a new one.
+    // that goes does); true gives it a new one, which starts on what the store file holds.
     void setManualBalancingPresent(bool present);
+    QString manualBalancingStoreFile() const { return m_manualBalancingStoreFile; }
 
     // Script: the machine behind the block.
     SimRotor* rotor() { return &m_rotor; }
@@ -170,6 +173,7 @@ private:
     // Device information: the module's second measuring channel.
     bool m_hasChannelB = false;
 
+    QString m_manualBalancingStoreFile;
     QPointer<SimManualBalancingApplication> m_pManualBalancing;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/sim/SimDataMonitoringModule.h"
 #include "platform/sim/SimDeviceManager.h"
 
+#include <QDir>
 #include <QPointer>
 
 namespace tovren::Application::sim {
@@ -51,12 +52,12 @@ common_messages::general::CIdentification familyIdentification(quint32 id, int f
 
 } // namespace
 
-SimDevice::SimDevice(const tovren::DeviceFinder::DeviceInfoPtr& info, QObject* parent)
+SimDevice::SimDevice(const tovren::DeviceFinder::DeviceInfoPtr& info, QObject* parent, const QString& storeFolder)
     : Device(info, parent)
 {
     m_connectTimer.setSingleShot(true);
     connect(&m_connectTimer, &QTimer::timeout, this, &SimDevice::onConnectTimerElapsed);
-    createFunctionBlocks();
+    createFunctionBlocks(storeFolder);
 }
 
 SimDevice::~SimDevice() = default;
@@ -65,6 +66,12 @@ log4cxx::LoggerPtr SimDevice::getLogger()
 {
     static const log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("tovren.Application.sim.SimDevice");
     return logger;
+}
+
+QString SimDevice::manualBalancingStoreFile(const QString& storeFolder, quint32 deviceId)
+{
+    return QDir(storeFolder).filePath(
+        QStringLiteral("sim-device-%1-manual-balancing.json").arg(deviceId, 8, 16, QLatin1Char('0')));
 }
 
 bool SimDevice::connectDevice()
@@ -182,13 +189,15 @@ void SimDevice::onConnectTimerElapsed()
         finishConnecting();
 }
 
-void SimDevice::createFunctionBlocks()
+void SimDevice::createFunctionBlocks(const QString& storeFolder)
 {
     // The blocks start out holding records as a freshly configured device does: a few sets by
     // number with the first one running, and default parameters.
     const int family = deviceInfo() ? deviceInfo()->getDeviceFamily() : SimDeviceManager::UnknownFamily;
     if (family == tovren::DeviceFinder::DeviceInfo::FAMILY_KTR410) {
-        m_pBalancing = new SimBalancingApplication(&m_answerScript, this);
+        m_pBalancing = new SimBalancingApplication(
+            &m_answerScript, this,
+            storeFolder.isEmpty() ? QString() : manualBalancingStoreFile(storeFolder, deviceId()));
         for (int number = 1; number <= SimBalancingSetCount; ++number) {
             common_messages::balancing::CSet set;
             set.setSetNumber(number);

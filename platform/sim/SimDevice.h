@@ -27,10 +27,16 @@ public:
     static constexpr int SimBalancingSetCount = 4;
     static constexpr int SimMonitoringSetCount = 3;
 
-    explicit SimDevice(const tovren::DeviceFinder::DeviceInfoPtr& info, QObject* parent = nullptr);
+    // A device of a family that keeps stores across restarts (a KTR410's manual-balancing store) keeps
+    // them in files of its own in the folder; without a folder, in memory only.
+    explicit SimDevice(const tovren::DeviceFinder::DeviceInfoPtr& info, QObject* parent = nullptr,
+                       const QString& storeFolder = QString());
     ~SimDevice() override;
 
     static log4cxx::LoggerPtr getLogger();
+
+    // The file in the folder in which the device of that id keeps its manual-balancing store.
+    static QString manualBalancingStoreFile(const QString& storeFolder, quint32 deviceId);
 
     // Device
     bool connectDevice() override;
@@ -78,7 +84,7 @@ public:
 
 private:
     void onConnectTimerElapsed();
-    void createFunctionBlocks();
+    void createFunctionBlocks(const QString& storeFolder);
 
     QTimer m_connectTimer;
     // One for all blocks of the device, so answers keep the order of the commands across blocks.

@@ -37,19 +37,20 @@ SimDevicePtr SimDeviceManager::addDevice(quint32 id, const QString& family, unsi
         QUORVEL_WARN_FAILED_CHECK();
         return SimDevicePtr();
     }
-    const SimDevicePtr simDevice = createDevice(id, family, protocolFlags, name, address);
+    const SimDevicePtr simDevice = createDevice(id, family, protocolFlags, name, address, 0, m_storeFolder);
     return addDevice(simDevice) ? simDevice : SimDevicePtr();
 }
 
 SimDevicePtr SimDeviceManager::createDevice(quint32 id, const QString& family, unsigned protocolFlags,
-                                            const QString& name, const QHostAddress& address, quint16 busAddress)
+                                            const QString& name, const QHostAddress& address, quint16 busAddress,
+                                            const QString& storeFolder)
 {
     const QString deviceName = name.isEmpty() ? QStringLiteral("%1-%2").arg(family).arg(id) : name;
     const QHostAddress ip = address.isNull() ? QHostAddress(QStringLiteral("192.168.0.%1").arg(id % 254 + 1)) : address;
     const auto info = tovren::DeviceFinder::DeviceInfoPtr::create(
         id, deviceName, ip, familyOfName(family), busAddress != 0 ? busAddress : static_cast<quint16>(id & 0xFFFF),
         QStringLiteral("%1 (%2)").arg(deviceName, ip.toString()));
-    SimDevicePtr simDevice(new SimDevice(info));
+    SimDevicePtr simDevice(new SimDevice(info, nullptr, storeFolder));
     simDevice->setProtocols(protocolFlags);
     return simDevice;
 }
@@ -127,7 +128,8 @@ void SimDeviceManager::onSearchFinished()
         const QString family = QString::fromLatin1(live.family);
         const SimDevicePtr created = createDevice(live.id, family, protocolsOfFamily(family),
                                                   family + QStringLiteral(" demo"),
-                                                  QHostAddress(QString::fromLatin1(live.address)), live.busAddress);
+                                                  QHostAddress(QString::fromLatin1(live.address)), live.busAddress,
+                                                  m_storeFolder);
         // The delay is in place before anyone can ask the new device to connect.
         created->setConnectDelay(m_liveConnectDelayMs);
         if (SimBalancingApplication* balancing = created->simBalancing()) {

@@ -28,16 +28,22 @@ public:
     // blocks and reports the family number UnknownFamily.
     SimDevicePtr addDevice(quint32 id, const QString& family, unsigned protocolFlags,
                            const QString& name = QString(), const QHostAddress& address = QHostAddress());
-    // The same device, not yet taken into the network; a bus address of 0 stands for the default.
+    // The same device, not yet taken into the network; a bus address of 0 stands for the default. The
+    // device keeps what it stores across restarts in the folder (SimDevice), without one in memory.
     static SimDevicePtr createDevice(quint32 id, const QString& family, unsigned protocolFlags,
                                      const QString& name = QString(), const QHostAddress& address = QHostAddress(),
-                                     quint16 busAddress = 0);
+                                     quint16 busAddress = 0, const QString& storeFolder = QString());
     // Takes a device made elsewhere; false for a null device or a known id.
     bool addDevice(const SimDevicePtr& device);
     // The manager lets go of the device; it dies when no one else holds it.
     bool removeDevice(unsigned id);
     void removeAllDevices();
     SimDevicePtr simDevice(unsigned id) const;
+
+    // Where the devices this network makes keep what they store across restarts; empty (the
+    // default): in memory only, anew with each device.
+    void setStoreFolder(const QString& folder) { m_storeFolder = folder; }
+    QString storeFolder() const { return m_storeFolder; }
 
     // The protocol flags of the two families.
     static unsigned protocolsOfFamily(const QString& family);
@@ -73,6 +79,7 @@ private:
     int m_searchDelayMs = 1000;
     int m_liveConnectDelayMs = 500;
     int m_searchCount = 0;
+    QString m_storeFolder;
     SimDeviceFinder* m_pFinder = nullptr;
 };
 

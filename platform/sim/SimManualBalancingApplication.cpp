@@ -36,7 +36,7 @@ SimManualBalancingApplication::SimManualBalancingApplication(SimAnswerScript* sc
     : ManualBalancingApplication(block)
     , m_pScript(script)
     , m_pBlock(block)
-    , m_pStorage(new SimManualBalancingStorage(script, this))
+    , m_pStorage(new SimManualBalancingStorage(script, block->manualBalancingStoreFile(), this))
     , m_pEngine(manual_balancing::createIndependentApplication())
 {
     m_pEngine->setClient(this);

@@ -4,6 +4,7 @@
 #include "manual_balancing/WeightCompensationSettings.h"
 #include "manual_balancing/storage/StorageException.h"
 #include "platform/sim/SimAnswerScript.h"
+#include "platform/sim/SimManualBalancingStoreFile.h"
 
 #include <QPointer>
 
@@ -64,11 +65,13 @@ void setAngular(PlaneSettings& plane, uint16_t deltaListId)
 
 } // namespace
 
-SimManualBalancingStorage::SimManualBalancingStorage(SimAnswerScript* script, QObject* parent)
+SimManualBalancingStorage::SimManualBalancingStorage(SimAnswerScript* script, const QString& fileName, QObject* parent)
     : ManualBalancingStorage(parent)
     , m_pScript(script)
+    , m_pFile(fileName.isEmpty() ? nullptr : std::make_unique<SimManualBalancingStoreFile>(fileName))
 {
-    seedStore();
+    if (!m_pFile || !m_pFile->load(m_store))
+        seedStore();
     m_store.observers.add(this);
     m_store.storageObservers.add(this);
     refreshReported();
@@ -78,6 +81,11 @@ SimManualBalancingStorage::~SimManualBalancingStorage()
 {
     m_store.storageObservers.remove(this);
     m_store.observers.remove(this);
+}
+
+QString SimManualBalancingStorage::fileName() const
+{
+    return m_pFile ? m_pFile->fileName() : QString();
 }
 
 Settings SimManualBalancingStorage::configurationSettings(int number)
@@ -141,6 +149,9 @@ void SimManualBalancingStorage::request(const QString& text, std::function<void(
             self->m_answering = true;
             try {
                 work();
+                // What the device accepted outlasts a restart; a refusal changed nothing.
+                if (self->m_pFile)
+                    self->m_pFile->save(self->m_store);
             } catch (const StorageException& exception) {
                 self->refreshReported();
                 failure(QString::fromUtf8(exception.what()));

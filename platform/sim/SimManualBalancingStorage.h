@@ -8,10 +8,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace tovren::Application::sim {
 
 class SimAnswerScript;
+class SimManualBalancingStoreFile;
 
 // The store of a simulated KTR410's manual-balancing calculation: the device's own multiple-settings
 // store, holding a settings record for each of the six compensation configurations (records 1 to 6)
@@ -19,6 +21,8 @@ class SimAnswerScript;
 // off on the store when the device's answer is due, in the order made, as its answer script says;
 // the store's events (with data, without data, and the lists in use) reach the library after the
 // same delay. requestCurrentStatus is kept and answers nothing: the store has no status to tell.
+// Given a file, the device keeps its store there across restarts: it starts on what the file holds
+// (seeded when there is none, or it is damaged) and writes it after each change it accepts.
 class SimManualBalancingStorage : public ManualBalancingStorage,
                                   public manual_balancing::storage::MultipleSettingsStorageObserver,
                                   public manual_balancing::StorageObserver
@@ -26,8 +30,10 @@ class SimManualBalancingStorage : public ManualBalancingStorage,
     Q_OBJECT
 
 public:
-    // The script belongs to the device and outlives the store.
-    explicit SimManualBalancingStorage(SimAnswerScript* script, QObject* parent = nullptr);
+    // The script belongs to the device and outlives the store. Without a file name the store lives in
+    // memory only, seeded anew each time.
+    explicit SimManualBalancingStorage(SimAnswerScript* script, const QString& fileName = QString(),
+                                       QObject* parent = nullptr);
     ~SimManualBalancingStorage() override;
 
     // The settings record of each configuration, by its record number 1 to 6: one plane with
@@ -41,6 +47,8 @@ public:
 
     // What the library asked, oldest first, e.g. "requestScrewList(2)", "addScrewList(list 0 \"big\")".
     QStringList requests() const { return m_requests; }
+    // Where the store is kept across restarts; empty when in memory only.
+    QString fileName() const;
 
     // ManualBalancingStorage
     void init() override;
@@ -94,6 +102,8 @@ private:
     void seedStore();
 
     SimAnswerScript* m_pScript = nullptr;
+    // Null while the store lives in memory only.
+    std::unique_ptr<SimManualBalancingStoreFile> m_pFile;
     manual_balancing::storage::MultipleSettingsStorage m_store;
     QStringList m_requests;
     bool m_answering = false;

@@ -56,6 +56,7 @@ private slots:
     void saveList();
     void deleteKeepsOrder();
     void identifiersAreNeverGivenTwice();
+    void refilledRepositoryGoesOnAboveTheSavedIdentifiers();
     void deltaListsFollowTheSameRules();
     void capacities();
     void settingsPartitions();
@@ -206,6 +207,28 @@ void TestInMemoryRepository::identifiersAreNeverGivenTwice()
     deltas.setId(0);
     repository.addTestUnbalanceDeltaList(deltas);
     QCOMPARE(deltas.getId().value(), 2);
+}
+
+void TestInMemoryRepository::refilledRepositoryGoesOnAboveTheSavedIdentifiers()
+{
+    // Saved with list 2 left, after list 5 had been deleted; delta lists up to 3 had been given.
+    InMemoryRepository repository(10, 10);
+    repository.insertScrewList(screwList(2, "kept"));
+    repository.raiseLargestListIds(5, 3);
+    QCOMPARE(repository.getLargestScrewListId(), 5);
+    QCOMPARE(repository.getLargestTestUnbalanceDeltaListId(), 3);
+    // Never lowered.
+    repository.raiseLargestListIds(1, 0);
+    QCOMPARE(repository.getLargestScrewListId(), 5);
+    QCOMPARE(repository.getLargestTestUnbalanceDeltaListId(), 3);
+
+    ScrewList next = screwList(0, "next");
+    repository.addScrewList(next);
+    QCOMPARE(next.getId().value(), 6);
+    TestUnbalanceDeltaList deltas;
+    deltas.setName(BoundedName("slow", 20));
+    repository.addTestUnbalanceDeltaList(deltas);
+    QCOMPARE(deltas.getId().value(), 4);
 }
 
 void TestInMemoryRepository::deltaListsFollowTheSameRules()
