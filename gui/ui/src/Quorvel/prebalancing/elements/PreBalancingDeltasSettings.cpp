@@ -267,6 +267,14 @@ void PreBalancingDeltasSettings::sendAddedList(int id, const QString& name, bool
     storage()->addTestUnbalanceDeltaList(list);
 }
 
+QMetaObject::Connection PreBalancingDeltasSettings::followAddedLists(Application::ManualBalancingStorage* storage)
+{
+    return connect(storage, &Application::ManualBalancingStorage::testUnbalanceDeltaListAdded, this,
+                   [this](const manual_balancing::TestUnbalanceDeltaList& list) {
+                       takeAddedList(list.getId().value(), QString::fromStdString(list.name().str()));
+                   });
+}
+
 void PreBalancingDeltasSettings::sendDeletedList(int id)
 {
     storage()->deleteTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(id));

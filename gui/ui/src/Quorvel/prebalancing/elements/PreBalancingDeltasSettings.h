@@ -39,6 +39,7 @@ protected:
     void requestList(int id) override;
     void sendSavedList(int id, const QString& name) override;
     void sendAddedList(int id, const QString& name, bool copy) override;
+    QMetaObject::Connection followAddedLists(Application::ManualBalancingStorage* storage) override;
     void sendDeletedList(int id) override;
     Rows loadedRows() const override;
     Rows clearedRows() const override;

@@ -37,6 +37,8 @@ constexpr int MaxPatternBytes = 18;
 // The shortening of a copied name stops here and takes the bare pattern instead.
 constexpr int MinShortenedBytes = 5;
 constexpr int MaxLists = 10;
+// The id of a list sent to be added: the store gives it one it never gave before.
+constexpr int NoListId = 0;
 using Picker = general::GeneralUiEnumItemDelegateItemPicker;
 
 } // namespace
@@ -202,8 +204,13 @@ bool PreBalancingListPage::hasInputFocus() const
 void PreBalancingListPage::changeTopOwnerParameter(Application::ManualBalancingApplication* app, bool)
 {
     // Another device's store owes the page nothing.
-    if (app != m_app)
+    if (app != m_app) {
         m_askedListId = -1;
+        m_addedListName = QString();
+        disconnect(m_addedListsConnection);
+        if (app && app->storage())
+            m_addedListsConnection = followAddedLists(app->storage());
+    }
     m_app = app;
     setEnabled(app != nullptr);
     table()->setCellsReadOnly(!changesAllowed());
@@ -473,11 +480,7 @@ void PreBalancingListPage::newList()
     QString name;
     if (!prepareAddedList(false, name))
         return;
-    const int id = freeListId();
-    selector()->newListId = id;
-    selector()->copiedListId = -1;
-    noteSentRequest(id);
-    sendAddedList(id, name, false);
+    sendAddedListOf(name, false);
 }
 
 void PreBalancingListPage::copyList()
@@ -485,11 +488,28 @@ void PreBalancingListPage::copyList()
     QString name;
     if (!tableShowsChosenList() || !prepareAddedList(true, name))
         return;
-    const int id = freeListId();
-    selector()->copiedListId = id;
+    sendAddedListOf(name, true);
+}
+
+void PreBalancingListPage::sendAddedListOf(const QString& name, bool copy)
+{
     selector()->newListId = -1;
-    noteSentRequest(id);
-    sendAddedList(id, name, true);
+    selector()->copiedListId = -1;
+    m_addedListName = name;
+    m_addedListIsCopy = copy;
+    noteSentRequest(NoListId);
+    sendAddedList(NoListId, name, copy);
+}
+
+void PreBalancingListPage::takeAddedList(int id, const QString& name)
+{
+    if (m_addedListName.isNull() || name != m_addedListName)
+        return;
+    m_addedListName.clear();
+    (m_addedListIsCopy ? selector()->copiedListId : selector()->newListId) = id;
+    // The catalogue that lists it chooses it; one that came first already lists it.
+    if (selector()->hasId(id))
+        selector()->selectId(id);
 }
 
 void PreBalancingListPage::deleteList()
@@ -655,14 +675,6 @@ bool PreBalancingListPage::findFreeName(const QString& pattern, const char* func
             return false;
         }
     }
-}
-
-int PreBalancingListPage::freeListId() const
-{
-    int id = 2;
-    while (selector()->hasId(id))
-        ++id;
-    return id;
 }
 
 void PreBalancingListPage::focusSelector()
@@ -868,6 +880,8 @@ void PreBalancingListPage::onListRequestFailed(int kind, int id, QString reason)
         selector()->newListId = -1;
     if (selector()->copiedListId == id)
         selector()->copiedListId = -1;
+    if (id == NoListId)
+        m_addedListName = QString();
     m_requestRefused = true;
     m_requestFailure = reason;
     showRequestFailure();

@@ -27,8 +27,8 @@ namespace tovren::Quorvel::prebalancing::element {
 // What the two stored-list pages (test-unbalance deltas and screw masses) share: the selector, the
 // table and the command picker as one focus ring, the soft keys, the commands found by name from
 // the COMMANDS enum and the order of their checks, the cell chosen again after a change, the
-// loading of the chosen list, the modified state and the availability of the commands, and the
-// names and ids of new and copied lists. The kind of row, the table's questions about the rows, the
+// loading of the chosen list, the modified state and the availability of the commands, the names
+// of new and copied lists and the choice of the list the store adds. The kind of row, the table's questions about the rows, the
 // normalisation and the records sent to the store belong to the concrete page.
 class PreBalancingListPage : public PreBalancingConfiguration, public general::GeneralItemViewInterface
 {
@@ -125,8 +125,11 @@ protected:
     virtual int loadedListId() const = 0;
     virtual void requestList(int id) = 0;
     virtual void sendSavedList(int id, const QString& name) = 0;
-    // A new list of the kind's start rows, or a copy of the table's rows as they stand.
+    // A new list of the kind's start rows, or a copy of the table's rows as they stand. The page sends
+    // it with id 0: the store gives the id.
     virtual void sendAddedList(int id, const QString& name, bool copy) = 0;
+    // Connects the store's announcement of an added list of the kind to takeAddedList.
+    virtual QMetaObject::Connection followAddedLists(Application::ManualBalancingStorage* storage) = 0;
     virtual void sendDeletedList(int id) = 0;
     // Whether the page holds the rows of a loaded list.
     virtual bool hasOriginalRows() const = 0;
@@ -170,8 +173,9 @@ protected:
     // of the current name, shortened to fit, with " copy %1") with its number filled in that no stored
     // list has. False, with the entry that tells why, when the page cannot add one.
     bool prepareAddedList(bool copy, QString& name) const;
-    // The smallest id of 2 or more that no stored list uses.
-    int freeListId() const;
+    // The store announced an added list of the page's kind: the one the page added (by its name) is
+    // chosen once the catalogue lists it.
+    void takeAddedList(int id, const QString& name);
 
     // Selects the cell at the next reselection.
     void setReselectIndex(int row, int column);
@@ -207,6 +211,8 @@ protected slots:
 private:
     // Save and reset act only on a changed list, with the page's application.
     bool startChangedListCommand();
+    // Sends the new or copied list without an id and waits for the store to announce the one it got.
+    void sendAddedListOf(const QString& name, bool copy);
     // A list the page has sent to the store comes back as the supplier's loaded list; that arrival
     // replaces the rows even while they are changed. take... answers once per awaited arrival.
     void awaitList(int id) { m_awaitedListId = id; }
@@ -234,6 +240,12 @@ private:
     int m_awaitedListId = -1;
     // The list asked of the store whose answer has not arrived; -1 when none.
     int m_askedListId = -1;
+    // The name of the list New or Copy sent, until the store announces it or refuses it; the store
+    // gives its id, never one it gave before, so that stored records naming a deleted list keep
+    // meaning that list.
+    QString m_addedListName;
+    bool m_addedListIsCopy = false;
+    QMetaObject::Connection m_addedListsConnection;
 
     // ---- the store's refusals of the page's own requests
 protected:

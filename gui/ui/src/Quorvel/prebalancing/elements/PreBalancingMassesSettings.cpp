@@ -250,6 +250,14 @@ void PreBalancingMassesSettings::sendAddedList(int id, const QString& name, bool
     storage()->addScrewList(listOf(id, name, copy ? m_pTable->listData() : Rows{{QString(), 1.0}}));
 }
 
+QMetaObject::Connection PreBalancingMassesSettings::followAddedLists(Application::ManualBalancingStorage* storage)
+{
+    return connect(storage, &Application::ManualBalancingStorage::screwListAdded, this,
+                   [this](const manual_balancing::storage::ScrewList& list) {
+                       takeAddedList(list.getId().value(), QString::fromStdString(list.name().str()));
+                   });
+}
+
 void PreBalancingMassesSettings::sendDeletedList(int id)
 {
     storage()->deleteScrewList(manual_balancing::storage::StorageListId(id));

@@ -213,7 +213,8 @@ void TestPreBalancingDeltasCommands::newList_data()
     QTest::addColumn<int>("id");
     QTest::newRow("first") << QStringList() << 0 << "new list 1" << 3;
     QTest::newRow("name gap") << QStringList{"new list 1", "new list 3"} << 0 << "new list 2" << 5;
-    QTest::newRow("id gap") << QStringList{"x", "y"} << 3 << "new list 1" << 3;
+    // A deleted list's id is not given again: stored records may still name it.
+    QTest::newRow("id gap") << QStringList{"x", "y"} << 3 << "new list 1" << 5;
 }
 
 void TestPreBalancingDeltasCommands::newList()

@@ -3,6 +3,8 @@
 #include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingOpenedContainer.h"
 #include "tests/gui/ui/src/Quorvel/prebalancing/elements/PreBalancingDeltasPageRig.h"
 #include "tests/gui/ui/src/Quorvel/prebalancing/elements/PreBalancingMassesPageRig.h"
+#include "manual_balancing/DefaultScrewMasses.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QtTest>
@@ -50,6 +52,37 @@ QStringList requestsOnChoosing(Kind kind, int id, int& shown)
     return listRequests(rig.store()->requests().mid(before), kind);
 }
 
+// What the operator meets after deleting list 2, which stored records name, and pressing New: the
+// id the new list got, and what a record naming the deleted list then runs with on the plane.
+struct AfterDeleteAndNew
+{
+    int newId = -1;
+    bool resolvedToDefault = false;
+    QStringList warnings;
+};
+
+template <class Rig>
+AfterDeleteAndNew deleteThenNew(int record, int plane)
+{
+    Rig rig;
+    rig.choose(2);
+    rig.run("deleteList");
+    rig.answer();
+    rig.run("newList");
+    rig.answer();
+    AfterDeleteAndNew after;
+    after.newId = rig.selector()->currentId();
+    tovren::test::LogCapture log(QStringLiteral("manual_balancing"));
+    manual_balancing::storage::MultipleSettingsStorage& store = rig.store()->store();
+    store.switchCurrentSettings(manual_balancing::SettingsId(record));
+    after.warnings = log.messages(QStringLiteral("WARN"));
+    if constexpr (std::is_same_v<Rig, PreBalancingMassesPageRig>)
+        after.resolvedToDefault = store.getFixedWeights(plane) == manual_balancing::defaultScrewMasses();
+    else
+        after.resolvedToDefault = store.getTestUnbalanceDeltaList(plane).getId().value() == 1;
+    return after;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -65,6 +98,8 @@ private slots:
     void openingAsksOnce();
     void choosingAsksOnce_data() { kinds(); }
     void choosingAsksOnce();
+    void newListAfterDeleteTakesNoGivenId_data();
+    void newListAfterDeleteTakesNoGivenId();
 
 private:
     // The rows of the two pages, with a stored list besides the default one.
@@ -108,6 +143,38 @@ void TestPreBalancingListPageRequests::choosingAsksOnce()
                                      : requestsOnChoosing<PreBalancingDeltasPageRig>(kind, otherList, shown);
     QCOMPARE(requests, QStringList{QStringLiteral("(%1)").arg(otherList)});
     QCOMPARE(shown, otherList);
+}
+
+void TestPreBalancingListPageRequests::newListAfterDeleteTakesNoGivenId_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<int>("plane");
+    QTest::addColumn<int>("largestGiven");
+    QTest::addColumn<QString>("warning");
+    // Record 4 takes its screws from "light" (2) on both planes, record 3 its deltas on plane 2 from
+    // "fast" (2).
+    QTest::newRow("screw-mass lists") << Kind::ScrewMasses << 4 << 0 << 3
+                                      << "name screw list 2 on plane 1, which does not exist";
+    QTest::newRow("delta lists") << Kind::Deltas << 3 << 1 << 2
+                                 << "name test unbalance delta list 2 on plane 2, which does not exist";
+}
+
+// A deleted list's id is not given to the next new list: the stored records that still name it go
+// on meaning the deleted list and are resolved as the store resolves a list it no longer has.
+void TestPreBalancingListPageRequests::newListAfterDeleteTakesNoGivenId()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, record);
+    QFETCH(int, plane);
+    QFETCH(int, largestGiven);
+    QFETCH(QString, warning);
+    const AfterDeleteAndNew after = kind == Kind::ScrewMasses
+                                        ? deleteThenNew<PreBalancingMassesPageRig>(record, plane)
+                                        : deleteThenNew<PreBalancingDeltasPageRig>(record, plane);
+    QCOMPARE(after.newId, largestGiven + 1);
+    QVERIFY(after.resolvedToDefault);
+    QVERIFY2(!after.warnings.filter(warning).isEmpty(), qPrintable(after.warnings.join('\n')));
 }
 
 QUORVEL_TEST_MAIN(TestPreBalancingListPageRequests)

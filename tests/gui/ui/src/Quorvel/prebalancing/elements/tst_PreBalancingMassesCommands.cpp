@@ -218,7 +218,8 @@ void TestPreBalancingMassesCommands::newList_data()
     QTest::addColumn<int>("id");
     QTest::newRow("first") << QStringList() << 0 << "new list 1" << 4;
     QTest::newRow("names taken") << QStringList{"new list 1", "new list 2"} << 0 << "new list 3" << 6;
-    QTest::newRow("id gap") << QStringList() << 2 << "new list 1" << 2;
+    // A deleted list's id is not given again: stored records may still name it.
+    QTest::newRow("id gap") << QStringList() << 2 << "new list 1" << 4;
 }
 
 void TestPreBalancingMassesCommands::newList()
