@@ -37,10 +37,12 @@ struct BalancingPage
 
     tovren::Application::sim::SimBalancingApplication* balancing() const { return device->simBalancing(); }
     void holdState(int state) { balancing()->holdModuleState(common_messages::balancing::CModuleState(state)); }
-    QList<int> sentStates() const
+    QList<int> sentStates() const { return sentStatesOf(*balancing()); }
+    // The module states the library sent to a simulated balancing block, oldest first.
+    static QList<int> sentStatesOf(const tovren::Application::sim::SimBalancingApplication& block)
     {
         QList<int> states;
-        for (const auto& sent : balancing()->sentModuleStates())
+        for (const auto& sent : block.sentModuleStates())
             states << int(sent.getModuleState());
         return states;
     }

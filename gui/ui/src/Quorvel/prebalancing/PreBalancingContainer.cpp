@@ -187,7 +187,7 @@ bool PreBalancingContainer::setTemporaryPageOwner(BaseWidget* owner)
 void PreBalancingContainer::temporaryPageImplemented()
 {
     if (m_pBalancing && m_pOwner)
-        requestModuleState(CModuleState::STATE_PRE_BALANCING);
+        requestPreBalancing();
     else
         onModuleStateChanged();
 }
@@ -316,8 +316,30 @@ tovren::Application::BalancingApplication* PreBalancingContainer::balancingAppli
 
 void PreBalancingContainer::requestModuleState(int state)
 {
-    if (m_pBalancing)
-        m_pBalancing->switchModuleState(CModuleState(state));
+    if (!m_pBalancing)
+        return;
+    m_pBalancing->switchModuleState(CModuleState(state));
+    m_pSwitchedBalancing = state == CModuleState::STATE_PRE_BALANCING ? m_pBalancing.data() : nullptr;
+}
+
+// A view on its way out would leave behind a device in pre-balancing that nobody takes back to idle.
+void PreBalancingContainer::requestPreBalancing()
+{
+    if (!m_leaving)
+        requestModuleState(CModuleState::STATE_PRE_BALANCING);
+}
+
+// The bound block goes back to idle if this view put it into pre-balancing and it can still hear it:
+// a view bound elsewhere takes it out no more, and its cycle would stay open. An idle already asked
+// (the exit) is not asked again, and a lost device has nobody to ask.
+void PreBalancingContainer::returnSwitchedBalancingToIdle()
+{
+    if (!m_pBalancing || m_pBalancing != m_pSwitchedBalancing)
+        return;
+    const tovren::Application::Device* bound = m_pBalancing->device();
+    if (bound && !bound->isConnected())
+        return;
+    requestModuleState(CModuleState::STATE_IDLE);
 }
 
 int PreBalancingContainer::cachedModuleState() const
@@ -443,7 +465,7 @@ void PreBalancingContainer::connectDevice(tovren::Application::DevicePtr device)
     bindApplication();
     // A container on a page of its own, not opened over one, switches no device.
     if (m_pOwner)
-        requestModuleState(CModuleState::STATE_PRE_BALANCING);
+        requestPreBalancing();
     else
         QUORVEL_WARN(getLogger(), "not opened as a temporary page: module state left as it is");
     emit parameterChanged(m_pBalancing->manualBalancing(), false);
@@ -457,7 +479,9 @@ void PreBalancingContainer::disconnectDevice(tovren::Application::DevicePtr devi
 
     // The configuration pages let go of the device's application before it may go.
     emit parameterChanged(nullptr, false);
+    // Unfollowed first: the block's answer to idle must not start an exit from in here.
     unfollowBalancing();
+    returnSwitchedBalancingToIdle();
     m_pBalancing = nullptr;
     // The edits have nowhere to go until the next binding hands the updater the next adapter.
     if (m_pWeightsUpdater && m_pAdapter && !m_updaterDetached) {

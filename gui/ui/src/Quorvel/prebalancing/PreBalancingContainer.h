@@ -154,6 +154,9 @@ private:
     // Stops following the bound balancing block and its device.
     void unfollowBalancing();
     void requestModuleState(int state);
+    // Asks the bound block for pre-balancing unless the view is leaving.
+    void requestPreBalancing();
+    void returnSwitchedBalancingToIdle();
     bool isPreBalancingModuleState() const;
     int cachedModuleState() const;
 
@@ -161,6 +164,8 @@ private:
     QPointer<BaseWidget> m_pOwner;
     QAction m_exitAction{this};
     QPointer<tovren::Application::BalancingApplication> m_pBalancing;
+    // The block last asked for pre-balancing and not for idle since; it is owed idle when let go.
+    QPointer<tovren::Application::BalancingApplication> m_pSwitchedBalancing;
     mutable QMutex m_updateMutex;
     std::array<general::GeneralTreeViewItemStyleWidget*, 4> m_styleWidgets{};
     QPointer<PreBalancingStateInstructor> m_pStateInstructor;

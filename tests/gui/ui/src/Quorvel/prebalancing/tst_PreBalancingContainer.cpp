@@ -127,9 +127,13 @@ enum class LaterBar { Second, Null, NullThenSecond };
 
 enum class WayOut { ExitKey, PageSwitch, WidgetMode, Quit, DeviceLost, DeviceLeavesState, DeviceRefuses, PrivilegeLost };
 
+// Where the open view is bound anew.
+enum class Rebinding { OtherDevice, UnknownId, SameDevice };
+
 } // namespace
 Q_DECLARE_METATYPE(LaterBar)
 Q_DECLARE_METATYPE(WayOut)
+Q_DECLARE_METATYPE(Rebinding)
 
 class TestPreBalancingContainer : public QObject
 {
@@ -144,6 +148,8 @@ private slots:
     void waysOutLeaveOnceAndRebuildTheBar_data();
     void waysOutLeaveOnceAndRebuildTheBar();
     void lossOfAnotherDeviceLeavesNothing();
+    void rebindingPutsTheFirstDeviceBackToIdle_data();
+    void rebindingPutsTheFirstDeviceBackToIdle();
     void aLockedPanelStaysAndTellsThePages();
     void ownerAnswers();
     void styleWidgetTable_data();
@@ -383,6 +389,76 @@ void TestPreBalancingContainer::lossOfAnotherDeviceLeavesNothing()
     QVERIFY(container);
     QVERIFY(container->balancingApplication());
     QVERIFY(o.page.f.page->hasTemporaryPageWidgets());
+}
+
+void TestPreBalancingContainer::rebindingPutsTheFirstDeviceBackToIdle_data()
+{
+    QTest::addColumn<Rebinding>("to");
+    QTest::addColumn<bool>("measuring");
+    QTest::newRow("another KTR410 during a measuring run") << Rebinding::OtherDevice << true;
+    QTest::newRow("another KTR410 before the cycle") << Rebinding::OtherDevice << false;
+    QTest::newRow("an id no device has, during a measuring run") << Rebinding::UnknownId << true;
+    QTest::newRow("the same device during a measuring run") << Rebinding::SameDevice << true;
+}
+
+// Bound to another device, the open view leaves: the device it put into pre-balancing goes back to
+// idle and its engine ends the cycle, idle asked once; the device it is leaving for is asked
+// nothing. Bound again to its own device, the view stays and the cycle runs on.
+void TestPreBalancingContainer::rebindingPutsTheFirstDeviceBackToIdle()
+{
+    using common_messages::balancing::CModuleState;
+    using tovren::Quorvel::menu::CMenuActions;
+    QFETCH(Rebinding, to);
+    QFETCH(bool, measuring);
+    OpenedContainer o;
+    constexpr quint32 kSecondId = 0x411;
+    const auto second = o.page.f.fake.addDevice(kSecondId);
+    second->connectDevice();
+    QPointer<PreBalancingContainer> container = o.open();
+    QVERIFY(container);
+    o.answer();
+    auto* backend = qobject_cast<Adapter*>(container->stateInstructor()->application());
+    QVERIFY(backend);
+    const auto* first = o.page.balancing();
+    if (measuring) {
+        auto* moderator = container->findChild<PreBalancingModerator*>();
+        PreBalancingDeviceCycle cycle(o.page.device, backend, [moderator](PreBalancingDeviceCycle::Action action) {
+            bool seized = false;
+            emit moderator->menuButtonClickSeized(action, seized);
+        });
+        cycle.step(450);
+        cycle.click(CMenuActions::eMenuPreBalancing_Enter_PreBalancing);
+        cycle.answerAll();
+        cycle.step(450);
+        cycle.click(CMenuActions::eMenuPreBalancing_Next_With_Weight);
+        cycle.answerAll();
+        QCOMPARE(first->simManualBalancing()->state(), manual_balancing::InitialPosition_Measurement);
+    }
+    const manual_balancing::ManualBalancingState engineBefore = first->simManualBalancing()->state();
+    QCOMPARE(first->moduleStateMachine().state().getModuleState(), CModuleState::STATE_PRE_BALANCING);
+    QSignalSpy left(container.data(), &PreBalancingContainer::preBalancingLeft);
+    const int sentBefore = o.page.sentStates().count();
+
+    const quint64 id = to == Rebinding::OtherDevice ? kSecondId
+                       : to == Rebinding::UnknownId ? quint64(0x499)
+                                                    : quint64(BalancingPage::DeviceId);
+    container->setTovrenCommunication(id);
+    QCoreApplication::processEvents();
+    o.answer();
+    answerAll(second);
+
+    const bool leaves = to != Rebinding::SameDevice;
+    QCOMPARE(left.count(), leaves ? 1 : 0);
+    QCOMPARE(o.page.sentStates().mid(sentBefore), leaves ? QList<int>{0} : QList<int>{});
+    QCOMPARE(first->moduleStateMachine().state().getModuleState(),
+             leaves ? CModuleState::STATE_IDLE : CModuleState::STATE_PRE_BALANCING);
+    QCOMPARE(first->simManualBalancing()->state(), leaves ? manual_balancing::Idle : engineBefore);
+    QCOMPARE(BalancingPage::sentStatesOf(*second->simBalancing()), QList<int>{});
+    if (!leaves)
+        return;
+    o.deleteRemoved();
+    QVERIFY(container.isNull());
+    QCOMPARE(o.barOwner(), static_cast<IButtonBarCallback*>(o.page.view));
 }
 
 // A locked operator panel only stops the commands (the instructor refuses them); the workflow stays

@@ -8,6 +8,7 @@
 #include "platform/application/ManualBalancingApplication.h"
 #include "platform/sim/SimBalancingApplication.h"
 #include "platform/sim/SimDevice.h"
+#include "tests/support/BalancingPage.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestEnvironment.h"
@@ -47,13 +48,7 @@ struct LooseContainer
         }
         QCoreApplication::processEvents();
     }
-    QList<int> sentStates() const
-    {
-        QList<int> states;
-        for (const auto& sent : device->simBalancing()->sentModuleStates())
-            states << int(sent.getModuleState());
-        return states;
-    }
+    QList<int> sentStates() const { return BalancingPage::sentStatesOf(*device->simBalancing()); }
     int failedChecksOf(const LogCapture& asserts, const char* file) const
     {
         int count = 0;
