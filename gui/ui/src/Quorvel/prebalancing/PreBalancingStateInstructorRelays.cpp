@@ -7,6 +7,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatcher.h"
 #include "gui/ui/src/Quorvel/prebalancing/injector/PreBalancingStateRpmStringInjector.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingStoredName.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QMessageBox>
@@ -16,14 +17,9 @@ namespace tovren::Quorvel::prebalancing {
 
 using Supplier = supplier::PreBalancingDataSupplier;
 using UpdateDispatcher = dispatcher::PreBalancingUpdateDispatcher;
+using StoredName = supplier::PreBalancingStoredName;
 
 namespace {
-
-// The store keeps its names in UTF-8; an ASCII name keeps its bytes.
-QString fromStored(const manual_balancing::BoundedName& name)
-{
-    return QString::fromUtf8(name.c_str());
-}
 
 // The balancing speed shown is written at a step's entry; the target speed may come later, with a
 // status of the same step.
@@ -165,7 +161,7 @@ void PreBalancingStateInstructor::screwListMetaDataChanged()
     const manual_balancing::storage::StorageListMetaData metaData = storage->getScrewListMetaData();
     Supplier::ListMetaData entries;
     for (unsigned index = 0; index < metaData.size(); ++index)
-        entries << qMakePair(metaData.at(index).getId().value(), fromStored(metaData.at(index).name()));
+        entries << qMakePair(metaData.at(index).getId().value(), StoredName::text(metaData.at(index).name()));
     Supplier::setScrewListsMetaData(entries);
 }
 
@@ -178,7 +174,7 @@ void PreBalancingStateInstructor::deltaListMetaDataChanged()
     const manual_balancing::storage::StorageListMetaData metaData = storage->getTestUnbalanceDeltaListMetaData();
     Supplier::ListMetaData entries;
     for (unsigned index = 0; index < metaData.size(); ++index)
-        entries << qMakePair(metaData.at(index).getId().value(), fromStored(metaData.at(index).name()));
+        entries << qMakePair(metaData.at(index).getId().value(), StoredName::text(metaData.at(index).name()));
     Supplier::setDeltaListsMetaData(entries);
 }
 
@@ -186,14 +182,14 @@ void PreBalancingStateInstructor::screwListReceived(manual_balancing::storage::S
 {
     Supplier::ScrewListEntries entries;
     for (unsigned index = 0; index < list.size(); ++index)
-        entries << qMakePair(list.at(index).getMass(), fromStored(list.at(index).name()));
-    Supplier::setLoadedScrewList(list.getId().value(), entries);
+        entries << qMakePair(list.at(index).getMass(), StoredName::text(list.at(index).name()));
+    Supplier::setLoadedScrewList(list.getId().value(), entries, list.name());
     QVector<supplier::PlaneMasses>& records = Supplier::planeMassesRecords();
     for (supplier::PlaneMasses& masses : records) {
         if (masses.screwListId != list.getId().value())
             continue;
         masses.availableMasses = entries;
-        masses.listName = fromStored(list.name());
+        masses.listName = StoredName::text(list.name());
     }
 }
 
@@ -204,7 +200,7 @@ void PreBalancingStateInstructor::deltaListReceived(manual_balancing::TestUnbala
     Supplier::DeltaListEntries entries;
     for (const manual_balancing::TestUnbalanceDeltaList::Rule& rule : deltaList.getRules())
         entries << rule;
-    Supplier::setLoadedDeltaList(deltaList.getId().value(), entries);
+    Supplier::setLoadedDeltaList(deltaList.getId().value(), entries, deltaList.name());
 }
 
 void PreBalancingStateInstructor::loadDeltaListFailed(manual_balancing::storage::StorageListId, QString) {}
@@ -294,7 +290,7 @@ void PreBalancingStateInstructor::applyModelConfiguration(bool loadFailed, const
     Supplier::setRotationSpeedTolerance(settings.getRotationSpeedTolerance());
     Supplier::setBalancingMethod(settings.getBalancingMethod());
     Supplier::setSettingsId(settings.getId().value());
-    Supplier::setSettingsName(fromStored(settings.getName()));
+    Supplier::setSettingsName(StoredName::text(settings.getName()));
 
     Supplier::setPlaneSettings(settings.getPlane1(), false);
     requestScrewList(settings.getPlane1());

@@ -3,6 +3,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingDeltaListView.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingMetaDataSelector.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingStoredName.h"
 #include "manual_balancing/TestUnbalanceDeltaList.h"
 #include "platform/application/ManualBalancingApplication.h"
 #include "platform/application/ManualBalancingStorage.h"
@@ -29,11 +30,11 @@ Pair_Uint_Uint placeholderRow()
 }
 
 // The record of the rules of all rows but the new-entry row, in their order.
-manual_balancing::TestUnbalanceDeltaList listOf(int id, const QString& name, const Rows& rows)
+manual_balancing::TestUnbalanceDeltaList listOf(int id, const manual_balancing::BoundedName& name, const Rows& rows)
 {
     manual_balancing::TestUnbalanceDeltaList list;
     list.setId(id);
-    list.setName(manual_balancing::BoundedName(name.toStdString(), manual_balancing::TestUnbalanceDeltaList::nameMaxLength));
+    list.setName(name);
     for (int i = 0; i + 1 < rows.size(); ++i)
         list.addRule({rows.at(i).first, rows.at(i).second});
     return list;
@@ -82,6 +83,11 @@ PreBalancingDeltasSettings::~PreBalancingDeltasSettings()
 int PreBalancingDeltasSettings::loadedListId() const
 {
     return Supplier::loadedDeltaListId();
+}
+
+manual_balancing::BoundedName PreBalancingDeltasSettings::loadedListName() const
+{
+    return Supplier::loadedDeltaListName();
 }
 
 void PreBalancingDeltasSettings::requestList(int id)
@@ -251,18 +257,20 @@ bool PreBalancingDeltasSettings::rowsCanBeSaved() const
     return std::any_of(rows.cbegin(), rows.cend(), [](const Pair_Uint_Uint& row) { return row.second != 0; });
 }
 
-void PreBalancingDeltasSettings::sendSavedList(int id, const QString& name)
+void PreBalancingDeltasSettings::sendSavedList(int id, const manual_balancing::BoundedName& name)
 {
     storage()->saveTestUnbalanceDeltaList(listOf(id, name, m_pTable->listData()));
 }
 
 void PreBalancingDeltasSettings::sendAddedList(int id, const QString& name, bool copy)
 {
+    const manual_balancing::BoundedName typedName =
+        supplier::PreBalancingStoredName::typed(name, manual_balancing::TestUnbalanceDeltaList::nameMaxLength);
     if (copy) {
-        storage()->addTestUnbalanceDeltaList(listOf(id, name, m_pTable->listData()));
+        storage()->addTestUnbalanceDeltaList(listOf(id, typedName, m_pTable->listData()));
         return;
     }
-    manual_balancing::TestUnbalanceDeltaList list = listOf(id, name, {placeholderRow()});
+    manual_balancing::TestUnbalanceDeltaList list = listOf(id, typedName, {placeholderRow()});
     list.addRule({0, 30});
     storage()->addTestUnbalanceDeltaList(list);
 }

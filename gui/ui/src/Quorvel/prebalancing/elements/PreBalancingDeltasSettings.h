@@ -36,8 +36,9 @@ public:
 
 protected:
     int loadedListId() const override;
+    manual_balancing::BoundedName loadedListName() const override;
     void requestList(int id) override;
-    void sendSavedList(int id, const QString& name) override;
+    void sendSavedList(int id, const manual_balancing::BoundedName& name) override;
     void sendAddedList(int id, const QString& name, bool copy) override;
     QMetaObject::Connection followAddedLists(Application::ManualBalancingStorage* storage) override;
     void sendDeletedList(int id) override;

@@ -8,6 +8,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingListView.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingMetaDataSelector.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingStoredName.h"
 #include "platform/application/ManualBalancingApplication.h"
 #include "platform/common_messages/ReflectableEnumSequence.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -31,7 +32,6 @@ constexpr int FocusNone = 0;
 constexpr int FocusSelector = 1;
 constexpr int FocusTable = 2;
 constexpr int FocusPicker = 3;
-constexpr int MaxNameBytes = 20;
 // A pattern's number takes up to two bytes more.
 constexpr int MaxPatternBytes = 18;
 // The shortening of a copied name stops here and takes the bare pattern instead.
@@ -294,11 +294,13 @@ void PreBalancingListPage::showLoadedList(bool asked)
     }
     if (keepEdits) {
         QUORVEL_INFO(getLogger(), "list %d changed in the store while its rows are changed here; the edits stay", id);
+        m_storedName = loadedListName();
         takeLoadedRows(id, true);
         changeModified();
         return;
     }
     clearRequestFailure();
+    m_storedName = loadedListName();
     takeLoadedRows(id, false);
     emit reselectIndex(false);
 }
@@ -459,7 +461,7 @@ void PreBalancingListPage::saveList()
         return;
     awaitList(id);
     noteSentRequest(id);
-    sendSavedList(id, selector()->editText());
+    sendSavedList(id, supplier::PreBalancingStoredName::kept(m_storedName, selector()->editText(), MaxNameBytes));
 }
 
 void PreBalancingListPage::resetList()

@@ -2,6 +2,7 @@
 
 #include "gui/ui/src/Middleware/general/GeneralItemViewInterface.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingConfiguration.h"
+#include "manual_balancing/BoundedName.h"
 #include "platform/application/ManualBalancingApplication.h"
 
 #include <QModelIndex>
@@ -78,6 +79,8 @@ public:
 
     // Names are stored in UTF-8 and cut by bytes there, so their limits count the bytes of that form.
     static int nameBytes(const QString& text);
+    // The bound of the names of both kinds of list.
+    static constexpr int MaxNameBytes = 20;
 
     // The page's rows in the order the store keeps them, the current cell staying on its row.
     virtual void normalizeRows() = 0;
@@ -123,8 +126,11 @@ protected:
     // requests that change the store; each builds the kind's record.
     // The id of the list the supplier holds for the page's kind, and asking the storage for one.
     virtual int loadedListId() const = 0;
+    // The name of that list as the store holds it.
+    virtual manual_balancing::BoundedName loadedListName() const = 0;
     virtual void requestList(int id) = 0;
-    virtual void sendSavedList(int id, const QString& name) = 0;
+    // The name as the store is to hold it (the stored bytes, or the typed text in UTF-8).
+    virtual void sendSavedList(int id, const manual_balancing::BoundedName& name) = 0;
     // A new list of the kind's start rows, or a copy of the table's rows as they stand. The page sends
     // it with id 0: the store gives the id.
     virtual void sendAddedList(int id, const QString& name, bool copy) = 0;
@@ -238,6 +244,9 @@ private:
     QModelIndex m_reselectIndex;
     int m_focusPart = 0;
     int m_awaitedListId = -1;
+    // The name of the list whose rows were loaded, byte for byte: a save gives it back unless the
+    // operator changed its text.
+    manual_balancing::BoundedName m_storedName{MaxNameBytes};
     // The list asked of the store whose answer has not arrived; -1 when none.
     int m_askedListId = -1;
     // The name of the list New or Copy sent, until the store announces it or refuses it; the store

@@ -3,6 +3,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingMetaDataSelector.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingScrewListView.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingStoredName.h"
 #include "manual_balancing/storage/ScrewList.h"
 #include "platform/application/ManualBalancingApplication.h"
 #include "platform/application/ManualBalancingStorage.h"
@@ -21,6 +22,7 @@ using general::Pair_String_Double;
 using Rows = QList<Pair_String_Double>;
 using Supplier = supplier::PreBalancingDataSupplier;
 using manual_balancing::storage::ScrewList;
+using StoredName = supplier::PreBalancingStoredName;
 
 namespace {
 
@@ -31,15 +33,15 @@ Pair_String_Double newEntryRow()
 
 // The record takes the masses above 0; of rows with exactly equal masses the later one's
 // designation stays.
-ScrewList listOf(int id, const QString& name, const Rows& rows)
+ScrewList listOf(int id, const manual_balancing::BoundedName& name, const Rows& rows)
 {
     ScrewList list;
     list.setId(id);
-    list.setName(manual_balancing::BoundedName(name.toStdString(), ScrewList::nameMaxLength));
+    list.setName(name);
     for (const Pair_String_Double& row : rows) {
         list.setScrew(manual_balancing::storage::Screw(
             row.second,
-            manual_balancing::BoundedName(row.first.toStdString(), manual_balancing::storage::Screw::nameMaxLength)));
+            StoredName::typed(row.first, manual_balancing::storage::Screw::nameMaxLength)));
     }
     return list;
 }
@@ -90,6 +92,11 @@ PreBalancingMassesSettings::~PreBalancingMassesSettings()
 int PreBalancingMassesSettings::loadedListId() const
 {
     return Supplier::loadedScrewListId();
+}
+
+manual_balancing::BoundedName PreBalancingMassesSettings::loadedListName() const
+{
+    return Supplier::loadedScrewListName();
 }
 
 void PreBalancingMassesSettings::requestList(int id)
@@ -239,7 +246,7 @@ bool PreBalancingMassesSettings::rowsCanBeSaved() const
     return std::any_of(rows.cbegin(), rows.cend(), [](const Pair_String_Double& row) { return row.second > 0.0; });
 }
 
-void PreBalancingMassesSettings::sendSavedList(int id, const QString& name)
+void PreBalancingMassesSettings::sendSavedList(int id, const manual_balancing::BoundedName& name)
 {
     storage()->saveScrewList(listOf(id, name, m_pTable->listData()));
 }
@@ -247,7 +254,8 @@ void PreBalancingMassesSettings::sendSavedList(int id, const QString& name)
 void PreBalancingMassesSettings::sendAddedList(int id, const QString& name, bool copy)
 {
     // A copy takes the rows as they stand, edits included and not normalised.
-    storage()->addScrewList(listOf(id, name, copy ? m_pTable->listData() : Rows{{QString(), 1.0}}));
+    storage()->addScrewList(listOf(id, StoredName::typed(name, ScrewList::nameMaxLength),
+                                   copy ? m_pTable->listData() : Rows{{QString(), 1.0}}));
 }
 
 QMetaObject::Connection PreBalancingMassesSettings::followAddedLists(Application::ManualBalancingStorage* storage)

@@ -731,13 +731,20 @@ PreBalancingDataSupplier::ScrewListEntries PreBalancingDataSupplier::loadedScrew
     return valueOf(&PreBalancingDataSupplier::m_loadedScrewList, ScrewListEntries());
 }
 
-void PreBalancingDataSupplier::setLoadedScrewList(int id, const ScrewListEntries& entries)
+manual_balancing::BoundedName PreBalancingDataSupplier::loadedScrewListName()
+{
+    return valueOf(&PreBalancingDataSupplier::m_loadedScrewListName, manual_balancing::BoundedName(20));
+}
+
+void PreBalancingDataSupplier::setLoadedScrewList(int id, const ScrewListEntries& entries,
+                                                  const manual_balancing::BoundedName& name)
 {
     PreBalancingDataSupplier* self = instance();
     if (!self)
         return;
     self->m_loadedScrewListId = id;
     self->m_loadedScrewList = entries;
+    self->m_loadedScrewListName = name;
     emit self->loadedScrewListChanged();
 }
 
@@ -751,13 +758,20 @@ PreBalancingDataSupplier::DeltaListEntries PreBalancingDataSupplier::loadedDelta
     return valueOf(&PreBalancingDataSupplier::m_loadedDeltaList, DeltaListEntries());
 }
 
-void PreBalancingDataSupplier::setLoadedDeltaList(int id, const DeltaListEntries& entries)
+manual_balancing::BoundedName PreBalancingDataSupplier::loadedDeltaListName()
+{
+    return valueOf(&PreBalancingDataSupplier::m_loadedDeltaListName, manual_balancing::BoundedName(20));
+}
+
+void PreBalancingDataSupplier::setLoadedDeltaList(int id, const DeltaListEntries& entries,
+                                                  const manual_balancing::BoundedName& name)
 {
     PreBalancingDataSupplier* self = instance();
     if (!self)
         return;
     self->m_loadedDeltaListId = id;
     self->m_loadedDeltaList = entries;
+    self->m_loadedDeltaListName = name;
     emit self->loadedDeltaListChanged();
 }
 

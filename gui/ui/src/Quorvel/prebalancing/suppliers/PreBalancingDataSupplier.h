@@ -190,10 +190,15 @@ public:
     static void setDeltaListsMetaData(const ListMetaData& metaData);
     static int loadedScrewListId();
     static ScrewListEntries loadedScrewList();
-    static void setLoadedScrewList(int id, const ScrewListEntries& entries);
+    // The loaded list's name as the store holds it, byte for byte (PreBalancingStoredName).
+    static manual_balancing::BoundedName loadedScrewListName();
+    static void setLoadedScrewList(int id, const ScrewListEntries& entries,
+                                   const manual_balancing::BoundedName& name = manual_balancing::BoundedName(20));
     static int loadedDeltaListId();
     static DeltaListEntries loadedDeltaList();
-    static void setLoadedDeltaList(int id, const DeltaListEntries& entries);
+    static manual_balancing::BoundedName loadedDeltaListName();
+    static void setLoadedDeltaList(int id, const DeltaListEntries& entries,
+                                   const manual_balancing::BoundedName& name = manual_balancing::BoundedName(20));
     // The store refused to add, save or delete the list of this kind (ListKind) and id, for the
     // device's reason; emits listRequestFailed. Nothing is kept: the page that sent the request
     // tells the operator.
@@ -253,9 +258,11 @@ private:
     ListMetaData m_screwListsMetaData;
     int m_loadedScrewListId = 0;
     ScrewListEntries m_loadedScrewList;
+    manual_balancing::BoundedName m_loadedScrewListName{20};
     ListMetaData m_deltaListsMetaData;
     int m_loadedDeltaListId = 0;
     DeltaListEntries m_loadedDeltaList;
+    manual_balancing::BoundedName m_loadedDeltaListName{20};
 };
 
 } // namespace tovren::Quorvel::prebalancing::supplier
