@@ -91,7 +91,7 @@ void DemoPreBalancingOperator::onTick()
     m_stateAtCommand = -1;
 
     const Application::sim::SimPreBalancingOperator::Move move =
-        m_player.next(state, backend->status().isUnbalanceMeasurementValid());
+        m_player.next(state, backend->status().isUnbalanceMeasurementValid(), backend->rotationSpeed().rpm());
     if (move.failed || move.done) {
         finish(move.done ? Saved : Failed);
         return;

@@ -24,7 +24,7 @@ namespace tovren::Oxma {
 
 // Plays the operator of the demo at the pre-balancing page of the simulated KTR410: loads the stored
 // settings of the cycle, runs and stops the rotor when the step asks for it and presses the step's
-// soft key for each command. Each step entered is logged with the engine's state, and each step is
+// soft key for each command, once the device reports the rotor where the step needs it. Each step entered is logged with the engine's state, and each step is
 // announced once per engine state it shows (a measuring one also once measured), on the operator's
 // first turn at it, for a look at it. The cycle ends when the
 // result is saved and the page has gone, or when the engine fails.

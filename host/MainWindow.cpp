@@ -7,6 +7,7 @@
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/OXMAWidgetContainerFrame.h"
 #include "gui/ui/src/Quorvel/menu/MenuBar.h"
+#include "gui/ui/src/Middleware/utils/FeatureSettings.h"
 #include "gui/ui/src/Middleware/utils/GlobalSwitches.h"
 #include "platform/application/Application.h"
 #include "platform/application/settings/TovrenSettings.h"
@@ -36,6 +37,8 @@ MainWindow::MainWindow(const QString& settingsFile, QWidget* parent)
                          {QDir(core->applicationRootDir()).filePath(QStringLiteral("languages"))});
 
     tovren::Application::settings::TovrenSettings* settings = m_pApplication->settings();
+    // What the library reads of its own accord comes from the file the program was started with too.
+    Quorvel::FeatureSettings::setStore(settings);
     const bool firstStart = FirstStartLayout::isWanted(*settings);
     m_pController = std::make_unique<Quorvel::GuiController>(core);
     m_ready = m_pController->init(false);

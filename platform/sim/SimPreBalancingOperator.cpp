@@ -3,7 +3,7 @@
 namespace tovren::Application::sim {
 
 SimPreBalancingOperator::Move SimPreBalancingOperator::next(manual_balancing::ManualBalancingState state,
-                                                            bool measurementValid)
+                                                            bool measurementValid, unsigned rpm)
 {
     Move move;
     switch (state) {
@@ -17,14 +17,22 @@ SimPreBalancingOperator::Move SimPreBalancingOperator::next(manual_balancing::Ma
         move.command = Enter;
         break;
     case manual_balancing::InitialPosition_Idle:
-    case manual_balancing::TestUnbalance_CustomizeWeightPositions:
-        // The weights stay where the step proposes them.
-        move.command = NextWithWeight;
+        // The engine takes the speed the rotor runs at when this step is confirmed as the target of
+        // the whole cycle: a rotor still running up or down would leave the measuring steps waiting
+        // for a speed it never comes back to. The weights stay where the step proposes them.
+        if (rpm == unsigned(RunSpeed))
+            move.command = NextWithWeight;
+        else
+            move.rpm = RunSpeed;
         break;
+    case manual_balancing::TestUnbalance_CustomizeWeightPositions:
     case manual_balancing::TestUnbalance_SetWeights:
     case manual_balancing::Compensation_SetWeights:
         // With the weights set, "next" on the rotor at rest: the measuring step then asks for speed.
-        move.command = NextWithWeight;
+        if (rpm == 0)
+            move.command = NextWithWeight;
+        else
+            move.rpm = 0;
         break;
     case manual_balancing::InitialPosition_Measurement:
     case manual_balancing::TestUnbalance_Measurement:

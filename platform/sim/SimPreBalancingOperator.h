@@ -24,8 +24,10 @@ public:
     static constexpr int KeepSpeed = -1;
     static constexpr int RunSpeed = 450;
 
-    // The next move in that state; `measurementValid` is the engine's unbalance measurement.
-    Move next(manual_balancing::ManualBalancingState state, bool measurementValid);
+    // The next move in that state; `measurementValid` is the engine's unbalance measurement and `rpm`
+    // the rotation speed the device reports. A step is confirmed only on the rotor it needs, however
+    // long the rotor takes to get there.
+    Move next(manual_balancing::ManualBalancingState state, bool measurementValid, unsigned rpm);
 
     bool hasSaved() const { return m_saved; }
     void reset() { m_saved = false; }

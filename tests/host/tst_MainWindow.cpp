@@ -4,11 +4,17 @@
 #include "core/ViewHelpers.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupWidget.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingWeightsUpdater.h"
+#include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingWeightsTestSupport.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TimerProbe.h"
 
+#include <QFile>
 #include <QResizeEvent>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using tovren::Oxma::MainWindow;
@@ -16,6 +22,8 @@ using tovren::Quorvel::BaseWidget;
 using tovren::Quorvel::OXMAWidget;
 using tovren::Quorvel::ViewHelpers;
 using tovren::Quorvel::monitoring::AESetupWidget;
+using tovren::Quorvel::prebalancing::PreBalancingWeightsUpdater;
+using tovren::test::TimerProbe;
 
 // The operator program's window as the page's full-page views meet it: the page finds it as its
 // top-level widget, and the AE setup page follows its state changes and resizes.
@@ -30,6 +38,30 @@ private slots:
         MainWindow window(dir.filePath(QStringLiteral("oxma.ini")));
         QVERIFY(window.isReady());
         QCOMPARE(window.page()->getTopLevelWidget(), &window);
+    }
+
+    // The library's feature switches come from the settings file the program was started with, not
+    // from the user's own QSettings store.
+    void featureSettingsComeFromTheSettingsFile()
+    {
+        QTemporaryDir dir;
+        tovren::test::redirectSettingsStore(dir.filePath(QStringLiteral("user")));
+        {
+            QSettings user(QStringLiteral("Tovrenmark"), QStringLiteral("OXMA"));
+            user.setValue(QStringLiteral("features/PreBalancingWeightsUpdater/idleTime"), 800);
+        }
+        const QString fileName = dir.filePath(QStringLiteral("oxma.ini"));
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[features/PreBalancingWeightsUpdater]\nidleTime=1200\n");
+        file.close();
+
+        MainWindow window(fileName);
+        QVERIFY(window.isReady());
+        PreBalancingWeightsUpdater updater;
+        updater.update();
+        QCOMPARE(TimerProbe::schedule(updater.findChild<QTimer*>(QStringLiteral("weightsUpdateIdleTimer"))),
+                 QStringLiteral("single shot 1200 ms"));
     }
 
     void setupPageFollowsTheWindowState_data()

@@ -1,11 +1,11 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingWeightsUpdater.h"
 
+#include "gui/ui/src/Middleware/utils/FeatureSettings.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingApplicationInterface.h"
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatcher.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
-#include <QSettings>
 #include <QtGlobal>
 
 namespace tovren::Quorvel::prebalancing {
@@ -23,9 +23,8 @@ constexpr int kMaximumIdleTime = 5000;
 
 PreBalancingWeightsUpdater::PreBalancingWeightsUpdater(QObject* parent) : QObject(parent)
 {
-    const QSettings settings(QStringLiteral("Tovrenmark"), QStringLiteral("OXMA"));
-    m_enabled = settings.value(kKeyPrefix + QStringLiteral("enabled"), true).toBool();
-    const int idleTime = settings.value(kKeyPrefix + QStringLiteral("idleTime"), kDefaultIdleTime).toInt();
+    m_enabled = FeatureSettings::value(kKeyPrefix + QStringLiteral("enabled"), true).toBool();
+    const int idleTime = FeatureSettings::value(kKeyPrefix + QStringLiteral("idleTime"), kDefaultIdleTime).toInt();
     m_timer.setObjectName(QStringLiteral("weightsUpdateIdleTimer"));
     m_timer.setSingleShot(true);
     m_timer.setInterval(qBound(kMinimumIdleTime, idleTime, kMaximumIdleTime));

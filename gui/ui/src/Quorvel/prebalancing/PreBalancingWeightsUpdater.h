@@ -12,8 +12,8 @@ class PreBalancingManualBalancingApplicationInterface;
 // Hands the weight positions the operator edits on a pre-balancing screen to the backend once the
 // edits pause, so that a held-down key does not flood the calculation with intermediate positions.
 // The work-frame provider passes it to the frames that change weights; the changers call update()
-// after each edit. Configured once at construction from the "Tovrenmark"/"OXMA" settings under
-// "features/PreBalancingWeightsUpdater/". GUI thread only.
+// after each edit. Configured once at construction from the feature settings (the program's settings
+// file) under "features/PreBalancingWeightsUpdater/". GUI thread only.
 class PreBalancingWeightsUpdater : public QObject
 {
     Q_OBJECT

@@ -62,8 +62,9 @@ public:
         using Operator = tovren::Application::sim::SimPreBalancingOperator;
         Operator player;
         for (int turn = 0; turn < 1000; ++turn) {
-            const Operator::Move move =
-                player.next(m_pBackend->state(), m_pBackend->status().isUnbalanceMeasurementValid());
+            const Operator::Move move = player.next(m_pBackend->state(),
+                                                    m_pBackend->status().isUnbalanceMeasurementValid(),
+                                                    m_pBackend->rotationSpeed().rpm());
             if (move.done || move.failed)
                 return move.done;
             if (move.rpm != Operator::KeepSpeed)

@@ -218,9 +218,14 @@ void TestPreBalancingStateInstructorCycles::wholeCycleOnTheDevice_data()
     QTest::addColumn<int>("settingsId");
     QTest::addColumn<int>("configuration");
     QTest::addColumn<QString>("prefix");
+    QTest::addColumn<double>("rampRate");
     // The device's stored records: 1 one plane with angle weights, 3 two planes with angle weights.
-    QTest::newRow("one plane") << 1 << int(Instructor::eSingleAngle) << "SA";
-    QTest::newRow("two planes") << 3 << int(Instructor::eDoubleAngle) << "DA";
+    QTest::newRow("one plane") << 1 << int(Instructor::eSingleAngle) << "SA" << 0.0;
+    QTest::newRow("two planes") << 3 << int(Instructor::eDoubleAngle) << "DA" << 0.0;
+    // The rotor takes several reports to change its speed, as the real one does: the operator
+    // confirms each step only once the rotor is where the step needs it.
+    QTest::newRow("two planes, rotor ramping") << 3 << int(Instructor::eDoubleAngle) << "DA"
+                                               << tovren::Application::sim::SimRotor::DefaultRampRate;
 }
 
 void TestPreBalancingStateInstructorCycles::wholeCycleOnTheDevice()
@@ -228,6 +233,7 @@ void TestPreBalancingStateInstructorCycles::wholeCycleOnTheDevice()
     QFETCH(int, settingsId);
     QFETCH(int, configuration);
     QFETCH(QString, prefix);
+    QFETCH(double, rampRate);
     BoundDevice bound;
     InstructorRig rig;
     rig.bind(bound.adapter.data());
@@ -236,6 +242,7 @@ void TestPreBalancingStateInstructorCycles::wholeCycleOnTheDevice()
     QCOMPARE(Supplier::settingsId(), settingsId);
     LogCapture warnings(kInstructorLogger, log4cxx::Level::getWarn());
     PreBalancingDeviceCycle cycle(bound.device, bound.adapter.data(), [&rig](Actions::MenuAction action) { rig.click(action); });
+    bound.device->simBalancing()->rotor()->setRampRate(rampRate);
     QVERIFY(cycle.run());
     passEventLoop();
     QVERIFY(rig.container->isLeaving());

@@ -1,8 +1,10 @@
+#include "gui/ui/src/Middleware/utils/FeatureSettings.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingApplicationInterface.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingWeightsUpdater.h"
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatchInterface.h"
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatcher.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
+#include "platform/application/settings/TovrenSettings.h"
 #include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingWeightsTestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TimerProbe.h"
@@ -16,6 +18,8 @@
 #include <memory>
 
 using namespace manual_balancing;
+using tovren::Application::settings::TovrenSettings;
+using tovren::Quorvel::FeatureSettings;
 using tovren::Quorvel::prebalancing::PreBalancingManualBalancingApplicationInterface;
 using tovren::Quorvel::prebalancing::PreBalancingManualBalancingStorageInterface;
 using tovren::Quorvel::prebalancing::PreBalancingWeightsUpdater;
@@ -140,26 +144,56 @@ void TestPreBalancingWeightsUpdater::init()
 
 void TestPreBalancingWeightsUpdater::storedValues_data()
 {
+    // The QSettings store's values, and the program's settings file as an operator writes it (none:
+    // the host handed over no store).
     QTest::addColumn<QVariant>("enabled");
     QTest::addColumn<QVariant>("idleTime");
+    QTest::addColumn<QString>("programFile");
     QTest::addColumn<QString>("schedule");
-    QTest::newRow("defaults") << QVariant() << QVariant() << "single shot 500 ms";
-    QTest::newRow("enabled, 800 ms") << QVariant(true) << QVariant(800) << "single shot 800 ms";
-    QTest::newRow("20 counts as 50") << QVariant() << QVariant(20) << "single shot 50 ms";
-    QTest::newRow("49 counts as 50") << QVariant() << QVariant(49) << "single shot 50 ms";
-    QTest::newRow("50 kept") << QVariant() << QVariant(50) << "single shot 50 ms";
-    QTest::newRow("5000 kept") << QVariant() << QVariant(5000) << "single shot 5000 ms";
-    QTest::newRow("10000 counts as 5000") << QVariant() << QVariant(10000) << "single shot 5000 ms";
-    QTest::newRow("switched off") << QVariant(false) << QVariant(100) << "stopped";
+    const QString none;
+    QTest::newRow("defaults") << QVariant() << QVariant() << none << "single shot 500 ms";
+    QTest::newRow("enabled, 800 ms") << QVariant(true) << QVariant(800) << none << "single shot 800 ms";
+    QTest::newRow("20 counts as 50") << QVariant() << QVariant(20) << none << "single shot 50 ms";
+    QTest::newRow("49 counts as 50") << QVariant() << QVariant(49) << none << "single shot 50 ms";
+    QTest::newRow("50 kept") << QVariant() << QVariant(50) << none << "single shot 50 ms";
+    QTest::newRow("5000 kept") << QVariant() << QVariant(5000) << none << "single shot 5000 ms";
+    QTest::newRow("10000 counts as 5000") << QVariant() << QVariant(10000) << none << "single shot 5000 ms";
+    QTest::newRow("switched off") << QVariant(false) << QVariant(100) << none << "stopped";
+
+    const QString section = QStringLiteral("[features/PreBalancingWeightsUpdater]\n");
+    QTest::newRow("program file: 1200 ms") << QVariant() << QVariant()
+                                           << section + "idleTime=1200\n" << "single shot 1200 ms";
+    QTest::newRow("program file: typed 20 counts as 50") << QVariant() << QVariant()
+                                                         << section + "idleTime=@Int(20)\n" << "single shot 50 ms";
+    QTest::newRow("program file: switched off") << QVariant() << QVariant()
+                                                << section + "enabled=false\nidleTime=100\n" << "stopped";
+    QTest::newRow("program file over the QSettings store") << QVariant(false) << QVariant(800)
+                                                           << section + "enabled=true\nidleTime=1200\n"
+                                                           << "single shot 1200 ms";
+    QTest::newRow("program file without the keys") << QVariant(false) << QVariant(800) << "[Page1]\nname=x\n"
+                                                   << "single shot 500 ms";
 }
 
 // What the store says is read at construction; switched off, an edit never starts the idle time and
-// so never leads to a push.
+// so never leads to a push. With the host's store handed over, the program's file alone counts.
 void TestPreBalancingWeightsUpdater::storedValues()
 {
     QFETCH(QVariant, enabled);
     QFETCH(QVariant, idleTime);
+    QFETCH(QString, programFile);
     QFETCH(QString, schedule);
+    std::unique_ptr<TovrenSettings> programStore;
+    if (!programFile.isNull()) {
+        // A new name for each row: QSettings keeps the files it has read in a cache.
+        static int files = 0;
+        const QString fileName = m_settingsFolder.filePath(QStringLiteral("oxma-%1.ini").arg(++files));
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(programFile.toUtf8());
+        file.close();
+        programStore = std::make_unique<TovrenSettings>(fileName);
+        FeatureSettings::setStore(programStore.get());
+    }
     {
         QSettings settings(QStringLiteral("Tovrenmark"), QStringLiteral("OXMA"));
         if (enabled.isValid())
