@@ -1,12 +1,14 @@
 // The in-process pre-balancing backend on the GUI thread, each figure against the bare engine in the
 // same run: the clock's tick in a measuring state, and the operator command that starts the screw
 // search of a plane with three screws; and the bare search's slowest targets at the most positions
-// the store accepts and at the next usual count above.
+// the store accepts (with the default masses and with the most a search takes) and at the next usual
+// count above.
 
 #include "core/LibraryMetaTypes.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingScrewLimits.h"
 #include "manual_balancing/DefaultScrewMasses.h"
 #include "manual_balancing/FixedPositionPlaneWeightInfoCalculator.h"
+#include "manual_balancing/ScrewSearchTable.h"
 #include "tests/gui/ui/src/Quorvel/prebalancing/PreBalancingBackendDriver.h"
 #include "tests/manual_balancing/EngineTestSupport.h"
 #include "tests/support/TestEnvironment.h"
@@ -186,17 +188,28 @@ void BenchPreBalancingBackend::screwSearchCommand()
 void BenchPreBalancingBackend::slowestScrewSearch_data()
 {
     QTest::addColumn<int>("holes");
-    QTest::addRow("%d holes", PreBalancingScrewLimits::kMaxScrewPositions) << PreBalancingScrewLimits::kMaxScrewPositions;
+    QTest::addColumn<int>("masses");
+    const int most = PreBalancingScrewLimits::kMaxScrewPositions;
+    QTest::addRow("%d holes, default masses", most) << most << 0;
+    QTest::addRow("%d holes, %d masses", most, int(ScrewSearchTable::maxMasses)) << most << int(ScrewSearchTable::maxMasses);
     // The next usual division of a flange, 5 degrees.
-    QTest::addRow("72 holes") << 72;
+    QTest::addRow("72 holes, default masses") << 72 << 0;
 }
 
 // How long the bare search takes for the target it finds hardest among targets of 0.2 to 5 in all
-// directions: the search skips what cannot win, so its time depends on the target.
+// directions: the search skips what cannot win, so its time depends on the target. masses 0 is the
+// default list, any other count masses graded evenly from 0.3 to 1.0.
 void BenchPreBalancingBackend::slowestScrewSearch()
 {
     QFETCH(int, holes);
-    const FixedPositionPlaneWeightInfoCalculator calculator(defaultScrewMasses(), 3, static_cast<uint32_t>(holes));
+    QFETCH(int, masses);
+    std::vector<double> list = defaultScrewMasses();
+    if (masses > 1) {
+        list.clear();
+        for (int i = 0; i < masses; ++i)
+            list.push_back(0.3 + 0.7 * i / (masses - 1));
+    }
+    const FixedPositionPlaneWeightInfoCalculator calculator(list, 3, static_cast<uint32_t>(holes));
     double slowest = 0.0;
     for (double magnitude : {0.2, 0.5, 1.0, 1.37, 2.0, 2.6, 3.0, 3.5, 5.0}) {
         for (double angle = 0.3; angle < 360.0; angle += 23.7) {

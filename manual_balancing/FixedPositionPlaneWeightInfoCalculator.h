@@ -1,7 +1,7 @@
 #pragma once
 
 #include "manual_balancing/IPlaneWeightInfoCalculator.h"
-#include "manual_balancing/Vector2D.h"
+#include "manual_balancing/ScrewCombination.h"
 
 #include <cstdint>
 #include <vector>
@@ -10,7 +10,8 @@
 
 namespace manual_balancing {
 
-// Screws of graded masses in N equally spaced holes, the best combination found by exhaustive search.
+// Screws of graded masses in N equally spaced holes, the best combination found by a search that
+// answers as the exhaustive one does.
 class FixedPositionPlaneWeightInfoCalculator : public IPlaneWeightInfoCalculator
 {
 public:
@@ -32,12 +33,9 @@ public:
     static log4cxx::LoggerPtr getLogger();
 
 private:
-    WeightInfo searchTwoScrews(const PolarVector& compensation) const;
-    WeightInfo searchThreeScrews(const PolarVector& compensation) const;
     double relativeMagnitudeOf(const PolarVector& compensation) const;
     // The result of a search: the screws found (none when nothing was found) and the vector they give.
-    WeightInfo screwInfo(const PolarVector& compensation, size_t screws, const size_t* best,
-                         const Vector2D& resulting) const;
+    WeightInfo screwInfo(const PolarVector& compensation, const ScrewCombination& found) const;
 
     std::vector<double> m_masses;
     uint32_t m_screwCount = 2;

@@ -1,7 +1,10 @@
 #include "manual_balancing/AngularPlaneWeightInfoCalculator.h"
 #include "manual_balancing/DefaultScrewMasses.h"
 #include "manual_balancing/DummyPlaneWeightInfoCalculator.h"
+#include "manual_balancing/ExhaustiveScrewSearch.h"
 #include "manual_balancing/FixedPositionPlaneWeightInfoCalculator.h"
+#include "manual_balancing/ScrewSearch.h"
+#include "manual_balancing/ScrewSearchTable.h"
 #include "manual_balancing/Vector2D.h"
 
 #include "EngineTestSupport.h"
@@ -107,6 +110,97 @@ double angularDistance(double a, double b)
     return d > 180.0 ? 360.0 - d : d;
 }
 
+// Both searches' answers, or what differs between them.
+QString differenceOf(const ScrewCombination& fast, const ScrewCombination& exhaustive)
+{
+    auto text = [](const ScrewCombination& found) {
+        QStringList screws;
+        for (unsigned i = 0; i < found.screws; ++i)
+            screws << QString("hole %1 mass %2").arg(found.holes[i]).arg(found.masses[i]);
+        return QString("[%1] (%2, %3)").arg(screws.join(", ")).arg(found.x, 0, 'g', 17).arg(found.y, 0, 'g', 17);
+    };
+    bool same = fast.screws == exhaustive.screws && fast.x == exhaustive.x && fast.y == exhaustive.y;
+    for (unsigned i = 0; same && i < fast.screws; ++i)
+        same = fast.holes[i] == exhaustive.holes[i] && fast.masses[i] == exhaustive.masses[i];
+    return same ? QString() : QString("fast %1, exhaustive %2").arg(text(fast), text(exhaustive));
+}
+
+// The shape of the random inputs a search is checked on.
+struct RandomScrewInputs
+{
+    int mostHolesForTwo;
+    int mostHolesForThree;
+    int mostMassesForTwo;
+    int mostMassesForThree;
+    // The smallest step between masses that lie close together is 10^-closestStep of a mass.
+    int closestStep;
+    // Masses in hundredths, so that many combinations lie equally far from a target.
+    bool roundedMasses;
+    // A quarter of the targets is exactly one screw.
+    bool screwTargets;
+};
+
+// One random input: even inputs place two screws, odd ones three. A third of them have masses that
+// differ by almost nothing, which makes rows of candidates short and their bounds tight; a quarter
+// of the targets lie halfway between two screw pairs of the first holes, which makes the choice
+// hinge on the improvement threshold.
+struct RandomScrewInput
+{
+    uint32_t screws = 2;
+    uint32_t holes = 2;
+    Masses masses;
+    Vector2D target;
+
+    RandomScrewInput(std::mt19937& random, int input, const RandomScrewInputs& shape)
+    {
+        auto uniform = [&random](double low, double high) {
+            return std::uniform_real_distribution<double>(low, high)(random);
+        };
+        auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+        screws = input % 2 == 0 ? 2u : 3u;
+        holes = static_cast<uint32_t>(screws == 2 ? pick(2, shape.mostHolesForTwo) : pick(3, shape.mostHolesForThree));
+        const int count = pick(1, screws == 2 ? shape.mostMassesForTwo : shape.mostMassesForThree);
+        const double scale = pick(0, 3) == 0 ? 20.0 : 1.0; // grams as well as weight units
+        if (input % 3 == 0) {
+            const double base = uniform(0.3, 1.0) * scale;
+            const double step = std::pow(10.0, -pick(shape.closestStep, 13)) * scale;
+            for (int i = 0; i < count; ++i)
+                masses.push_back(base + i * step);
+        } else {
+            for (int i = 0; i < count; ++i) {
+                const double mass = uniform(0.05, 1.0);
+                masses.push_back((shape.roundedMasses ? std::round(mass * 100.0) / 100.0 : mass) * scale);
+            }
+            std::sort(masses.begin(), masses.end());
+        }
+
+        if (input % 4 == 1) {
+            const double step = 360.0 / holes;
+            const Vector2D first =
+                Vector2D(PolarVector(masses.front(), 0.0)) + Vector2D(PolarVector(masses.back(), step));
+            const Vector2D second =
+                Vector2D(PolarVector(masses.back(), 0.0)) + Vector2D(PolarVector(masses.front(), step));
+            target = Vector2D((first.x() + second.x()) / 2.0, (first.y() + second.y()) / 2.0);
+        } else if (input % 4 == 3 && shape.screwTargets) {
+            target = Vector2D(PolarVector(masses[size_t(pick(0, count - 1))], 360.0 / holes * pick(0, 3)));
+        } else {
+            target = Vector2D(PolarVector(uniform(0.0, 1.3) * masses.back() * screws, uniform(0.0, 360.0)));
+        }
+    }
+
+    QString text(int input) const
+    {
+        return QString("input %1: %2 screws in %3 holes, %4 masses from %5, target (%6, %7)")
+            .arg(input)
+            .arg(screws)
+            .arg(holes)
+            .arg(masses.size())
+            .arg(masses.front(), 0, 'g', 17)
+            .arg(target.x(), 0, 'g', 17)
+            .arg(target.y(), 0, 'g', 17);
+    }
+};
+
 } // namespace
 
 class TestPlaneWeightCalculators : public QObject
@@ -117,6 +211,9 @@ private slots:
     void screwSearchMatchesBruteForce_data();
     void screwSearchMatchesBruteForce();
     void screwSearchMatchesBruteForceOnRandomInputs();
+    void fastScrewSearchMatchesExhaustive_data();
+    void fastScrewSearchMatchesExhaustive();
+    void fastScrewSearchMatchesExhaustiveOnRandomInputs();
     void screwSearchKeepsTheFirstOfNearlyEqualCandidates_data();
     void screwSearchKeepsTheFirstOfNearlyEqualCandidates();
     void screwSearchRefusesImpossibleConfigurations_data();
@@ -195,58 +292,77 @@ void TestPlaneWeightCalculators::screwSearchMatchesBruteForce()
 void TestPlaneWeightCalculators::screwSearchMatchesBruteForceOnRandomInputs()
 {
     std::mt19937 random(20240611u);
-    auto uniform = [&random](double low, double high) {
-        return std::uniform_real_distribution<double>(low, high)(random);
-    };
-    auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-
     for (int input = 0; input < 400; ++input) {
-        const uint32_t screws = input % 2 == 0 ? 2u : 3u;
-        const uint32_t holes = static_cast<uint32_t>(screws == 2 ? pick(2, 24) : pick(3, 11));
-        const int count = pick(1, 7);
-        const double scale = pick(0, 3) == 0 ? 20.0 : 1.0; // grams as well as weight units
-        Masses masses;
-        if (input % 3 == 0) {
-            const double base = uniform(0.3, 1.0) * scale;
-            const double step = std::pow(10.0, -pick(6, 13)) * scale;
-            for (int i = 0; i < count; ++i)
-                masses.push_back(base + i * step);
-        } else {
-            for (int i = 0; i < count; ++i)
-                masses.push_back(uniform(0.05, 1.0) * scale);
-            std::sort(masses.begin(), masses.end());
-        }
-
-        PolarVector compensation;
-        if (input % 4 == 1) {
-            // Halfway between two screw pairs of the first holes.
-            const double step = 360.0 / holes;
-            const Vector2D first =
-                Vector2D(PolarVector(masses.front(), 0.0)) + Vector2D(PolarVector(masses.back(), step));
-            const Vector2D second =
-                Vector2D(PolarVector(masses.back(), 0.0)) + Vector2D(PolarVector(masses.front(), step));
-            compensation = PolarVector(Vector2D((first.x() + second.x()) / 2.0, (first.y() + second.y()) / 2.0));
-        } else {
-            compensation = PolarVector(uniform(0.0, 1.3) * masses.back() * screws, uniform(0.0, 360.0));
-        }
-
-        const FixedPositionPlaneWeightInfoCalculator calculator(masses, screws, holes);
+        const RandomScrewInput in(random, input, {24, 11, 7, 7, 6, false, false});
+        const PolarVector compensation(in.target);
+        const FixedPositionPlaneWeightInfoCalculator calculator(in.masses, in.screws, in.holes);
         const PlaneWeightPositions found = calculator.calculateWeightInfo(compensation).weightPositions();
-        const SearchResult expected = bruteForceScrewSearch(masses, screws, holes, compensation);
+        const SearchResult expected = bruteForceScrewSearch(in.masses, in.screws, in.holes, compensation);
         bool same = found.size() == expected.screws.size();
         for (unsigned i = 0; same && i < found.size(); ++i) {
             same = found.at(i)->position() == expected.screws[i].hole
                 && found.at(i)->value() == expected.screws[i].mass;
         }
-        QVERIFY2(same, qPrintable(QString("input %1: %2 screws in %3 holes, %4 masses from %5, target (%6, %7): %8")
-                                      .arg(input)
-                                      .arg(screws)
-                                      .arg(holes)
-                                      .arg(masses.size())
-                                      .arg(masses.front(), 0, 'g', 17)
-                                      .arg(compensation.magnitude(), 0, 'g', 17)
-                                      .arg(compensation.angle(), 0, 'g', 17)
-                                      .arg(QString::fromStdString(found.toString()))));
+        QVERIFY2(same, qPrintable(in.text(input) + ": " + QString::fromStdString(found.toString())));
+    }
+}
+
+void TestPlaneWeightCalculators::fastScrewSearchMatchesExhaustive_data()
+{
+    QTest::addColumn<Masses>("masses");
+    QTest::addColumn<uint>("screws");
+    QTest::addColumn<uint>("holes");
+    QTest::addColumn<double>("magnitude");
+    QTest::addColumn<double>("angle");
+    const Masses defaults = defaultScrewMasses();
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("no masses") << Masses() << 2u << 12u << 1.0 << 0.0;
+    QTest::newRow("one mass, 2 of 12") << Masses{0.7} << 2u << 12u << 1.0 << 20.0;
+    QTest::newRow("one mass, 3 of 60") << Masses{0.7} << 3u << 60u << 1.3 << 200.0;
+    QTest::newRow("masses repeating, 2 of 12") << Masses{0.5, 0.5, 1.0, 1.0} << 2u << 12u << 1.2 << 15.0;
+    QTest::newRow("masses repeating, 3 of 12") << Masses{0.5, 1.0, 0.5, 1.0} << 3u << 12u << 1.7 << 300.0;
+    // Opposite screws of equal mass cancel to rounding noise: many combinations tie.
+    QTest::newRow("target 0, 2 of 60") << defaults << 2u << 60u << 0.0 << 0.0;
+    QTest::newRow("target 0, 3 of 60") << defaults << 3u << 60u << 0.0 << 0.0;
+    QTest::newRow("target 0, 3 of 12, one mass") << Masses{1.0} << 3u << 12u << 0.0 << 0.0;
+    QTest::newRow("defaults, 3 of 60") << defaults << 3u << 60u << 1.37 << 101.3;
+    QTest::newRow("far beyond capacity, 3 of 60") << defaults << 3u << 60u << 40.0 << 77.0;
+    QTest::newRow("beyond the start distance") << defaults << 2u << 12u << 1e6 << 0.0;
+    QTest::newRow("unsorted, 3 of 9") << Masses{1.0, 0.3, 0.6, 0.3} << 3u << 9u << 0.9 << 170.0;
+    QTest::newRow("too few holes") << defaults << 3u << 2u << 1.0 << 0.0;
+    QTest::newRow("target not a number") << defaults << 2u << 12u << std::nan("") << 0.0;
+    QTest::newRow("target infinite") << defaults << 3u << 12u << infinity << 0.0;
+    // An engine list never holds them, but the search must still answer as the exhaustive one.
+    QTest::newRow("an infinite mass") << Masses{0.5, infinity} << 2u << 12u << 0.8 << 40.0;
+    QTest::newRow("only masses not finite") << Masses{std::nan(""), infinity} << 3u << 12u << 0.8 << 40.0;
+}
+
+void TestPlaneWeightCalculators::fastScrewSearchMatchesExhaustive()
+{
+    QFETCH(Masses, masses);
+    QFETCH(uint, screws);
+    QFETCH(uint, holes);
+    QFETCH(double, magnitude);
+    QFETCH(double, angle);
+    const Vector2D target(PolarVector(magnitude, angle));
+    const ScrewSearchTable table(masses, holes);
+    const ScrewCombination fast = ScrewSearch::find(table, screws, target.x(), target.y());
+    const ScrewCombination exhaustive = ExhaustiveScrewSearch::find(table, screws, target.x(), target.y());
+    QVERIFY2(differenceOf(fast, exhaustive).isEmpty(), qPrintable(differenceOf(fast, exhaustive)));
+}
+
+// Up to the positions and masses the pages accept, with masses close together and targets between
+// combinations, so that the choice among nearly equal combinations is put to the test.
+void TestPlaneWeightCalculators::fastScrewSearchMatchesExhaustiveOnRandomInputs()
+{
+    std::mt19937 random(20261230u);
+    for (int input = 0; input < 300; ++input) {
+        const RandomScrewInput in(random, input, {60, 16, 40, 12, 4, true, true});
+        const ScrewSearchTable table(in.masses, in.holes);
+        const QString difference =
+            differenceOf(ScrewSearch::find(table, in.screws, in.target.x(), in.target.y()),
+                         ExhaustiveScrewSearch::find(table, in.screws, in.target.x(), in.target.y()));
+        QVERIFY2(difference.isEmpty(), qPrintable(in.text(input) + ": " + difference));
     }
 }
 
@@ -299,6 +415,12 @@ void TestPlaneWeightCalculators::screwSearchRefusesImpossibleConfigurations_data
     QTest::newRow("one hole for two screws") << defaultScrewMasses() << 2u << 1u << -2.0 << text.arg(2).arg(1).arg(14);
     QTest::newRow("two holes for three screws") << defaultScrewMasses() << 3u << 2u << -1.0
                                                 << text.arg(3).arg(2).arg(14);
+    // More masses than a search takes within an operator command's time.
+    Masses tooMany;
+    for (size_t i = 1; i <= ScrewSearchTable::maxMasses + 1; ++i)
+        tooMany.push_back(0.01 * double(i));
+    QTest::newRow("more masses than a search takes") << tooMany << 3u << 60u << 0.0
+                                                     << text.arg(3).arg(60).arg(tooMany.size());
 }
 
 void TestPlaneWeightCalculators::screwSearchRefusesImpossibleConfigurations()
