@@ -4,6 +4,7 @@
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace manual_balancing::storage {
 
@@ -17,9 +18,20 @@ const Screw& ScrewList::at(unsigned index) const
     return m_screws[index];
 }
 
+namespace {
+
+// A mass a screw can have: above 0 and finite (an infinite one would make the plane's capacity
+// infinite and every screw combination's point undefined).
+bool isScrewMass(double mass)
+{
+    return mass > 0.0 && std::isfinite(mass);
+}
+
+} // namespace
+
 bool ScrewList::setScrew(const Screw& screw)
 {
-    if (!(screw.getMass() > 0.0))
+    if (!isScrewMass(screw.getMass()))
         return false;
     for (Screw& existing : m_screws) {
         if (existing.getMass() == screw.getMass()) {
@@ -27,6 +39,8 @@ bool ScrewList::setScrew(const Screw& screw)
             return true;
         }
     }
+    if (m_screws.size() >= maxScrews)
+        return false;
     m_screws.push_back(screw);
     sortScrews();
     return true;
@@ -34,12 +48,14 @@ bool ScrewList::setScrew(const Screw& screw)
 
 bool ScrewList::addScrew(double mass)
 {
-    if (!(mass > 0.0))
+    if (!isScrewMass(mass))
         return false;
     for (const Screw& existing : m_screws) {
         if (existing.getMass() == mass)
             return true;
     }
+    if (m_screws.size() >= maxScrews)
+        return false;
     m_screws.emplace_back(mass);
     sortScrews();
     return true;

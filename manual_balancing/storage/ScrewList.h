@@ -1,6 +1,7 @@
 #pragma once
 
 #include "manual_balancing/BoundedName.h"
+#include "manual_balancing/ScrewSearchTable.h"
 #include "manual_balancing/storage/Screw.h"
 #include "manual_balancing/storage/StorageListId.h"
 #include "manual_balancing/storage/StorageListMetaDataEntry.h"
@@ -14,6 +15,8 @@ class ScrewList
 {
 public:
     static constexpr unsigned nameMaxLength = 20;
+    // The most screws a list holds: the most masses a plane's screw search takes.
+    static constexpr unsigned maxScrews = unsigned(ScrewSearchTable::maxMasses);
 
     const StorageListId& getId() const { return m_id; }
     // Unchecked, as StorageListId::set.
@@ -25,9 +28,11 @@ public:
     // index must be below size().
     const Screw& at(unsigned index) const;
 
-    // Replaces the screw of equal mass, or inserts it; false for a mass that is not above 0.
+    // Replaces the screw of equal mass, or inserts it; false for a mass that is not above 0 or not
+    // finite, and for a new mass in a list that holds maxScrews.
     bool setScrew(const Screw& screw);
-    // Inserts a screw of that mass unless one exists; false for a mass that is not above 0.
+    // Inserts a screw of that mass unless one exists; false for a mass that is not above 0 or not
+    // finite, and for a new mass in a list that holds maxScrews.
     bool addScrew(double mass);
 
     std::vector<double> getMasses() const;

@@ -384,7 +384,7 @@ ScrewList readScrewList(Reader& reader, const QJsonObject& object, const QString
     ScrewList list;
     list.setId(int(reader.integer(object, "id", ListIdBounds, where)));
     list.setName(reader.name(object, "name", ScrewList::nameMaxLength, where));
-    const QJsonArray screws = reader.array(object, "screws", {1, INT_MAX}, where);
+    const QJsonArray screws = reader.array(object, "screws", {1, int(ScrewList::maxScrews)}, where);
     for (int i = 0; i < screws.size() && !reader.failed(); ++i) {
         const QString at = element(path(where, "screws"), i);
         const QJsonObject screw = reader.object(screws.at(i), at);

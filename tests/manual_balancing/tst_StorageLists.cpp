@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 using namespace manual_balancing;
 using namespace manual_balancing::storage;
 
@@ -30,7 +33,9 @@ class TestStorageLists : public QObject
 private slots:
     void screwsOrderedByMass_data();
     void screwsOrderedByMass();
+    void screwsRefuseMassesNotAboveZero_data();
     void screwsRefuseMassesNotAboveZero();
+    void screwsAtMostMaxScrews();
     void defaultScrewList();
     void deltaRules();
     void delta_data();
@@ -71,17 +76,44 @@ void TestStorageLists::screwsOrderedByMass()
     QCOMPARE(static_cast<unsigned>(masses.size()), list.size());
 }
 
+void TestStorageLists::screwsRefuseMassesNotAboveZero_data()
+{
+    QTest::addColumn<double>("mass");
+    QTest::newRow("0") << 0.0;
+    QTest::newRow("-1") << -1.0;
+    QTest::newRow("not a number") << std::nan("");
+    // Finite only: an infinite screw would give the plane an infinite capacity.
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+    QTest::newRow("minus infinite") << -std::numeric_limits<double>::infinity();
+}
+
 void TestStorageLists::screwsRefuseMassesNotAboveZero()
 {
+    QFETCH(double, mass);
     ScrewList list;
     list.addScrew(0.5);
     const ScrewList before = list;
-    QVERIFY(!list.addScrew(0.0));
-    QVERIFY(!list.addScrew(-1.0));
-    QVERIFY(!list.setScrew(Screw(0.0)));
-    QVERIFY(!list.setScrew(Screw(-1.0, BoundedName("x", 20))));
-    QVERIFY(!list.addScrew(std::nan("")));
+    QVERIFY(!list.addScrew(mass));
+    QVERIFY(!list.setScrew(Screw(mass)));
+    QVERIFY(!list.setScrew(Screw(mass, BoundedName("x", 20))));
     QVERIFY(list == before);
+}
+
+// The most masses a plane's screw search takes in an operator command's time.
+void TestStorageLists::screwsAtMostMaxScrews()
+{
+    ScrewList list;
+    for (unsigned i = 1; i <= ScrewList::maxScrews; ++i)
+        QVERIFY(list.addScrew(0.01 * i));
+    const ScrewList full = list;
+    QVERIFY(!list.addScrew(5.0));
+    QVERIFY(!list.setScrew(Screw(5.0, BoundedName("x", 20))));
+    QVERIFY(list == full);
+    // A mass the list holds is still renamed, and found by addScrew.
+    QVERIFY(list.setScrew(Screw(0.01, BoundedName("first", 20))));
+    QVERIFY(list.addScrew(0.01));
+    QCOMPARE(list.size(), ScrewList::maxScrews);
+    QCOMPARE(QString(list.at(0).name().c_str()), QString("first"));
 }
 
 void TestStorageLists::defaultScrewList()

@@ -186,6 +186,15 @@ QJsonArray elevenScrewLists()
     return lists;
 }
 
+// count screws of ascending masses, as the device writes a list's screws.
+QJsonArray screwsOf(int count)
+{
+    QJsonArray screws;
+    for (int i = 1; i <= count; ++i)
+        screws.append(QJsonObject{{"mass", 0.01 * i}, {"name", ""}});
+    return screws;
+}
+
 } // namespace
 
 class TestSimManualBalancingStore : public QObject
@@ -312,6 +321,8 @@ void TestSimManualBalancingStore::damagedFileIsKeptAndTheSeededStoreServes_data(
     QTest::newRow("eleven screw lists") << withValue("screwLists", QJsonObject{{"largestId", 11},
                                                                                  {"lists", elevenScrewLists()}})
                                         << false;
+    QTest::newRow("a list of more screws than a list holds")
+        << withValue("screwLists/lists/1/screws", screwsOf(int(ScrewList::maxScrews) + 1)) << false;
     QTest::newRow("delta of 360 degrees") << withValue("testUnbalanceDeltaLists/lists/1/rules/1/delta", 360) << false;
     QTest::newRow("delta list without its rule for 0 rpm")
         << withValue("testUnbalanceDeltaLists/lists/1/rules/0/threshold", 500) << false;

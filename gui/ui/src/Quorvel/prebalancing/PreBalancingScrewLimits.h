@@ -20,9 +20,9 @@ public:
     PreBalancingScrewLimits() = delete;
 
     static constexpr int kMinScrewPositions = 1;
-    // Three screws in 60 positions (6 degrees apart) are placed well within the 100 ms a command may
-    // take on the GUI thread, whatever the target; in 72 the slowest targets come close to it on a
-    // busy machine (bench_prebalancing_backend, slowestScrewSearch).
+    // Three screws in 60 positions (6 degrees apart), chosen among as many masses as a screw list
+    // holds (ScrewList::maxScrews), are placed well within the 100 ms a command may take on the GUI
+    // thread, whatever the target (bench_prebalancing_backend, slowestScrewSearch).
     static constexpr int kMaxScrewPositions = 60;
     static constexpr int kMinScrews = 2;
     static constexpr int kMaxScrews = 3;

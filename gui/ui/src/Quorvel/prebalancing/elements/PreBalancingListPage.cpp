@@ -866,6 +866,13 @@ void PreBalancingListPage::clearRequestFailure()
     showRequestFailure();
 }
 
+void PreBalancingListPage::showEditRefusal(const QString& reason)
+{
+    m_requestRefused = true;
+    m_requestFailure = reason;
+    showRequestFailure();
+}
+
 void PreBalancingListPage::onListRequestFailed(int kind, int id, QString reason)
 {
     // Other pages' lists and requests the page did not send are not its operator's business here.
@@ -884,9 +891,7 @@ void PreBalancingListPage::onListRequestFailed(int kind, int id, QString reason)
         selector()->copiedListId = -1;
     if (id == NoListId)
         m_addedListName = QString();
-    m_requestRefused = true;
-    m_requestFailure = reason;
-    showRequestFailure();
+    showEditRefusal(reason);
 }
 
 void PreBalancingListPage::showRequestFailure()

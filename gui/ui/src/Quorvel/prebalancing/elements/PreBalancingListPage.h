@@ -267,6 +267,8 @@ protected:
     void noteSentRequest(int id);
     // Clears the refusal shown; the concrete page calls it when it shows a stored list again.
     void clearRequestFailure();
+    // Shows, where the store's refusals show, why the page itself did not take an edit.
+    void showEditRefusal(const QString& reason);
 
 private slots:
     void onListRequestFailed(int kind, int id, QString reason);

@@ -162,6 +162,16 @@ void PreBalancingMassesSettings::tableLastRowDataChanged()
         return;
     if (!(m_pTable->listId() > 0 && m_pTable->listId() == m_tableListId))
         QUORVEL_WARN_FAILED_CHECK();
+    // The engine searches a plane's screws among this many masses at most; the row stays the
+    // new-entry row.
+    if (unsigned(rows.size()) > ScrewList::maxScrews) {
+        rows.last() = newEntryRow();
+        m_pTable->setListData(rows, m_pTable->listId());
+        setReselectIndex(rows.size() - 1, 1);
+        emit reselectIndex(false);
+        showEditRefusal(tr("a screw list holds at most %1 screws").arg(ScrewList::maxScrews));
+        return;
+    }
     setReselectIndex(rows.size() - 1, 1);
     m_originalRows.append(newEntryRow());
     rows.append(newEntryRow());

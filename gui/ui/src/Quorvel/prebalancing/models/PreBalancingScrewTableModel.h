@@ -37,6 +37,10 @@ signals:
     // modelDataSet().
     void modelDataChanged();
     void modifiedChanged();
+
+protected:
+    // A mass that is not finite is no screw's: the cell keeps its value.
+    bool acceptPairChange(const QModelIndex& index, const QVariant& value, bool second) const override;
 };
 
 } // namespace tovren::Quorvel::prebalancing::models

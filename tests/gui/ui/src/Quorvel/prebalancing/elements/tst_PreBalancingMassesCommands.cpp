@@ -66,6 +66,7 @@ private slots:
     void changesBelowExpertRefused_data();
     void changesBelowExpertRefused();
     void storeRefusalShown();
+    void fullListTakesNoFurtherScrew();
 
 private:
     QString storedName(int id) const { return QString::fromStdString(m_rig->stored(id).name().str()); }
@@ -515,6 +516,36 @@ void TestPreBalancingMassesCommands::storeRefusalShown()
     QVERIFY(m_rig->offered(Page::eSave));
     m_rig->choose(2);
     QVERIFY(label->isHidden());
+}
+
+// A plane's screw search takes at most a list's worth of masses in an operator command's time: the
+// page does not build a longer list than the device and the engine take.
+void TestPreBalancingMassesCommands::fullListTakesNoFurtherScrew()
+{
+    ScrewRows full;
+    for (unsigned i = 1; i <= manual_balancing::storage::ScrewList::maxScrews; ++i)
+        full.append({QString(), 0.01 * i});
+    m_rig->addStored("full", full);
+    const int id = m_rig->idOf("full");
+    QVERIFY(id > 0);
+    m_rig->choose(id);
+    QCOMPARE(m_rig->rows(), withNewEntry(full));
+    auto* label = m_rig->page->findChild<QLabel*>("requestFailedLabel");
+    QVERIFY(label);
+    QVERIFY(label->isHidden());
+
+    m_rig->typeMass(full.size(), 5.0);
+    QCOMPARE(m_rig->rows(), withNewEntry(full));
+    QVERIFY(!label->isHidden());
+    QVERIFY2(label->text().contains(QString::number(manual_balancing::storage::ScrewList::maxScrews)), qPrintable(label->text()));
+    // A screw the list holds still takes a new mass.
+    m_rig->typeMass(0, 5.0);
+    flush();
+    m_rig->run("saveList");
+    m_rig->answer();
+    const ScrewRows saved = screwsOf(m_rig->stored(id));
+    QCOMPARE(saved.size(), full.size());
+    QCOMPARE(saved.last().second, 5.0);
 }
 
 QTEST_MAIN(TestPreBalancingMassesCommands)

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace tovren::Quorvel;
@@ -257,6 +259,13 @@ void TestPreBalancingPairModels::tableSetData_data()
                                              << QStringList{"dataChanged 1,1-1,1", "modifiedChanged"};
     QTest::newRow("equal mass is silent") << int(Screw) << 3 << 1 << 1 << QVariant(2.5) << edit << true
                                           << QVariant(2.5) << QStringList();
+    QTest::newRow("infinite mass refused") << int(Screw) << 3 << 1 << 1
+                                           << QVariant(std::numeric_limits<double>::infinity()) << edit << false
+                                           << QVariant(2.5) << QStringList();
+    QTest::newRow("mass not a number refused") << int(Screw) << 3 << 1 << 1 << QVariant(std::nan("")) << edit
+                                               << false << QVariant(2.5) << QStringList();
+    QTest::newRow("mass typed as inf refused") << int(Screw) << 3 << 2 << 1 << QVariant("inf") << edit << false
+                                               << QVariant(0.0) << QStringList();
 }
 
 void TestPreBalancingPairModels::tableSetData()
