@@ -1,6 +1,10 @@
 #pragma once
 
+#include "common_system/EnumRange.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace tovren::Quorvel::translation {
 
@@ -21,7 +25,12 @@ public:
         VALUE_ITEM_UNDEFINED = 8
     };
 
-    static bool isValidId(int id) { return id >= VALUE_ITEM_NONE && id <= VALUE_ITEM_CURRENT_PAGE; }
+    static bool isValidId(int id) { return idOf(id).has_value(); }
+    // The value item a stored or chosen number names, checked before it becomes one.
+    static std::optional<ValueItemId> idOf(int id)
+    {
+        return common_system::enumInRange(id, VALUE_ITEM_NONE, VALUE_ITEM_CURRENT_PAGE);
+    }
 
     int id = VALUE_ITEM_UNDEFINED;
     QString menuText;

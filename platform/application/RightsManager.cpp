@@ -1,10 +1,13 @@
 #include "platform/application/RightsManager.h"
 
+#include "common_system/EnumRange.h"
 #include "platform/application/PasswordDigest.h"
 #include "platform/application/settings/TovrenSettings.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QMetaEnum>
+
+#include <optional>
 
 namespace tovren::Application {
 namespace {
@@ -198,8 +201,10 @@ RightsManager::AccessLevel RightsManager::optionStartUpAccessLevel() const
     if (!m_pStore)
         return OBSERVER;
     bool ok = false;
-    const int level = m_pStore->value(settingsGroup(), kStartUpLevelKey, int(OBSERVER)).toInt(&ok);
-    return ok && isUserLevel(static_cast<AccessLevel>(level)) ? static_cast<AccessLevel>(level) : OBSERVER;
+    const int stored = m_pStore->value(settingsGroup(), kStartUpLevelKey, int(OBSERVER)).toInt(&ok);
+    // The stored number is checked before it becomes a level; only a user level starts the program.
+    const std::optional<AccessLevel> level = common_system::enumInRange(stored, ACCESS_LEVEL_UNKNOWN, DEVELOPER);
+    return ok && level && isUserLevel(*level) ? *level : OBSERVER;
 }
 
 void RightsManager::setOptionStartUpAccessLevel(AccessLevel level)

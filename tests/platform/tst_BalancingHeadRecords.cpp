@@ -1,4 +1,5 @@
 #include "platform/application/CBalXY.h"
+#include "platform/common_messages/balancing/CSenderState.h"
 #include "platform/sim/SimBalancingApplication.h"
 #include "platform/sim/SimDeviceManager.h"
 #include "tests/support/SimDeviceSteps.h"
@@ -7,6 +8,9 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <limits>
+#include <optional>
 
 using common_messages::balancing::CModuleState;
 using tovren::Application::BalancingApplication;
@@ -138,14 +142,39 @@ private slots:
         QCOMPARE(states.count(), 1);
         QCOMPARE(states.at(0).at(0).value<Plane>(), Plane(Plane::Plane2));
         const auto moving = balancing->getCachedSenderState(Plane::Plane2);
-        QCOMPARE(moving.getMotorDirection(0), tovren::Application::Enums::Forward);
-        QCOMPARE(moving.getMotorDirection(1), tovren::Application::Enums::Backward);
+        QCOMPARE(moving.getMotorDirection(0), std::make_optional(tovren::Application::Enums::Forward));
+        QCOMPARE(moving.getMotorDirection(1), std::make_optional(tovren::Application::Enums::Backward));
         // Unchanged states are not reported again; the stop is.
         balancing->advance(100);
         QCOMPARE(states.count(), 1);
         balancing->advance(100);
         QCOMPARE(states.count(), 2);
         QVERIFY(balancing->getCachedSenderState(Plane::Plane2).isStop());
+    }
+
+    void reportedDirections_data()
+    {
+        QTest::addColumn<int>("reported");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("stop") << 0 << int(tovren::Application::Enums::NoMovement);
+        QTest::newRow("backward") << 2 << int(tovren::Application::Enums::Backward);
+        // What a device may report that names no direction: -1 for none.
+        QTest::newRow("negative") << -1 << -1;
+        QTest::newRow("just above backward") << 3 << -1;
+        QTest::newRow("beyond the enumeration's range") << 7 << -1;
+        QTest::newRow("most negative") << std::numeric_limits<int>::min() << -1;
+    }
+
+    void reportedDirections()
+    {
+        QFETCH(int, reported);
+        QFETCH(int, direction);
+        common_messages::balancing::CSenderState state;
+        state.setMotor2Direction(reported);
+        const auto answered = state.getMotorDirection(1);
+        QCOMPARE(answered ? int(*answered) : -1, direction);
+        QCOMPARE(state.motor2Direction(), reported);
+        QCOMPARE(state.isMoving(), reported != 0);
     }
 
     void strategyStatisticsAfterAutomaticBalancing()

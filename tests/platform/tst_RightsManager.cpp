@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 using tovren::Application::PasswordDigest;
@@ -618,6 +619,28 @@ private slots:
         reopen();
         QCOMPARE(m_rights->optionAskForPasswordAfterStartup(), true);
         QCOMPARE(m_rights->optionStartUpAccessLevel(), RightsManager::EXPERT);
+    }
+
+    void storedStartUpLevel_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<RightsManager::AccessLevel>("level");
+        QTest::newRow("expert") << QVariant(2) << RightsManager::EXPERT;
+        QTest::newRow("service is no user level") << QVariant(4) << RightsManager::OBSERVER;
+        QTest::newRow("unknown") << QVariant(-1) << RightsManager::OBSERVER;
+        QTest::newRow("just above the last level") << QVariant(6) << RightsManager::OBSERVER;
+        QTest::newRow("beyond the enumeration's range") << QVariant(100) << RightsManager::OBSERVER;
+        QTest::newRow("most negative") << QVariant(std::numeric_limits<int>::min()) << RightsManager::OBSERVER;
+        QTest::newRow("no number") << QVariant(QStringLiteral("expert")) << RightsManager::OBSERVER;
+    }
+
+    // A damaged start-up level in the file starts the program as observer.
+    void storedStartUpLevel()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(RightsManager::AccessLevel, level);
+        m_store->setValue(RightsManager::settingsGroup(), QStringLiteral("optionStartUpAccessLevel"), stored);
+        QCOMPARE(m_rights->optionStartUpAccessLevel(), level);
     }
 
     void levelNames()

@@ -1,5 +1,7 @@
 #include "platform/common_messages/balancing/CSenderState.h"
 
+#include "common_system/EnumRange.h"
+
 namespace common_messages::balancing {
 
 using tovren::Application::Enums;
@@ -24,11 +26,11 @@ CSenderState& CSenderState::operator=(const CSenderState& other)
 
 CSenderState::~CSenderState() = default;
 
-Enums::Direction CSenderState::getMotorDirection(int motorIndex) const
+std::optional<Enums::Direction> CSenderState::getMotorDirection(int motorIndex) const
 {
     if (motorIndex < 0 || motorIndex >= MotorCount)
         return Enums::NoMovement;
-    return static_cast<Enums::Direction>(m_directions[motorIndex]);
+    return common_system::enumInRange(m_directions[motorIndex], Enums::NoMovement, Enums::Backward);
 }
 
 void CSenderState::setMotorDirection(int motorIndex, int direction)

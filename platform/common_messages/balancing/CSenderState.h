@@ -5,6 +5,8 @@
 
 #include <QMetaType>
 
+#include <optional>
+
 namespace common_messages::balancing {
 
 // What the two motors of one plane of the balancing head are doing, as the device reports it. The
@@ -24,8 +26,9 @@ public:
     CSenderState& operator=(const CSenderState& other);
     ~CSenderState() override;
 
-    // Motor index 0 is motor 1, 1 motor 2; any other index answers NoMovement.
-    tovren::Application::Enums::Direction getMotorDirection(int motorIndex) const;
+    // Motor index 0 is motor 1, 1 motor 2; any other index answers NoMovement. A direction this library
+    // does not know answers nothing: the reported number is no Direction.
+    std::optional<tovren::Application::Enums::Direction> getMotorDirection(int motorIndex) const;
     void setMotorDirection(int motorIndex, int direction);
 
     // A stop is every motor standing; anything else counts as moving, an unknown direction too.

@@ -15,6 +15,11 @@ using tovren::Application::Plane;
 
 namespace {
 
+QString directionName(std::optional<Enums::Direction> direction)
+{
+    return direction ? Enums::toString(*direction) : QStringLiteral("unknown");
+}
+
 const BaseWidgetFactory::Registrar<BalancingMovement> registrar(ViewHelpers::VIEW_BALANCING_MOVEMENT);
 
 const QString timePicture = QStringLiteral("motor_movement_time.png");
@@ -126,8 +131,8 @@ void BalancingMovement::updateSenderState(bool force)
     if (m_latestState == m_displayedState && !force)
         return;
     LOG4CXX_TRACE(getLogger(), "(" << planeName() << ") updating sender state images (motor1: "
-                                   << Enums::toString(m_latestState.getMotorDirection(0)).toStdString()
-                                   << ", motor2: " << Enums::toString(m_latestState.getMotorDirection(1)).toStdString()
+                                   << directionName(m_latestState.getMotorDirection(0)).toStdString()
+                                   << ", motor2: " << directionName(m_latestState.getMotorDirection(1)).toStdString()
                                    << ")");
     showMotor(0, m_latestState.getMotorDirection(0));
     showMotor(1, m_latestState.getMotorDirection(1));
@@ -140,7 +145,7 @@ void BalancingMovement::updateBitmaps()
     m_pTimePicture->setPixmap(QPixmap(pathToImage(timePicture)));
 }
 
-void BalancingMovement::showMotor(int motor, Enums::Direction direction)
+void BalancingMovement::showMotor(int motor, std::optional<Enums::Direction> direction)
 {
     m_motorPictures[motor] = getMotorDirectionImage(direction);
     motorLabel(motor)->setPixmap(QPixmap(pathToImage(m_motorPictures[motor])));
@@ -151,15 +156,17 @@ QString BalancingMovement::pathToImage(const QString& fileName) const
     return applicationPath() + QStringLiteral("/images/") + fileName;
 }
 
-QString BalancingMovement::getMotorDirectionImage(Enums::Direction direction) const
+QString BalancingMovement::getMotorDirectionImage(std::optional<Enums::Direction> direction) const
 {
-    switch (direction) {
-    case Enums::NoMovement:
-        return QStringLiteral("motor_movement_stop.png");
-    case Enums::Forward:
-        return QStringLiteral("motor_movement_forward.png");
-    case Enums::Backward:
-        return QStringLiteral("motor_movement_backward.png");
+    if (direction) {
+        switch (*direction) {
+        case Enums::NoMovement:
+            return QStringLiteral("motor_movement_stop.png");
+        case Enums::Forward:
+            return QStringLiteral("motor_movement_forward.png");
+        case Enums::Backward:
+            return QStringLiteral("motor_movement_backward.png");
+        }
     }
     LOG4CXX_ERROR(getLogger(), "unsupported direction");
     return QStringLiteral("motor_movement_stop.png");

@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+#include <optional>
+
 class QLabel;
 
 namespace tovren::Quorvel::balancing {
@@ -50,8 +52,9 @@ protected:
 
 private:
     QString pathToImage(const QString& fileName) const;
-    QString getMotorDirectionImage(tovren::Application::Enums::Direction direction) const;
-    void showMotor(int motor, tovren::Application::Enums::Direction direction);
+    // Nothing for a direction the device reported and the library does not know.
+    QString getMotorDirectionImage(std::optional<tovren::Application::Enums::Direction> direction) const;
+    void showMotor(int motor, std::optional<tovren::Application::Enums::Direction> direction);
     std::string planeName() const;
 
     common_messages::balancing::CSenderState m_displayedState;

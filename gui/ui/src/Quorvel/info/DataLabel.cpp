@@ -168,18 +168,22 @@ void DataLabel::setSuffixText(const QString& text)
     m_pUi->itemWidget->setUnitText(text);
 }
 
-bool DataLabel::hasRow(int id) const
+std::optional<DataLabel::ValueItemId> DataLabel::rowId(int id) const
 {
+    const std::optional<ValueItemId> checked = ValueItemDescriptor::idOf(id);
     QString icon;
-    return m_pValues && m_pValues->defaultIcon(ValueItemId(id), icon);
+    if (!checked || !m_pValues || !m_pValues->defaultIcon(*checked, icon))
+        return std::nullopt;
+    return checked;
 }
 
 void DataLabel::setSelectedValueIndex(int id)
 {
-    if (!hasRow(id))
+    const std::optional<ValueItemId> row = rowId(id);
+    if (!row)
         return;
-    m_selectedId = id;
-    updateItem(ValueItemId(id));
+    m_selectedId = *row;
+    updateItem(*row);
     emit changedValueItemIdOrLabelText();
 }
 
@@ -229,7 +233,7 @@ void DataLabel::writeValueToLabel(int value)
     }
     QString text;
     QString unit;
-    m_pValues->formatValue(ValueItemId(m_selectedId), text, unit, filteredValueWithRespectToSensorRange(value));
+    m_pValues->formatValue(m_selectedId, text, unit, filteredValueWithRespectToSensorRange(value));
     m_labelText = text;
     m_pUi->itemWidget->setValueText(m_labelText);
     m_pUi->itemWidget->setUnitText(unit);
@@ -285,14 +289,14 @@ void DataLabel::onUnbalanceValueChanged()
 {
     if (m_selectedId == ValueItemDescriptor::VALUE_ITEM_UNBALANCE_PLANE_1
         || m_selectedId == ValueItemDescriptor::VALUE_ITEM_UNBALANCE_PLANE_2)
-        updateItem(ValueItemId(m_selectedId));
+        updateItem(m_selectedId);
 }
 
 void DataLabel::onRotationSpeedValueChanged()
 {
     if (m_selectedId == ValueItemDescriptor::VALUE_ITEM_ROTATION_SPEED_PLANE_1
         || m_selectedId == ValueItemDescriptor::VALUE_ITEM_ROTATION_SPEED_PLANE_2)
-        updateItem(ValueItemId(m_selectedId));
+        updateItem(m_selectedId);
 }
 
 void DataLabel::onSetChanged()
@@ -302,7 +306,7 @@ void DataLabel::onSetChanged()
 
 void DataLabel::switchSelectedValueItemSelector(ValueItemId id)
 {
-    if (!hasRow(id))
+    if (!rowId(id))
         return;
     m_selectedId = id;
     if (!m_defaultIcon)
@@ -441,13 +445,13 @@ void DataLabel::finalizeLoad(FinalizeMode mode, const QIcon* icon)
     if (mode == FINALIZE_PREVIEW || mode == FINALIZE_DROPPED) {
         QString path;
         QPixmap loaded;
-        if (m_image.isNull() && m_pValues && m_pValues->defaultIcon(ValueItemId(m_selectedId), path)
+        if (m_image.isNull() && m_pValues && m_pValues->defaultIcon(m_selectedId, path)
             && !path.isEmpty() && loaded.load(path)) {
             m_image = loaded;
             m_iconScaleable = true;
             updateIcon();
         }
-        updateItem(ValueItemId(m_selectedId));
+        updateItem(m_selectedId);
     }
 }
 
@@ -483,7 +487,8 @@ void DataLabel::contextMenuEvent(QContextMenuEvent* event)
          ++id) {
         QString text;
         QString path;
-        if (!m_pValues || !m_pValues->menuTextAndIcon(ValueItemId(id), text, path))
+        const std::optional<ValueItemId> item = ValueItemDescriptor::idOf(id);
+        if (!item || !m_pValues || !m_pValues->menuTextAndIcon(*item, text, path))
             continue;
         QAction* entry = menu->addAction(QIcon(scaledPixmapWithOpacity(QPixmap(path), 0, 0, 1.0)), text);
         entry->setData(VALUE_ENTRY | id);
@@ -508,9 +513,11 @@ void DataLabel::handleMenuEntry(QAction* chosen)
         return;
     const int data = chosen->data().toInt();
     if (data & VALUE_ENTRY) {
-        const ValueItemId id = ValueItemId(data & ~VALUE_ENTRY);
-        switchSelectedValueItemSelector(id);
-        updateItem(id);
+        const std::optional<ValueItemId> id = rowId(data & ~VALUE_ENTRY);
+        if (id) {
+            switchSelectedValueItemSelector(*id);
+            updateItem(*id);
+        }
         repaint();
         return;
     }
@@ -549,7 +556,7 @@ void DataLabel::handleMenuEntry(QAction* chosen)
         break;
     case DEFAULT_ICONS_ENTRY:
         m_defaultIcon = true;
-        switchSelectedValueItemSelector(ValueItemId(m_selectedId));
+        switchSelectedValueItemSelector(m_selectedId);
         break;
     case SEPARATE_ICON_ENTRY:
         setIconSeparated(!m_iconSeparated);

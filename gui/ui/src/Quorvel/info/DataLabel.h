@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class DataLabel;
@@ -95,7 +96,7 @@ public:
     void setLabelImage(const QByteArray& bytes);
     QColor labelColor() const { return m_labelColor; }
     void setLabelColor(const QColor& colour);
-    int selectedValueIndex() const { return m_selectedId; }
+    int selectedValueIndex() const { return int(m_selectedId); }
     // An id without a row in the data-label table is ignored.
     void setSelectedValueIndex(int id);
     QString suffixText() const;
@@ -143,7 +144,8 @@ protected:
     void internalResizeEvent(QResizeEvent* event);
 
 private:
-    bool hasRow(int id) const;
+    // The value item a stored or chosen number names, when the data-label table has a row for it.
+    std::optional<ValueItemId> rowId(int id) const;
     void applyTextColour();
     void connectBalancing(bool connecting);
     void handleMenuEntry(QAction* chosen);
@@ -160,7 +162,7 @@ private:
     bool m_defaultIcon = true;
     bool m_iconSeparated = true;
     translation::DataLabelValues* m_pValues = nullptr;
-    int m_selectedId = translation::ValueItemDescriptor::VALUE_ITEM_NONE;
+    ValueItemId m_selectedId = translation::ValueItemDescriptor::VALUE_ITEM_NONE;
 };
 
 } // namespace tovren::Quorvel::info

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 
 using tovren::Application::RightsManager;
 using tovren::Quorvel::BaseWidget;
@@ -118,6 +119,18 @@ QString imageName(const DataLabel& label)
 }
 
 
+// The label a saved page holds with the stored value index, bound to a device that is known but not
+// connected: no values to read.
+DataLabel* loadStoredLabel(PageFixture& f, const QVariant& index)
+{
+    f.fake.addDevice(BalancingPage::DeviceId);
+    f.storeView(1, 0, ViewHelpers::VIEW_DATA_LABEL, QRect(10, 10, 300, 60),
+                {{QStringLiteral("tovrenCommunication"), quint64(BalancingPage::DeviceId)},
+                 {QStringLiteral("tovrenProperty_selectedValueIndex"), index}});
+    f.start();
+    return qobject_cast<DataLabel*>(f.page->pageWidgets().value(0));
+}
+
 QStringList valueEntries(const QString& checked, bool enabled)
 {
     QStringList entries;
@@ -154,6 +167,8 @@ private slots:
     void followsItsValue();
     void withoutDevice_data();
     void withoutDevice();
+    void storedIndexOutOfRange_data();
+    void storedIndexOutOfRange();
     void pageNumberReadOnce();
     void colourRule();
     void menuEntries_data();
@@ -235,16 +250,40 @@ void TestDataLabel::withoutDevice()
     QFETCH(QString, text);
     QFETCH(QString, unit);
     PageFixture f;
-    // A device that is known but not connected: no values to read.
-    f.fake.addDevice(BalancingPage::DeviceId);
-    f.storeView(1, 0, ViewHelpers::VIEW_DATA_LABEL, QRect(10, 10, 300, 60),
-                {{QStringLiteral("tovrenCommunication"), quint64(BalancingPage::DeviceId)},
-                 {QStringLiteral("tovrenProperty_selectedValueIndex"), id}});
-    f.start();
-    auto* label = qobject_cast<DataLabel*>(f.page->pageWidgets().value(0));
+    DataLabel* label = loadStoredLabel(f, id);
     QVERIFY(label);
     QCOMPARE(shownValue(label), text);
     QCOMPARE(shownUnit(label), unit);
+}
+
+void TestDataLabel::storedIndexOutOfRange_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::newRow("negative") << QVariant(-1);
+    QTest::newRow("just above the last item") << QVariant(7);
+    QTest::newRow("the default row's id") << QVariant(8);
+    QTest::newRow("beyond the enumeration's range") << QVariant(16);
+    QTest::newRow("beyond an int") << QVariant(2232356865u);
+    QTest::newRow("most negative") << QVariant(std::numeric_limits<int>::min());
+}
+
+// A stored index that names no value item is ignored: a loaded label selects none, and one that shows
+// a value keeps it. (Under the sanitizer build the number never becomes a value item unchecked.)
+void TestDataLabel::storedIndexOutOfRange()
+{
+    QFETCH(QVariant, stored);
+    PageFixture f;
+    DataLabel* label = loadStoredLabel(f, stored);
+    QVERIFY(label);
+    QCOMPARE(label->selectedValueIndex(), 0);
+    QVERIFY(shownUnit(label).isEmpty());
+
+    label->setSelectedValueIndex(3);
+    QSignalSpy changes(label, &DataLabel::changedValueItemIdOrLabelText);
+    QVERIFY(label->setProperty("tovrenProperty_selectedValueIndex", stored));
+    QCOMPARE(label->selectedValueIndex(), 3);
+    QCOMPARE(shownUnit(label), speedUnit);
+    QCOMPARE(changes.count(), 0);
 }
 
 void TestDataLabel::pageNumberReadOnce()
