@@ -428,8 +428,16 @@ void PreBalancingListView::vertBarShowup(bool show, int width)
     if (width <= 0) {
         return;
     }
-    // The columns keep their room while the scroll bar takes its own.
-    const int newWidth = minimumWidth() + (show ? width : -width);
+    // The columns keep their room while the scroll bar takes its own. The room given back is the
+    // room taken: a bar is hidden with its page without having been shown with it, and its parent
+    // may have another width by then; a view narrower than its columns would scroll the first
+    // column's text out of sight.
+    const int room = show ? width : 0;
+    if (room == m_scrollBarRoom) {
+        return;
+    }
+    const int newWidth = minimumWidth() - m_scrollBarRoom + room;
+    m_scrollBarRoom = room;
     setMinimumWidth(newWidth);
     setMaximumWidth(newWidth);
     update();

@@ -130,6 +130,8 @@ private:
     bool m_isModified = false;
     bool m_allowHover = false;
     int m_listId = -1;
+    // The width the shown vertical scroll bar added to the view's; 0 while it is hidden.
+    int m_scrollBarRoom = 0;
     bool m_cellsReadOnly = false;
     QTableView* m_pStandardView = nullptr;
     QTableView* m_pModifiedView = nullptr;

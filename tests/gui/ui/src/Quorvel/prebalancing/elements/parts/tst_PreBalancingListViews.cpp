@@ -128,6 +128,7 @@ private slots:
     void hover();
     void enterOpensEditor_data();
     void enterOpensEditor();
+    void scrollBarWidth_data();
     void scrollBarWidth();
     void unitsAfterLanguageChange();
 
@@ -477,20 +478,37 @@ void TestPreBalancingListViews::enterOpensEditor()
     }
 }
 
+void TestPreBalancingListViews::scrollBarWidth_data()
+{
+    // Each report: the bar shown (+) or hidden (-) and its parent's width then.
+    QTest::addColumn<QStringList>("reports");
+    QTest::addColumn<int>("width");
+    QTest::newRow("shown") << QStringList{"+12"} << 162;
+    QTest::newRow("shown and hidden") << QStringList{"+12", "-12"} << 150;
+    QTest::newRow("no width") << QStringList{"+0"} << 150;
+    // A bar hidden with its page without having been shown with it gives back no room it never took.
+    QTest::newRow("hidden, never shown") << QStringList{"-12"} << 150;
+    QTest::newRow("hidden twice") << QStringList{"+12", "-12", "-12"} << 150;
+    QTest::newRow("shown twice") << QStringList{"+12", "+12"} << 162;
+    // Its parent's width changed in between: the room taken is the room given back.
+    QTest::newRow("hidden at another width") << QStringList{"+12", "-15"} << 150;
+    QTest::newRow("shown again at another width") << QStringList{"+12", "-15", "+15"} << 165;
+}
+
+// The columns keep their room while the scroll bar takes its own, and only then.
 void TestPreBalancingListViews::scrollBarWidth()
 {
+    QFETCH(QStringList, reports);
+    QFETCH(int, width);
     auto view = makeView(s_deltaList, 1);
     view->setMinimumWidth(150);
+    view->setMaximumWidth(150);
     auto* bar = qobject_cast<controls::VerticalItemViewScrollBar*>(view->verticalScrollBar());
     QVERIFY(bar);
-    emit bar->showup(true, 12);
-    QCOMPARE(view->minimumWidth(), 162);
-    QCOMPARE(view->maximumWidth(), 162);
-    emit bar->showup(false, 12);
-    QCOMPARE(view->minimumWidth(), 150);
-    QCOMPARE(view->maximumWidth(), 150);
-    emit bar->showup(true, 0);
-    QCOMPARE(view->minimumWidth(), 150);
+    for (const QString& report : reports)
+        emit bar->showup(report.startsWith('+'), report.mid(1).toInt());
+    QCOMPARE(view->minimumWidth(), width);
+    QCOMPARE(view->maximumWidth(), width);
 }
 
 void TestPreBalancingListViews::unitsAfterLanguageChange()
