@@ -46,13 +46,16 @@ QPalette PreBalancingFlange::buildPaintPalette()
 
     palette.setBrush(QPalette::Active, QPalette::Button, button);
     palette.setBrush(QPalette::Active, QPalette::Text, QColor(0, 0, 0));
-    palette.setBrush(QPalette::Active, QPalette::WindowText, button.darker(125));
+    // The flange's texts (the quarter labels, hole numbers and the unbalance angle) and its scale
+    // stand out from the beige as text must to be read at the panel's distance; the ring's grey,
+    // darkened, did not.
+    palette.setBrush(QPalette::Active, QPalette::WindowText, QColor(67, 67, 67));
     palette.setBrush(QPalette::Active, QPalette::Highlight, highlight.darker(143));
     palette.setBrush(QPalette::Active, QPalette::HighlightedText, white);
 
     palette.setBrush(QPalette::Inactive, QPalette::Button, button.lighter(105));
     palette.setBrush(QPalette::Inactive, QPalette::Text, QColor(85, 85, 85));
-    palette.setBrush(QPalette::Inactive, QPalette::WindowText, button.darker(111));
+    palette.setBrush(QPalette::Inactive, QPalette::WindowText, QColor(100, 100, 100));
     palette.setBrush(QPalette::Inactive, QPalette::Highlight, highlight);
     palette.setBrush(QPalette::Inactive, QPalette::HighlightedText, white);
 

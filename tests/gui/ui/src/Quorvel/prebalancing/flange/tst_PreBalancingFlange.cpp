@@ -74,6 +74,8 @@ private slots:
     void paintRectAndStretch();
     void paletteByStatus_data();
     void paletteByStatus();
+    void textsReadOnTheFlange_data();
+    void textsReadOnTheFlange();
     void ringColourByStatus_data();
     void ringColourByStatus();
     void planeTitle_data();
@@ -155,8 +157,9 @@ void TestPreBalancingFlange::paletteByStatus_data()
     QTest::newRow("active text") << int(P::Active) << int(P::Text) << QColor(0, 0, 0) << false;
     QTest::newRow("inactive text") << int(P::Inactive) << int(P::Text) << QColor(85, 85, 85) << false;
     QTest::newRow("disabled text") << int(P::Disabled) << int(P::Text) << QColor(35, 35, 35) << true;
-    QTest::newRow("active window text") << int(P::Active) << int(P::WindowText) << grey.darker(125) << false;
-    QTest::newRow("inactive window text") << int(P::Inactive) << int(P::WindowText) << grey.darker(111) << false;
+    QTest::newRow("active window text") << int(P::Active) << int(P::WindowText) << QColor(67, 67, 67) << false;
+    QTest::newRow("inactive window text") << int(P::Inactive) << int(P::WindowText) << QColor(100, 100, 100)
+                                          << false;
     QTest::newRow("disabled window text") << int(P::Disabled) << int(P::WindowText) << grey.darker(111) << true;
     QTest::newRow("active highlight") << int(P::Active) << int(P::Highlight) << blue.darker(143) << false;
     QTest::newRow("inactive highlight") << int(P::Inactive) << int(P::Highlight) << blue << false;
@@ -181,6 +184,26 @@ void TestPreBalancingFlange::paletteByStatus()
     const QBrush brush = palette.brush(QPalette::ColorRole(role));
     QCOMPARE(brush.color(), colour);
     QCOMPARE(brush.style(), dense ? Qt::Dense4Pattern : Qt::SolidPattern);
+}
+
+void TestPreBalancingFlange::textsReadOnTheFlange_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::newRow("the flange worked on") << int(QPalette::Active);
+    QTest::newRow("the other flange") << int(QPalette::Inactive);
+}
+
+// The quarter labels, hole numbers and the unbalance angle are drawn in the window text on the
+// window's beige; a greyed flange may fade, the others must read at the panel's distance.
+void TestPreBalancingFlange::textsReadOnTheFlange()
+{
+    QFETCH(int, group);
+    PreBalancingFlange flange;
+    flange.setStatus(QPalette::ColorGroup(group));
+    const QPalette palette = flange.paintPalette();
+    const double contrast =
+        tovren::test::ImageProbe::contrast(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
+    QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
 }
 
 void TestPreBalancingFlange::ringColourByStatus_data()
