@@ -15,22 +15,27 @@
 //   7 status            flag bits, the active plane, the target speed
 //   8 measurement       rotation speed, unbalance and smoothed unbalance (raw doubles)
 //   9 tab shown         settings, screw-mass lists or delta lists
-//   10 list request     a page asks the store for a screw list (or a delta list) of a raw id
+//   10 request          which (a screw list, a delta list, a settings switch, the current settings,
+//                       cycle results, last-cycle positions, the lists' catalogues) and a raw id: the
+//                       library asks the device through its storage adapter
+//   11 answer script    how the device answers from now on (take, refuse, stay silent, fail; bit 4:
+//                       from a worker thread) and the reason of a failure (a name)
 // Names are a length byte and that many raw bytes of any value (up to 255: longer than the 20 bytes
 // the store keeps). Each report goes the way the device's own news goes: into the device's store or
 // its calculation's notifications, out through the device's answer delay, the core's storage and
 // application objects and the library's device adapters, into the workflow and the data supplier,
 // which the open pages show. After each report the device answers all it owes; at the end the page
 // runs its posted events and paints once. The page is opened once per process (opening takes far
-// longer than an input) and brought back before each input: the calculation idle, the store holding
-// its seeded records and lists, no screws placed, the settings tab shown. Checked beyond "does not
-// crash":
+// longer than an input) and brought back before each input: the device taking every request, its
+// calculation idle, its store holding its seeded records and lists, no screws placed, the settings
+// tab shown. Checked beyond "does not crash":
 // - nothing the device reports closes the page;
 // - the screws the supplier places from the device's positions lie on holes of their plane (index
 //   0 .. holes - 1);
 // - a list the device's store refuses leaves the list the pages show as it was.
 #include "fuzz/support/FuzzEnvironment.h"
 #include "gui/ui/src/Quorvel/balancing/ManualBalancingAppPreBalancingAdapter.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingStorageInterface.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateInstructor.h"
 #include "gui/ui/src/Quorvel/prebalancing/components/PreBalancingConfigurationWidget.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PlaneMasses.h"
@@ -39,6 +44,7 @@
 #include "manual_balancing/WeightCompensationSettings.h"
 #include "manual_balancing/WeightPositionsFromLastCycle.h"
 #include "manual_balancing/storage/StorageException.h"
+#include "platform/sim/SimAnswerScript.h"
 #include "platform/sim/SimManualBalancingApplication.h"
 #include "platform/sim/SimManualBalancingStorage.h"
 #include "platform/sim/SimManualBalancingStoreFile.h"
@@ -69,9 +75,11 @@ using manual_balancing::WeightPosition;
 using manual_balancing::WeightPositions;
 using manual_balancing::storage::ScrewList;
 using manual_balancing::storage::StorageException;
+using tovren::Application::sim::SimAnswerScript;
 using tovren::Application::sim::SimManualBalancingApplication;
 using tovren::Application::sim::SimManualBalancingStorage;
 using tovren::Application::sim::SimManualBalancingStoreFile;
+using tovren::Quorvel::prebalancing::PreBalancingManualBalancingStorageInterface;
 using tovren::Quorvel::prebalancing::component::PreBalancingConfigurationWidget;
 using tovren::Quorvel::prebalancing::supplier::PlaneMasses;
 using tovren::fuzz::FuzzEnvironment;
@@ -196,6 +204,7 @@ public:
                                     && qobject_cast<tovren::Quorvel::balancing::ManualBalancingAppPreBalancingAdapter*>(
                                         m_container->stateInstructor()->application()),
                                 "the page works through the device's adapter");
+        m_failureReason = answerScript()->failureReason();
         m_seeded = SimManualBalancingStoreFile::capture(storage()->store());
         for (int id = manual_balancing::SettingsId::minimum; id <= manual_balancing::SettingsId::maximum; ++id)
             m_records.push_back(storage()->store().getSettingsById(manual_balancing::SettingsId(id)));
@@ -205,6 +214,10 @@ public:
     // the seeded records and lists again (a list added since is deleted), the settings tab shown.
     void reset()
     {
+        SimAnswerScript* script = answerScript();
+        script->setAnswer(SimAnswerScript::Accept);
+        script->setAnswerFromWorkerThread(false);
+        script->setFailureReason(m_failureReason);
         if (auto* widget = m_container->findChild<PreBalancingConfigurationWidget*>())
             widget->setTabState(false, false, false);
         if (application()->state() != manual_balancing::Idle) {
@@ -254,6 +267,7 @@ public:
     SimManualBalancingApplication* application() const { return m_opened.page.balancing()->simManualBalancing(); }
     SimManualBalancingStorage* storage() const { return application()->simStorage(); }
     tovren::Quorvel::prebalancing::PreBalancingContainer* container() const { return m_container; }
+    SimAnswerScript* answerScript() const { return m_opened.page.device->answerScript(); }
 
     // The device says what it still owes: its calculation's notifications go out with the next
     // simulation step, then every delayed answer and report arrives.
@@ -292,6 +306,7 @@ private:
 
     tovren::test::OpenedContainer m_opened;
     QPointer<tovren::Quorvel::prebalancing::PreBalancingContainer> m_container;
+    QString m_failureReason;
     SimManualBalancingStoreFile::Contents m_seeded;
     // Every record as the device started, those it stores and those it would make.
     std::vector<Settings> m_records;
@@ -324,7 +339,8 @@ struct ListKind<ScrewList>
     static void read(Reader& in, ScrewList& list)
     {
         const double mass = in.next<double>();
-        list.setScrew(manual_balancing::storage::Screw(mass, BoundedName(in.name(), ScrewList::nameMaxLength)));
+        list.setScrew(manual_balancing::storage::Screw(
+            mass, BoundedName(in.name(), manual_balancing::storage::Screw::nameMaxLength)));
     }
     static void add(manual_balancing::storage::MultipleSettingsStorage& store, ScrewList& list) { store.addScrewList(list); }
     static void save(manual_balancing::storage::MultipleSettingsStorage& store, const ScrewList& list)
@@ -333,10 +349,6 @@ struct ListKind<ScrewList>
     }
     static void answer(SimManualBalancingStorage& storage, const ScrewList& list) { emit storage.screwListReceived(list); }
     static void change(SimManualBalancingStorage& storage, const ScrewList& list) { emit storage.screwListChanged(list); }
-    static void request(SimManualBalancingStorage& storage, int id)
-    {
-        storage.requestScrewList(manual_balancing::storage::StorageListId(id));
-    }
     static int shownId() { return Supplier::loadedScrewListId(); }
     static QString shown()
     {
@@ -371,10 +383,6 @@ struct ListKind<TestUnbalanceDeltaList>
     static void change(SimManualBalancingStorage& storage, const TestUnbalanceDeltaList& list)
     {
         emit storage.testUnbalanceDeltaListChanged(list);
-    }
-    static void request(SimManualBalancingStorage& storage, int id)
-    {
-        storage.requestTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(id));
     }
     static int shownId() { return Supplier::loadedDeltaListId(); }
     static QString shown()
@@ -421,15 +429,53 @@ void reportList(Reader& in, Rig& rig)
     }
 }
 
-template <typename List>
-void requestList(Reader& in, Rig& rig)
+// A request the pages or the workflow send through the device adapter's storage; the device's answer,
+// or its failure as the answer script says, comes back the same way.
+void sendRequest(Reader& in, Rig& rig)
 {
+    PreBalancingManualBalancingStorageInterface* storage =
+        rig.container()->stateInstructor()->application()->storageInterface();
+    const uint8_t which = in.next<uint8_t>() % 7;
     const int id = in.next<int16_t>();
     try {
-        ListKind<List>::request(*rig.storage(), id);
+        switch (which) {
+        case 0:
+            storage->requestScrewList(manual_balancing::storage::StorageListId(id));
+            break;
+        case 1:
+            storage->requestTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(id));
+            break;
+        case 2:
+            storage->switchCurrentSettings(manual_balancing::SettingsId(id));
+            break;
+        case 3:
+            storage->requestCurrentSettings();
+            break;
+        case 4:
+            storage->requestCurrentCycleResults();
+            break;
+        case 5:
+            storage->requestWeightPositionsFromLastCycle();
+            break;
+        default:
+            storage->requestScrewListMetaData();
+            storage->requestTestUnbalanceDeltaListMetaData();
+            break;
+        }
     } catch (const StorageException&) {
-        // No list can have that id; the page never asks for it.
+        // No list or record can have that id; the pages never ask for it.
     }
+}
+
+// How the device answers from now on: taking, refusing or failing requests (with a reason of any
+// bytes) or not answering at all, from the GUI thread or a worker thread.
+void scriptAnswers(Reader& in, Rig& rig)
+{
+    SimAnswerScript* script = rig.answerScript();
+    const uint8_t how = in.next<uint8_t>();
+    script->setAnswer(SimAnswerScript::Answer(how % 4));
+    script->setAnswerFromWorkerThread(how & 0x10);
+    script->setFailureReason(QString::fromUtf8(QByteArray::fromStdString(in.name())));
 }
 
 void reportCycleResults(Reader& in, Rig& rig)
@@ -541,7 +587,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Reader in(data, size);
     while (!in.atEnd()) {
         const QVector<QList<QPair<int, double>>> placedBefore = placedScrews();
-        switch (in.next<uint8_t>() % 11) {
+        switch (in.next<uint8_t>() % 12) {
         case 0:
             reportSettings(in, rig);
             break;
@@ -572,11 +618,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 9:
             showTab(in, rig);
             break;
+        case 10:
+            sendRequest(in, rig);
+            break;
         default:
-            if (in.next<uint8_t>() & 1)
-                requestList<TestUnbalanceDeltaList>(in, rig);
-            else
-                requestList<ScrewList>(in, rig);
+            scriptAnswers(in, rig);
             break;
         }
         rig.answer();
