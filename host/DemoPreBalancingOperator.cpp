@@ -153,11 +153,13 @@ void DemoPreBalancingOperator::lookAtStep(manual_balancing::ManualBalancingState
     // its target says so).
     if (measured && stateName.endsWith(QLatin1String("Measurement")))
         stateName += QLatin1String("-valid");
-    const QPair<QString, QString> look(PreBalancingStateSelection::selectionName(selection), stateName);
-    if (m_looked.contains(look))
+    const StepLook look{PreBalancingStateSelection::selectionName(selection), stateName, Supplier::stepNumber(),
+                        Supplier::stepCount()};
+    const QString seen = QStringLiteral("%1/%2/%3").arg(look.number).arg(look.step, look.state);
+    if (m_looked.contains(seen))
         return;
-    m_looked.insert(look);
-    m_look(look.first, look.second);
+    m_looked.insert(seen);
+    m_look(look);
 }
 
 void DemoPreBalancingOperator::finish(Outcome outcome)

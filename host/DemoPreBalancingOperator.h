@@ -5,9 +5,9 @@
 #include "platform/sim/SimPreBalancingOperator.h"
 
 #include <QObject>
-#include <QPair>
 #include <QPointer>
 #include <QSet>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -38,9 +38,20 @@ public:
     DemoPreBalancingOperator(Quorvel::prebalancing::PreBalancingContainer* container,
                              Application::sim::SimBalancingApplication* block, QObject* parent = nullptr);
 
-    // Called with the step's name (as the selection names it) and the engine's state once per such
-    // pair, on the operator's first turn at it (its screen and keys in place), before it acts.
-    void setStepLook(std::function<void(const QString& step, const QString& state)> look) { m_look = std::move(look); }
+    // What the operator looks at: the step's name (as the selection names it), the engine's state, and
+    // the step's number among the cycle's steps, as the page's header counts them.
+    struct StepLook
+    {
+        QString step;
+        QString state;
+        int number = 0;
+        int count = 0;
+    };
+
+    // Called once per step number, step and engine state, on the operator's first turn at it (its
+    // screen and keys in place), before it acts. A cycle of two planes runs the same steps for each
+    // plane; their numbers tell them apart.
+    void setStepLook(std::function<void(const StepLook& look)> look) { m_look = std::move(look); }
 
     // Starts a cycle on the stored settings of that id; false when the page has no workflow to run.
     bool runCycle(int settingsId);
@@ -66,8 +77,8 @@ private:
     int m_waitedTicks = 0;
     // Ticks a command has waited for its key.
     int m_keyTicks = 0;
-    std::function<void(const QString&, const QString&)> m_look;
-    QSet<QPair<QString, QString>> m_looked;
+    std::function<void(const StepLook&)> m_look;
+    QSet<QString> m_looked;
     Outcome m_outcome = Running;
 };
 

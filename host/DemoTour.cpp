@@ -6,7 +6,6 @@
 #include "core/DeviceConnectionManager.h"
 #include "core/GuiController.h"
 #include "core/ViewDialogRunner.h"
-#include "gui/ui/src/Middleware/controls/PopUpItemPicker.h"
 #include "core/BaseWidget.h"
 #include "core/ViewHelpers.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
@@ -47,8 +46,6 @@ using Quorvel::OverlayDialog::OverlayedIconSelectDialog;
 
 namespace {
 
-const char* const DemoPickerName = "demoShowPicker";
-
 // What an operator reads about the device of the page's first view, in a message box inside the page.
 bool showDeviceMessage(Quorvel::OXMAWidget* page)
 {
@@ -85,37 +82,6 @@ bool chooseIcon(QWidget* parent)
     Quorvel::IconChoice choice{QPixmap(QStringLiteral(":/DefaultIcons/BlueBalancing1.png")),
                                QStringLiteral(":/DefaultIcons/BlueBalancing1.png"), false};
     Quorvel::ViewDialogRunner::current().runIconDialog(parent, QIcon(), QString(), choice);
-    return true;
-}
-
-// A list over the page, with a row shown but not for the operator, which the soft keys walk.
-bool openPicker(Quorvel::OXMAWidget* page)
-{
-    if (!page)
-        return false;
-    auto* picker = new Quorvel::controls::PopUpItemPicker(page);
-    picker->setObjectName(QLatin1String(DemoPickerName));
-    picker->setPopupTitle(DemoTour::tr("Show"));
-    picker->insertItem(0, QIcon(), DemoTour::tr("Device name"), 0);
-    picker->insertItem(1, QIcon(), DemoTour::tr("Name and address"), 1);
-    picker->insertSeparator(2);
-    picker->insertItem(3, QIcon(), DemoTour::tr("Service data"), 2);
-    Quorvel::controls::PopUpItemPicker::markRestricted(picker->model()->index(3, 0));
-    picker->setCurrentIndex(0);
-    const QSize hint = picker->sizeHint();
-    picker->setGeometry(QRect(QPoint(20, 220), QSize(qMax(hint.width(), 160), hint.height())));
-    picker->show();
-    picker->showPopup();
-    return true;
-}
-
-bool closePicker(Quorvel::OXMAWidget* page)
-{
-    auto* picker = page ? page->findChild<Quorvel::controls::PopUpItemPicker*>(QLatin1String(DemoPickerName))
-                        : nullptr;
-    if (!picker)
-        return false;
-    picker->deleteLater();
     return true;
 }
 
@@ -192,14 +158,6 @@ void DemoTour::addFullTour()
     add(300, [this] { return shoot(QStringLiteral("icon")); });
     add(0, [this] { return accept<OverlayedIconSelectDialog>(); });
     add(300, [this] { return shoot(QStringLiteral("after")); });
-    // A choice in a list over the page that takes the soft keys: down, then OK.
-    add(0, [this] { return openPicker(page()); });
-    add(300, [this] { return shoot(QStringLiteral("picker")); });
-    add(0, [this] { return pressKey(Qt::Key_F1); });
-    add(300, [this] { return shoot(QStringLiteral("picker-moved")); });
-    add(0, [this] { return pressKey(Qt::Key_F4); });
-    add(300, [this] { return shoot(QStringLiteral("picked")); });
-    add(0, [this] { return closePicker(page()); });
     // The access-rights menu of the root menu, and the password asked for the Expert level.
     add(0, [this] { return pressKey(Qt::Key_F8); });
     add(300, [this] { return pressKey(Qt::Key_F7); });

@@ -52,11 +52,15 @@ void DemoTour::addPreBalancingCycles()
             delete findChild<DemoPreBalancingOperator*>();
             auto* player = new DemoPreBalancingOperator(container, block, this);
             auto narrowShot = std::make_shared<bool>(false);
-            player->setStepLook([this, cycle, narrowShot](const QString& step, const QString& state) {
-                shoot(QStringLiteral("prebalancing-%1-%2-%3")
-                          .arg(cycle.name, step.mid(int(qstrlen("SELECTION_"))), state)
+            player->setStepLook([this, cycle, narrowShot](const DemoPreBalancingOperator::StepLook& look) {
+                // Named after the step's number too: the second plane repeats the steps of the first.
+                shoot(QStringLiteral("prebalancing-%1-step-%2-of-%3-%4-%5")
+                          .arg(cycle.name)
+                          .arg(look.number, 2, 10, QLatin1Char('0'))
+                          .arg(look.count, 2, 10, QLatin1Char('0'))
+                          .arg(look.step.mid(int(qstrlen("SELECTION_"))), look.state)
                           .toLower());
-                if (step == QLatin1String("SELECTION_DM_SET_WEIGHTS") && !*narrowShot) {
+                if (look.step == QLatin1String("SELECTION_DM_SET_WEIGHTS") && !*narrowShot) {
                     *narrowShot = true;
                     shootNarrow(QStringLiteral("prebalancing-narrow"));
                 }

@@ -62,11 +62,21 @@ void DemoTour::addSetPages()
     add(0, [this] { return pressKey(Qt::Key_F1); });
     add(300, [this] { return pressKey(Qt::Key_F1); });
     add(300, [this] { return shoot(QStringLiteral("setpages-walk")); });
-    // The list key on a choice opens its list over the page, which then takes the soft keys;
-    // "Cancel" closes it.
+    // The list key on a choice opens its list over the page, which then takes the soft keys: down,
+    // then OK picks the next strategy, and the choice's editor closes. Down and up again open it, and
+    // its list goes back up to the stored strategy.
     add(0, [this] { return pressKey(Qt::Key_F4); });
-    add(600, [this] { return shoot(QStringLiteral("setpages-picker")); });
-    add(0, [this] { return pressKey(Qt::Key_F3); });
+    add(600, [this] { return shoot(QStringLiteral("picker")); });
+    add(0, [this] { return pressKey(Qt::Key_F1); });
+    add(300, [this] { return shoot(QStringLiteral("picker-moved")); });
+    add(0, [this] { return pressKey(Qt::Key_F4); });
+    add(600, [this] { return shoot(QStringLiteral("picked")); });
+    add(0, [this] { return pressKey(Qt::Key_F1); });
+    add(300, [this] { return pressKey(Qt::Key_F2); });
+    add(300, [this] { return pressKey(Qt::Key_F4); });
+    add(600, [this] { return pressKey(Qt::Key_F2); });
+    add(300, [this] { return pressKey(Qt::Key_F4); });
+    add(300, [this] { return shoot(QStringLiteral("setpages-picked-back")); });
     // Down to the target unbalance, which "+" steps in its editor; moving on enters the value, which
     // then shows red as modified.
     for (int step = 0; step < 3; ++step)

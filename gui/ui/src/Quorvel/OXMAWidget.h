@@ -134,8 +134,8 @@ public:
     void clearButtonBarMenu(bool disableNext);
     bool switchMenuToSelectedWidget();
     void switchMenuToNextSelectableWidget();
-    // A pop-up borrows the bar from the owning view; the answer is the position to give it back with,
-    // -1 when the bar cannot be borrowed.
+    // A pop-up borrows the bar from the owning view, or from the page itself while no view owns the
+    // menu; the answer is the position to give it back with, BarNotBorrowed when it cannot be borrowed.
     int installNextButtonBarCallback(menu::IButtonBarCallback* borrower) override;
     void installPreviousButtonBarCallback(int position) override;
     // Shows a fixed menu again after a pop-up that borrowed the bar from it has closed.

@@ -278,18 +278,21 @@ int OXMAWidget::installNextButtonBarCallback(menu::IButtonBarCallback* borrower)
         return -1;
     }
     const QVector<BaseWidget*> views = pageWidgets();
-    if (m_selectedMenuIndex < 0 || m_selectedMenuIndex >= views.size()) {
+    if (m_selectedMenuIndex < NOTHING_SELECTED || m_selectedMenuIndex >= views.size()) {
         QUORVEL_WARN_FAILED_CHECK();
-        return -1;
+        return BarNotBorrowed;
     }
+    // While no view owns the menu the keys are the page's own: it lends them without asking anybody,
+    // so that a list opened on a page of views without menu still works with the soft keys.
+    BaseWidget* owner = m_selectedMenuIndex >= 0 ? views.at(m_selectedMenuIndex) : nullptr;
     bar->lockChange(false);
     bar->setButtonDisabled(EXIT_KEY, 1);
-    if (views.at(m_selectedMenuIndex)->nextButtonBarCallbackAboutToInstall()) {
+    if (!owner || owner->nextButtonBarCallbackAboutToInstall()) {
         bar->setInterface(borrower);
         borrower->setButtonBarMenu(bar);
     }
     bar->lockChange(true);
-    return m_selectedMenuIndex;
+    return owner ? m_selectedMenuIndex : BarBorrowedFromPage;
 }
 
 menu::IButtonBar* OXMAWidget::takeBarBack()
@@ -306,16 +309,21 @@ menu::IButtonBar* OXMAWidget::takeBarBack()
 
 void OXMAWidget::installPreviousButtonBarCallback(int position)
 {
-    if (position != m_selectedMenuIndex)
+    const int lender = position == BarBorrowedFromPage ? NOTHING_SELECTED : position;
+    if (lender != m_selectedMenuIndex)
         QUORVEL_WARN_FAILED_CHECK_MSG("the bar returns to another view than it was borrowed from");
     menu::IButtonBar* bar = takeBarBack();
     if (!bar)
         return;
     blankViewKeys(bar);
-    bar->setButtonActionClicked(NEXT_WIDGET_KEY, m_pNextWidgetAction);
-    bar->setButtonDisabled(EXIT_KEY, 0);
     const QVector<BaseWidget*> views = pageWidgets();
-    if (m_selectedMenuIndex >= 0 && m_selectedMenuIndex < views.size()) {
+    const bool owned = m_selectedMenuIndex >= 0 && m_selectedMenuIndex < views.size();
+    // Without an owner the page shows its own keys again: "Next Widget" only where a view can take the menu.
+    bar->setButtonActionClicked(NEXT_WIDGET_KEY, owned || hasTovrenMenuSelectableBaseWidget()
+                                                     ? m_pNextWidgetAction
+                                                     : m_pDisabledNextWidgetAction);
+    bar->setButtonDisabled(EXIT_KEY, 0);
+    if (owned) {
         BaseWidget* view = views.at(m_selectedMenuIndex);
         bar->setInterface(view);
         view->setButtonBarMenu(bar);

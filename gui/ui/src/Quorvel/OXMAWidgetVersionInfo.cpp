@@ -45,7 +45,7 @@ void OXMAWidget::displayOXMAVersionInfo(tovren::Version::VersionSettings* settin
     if (bar) {
         if (isInWidgetMode()) {
             const int position = installNextButtonBarCallback(popup);
-            if (position >= 0)
+            if (position != BarNotBorrowed)
                 container->setProperty("widgetMenu", position);
         } else if (menu::MenuBar* menuBar = fixedMenuBar()) {
             container->setProperty("fixedMenu", int(menuBar->fixedContent()));

@@ -603,7 +603,7 @@ void PopUpItemPicker::showContainer()
     container->setParent(host);
     if (m_open)
         QUORVEL_WARN_FAILED_CHECK_MSG("the list is open already");
-    if (m_barPosition >= 0)
+    if (m_barPosition != general::GeneralPageInterface::BarNotBorrowed)
         QUORVEL_WARN_FAILED_CHECK_MSG("the soft-key bar is borrowed already");
     m_pOpenPage = pageWidget;
     connectPage(true);
@@ -611,7 +611,7 @@ void PopUpItemPicker::showContainer()
 
     m_open = true;
     if (PreBalancingMenuButtonDispatcherInterface* dispatcher = PreBalancingMenuButtonDispatcherInterface::instance()) {
-        m_barPosition = -1;
+        m_barPosition = general::GeneralPageInterface::BarNotBorrowed;
         dispatcher->setPopupDispatchee(popup);
     } else {
         m_barPosition = page->installNextButtonBarCallback(popup);
@@ -625,13 +625,13 @@ void PopUpItemPicker::showContainer()
 
 void PopUpItemPicker::returnButtonBar()
 {
-    if (m_barPosition >= 0) {
+    if (m_barPosition != general::GeneralPageInterface::BarNotBorrowed) {
         if (auto* page = dynamic_cast<general::GeneralPageInterface*>(m_pOpenPage.data()))
             page->installPreviousButtonBarCallback(m_barPosition);
     }
     if (PreBalancingMenuButtonDispatcherInterface* dispatcher = PreBalancingMenuButtonDispatcherInterface::instance())
         dispatcher->setPopupDispatchee(nullptr);
-    m_barPosition = -1;
+    m_barPosition = general::GeneralPageInterface::BarNotBorrowed;
 }
 
 void PopUpItemPicker::releaseContainer()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Middleware/general/GeneralMenuButtonDispatchReceiverInterface.h"
+#include "gui/ui/src/Middleware/general/GeneralPageInterface.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -198,7 +199,7 @@ private:
     bool m_pressed = false;
     bool m_focused = false;
     bool m_popped = false;
-    int m_barPosition = -1;
+    int m_barPosition = general::GeneralPageInterface::BarNotBorrowed;
     QString m_title;
     double m_rowHeightMultiplicator = 1.0;
     // The page the open list lies over and borrowed the bar from.

@@ -21,6 +21,9 @@ namespace tovren::Quorvel::general {
 class GeneralPageInterface
 {
 public:
+    static constexpr int BarNotBorrowed = -1;
+    static constexpr int BarBorrowedFromPage = -2;
+
     virtual OXMAWidget* oxmaWidget() = 0;
     virtual GuiController* guiController() const = 0;
     virtual QAction* appExitAction() const = 0;
@@ -29,7 +32,8 @@ public:
     virtual QWidget* getTopLevelWidget() const = 0;
     // The visible area of the page as its scroll container reports it.
     virtual void getContainerGeometry(QPoint& startXY, QSize& sizeXY) = 0;
-    // The borrower owns the bar until it gives the answered position back; -1 when it cannot borrow.
+    // The borrower owns the bar until it gives the answered position back: the index of the view that
+    // lent it, BarBorrowedFromPage when no view owned the menu, BarNotBorrowed when it cannot borrow.
     virtual int installNextButtonBarCallback(menu::IButtonBarCallback* borrower) = 0;
     virtual void installPreviousButtonBarCallback(int position) = 0;
 

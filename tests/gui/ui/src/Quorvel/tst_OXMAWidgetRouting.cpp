@@ -318,15 +318,34 @@ void TestOXMAWidgetRouting::borrowWithoutOwner()
 {
     PageFixture f;
     f.start();
+    f.page->addBaseWidget(ViewHelpers::Views(TestViews::PLAIN_VIEW));
+    f.page->selectFirstSuitableWidget();
     MenuTestView borrower(&f.controller, nullptr);
+    borrower.setProperty("tovrenPropertyText", QStringLiteral("pop-up"));
     LogCapture assertions(QStringLiteral("tovren.QtAssert"), log4cxx::Level::getWarn());
 
-    QCOMPARE(f.page->installNextButtonBarCallback(&borrower), -1);
+    // No view owns the menu: the page lends its own keys.
+    const int position = f.page->installNextButtonBarCallback(&borrower);
+    QCOMPARE(position, int(OXMAWidget::BarBorrowedFromPage));
+    QCOMPARE(f.bar.owner(), static_cast<IButtonBarCallback*>(&borrower));
+    QVERIFY(f.bar.isLocked());
+    QVERIFY(f.bar.button(7).disabled);
+    verifyViewKeys(f.bar, QStringLiteral("pop-up"));
+    click(f.page, Qt::Key_F2);
+    QCOMPARE(borrower.pressed, (QList<QPair<int, int>>{{1, CMenuActions::eMenuUp}}));
+
+    f.page->installPreviousButtonBarCallback(position);
     QVERIFY(!f.bar.isLocked());
     QVERIFY(!f.bar.owner());
-    QCOMPARE(f.page->installNextButtonBarCallback(nullptr), -1);
-    QCOMPARE(assertions.entries().size(), 2);
-    QCOMPARE(borrower.barsReceived, 0);
+    verifyBlankViewKeys(f.bar);
+    QVERIFY(f.bar.button(6).disabled);
+    QVERIFY(!f.bar.button(7).disabled);
+    QVERIFY(assertions.entries().isEmpty());
+
+    // Without a borrower nothing is lent.
+    QCOMPARE(f.page->installNextButtonBarCallback(nullptr), int(OXMAWidget::BarNotBorrowed));
+    QVERIFY(!f.bar.isLocked());
+    QCOMPARE(assertions.entries().size(), 1);
 }
 
 void TestOXMAWidgetRouting::replacingBarKeepsViews()

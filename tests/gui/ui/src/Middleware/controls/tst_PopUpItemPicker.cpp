@@ -55,22 +55,33 @@ void fill(PopUpItemPicker& picker, const QString& layout)
     }
 }
 
-// A picker on a view that owns the soft-key bar, on a page inside its frame inside a window, so that
-// the list has a top-level widget to lie on.
+// Where the picker lies: on a view that owns the soft-key bar, on a view that cannot own it (the
+// page's own keys are shown), or on the page itself.
+enum class PickerPlace { OnMenuView, OnViewWithoutMenu, OnPage };
+
+// A picker on a page inside its frame inside a window, so that the list has a top-level widget to lie on.
 struct PickerPage
 {
-    explicit PickerPage(RightsManager::AccessLevel level = RightsManager::OPERATOR, const QString& layout = "ooo")
+    explicit PickerPage(RightsManager::AccessLevel level = RightsManager::OPERATOR, const QString& layout = "ooo",
+                        PickerPlace place = PickerPlace::OnMenuView)
         : f(level, PageFixture::Host::InFrame)
     {
         f.frame->setParent(&window);
         window.resize(800, 600);
         f.frame->setGeometry(0, 0, 800, 600);
         f.start();
-        owner = static_cast<MenuTestView*>(f.page->addBaseWidget(ViewHelpers::Views(TestViews::MENU_VIEW)));
-        owner->setProperty("tovrenPropertyText", QStringLiteral("owner"));
-        owner->setGeometry(10, 10, 200, 100);
+        QWidget* parent = f.page;
+        if (place == PickerPlace::OnMenuView) {
+            owner = static_cast<MenuTestView*>(f.page->addBaseWidget(ViewHelpers::Views(TestViews::MENU_VIEW)));
+            owner->setProperty("tovrenPropertyText", QStringLiteral("owner"));
+            owner->setGeometry(10, 10, 200, 100);
+            parent = owner;
+        } else if (place == PickerPlace::OnViewWithoutMenu) {
+            parent = f.page->addBaseWidget(ViewHelpers::Views(TestViews::PLAIN_VIEW));
+            parent->setGeometry(10, 10, 200, 100);
+        }
         f.page->selectFirstSuitableWidget();
-        picker = new TestPicker(owner);
+        picker = new TestPicker(parent);
         fill(*picker, layout);
         picker->setCurrentIndex(0);
         window.show();
@@ -98,6 +109,8 @@ struct PickerPage
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(PickerPlace)
 
 // The closed picker's steps, the open list's moves, the change signals, the soft-key bar lent to the
 // open list and given back on every way out, and the language request from the list.
@@ -137,6 +150,8 @@ private slots:
     void softKeysOfTheList();
     void barReturnsOnEveryWayOut_data();
     void barReturnsOnEveryWayOut();
+    void pageWithoutOwnerLendsItsKeys_data();
+    void pageWithoutOwnerLendsItsKeys();
     void emptyListDoesNotOpen();
     void languageRequest_data();
     void languageRequest();
@@ -411,6 +426,52 @@ void TestPopUpItemPicker::barReturnsOnEveryWayOut()
             QCOMPARE(p.f.bar.owner(), static_cast<IButtonBarCallback*>(p.picker->popupWidget()));
         }
     }
+}
+
+void TestPopUpItemPicker::pageWithoutOwnerLendsItsKeys_data()
+{
+    QTest::addColumn<PickerPlace>("place");
+    QTest::newRow("on a view without menu") << PickerPlace::OnViewWithoutMenu;
+    QTest::newRow("on the page") << PickerPlace::OnPage;
+}
+
+void TestPopUpItemPicker::pageWithoutOwnerLendsItsKeys()
+{
+    QFETCH(PickerPlace, place);
+    PickerPage p(RightsManager::OPERATOR, QStringLiteral("ooo"), place);
+    QVERIFY(!p.f.bar.owner());
+    QVERIFY(p.f.bar.button(6).disabled);
+    LogCapture assertions(QStringLiteral("tovren.QtAssert"), log4cxx::Level::getWarn());
+
+    ItemPickerPopUpWidget* popup = p.open();
+    QVERIFY(popup);
+    QCOMPARE(p.f.bar.owner(), static_cast<IButtonBarCallback*>(popup));
+    QVERIFY(p.f.bar.isLocked());
+    QCOMPARE(p.f.bar.button(0).action, IButtonBarCallback::eMenuDown);
+    QCOMPARE(p.f.bar.button(3).action, IButtonBarCallback::eMenuOK);
+    QVERIFY(!p.f.bar.button(3).disabled);
+    QVERIFY(p.f.bar.button(7).disabled);
+
+    // The function keys reach the list through the page: F1 moves down, F4 takes the row.
+    p.f.page->pressFunctionKey(Qt::Key_F1, false);
+    p.f.page->releaseFunctionKey(Qt::Key_F1, false);
+    QCOMPARE(popup->itemView()->currentIndex().row(), 1);
+    p.f.page->pressFunctionKey(Qt::Key_F4, false);
+    p.f.page->releaseFunctionKey(Qt::Key_F4, false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(p.picker->currentIndex(), 1);
+    QVERIFY(!p.picker->isOpen());
+
+    // The page's own keys are back: blank view keys, "Next Widget" still disabled, the exit key usable.
+    QVERIFY(!p.f.bar.isLocked());
+    QVERIFY(!p.f.bar.owner());
+    for (int button = 0; button < 6; ++button) {
+        QVERIFY(p.f.bar.button(button).text.isEmpty());
+        QVERIFY(p.f.bar.button(button).disabled);
+    }
+    QVERIFY(p.f.bar.button(6).disabled);
+    QVERIFY(!p.f.bar.button(7).disabled);
+    QVERIFY(assertions.entries().isEmpty());
 }
 
 void TestPopUpItemPicker::emptyListDoesNotOpen()
