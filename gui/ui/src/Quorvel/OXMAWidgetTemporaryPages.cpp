@@ -6,6 +6,7 @@
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
+#include <QMetaMethod>
 #include <QReadLocker>
 #include <QVariant>
 #include <QWriteLocker>
@@ -14,6 +15,28 @@
 namespace tovren::Quorvel {
 
 using controls::TemporaryPageWidget;
+
+namespace {
+
+// Cuts every signal of the object off from all its receivers, except its end (destroyed()): what
+// keeps something for the object until it goes still hears of that. Qt's style-sheet caches are
+// among those; cut off, they would keep the parsed style sheet and rules of every removed page for
+// good, and hand them to a later widget that happens to get the same address.
+void disconnectAllButDestroyed(QObject* object)
+{
+    const QMetaObject* meta = object->metaObject();
+    for (int index = 0; index < meta->methodCount(); ++index) {
+        const QMetaMethod signal = meta->method(index);
+        if (signal.methodType() != QMetaMethod::Signal)
+            continue;
+        // destroyed(QObject*) and its cloned form destroyed() without the argument.
+        if (index < QObject::staticMetaObject.methodCount() && signal.name() == "destroyed")
+            continue;
+        QObject::disconnect(object, signal, nullptr, QMetaMethod());
+    }
+}
+
+} // namespace
 
 TemporaryPageWidget* OXMAWidget::addTemporaryPageWidget(ViewHelpers::Views id, BaseWidget* owner)
 {
@@ -144,7 +167,7 @@ bool OXMAWidget::removeTemporaryPageWidget(TemporaryPageWidget* widget, BaseWidg
     if (context == TemporaryPageWidget::DISPLAY_FULL)
         m_scrollOffset = widget->savedScrollPosition();
     widget->releaseTemporaryPage();
-    disconnect(widget, nullptr, nullptr, nullptr);
+    disconnectAllButDestroyed(widget);
     disconnect(this, nullptr, widget, nullptr);
     // Often called from one of the widget's own slots, so it is deleted once that call has returned.
     widget->deleteLater();

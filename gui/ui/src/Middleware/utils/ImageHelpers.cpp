@@ -3,6 +3,8 @@
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QHash>
 #include <QPainter>
 #include <QRectF>
 
@@ -102,6 +104,19 @@ QByteArray pixmapToImageBytes(const QPixmap& pixmap, int maxBytes)
     if (image.depth() > 8 && png.size() > maxBytes)
         return encodedImage(image, "JPG");
     return png;
+}
+
+QIcon sharedIcon(const QString& path)
+{
+    static QHash<QString, QIcon> icons;
+    const auto found = icons.constFind(path);
+    if (found != icons.constEnd())
+        return *found;
+    if (icons.isEmpty())
+        qAddPostRoutine([] { icons.clear(); });
+    const QIcon icon(path);
+    icons.insert(path, icon);
+    return icon;
 }
 
 } // namespace tovren::Quorvel

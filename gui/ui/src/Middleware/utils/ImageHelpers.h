@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -23,5 +24,12 @@ QPixmap scaledPixmapWithOpacity(const QPixmap& source, int width, int height, do
 // The pixmap as PNG bytes; a picture of more than 8 bits depth whose PNG exceeds maxBytes is
 // stored as JPG instead.
 QByteArray pixmapToImageBytes(const QPixmap& pixmap, int maxBytes);
+
+// The icon of a picture file (mostly a resource), read once for the program: each later call hands
+// out the same icon. An icon made anew on every call would read its file again and leave another
+// copy of its pixmaps in Qt's pixmap cache with each soft key or list set up, and a key set again
+// with it would not count as unchanged. GUI thread only; the icons are let go with the application,
+// before the pixmaps they hold would outlive it.
+QIcon sharedIcon(const QString& path);
 
 } // namespace tovren::Quorvel

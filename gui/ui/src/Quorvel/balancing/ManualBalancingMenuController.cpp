@@ -2,6 +2,7 @@
 
 #include "core/GuiController.h"
 #include "core/Privileges.h"
+#include "gui/ui/src/Middleware/utils/ImageHelpers.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "platform/application/ApplicationInterface.h"
 #include "platform/application/BalancingApplication.h"
@@ -14,8 +15,6 @@
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QHash>
 #include <QIcon>
 #include <QStringList>
 
@@ -48,19 +47,10 @@ bool isManualState(int state)
 }
 
 // The picture of a movement key, read once for the program: every bar view's menu holds the same
-// eight, and reading their files took most of the time a page of bar views needed to load. The
-// icons are let go with the application, before the pixmaps they hold would outlive it.
+// eight, and reading their files took most of the time a page of bar views needed to load.
 QIcon movementIcon(const QString& movementId)
 {
-    static QHash<QString, QIcon> icons;
-    const auto found = icons.constFind(movementId);
-    if (found != icons.constEnd())
-        return *found;
-    if (icons.isEmpty())
-        qAddPostRoutine([] { icons.clear(); });
-    const QIcon icon(QStringLiteral(":/MenuBar/qwl-v3/%1.png").arg(movementId));
-    icons.insert(movementId, icon);
-    return icon;
+    return sharedIcon(QStringLiteral(":/MenuBar/qwl-v3/%1.png").arg(movementId));
 }
 
 } // namespace

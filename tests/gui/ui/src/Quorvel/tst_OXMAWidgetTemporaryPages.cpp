@@ -64,6 +64,7 @@ private slots:
     void placement();
     void exclusivePageCoversAndRestores();
     void removalFromOwnSlotDefersDeletion();
+    void removalCutsTheSignalsButTheEnd();
     void creationFailures();
     void removingTwice();
     void removalKeepsTheOwnersPosition();
@@ -188,6 +189,31 @@ void TestOXMAWidgetTemporaryPages::removalFromOwnSlotDefersDeletion()
     QVERIFY(!f.page->hasTemporaryPageWidgets());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(temporary.isNull());
+}
+
+// A removed temporary page says nothing to anyone any more, but its end still reaches whatever
+// watches for it: Qt's style-sheet caches let go of the page's parsed style sheet only then.
+void TestOXMAWidgetTemporaryPages::removalCutsTheSignalsButTheEnd()
+{
+    PageFixture f;
+    f.start();
+    BaseWidget* owner = add(f.page, TestViews::MENU_VIEW, QRect(10, 10, 120, 60));
+    f.page->selectFirstSuitableWidget();
+    TemporaryPageWidget* temporary
+        = f.page->addTemporaryPageWidget(ViewHelpers::Views(TestViews::TEMPORARY_PAGE), owner);
+    QVERIFY(temporary);
+    QSignalSpy renamed(temporary, &QObject::objectNameChanged);
+    QSignalSpy destroyed(temporary, &QObject::destroyed);
+    QObject watcher;
+    int endsHeard = 0;
+    connect(temporary, &QObject::destroyed, &watcher, [&endsHeard] { ++endsHeard; });
+
+    QVERIFY(f.page->removeTemporaryPageWidget(temporary, owner));
+    temporary->setObjectName(QStringLiteral("removed"));
+    QCOMPARE(renamed.count(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(destroyed.count(), 1);
+    QCOMPARE(endsHeard, 1);
 }
 
 void TestOXMAWidgetTemporaryPages::creationFailures()

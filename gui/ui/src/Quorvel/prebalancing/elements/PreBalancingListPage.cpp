@@ -4,6 +4,7 @@
 #include "gui/ui/src/Middleware/general/GeneralItemViewOwnerInterface.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableFieldRules.h"
 #include "gui/ui/src/Middleware/general/GeneralUiEnumItemDelegateItemPicker.h"
+#include "gui/ui/src/Middleware/utils/ImageHelpers.h"
 #include "gui/ui/src/Middleware/utils/WidgetAncestry.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingListView.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingMetaDataSelector.h"
@@ -171,7 +172,7 @@ void PreBalancingListPage::setupCommandPicker()
     for (const auto& icon : icons) {
         const int row = p->findData(icon.value, Qt::UserRole);
         if (row >= 0)
-            p->setItemIcon(row, QIcon(QString::fromLatin1(icon.path)));
+            p->setItemIcon(row, sharedIcon(QString::fromLatin1(icon.path)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "gui/ui/src/Quorvel/prebalancing/sequences/PreBalancingSequenceKeys.h"
 
+#include "gui/ui/src/Middleware/utils/ImageHelpers.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingModerator.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateInstructor.h"
@@ -70,7 +71,7 @@ void PreBalancingSequenceKeys::setPressedKey(menu::IButtonBar* bar, int index, C
     }
     bar->setButtonPressedConnection(index, dispatcher->dispatcherObject(), action,
                                     PreBalancingMenuButtonDispatcherInterface::menuButtonPressSlot(), caption, false,
-                                    iconPath ? QIcon(QString::fromLatin1(iconPath)) : QIcon(), QVariant());
+                                    iconPath ? sharedIcon(QString::fromLatin1(iconPath)) : QIcon(), QVariant());
     bar->allowButtonActionPressedRepeat(index, repeat);
 }
 
@@ -93,8 +94,8 @@ void PreBalancingSequenceKeys::followCountingDirection(menu::IButtonBar* bar)
         return;
     if (!Data::compensationInfo(plane == Data::PLANE_2))
         return;
-    bar->setButtonIcon(kFirstTurningKey, QIcon(QString::fromLatin1(clockwiseIcon)));
-    bar->setButtonIcon(kSecondTurningKey, QIcon(QString::fromLatin1(counterClockwiseIcon)));
+    bar->setButtonIcon(kFirstTurningKey, sharedIcon(QString::fromLatin1(clockwiseIcon)));
+    bar->setButtonIcon(kSecondTurningKey, sharedIcon(QString::fromLatin1(counterClockwiseIcon)));
 }
 
 bool PreBalancingSequenceKeys::wantsPlaneKey(bool angleWeights)

@@ -1,6 +1,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingMetaDataSelector.h"
 
 #include "gui/ui/src/Middleware/general/GeneralPairTypes.h"
+#include "gui/ui/src/Middleware/utils/ImageHelpers.h"
 #include "gui/ui/src/Middleware/utils/WidgetAncestry.h"
 #include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
 #include "gui/ui/src/Quorvel/prebalancing/models/PreBalancingMetaDataListModel.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QIcon>
 #include <QScopedValueRollback>
 #include <QTransform>
 
@@ -24,7 +24,7 @@ namespace {
 
 QPixmap statePixmap(const char* path)
 {
-    return QIcon(QString::fromLatin1(path)).pixmap(16, 16);
+    return sharedIcon(QString::fromLatin1(path)).pixmap(16, 16);
 }
 
 } // namespace

@@ -315,6 +315,8 @@ private slots:
     void moveWeightWithoutAttributes();
     void turningIconsFollowTheCountingFlag_data();
     void turningIconsFollowTheCountingFlag();
+    void keyPicturesAreReadOnce_data();
+    void keyPicturesAreReadOnce();
     void heldTurningKeyOnTheMenuBar_data();
     void heldTurningKeyOnTheMenuBar();
     void clickedKeyOnTheMenuBar();
@@ -770,6 +772,53 @@ void TestPreBalancingButtonSequences::turningIconsFollowTheCountingFlag()
     keysOfStep->activate(rig.moderator, &bar);
     keysOfStep->adaptToState();
     QCOMPARE(keysOf(bar, rig).mid(0, 2), turningKeys);
+}
+
+void TestPreBalancingButtonSequences::keyPicturesAreReadOnce_data()
+{
+    using P = PreBalancingButtonSequenceProvider;
+    QTest::addColumn<int>("sequence");
+    QTest::addColumn<int>("plane1Flag");
+    QTest::addColumn<int>("pictures");
+    QTest::newRow("select position") << int(P::SEQUENCE_SELECT_POSITION) << 0 << 2;
+    QTest::newRow("select position, counting back") << int(P::SEQUENCE_SELECT_POSITION) << 1 << 2;
+    QTest::newRow("change weight") << int(P::SEQUENCE_CHANGE_WEIGHT) << 0 << 2;
+    QTest::newRow("configuration tree") << int(P::SEQUENCE_CONFIGURATION_TREE) << 0 << 4;
+    QTest::newRow("numeral editor") << int(P::SEQUENCE_CONFIGURATION_EDITOR_NUMERAL) << 0 << 4;
+}
+
+// A step set up again hands the bar the very icons it had before, not new ones read from the files:
+// the bar takes the same icon for an unchanged key, and each new one would leave another copy of
+// its pixmaps in Qt's pixmap cache, with every step of every cycle.
+void TestPreBalancingButtonSequences::keyPicturesAreReadOnce()
+{
+    QFETCH(int, sequence);
+    QFETCH(int, plane1Flag);
+    QFETCH(int, pictures);
+
+    RecordingButtonBar first;
+    RecordingButtonBar again;
+    SequenceRig rig;
+    SequenceRig::set(kStateIdle, NONE, Instructor::eDoubleAngle, false, sequence);
+    tovren::test::PreBalancingFixture::setAngleWeightPlane(false, plane1Flag);
+    Data::setActivePlane(Data::PLANE_1);
+    PreBalancingButtonSequence* keysOfStep = rig.sequence(sequence);
+    const auto iconsOf = [](const RecordingButtonBar& bar) {
+        QList<qint64> keys;
+        for (int i = 0; i < PreBalancingButtonSequence::SequenceButtonCount; ++i) {
+            if (!bar.button(i).icon.isNull())
+                keys << bar.button(i).icon.cacheKey();
+        }
+        return keys;
+    };
+    keysOfStep->activate(rig.moderator, &first);
+    keysOfStep->adaptToState();
+    const QList<qint64> before = iconsOf(first);
+    emit rig.moderator->sequenceDeactivated();
+    keysOfStep->activate(rig.moderator, &again);
+    keysOfStep->adaptToState();
+    QCOMPARE(before.size(), pictures);
+    QCOMPARE(iconsOf(again), before);
 }
 
 void TestPreBalancingButtonSequences::heldTurningKeyOnTheMenuBar_data()

@@ -68,6 +68,7 @@ private slots:
     void eachChoiceReportedOnce();
     void modifiedStates_data();
     void modifiedStates();
+    void statePicturesAreReadOnce();
     void popupTitles_data();
     void popupTitles();
     void nameEditing();
@@ -333,6 +334,23 @@ void TestPreBalancingMetaDataSelector::modifiedStates()
     QCOMPARE(log.messages("WARN").size(), 1);
     QCOMPARE(selector.modifiedState(), state);
     QCOMPARE(shownIcon(&selector), expected);
+}
+
+// Every list page makes a selector; they all show the same state pictures, read from the files
+// once. Read anew for each selector, each would leave its own scaled copies in Qt's pixmap cache.
+void TestPreBalancingMetaDataSelector::statePicturesAreReadOnce()
+{
+    const auto shownKey = [](PreBalancingMetaDataSelector& selector, int state) {
+        selector.setModifiedState(state);
+        return selector.findChild<QLabel*>("modifiedLabel")->pixmap(Qt::ReturnByValue).cacheKey();
+    };
+    for (int state : {0, 1, 3}) {
+        PreBalancingMetaDataSelector first;
+        PreBalancingMetaDataSelector second;
+        const qint64 key = shownKey(first, state);
+        QVERIFY(key != 0);
+        QCOMPARE(shownKey(second, state), key);
+    }
 }
 
 void TestPreBalancingMetaDataSelector::popupTitles_data()
