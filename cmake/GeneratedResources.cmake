@@ -30,3 +30,22 @@ function(quorvel_add_generated_resources target name qrc comment)
     set_source_files_properties(${source} PROPERTIES GENERATED ON SKIP_AUTOGEN ON)
     target_sources(${target} PRIVATE ${source})
 endfunction()
+
+# Compiles the translation source ts (a .ts file) with lrelease and carries the result in the target
+# as ":/translations/<name of ts>.qm". The compiled file is written to dir.
+function(quorvel_add_compiled_translation target ts dir comment)
+    find_package(Qt5LinguistTools 5.15 REQUIRED)
+    get_filename_component(base ${ts} NAME_WE)
+    set_source_files_properties(${ts} PROPERTIES OUTPUT_LOCATION ${dir})
+    qt5_add_translation(qm ${ts})
+    set(qrc ${dir}/${base}.qrc)
+    file(GENERATE OUTPUT ${qrc} CONTENT
+"<!DOCTYPE RCC>
+<RCC version=\"1.0\">
+    <qresource prefix=\"/translations\">
+        <file>${base}.qm</file>
+    </qresource>
+</RCC>
+")
+    quorvel_add_generated_resources(${target} ${base} ${qrc} "${comment}" ${qm})
+endfunction()

@@ -6,6 +6,7 @@
 #include "platform/fonts/SystemFonts.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 #include "platform/translations/RecordCatalogue.h"
+#include "translation/LibraryTranslation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -44,6 +45,8 @@ int main(int argc, char* argv[])
     // The parameter trees name the records' fields through the translator; without it they show
     // the property names.
     tovren::platform::RecordCatalogue::install(&app);
+    // The library's own texts in English: its German source texts and the key names it shows.
+    tovren::Quorvel::translation::LibraryTranslation::install(&app);
     // The data labels show their value items and units through the translator too.
     auto* labelTexts = new QTranslator(&app);
     if (labelTexts->load(QStringLiteral("DataLabelValues_en"),

@@ -1195,4 +1195,243 @@
         <translation>No more limits available</translation>
     </message>
 </context>
+<context>
+    <name>manual_balancing::CSettings</name>
+    <message>
+        <source>Parameter</source>
+        <extracomment>The header of the pre-balancing settings tree</extracomment>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Header_1</source>
+        <extracomment>The header of the pre-balancing settings tree</extracomment>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Header_2</source>
+        <extracomment>The header of the pre-balancing settings tree</extracomment>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>Set number</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Set name</translation>
+    </message>
+    <message>
+        <source>balancingMethod</source>
+        <translation>Balancing method</translation>
+    </message>
+    <message>
+        <source>rotationSpeedTolerance</source>
+        <translation>Rotation speed tolerance [rpm]</translation>
+    </message>
+    <message>
+        <source>measurementTime</source>
+        <translation>Measurement time [ms]</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>Rotation direction</translation>
+    </message>
+    <message>
+        <source>plane1</source>
+        <translation>Plane 1</translation>
+    </message>
+    <message>
+        <source>plane2</source>
+        <translation>Plane 2</translation>
+    </message>
+</context>
+<context>
+    <name>manual_balancing::CPlaneSettings</name>
+    <message>
+        <source>targetUnbalance</source>
+        <translation>Target unbalance [µm/s]</translation>
+    </message>
+    <message>
+        <source>compensationMethod</source>
+        <translation>Compensation method</translation>
+    </message>
+    <message>
+        <source>weightCompensation</source>
+        <translation>Weights</translation>
+    </message>
+    <message>
+        <source>screwCompensation</source>
+        <translation>Screws</translation>
+    </message>
+    <message>
+        <source>eAngularCompensation</source>
+        <extracomment>Compensation method</extracomment>
+        <translation>Weights at free angles</translation>
+    </message>
+    <message>
+        <source>eScrewCompensation</source>
+        <extracomment>Compensation method</extracomment>
+        <translation>Screws at fixed positions</translation>
+    </message>
+    <message>
+        <source>eDrillCompensation</source>
+        <extracomment>Compensation method</extracomment>
+        <translation>Drilling</translation>
+    </message>
+    <message>
+        <source>eNoCompensation</source>
+        <extracomment>Compensation method</extracomment>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>manual_balancing::CScrewCompensationSettings</name>
+    <message>
+        <source>compensationMethod</source>
+        <translation>Compensation method</translation>
+    </message>
+    <message>
+        <source>planeDirection</source>
+        <translation>Angle direction</translation>
+    </message>
+    <message>
+        <source>screwPositions</source>
+        <translation>Screw positions</translation>
+    </message>
+    <message>
+        <source>screwCount</source>
+        <translation>Screws</translation>
+    </message>
+    <message>
+        <source>screwListId</source>
+        <translation>Screw list number</translation>
+    </message>
+    <message>
+        <source>screwListIdIndex</source>
+        <translation>Screw list</translation>
+    </message>
+    <message>
+        <source>eList1</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Screw list 1</translation>
+    </message>
+    <message>
+        <source>eList2</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Screw list 2</translation>
+    </message>
+    <message>
+        <source>eList3</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Screw list 3</translation>
+    </message>
+    <message>
+        <source>eList4</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Screw list 4</translation>
+    </message>
+    <message>
+        <source>eList5</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Screw list 5</translation>
+    </message>
+    <message>
+        <source>eList6</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Screw list 6</translation>
+    </message>
+    <message>
+        <source>eList7</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Screw list 7</translation>
+    </message>
+    <message>
+        <source>eList8</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Screw list 8</translation>
+    </message>
+    <message>
+        <source>eList9</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Screw list 9</translation>
+    </message>
+    <message>
+        <source>eList10</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Screw list 10</translation>
+    </message>
+</context>
+<context>
+    <name>manual_balancing::CWeightCompensationSettings</name>
+    <message>
+        <source>compensationMethod</source>
+        <translation>Compensation method</translation>
+    </message>
+    <message>
+        <source>planeDirection</source>
+        <translation>Angle direction</translation>
+    </message>
+    <message>
+        <source>weightSweep</source>
+        <translation>Weight sweep [°]</translation>
+    </message>
+    <message>
+        <source>testUnbalanceDeltaListId</source>
+        <translation>Delta list number</translation>
+    </message>
+    <message>
+        <source>testUnbalanceDeltaListIdIndex</source>
+        <translation>Test unbalance delta list</translation>
+    </message>
+    <message>
+        <source>eList1</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Delta list 1</translation>
+    </message>
+    <message>
+        <source>eList2</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Delta list 2</translation>
+    </message>
+    <message>
+        <source>eList3</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Delta list 3</translation>
+    </message>
+    <message>
+        <source>eList4</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Delta list 4</translation>
+    </message>
+    <message>
+        <source>eList5</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Delta list 5</translation>
+    </message>
+    <message>
+        <source>eList6</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Delta list 6</translation>
+    </message>
+    <message>
+        <source>eList7</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Delta list 7</translation>
+    </message>
+    <message>
+        <source>eList8</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Delta list 8</translation>
+    </message>
+    <message>
+        <source>eList9</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Delta list 9</translation>
+    </message>
+    <message>
+        <source>eList10</source>
+        <extracomment>List of a plane</extracomment>
+        <translation>Delta list 10</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,7 @@
 #include "gui/ui/src/Middleware/reflectable/CModuleParametersReflectableDataTreePopulator.h"
 #include "gui/ui/src/Middleware/reflectable/CMonitoringSetReflectableDataTreePopulator.h"
 #include "gui/ui/src/Middleware/reflectable/CSetReflectableDataTreePopulator.h"
+#include "gui/ui/src/Middleware/reflectable/CSettingsReflectableDataTreePopulator.h"
 #include "gui/ui/src/Middleware/reflectable/MappedCLimitConfigurationItemDelegateItemPicker.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableData.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableValueTexts.h"
@@ -11,6 +12,7 @@
 #include "platform/common_messages/balancing/CModuleParameters.h"
 #include "platform/common_messages/balancing/CSet.h"
 #include "platform/common_messages/general/CIdentification.h"
+#include "platform/common_messages/manual_balancing/CSettings.h"
 #include "platform/common_messages/monitoring/CMonitoringSet.h"
 #include "platform/common_messages/monitoring/ae/CAEParameters.h"
 #include "platform/translations/RecordCatalogue.h"
@@ -77,6 +79,8 @@ const MakeTree aeParameters = treeOf<common_messages::monitoring::ae::CAEParamet
                                      tovren::Quorvel::reflectable::CAEParametersReflectableDataTreePopulator>();
 const MakeTree identification = treeOf<common_messages::general::CIdentification,
                                        tovren::Quorvel::reflectable::CIdentificationReflectableDataTreePopulator>();
+const MakeTree preBalancingSettings = treeOf<manual_balancing::CSettings,
+                                             tovren::Quorvel::reflectable::CSettingsReflectableDataTreePopulator>();
 
 // Every text the rows below node look up that the catalogue lacks, as "context: source".
 void collectMissing(const QTranslator& catalogue, const GeneralDataClassTreeCursor* node, QStringList& missing,
@@ -141,6 +145,7 @@ void TestRecordCatalogue::namesEveryRowOfTheTrees_data()
     QTest::newRow("monitoring set") << monitoringSet;
     QTest::newRow("AE parameters") << aeParameters;
     QTest::newRow("identification") << identification;
+    QTest::newRow("pre-balancing settings") << preBalancingSettings;
 }
 
 void TestRecordCatalogue::namesEveryRowOfTheTrees()
@@ -180,6 +185,12 @@ void TestRecordCatalogue::textsAsTheTreesShowThem_data()
                                         << QStringList{"Voltage range", "", "V"};
     QTest::newRow("AE field") << aeParameters << QByteArray("measurementInterval") << QVariant()
                               << QStringList{"Measurement interval", "", "ms"};
+    QTest::newRow("pre-balancing field") << preBalancingSettings << QByteArray("measurementTime") << QVariant()
+                                         << QStringList{"Measurement time", "", "ms"};
+    QTest::newRow("pre-balancing enumeration key")
+        << preBalancingSettings << QByteArray("plane1/compensationMethod")
+        << QVariant(int(manual_balancing::CPlaneSettings::eScrewCompensation))
+        << QStringList{"Compensation method", "Screws at fixed positions", ""};
 }
 
 void TestRecordCatalogue::textsAsTheTreesShowThem()

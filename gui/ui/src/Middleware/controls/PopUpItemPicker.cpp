@@ -180,6 +180,8 @@ QSize PopUpItemPicker::iconSize() const
 void PopUpItemPicker::setIconSize(const QSize& size)
 {
     m_pStyleComboBox->setIconSize(size);
+    if (m_pPopup)
+        m_pPopup->itemView()->setIconSize(size);
 }
 
 QFont PopUpItemPicker::scaledFont() const
@@ -512,6 +514,9 @@ ItemPickerPopUpWidget* PopUpItemPicker::createContainer()
     m_pStyleComboBox->setModel(m_pModel);
     list->setItemDelegate(m_pStyleComboBox->itemDelegate());
     list->setModel(m_pModel);
+    // The list draws every row's icon at the picker's size: at the style's own list icon size a
+    // larger picture would widen its row's icon column and push its text out of line.
+    list->setIconSize(iconSize());
     list->setTextElideMode(Qt::ElideRight);
     popup->setLayoutDirection(m_pStyleComboBox->layoutDirection());
     popup->setPalette(m_pStyleComboBox->palette());

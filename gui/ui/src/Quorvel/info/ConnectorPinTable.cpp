@@ -2,6 +2,7 @@
 
 #include "gui/ui/src/Quorvel/info/FrontPanelLayout.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -23,36 +24,71 @@ struct StaticPin
     const char* functionWithChannelB;
 };
 
-// The pins of both D-sub 25 static interfaces. The labels are UTF-8: Qt 5 has no codec for C strings.
+// The context of the table's texts: the function names, the Profibus pins and the column headers stand
+// in German (and some in English) in the table and are shown through the library's translation. Each
+// mark below spells the context out, as lupdate reads it only from the literal.
+constexpr char textContext[] = "tovren::Quorvel::info::ConnectorPinTable";
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate(textContext, text);
+}
+
+// The pins of both D-sub 25 static interfaces. The labels are UTF-8, as the translator reads its
+// source texts: Qt 5 has no codec for C strings.
 const StaticPin staticPins[25] = {
-    {Kind::Output, 0, "out 0", "Auswuchten aktiv", nullptr},
-    {Kind::Output, 1, "out 1", "Systemkontrolle", nullptr},
-    {Kind::Output, 2, "out 2", "Auswuchtzeit", nullptr},
-    {Kind::Output, 3, "out 3", "Unwucht-Limit 1", "Unwucht-Limit 1 (Eingang18)"},
-    {Kind::Output, 4, "out 4", "Unwucht-Limit 2", nullptr},
-    {Kind::Output, 5, "out 5", "n.v.", nullptr},
-    {Kind::Output, 6, "out 6", "n.v.", nullptr},
-    {Kind::Output, 7, "out 7", "Neutralposition erreicht", nullptr},
+    {Kind::Output, 0, "out 0",
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Auswuchten aktiv"), nullptr},
+    {Kind::Output, 1, "out 1",
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Systemkontrolle"), nullptr},
+    {Kind::Output, 2, "out 2",
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Auswuchtzeit"), nullptr},
+    {Kind::Output, 3, "out 3",
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Unwucht-Limit 1"),
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Unwucht-Limit 1 (Eingang18)")},
+    {Kind::Output, 4, "out 4",
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Unwucht-Limit 2"), nullptr},
+    {Kind::Output, 5, "out 5", QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "n.v."), nullptr},
+    {Kind::Output, 6, "out 6", QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "n.v."), nullptr},
+    {Kind::Output, 7, "out 7",
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Neutralposition erreicht"), nullptr},
     {Kind::Supply, 0, "+24V", "+24V", nullptr},
-    {Kind::Output, 8, "out 8", "Abschaltschwelle erreicht", nullptr},
-    {Kind::Output, 9, "out 9", "Neutralposition aktiv", nullptr},
-    {Kind::Input, 0, "in 0", "Auto-Auswuchten Start/Stopp", nullptr},
-    {Kind::Input, 1, "in 1", "Neutralposition Start/Stopp", nullptr},
-    {Kind::Input, 2, "in 2", "PC-Bedienung gesperrt", nullptr},
-    {Kind::Input, 3, "in 3", "Satzanwahl 1", nullptr},
-    {Kind::Input, 4, "in 4", "Satzanwahl 2", nullptr},
-    {Kind::Input, 5, "in 5", "Satzanwahl 3", nullptr},
-    {Kind::Input, 6, "in 6", "Satzanwahl 4", nullptr},
-    {Kind::Input, 7, "in 7", "Unwuchtanzeige ausblenden", nullptr},
+    {Kind::Output, 8, "out 8",
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Abschaltschwelle erreicht"), nullptr},
+    {Kind::Output, 9, "out 9",
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Neutralposition aktiv"), nullptr},
+    {Kind::Input, 0, "in 0",
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Auto-Auswuchten Start/Stopp"), nullptr},
+    {Kind::Input, 1, "in 1",
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Neutralposition Start/Stopp"), nullptr},
+    {Kind::Input, 2, "in 2",
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "PC-Bedienung gesperrt"), nullptr},
+    {Kind::Input, 3, "in 3", QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Satzanwahl 1"), nullptr},
+    {Kind::Input, 4, "in 4", QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Satzanwahl 2"), nullptr},
+    {Kind::Input, 5, "in 5", QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Satzanwahl 3"), nullptr},
+    {Kind::Input, 6, "in 6", QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Satzanwahl 4"), nullptr},
+    {Kind::Input, 7, "in 7",
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Unwuchtanzeige ausblenden"), nullptr},
     {Kind::Supply, 0, "GND", "GND", nullptr},
-    {Kind::Input, 8, "in 8", "Drehsignalfehler ausblenden", nullptr},
-    {Kind::Input, 9, "in 9", "n.v.", "Spindel 1/Spindel 2"},
-    {Kind::Input, 10, "in 10", "n.v.", "n.v."},
-    {Kind::Output, 10, "out 10", "n.v.", "angewählte Spindel"},
-    {Kind::Output, 11, "out 11", "n.v.", "Unwucht-Limit 1 (Eingang28)"},
+    {Kind::Input, 8, "in 8",
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Drehsignalfehler ausblenden"), nullptr},
+    {Kind::Input, 9, "in 9",
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "n.v."),
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Spindel 1/Spindel 2")},
+    {Kind::Input, 10, "in 10",
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "n.v."),
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "n.v.")},
+    {Kind::Output, 10, "out 10",
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "n.v."),
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "angewählte Spindel")},
+    {Kind::Output, 11, "out 11",
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "n.v."),
+     QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Unwucht-Limit 1 (Eingang28)")},
 };
 
-const char* const profibusPins[9] = {"n.v.", "n.v.", "B", "n.v.", "GND", "+5V", "n.v.", "A", "n.v."};
+const char* const notConnected = QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "n.v.");
+const char* const profibusPins[9] = {notConnected, notConnected, "B",          notConnected, "GND",
+                                     "+5V",        notConnected, "A", notConnected};
 
 constexpr int cardConnectorPins = 15;
 
@@ -90,11 +126,11 @@ struct Column
     const char* header;
 };
 
-const Column pinColumn{2, 22, "Pin"};
-const Column typeColumn{27, 62, "Typ"};
-const Column wideNameColumn{67, 232, "Name"};
-const Column statusColumn{237, 272, "Status"};
-const Column narrowNameColumn{27, 92, "Name"};
+const Column pinColumn{2, 22, QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Pin")};
+const Column typeColumn{27, 62, QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Typ")};
+const Column wideNameColumn{67, 232, QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Name")};
+const Column statusColumn{237, 272, QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Status")};
+const Column narrowNameColumn{27, 92, QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Name")};
 
 void drawCell(QPainter& painter, const QPoint& rowTopLeft, const Column& column, const QString& text)
 {
@@ -116,13 +152,13 @@ QVector<ConnectorPinTable::Row> ConnectorPinTable::rows(int view, bool channelB,
             const char* name = pin.signal;
             if (view == FrontPanelLayout::STATIC_INTERFACE_1)
                 name = channelB && pin.functionWithChannelB ? pin.functionWithChannelB : pin.function;
-            table.append({QString::number(i + 1), typeText(pin.kind), QString::fromUtf8(name),
-                          statusColour(pin, states)});
+            const QString shown = view == FrontPanelLayout::STATIC_INTERFACE_1 ? translated(name) : QString::fromUtf8(name);
+            table.append({QString::number(i + 1), typeText(pin.kind), shown, statusColour(pin, states)});
         }
         break;
     case FrontPanelLayout::PROFIBUS:
         for (int i = 0; i < 9; ++i)
-            table.append({QString::number(i + 1), QString(), QString::fromUtf8(profibusPins[i]), QColor()});
+            table.append({QString::number(i + 1), QString(), translated(profibusPins[i]), QColor()});
         break;
     case FrontPanelLayout::BALANCING_CARD_IO:
     case FrontPanelLayout::AE_CARD_IO:
@@ -155,7 +191,7 @@ void ConnectorPinTable::draw(QPainter& painter, const QPoint& topLeft, const QVe
     const QVector<Column> columns = withStatus ? QVector<Column>{pinColumn, typeColumn, wideNameColumn, statusColumn}
                                                : QVector<Column>{pinColumn, narrowNameColumn};
     for (const Column& column : columns)
-        drawCell(painter, topLeft, column, QString::fromLatin1(column.header));
+        drawCell(painter, topLeft, column, translated(column.header));
 
     for (int i = 0; i < count; ++i) {
         const Row& row = rows.at(i);

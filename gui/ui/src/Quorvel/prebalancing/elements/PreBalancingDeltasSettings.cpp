@@ -62,6 +62,7 @@ PreBalancingDeltasSettings::PreBalancingDeltasSettings(QWidget* parent)
     static const char* const texts[] = {
         QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "new list %1"),
         QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "copy %1"),
+        QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "select a command"),
         QT_TRANSLATE_NOOP("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", "deltalist:")};
     Q_UNUSED(texts)
     m_pForm->setupUi(this);

@@ -153,6 +153,7 @@ private slots:
     void pageWithoutOwnerLendsItsKeys_data();
     void pageWithoutOwnerLendsItsKeys();
     void emptyListDoesNotOpen();
+    void iconsInOneColumn();
     void languageRequest_data();
     void languageRequest();
 };
@@ -493,6 +494,29 @@ void TestPopUpItemPicker::emptyListDoesNotOpen()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!made);
     QVERIFY(p.ownerHasBar());
+}
+
+// A larger picture among the rows' icons is drawn at the picker's icon size: its row is as high as the
+// others and its text starts where theirs does.
+void TestPopUpItemPicker::iconsInOneColumn()
+{
+    PickerPage p;
+    const QSize small(16, 16);
+    p.picker->setIconSize(small);
+    for (int row = 0; row < 3; ++row) {
+        QPixmap picture(row == 1 ? QSize(24, 24) : small);
+        picture.fill(Qt::darkRed);
+        p.picker->setItemIcon(row, QIcon(picture));
+    }
+    ItemPickerPopUpWidget* popup = p.open();
+    QVERIFY(popup);
+    ItemPickerPopUpListView* list = popup->itemView();
+    QCOMPARE(list->iconSize(), small);
+    QCOMPARE(list->visualRect(list->model()->index(1, 0)).height(),
+             list->visualRect(list->model()->index(0, 0)).height());
+    // A size set while the list is open reaches it too.
+    p.picker->setIconSize(QSize(20, 20));
+    QCOMPARE(list->iconSize(), QSize(20, 20));
 }
 
 void TestPopUpItemPicker::languageRequest_data()
