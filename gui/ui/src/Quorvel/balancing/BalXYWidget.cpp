@@ -31,7 +31,7 @@ const BaseWidgetFactory::Registrar<BalXYWidget> registrar(ViewHelpers::VIEW_BAL_
 const QColor helpLineColour(120, 120, 120);
 const QColor overlayColour(QStringLiteral("#CCCCCC"));
 const QColor developerColour(QStringLiteral("#999999"));
-constexpr int ScaleBarLength = 40;
+constexpr int ScaleBarLength = BalXYOverlayLayout::ScaleBarLength;
 
 BalXYWidget::Clock steadyClock()
 {
@@ -463,7 +463,8 @@ void BalXYWidget::paintValues(QPainter* painter)
     m_traces[0].paint(painter, m_history1, traceStyle(0));
     m_traces[1].paint(painter, m_history2, traceStyle(1));
 
-    const QPoint textPositions[2] = {QPoint(20, h - 20), QPoint(w - 100, h - 20)};
+    const BalXYOverlayLayout layout = overlayLayout(*painter);
+    const QPoint textPositions[2] = {layout.firstValue(), layout.secondValue()};
     for (int plane = 0; plane < 2; ++plane) {
         if (history(plane).size() == 0)
             continue;
@@ -483,6 +484,12 @@ void BalXYWidget::paintValues(QPainter* painter)
     painter->restore();
 }
 
+BalXYOverlayLayout BalXYWidget::overlayLayout(const QPainter& painter) const
+{
+    const auto shown = [this](int plane) { return history(plane).size() == 0 ? QString() : latestValueText(plane); };
+    return BalXYOverlayLayout(m_pPixmap->size(), painter.fontMetrics(), shown(0), shown(1), scaleBarLabel());
+}
+
 void BalXYWidget::paintAutomaticBalancingTime(QPainter* painter)
 {
     painter->save();
@@ -499,18 +506,17 @@ void BalXYWidget::paintAutomaticBalancingTime(QPainter* painter)
 
 void BalXYWidget::paintScaleBar(QPainter* painter) const
 {
-    const int w = m_pPixmap->width();
-    const int h = m_pPixmap->height();
     painter->save();
     painter->setPen(QPen(overlayColour, 1));
-    const int y = h - 25;
-    const int left = w / 2 - ScaleBarLength / 2;
-    const int right = w / 2 + ScaleBarLength / 2;
+    const BalXYOverlayLayout layout = overlayLayout(*painter);
+    const int y = layout.barY();
+    const int left = layout.barLeft();
+    const int right = layout.barRight();
     painter->drawLine(left, y, right, y);
     painter->drawLine(left, y - 2, left, y + 2);
     painter->drawLine(right, y - 2, right, y + 2);
     painter->setBrush(Qt::NoBrush);
-    painter->drawText(QRect(left, h - 24, ScaleBarLength, 15), Qt::AlignTop | Qt::AlignHCenter, scaleBarLabel());
+    painter->drawText(layout.labelRect(), Qt::AlignTop | Qt::AlignHCenter, scaleBarLabel());
     painter->restore();
 }
 

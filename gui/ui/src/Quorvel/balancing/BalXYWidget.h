@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/ui/src/Quorvel/balancing/BalXYOverlayLayout.h"
 #include "gui/ui/src/Quorvel/balancing/BalXYTraceLayer.h"
 #include "gui/ui/src/Quorvel/balancing/BalancingBaseWidget.h"
 #include "platform/application/CBalXY.h"
@@ -129,6 +130,8 @@ private:
     void paintValues(QPainter* painter);
     void paintAutomaticBalancingTime(QPainter* painter);
     void paintScaleBar(QPainter* painter) const;
+    // Where the latest values and the scale bar go in the painter's font.
+    BalXYOverlayLayout overlayLayout(const QPainter& painter) const;
     void paintZoomLevel(QPainter* painter) const;
     void paintFps(QPainter* painter) const;
     void paintBufferInfo(QPainter* painter) const;

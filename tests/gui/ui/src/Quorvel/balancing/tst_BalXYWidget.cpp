@@ -1,3 +1,4 @@
+#include "gui/ui/src/Quorvel/balancing/BalXYOverlayLayout.h"
 #include "gui/ui/src/Quorvel/balancing/BalXYWidget.h"
 #include "platform/common_messages/balancing/CSet.h"
 #include "platform/common_messages/balancing/CUnbalanceSensor.h"
@@ -22,6 +23,7 @@ using common_messages::balancing::CModuleState;
 using common_messages::balancing::CXYValues;
 using tovren::Application::CXY;
 using tovren::Application::RightsManager;
+using tovren::Quorvel::balancing::BalXYOverlayLayout;
 using tovren::Quorvel::ViewHelpers;
 using tovren::Quorvel::balancing::BalXYWidget;
 using tovren::test::BalancingPage;
@@ -121,6 +123,7 @@ QImage perPointDrawing(const QSize& size, double zoom, double k, const QList<Poi
         }
         painter.restore();
     }
+    QString values[2];
     for (int plane = 0; plane < 2; ++plane) {
         const Points& history = histories.at(plane);
         if (history.isEmpty())
@@ -129,10 +132,17 @@ QImage perPointDrawing(const QSize& size, double zoom, double k, const QList<Poi
         double angle = std::atan2(double(last.y()), double(last.x())) * 180.0 / M_PI;
         if (angle < 0)
             angle += 360.0;
+        values[plane] = QStringLiteral("%1: %2").arg(plane == 0 ? "I" : "II")
+                            .arg(QString::asprintf("%.1f / %.1f°", std::hypot(last.x(), last.y()), angle));
+    }
+    // The overlays' places are the layout's own business; this drawing is about the traces.
+    const QString barLabel = QString::number(40 / zoom * (zoom / k), 'g', 6);
+    const BalXYOverlayLayout layout(size, painter.fontMetrics(), values[0], values[1], barLabel);
+    for (int plane = 0; plane < 2; ++plane) {
+        if (values[plane].isEmpty())
+            continue;
         painter.setPen(colours[plane]);
-        painter.drawText(plane == 0 ? QPoint(20, h - 20) : QPoint(w - 100, h - 20),
-                         QStringLiteral("%1: %2").arg(plane == 0 ? "I" : "II")
-                             .arg(QString::asprintf("%.1f / %.1f°", std::hypot(last.x(), last.y()), angle)));
+        painter.drawText(plane == 0 ? layout.firstValue() : layout.secondValue(), values[plane]);
     }
     painter.setPen(Qt::NoPen);
     for (int plane = 0; plane < 2; ++plane) {
@@ -150,8 +160,7 @@ QImage perPointDrawing(const QSize& size, double zoom, double k, const QList<Poi
     painter.drawLine(w / 2 - 20, h - 25, w / 2 + 20, h - 25);
     painter.drawLine(w / 2 - 20, h - 27, w / 2 - 20, h - 23);
     painter.drawLine(w / 2 + 20, h - 27, w / 2 + 20, h - 23);
-    painter.drawText(QRect(w / 2 - 20, h - 24, 40, 15), Qt::AlignTop | Qt::AlignHCenter,
-                     QString::number(40 / zoom * (zoom / k), 'g', 6));
+    painter.drawText(layout.labelRect(), Qt::AlignTop | Qt::AlignHCenter, barLabel);
     painter.restore();
     painter.save();
     painter.setPen(QPen(QColor("#CCCCCC"), 1));
