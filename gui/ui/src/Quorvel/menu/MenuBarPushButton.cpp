@@ -2,11 +2,14 @@
 
 #include "gui/ui/src/Middleware/utils/ImageHelpers.h"
 #include "gui/ui/src/Middleware/utils/SortedSizeVector.h"
+#include "gui/ui/src/Middleware/utils/TextHelpers.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 #include <QShowEvent>
+
+#include <algorithm>
 
 namespace tovren::Quorvel::menu {
 
@@ -16,6 +19,23 @@ namespace {
 constexpr double squareRatioLow = 0.85;
 constexpr double squareRatioHigh = 1.15;
 constexpr int iconTextGap = 2;
+// The most lines the tall area holds.
+constexpr int tallLines = 4;
+const QChar ellipsis(0x2026);
+
+// The text cut at its end, with an ellipsis, to the width; empty when not even the ellipsis fits.
+QString elideToWidth(const QString& text, int width, const MenuButtonText::WidthMeasure& measure)
+{
+    if (measure(text) <= width)
+        return text;
+    for (int count = text.size() - 1; count > 0; --count) {
+        const QString cut = trimTrailingSpaces(text.left(count)) + ellipsis;
+        if (measure(cut) <= width)
+            return cut;
+    }
+    const QString alone(ellipsis);
+    return measure(alone) <= width ? alone : QString();
+}
 
 } // namespace
 
@@ -190,7 +210,7 @@ QVector<int> MenuBarPushButton::buildPaintStrategies(int contentKind, int basePo
     } else {
         if (hasTextImage)
             strategies << DRAW_TEXT_IMAGE;
-        strategies << (DRAW_TEXT | (hasShort ? TEXT_SHORT : TEXT_LONG) | LAYOUT_WRAP_ANYWHERE);
+        strategies << (DRAW_TEXT | (hasShort ? TEXT_SHORT : TEXT_LONG) | LAYOUT_LAST_RESORT);
     }
     return strategies;
 }
@@ -212,6 +232,36 @@ void MenuBarPushButton::drawImage(QPainter* painter, const QImage& image, const 
 {
     const double opacity = isEnabled() ? 1.0 : m_opacityDisabledIcon;
     drawImageScaledWithOpacity(painter, image, topLeft.x(), topLeft.y(), size, opacity);
+}
+
+int MenuBarPushButton::lineHeightOf(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    return metrics.leading() + metrics.height();
+}
+
+MenuButtonText::WidthMeasure MenuBarPushButton::widthMeasure(const QFont& font) const
+{
+    return [this, font, metrics = QFontMetrics(font)](const QString& s) {
+        return m_measure ? m_measure(font, s) : metrics.horizontalAdvance(s);
+    };
+}
+
+QStringList MenuBarPushButton::lastResortLines(const MenuButtonText& text, const QRect& area, QFont& font) const
+{
+    // Smaller and smaller, as long as the text breaks only where it may and its lines fit the area.
+    QStringList lines;
+    for (;;) {
+        const int fitting = std::min(tallLines, std::max(1, area.height() / lineHeightOf(font)));
+        if (text.layoutLines(area.width(), fitting, widthMeasure(font), &lines) && lines.size() <= fitting)
+            return lines;
+        if (font.pointSize() <= lastResortPointSize)
+            break;
+        font.setPointSize(font.pointSize() - 1);
+    }
+    // Not even the smallest size holds it: one line, cut at its end.
+    const QString cut = elideToWidth(text.text(), area.width(), widthMeasure(font));
+    return cut.isEmpty() ? QStringList() : QStringList{cut};
 }
 
 bool MenuBarPushButton::runStrategy(int code, QFont& font, QPainter* painter, QStringList* lines) const
@@ -257,44 +307,33 @@ bool MenuBarPushButton::runStrategy(int code, QFont& font, QPainter* painter, QS
         tall.setLeft(tall.left() + shift);
     }
 
-    const QFontMetrics metrics(font);
-    const int lineHeight = metrics.leading() + metrics.height();
     const MenuButtonText& text = (code & TEXT_MASK) == TEXT_SHORT ? m_shortText : m_longText;
     const int layout = code & LAYOUT_MASK;
-
-    if (layout == LAYOUT_WRAP_ANYWHERE) {
-        if (painter) {
-            painter->setFont(font);
-            painter->setPen(isEnabled() ? m_colorEnabled : m_colorDisabled);
-            painter->drawText(tall, Qt::AlignCenter | Qt::TextWrapAnywhere, text.text());
-        }
-        if (lines)
-            *lines = QStringList{text.text()};
-        return true;
-    }
-
-    const MenuButtonText::WidthMeasure measure = [this, &font, &metrics](const QString& s) {
-        return m_measure ? m_measure(font, s) : metrics.horizontalAdvance(s);
-    };
     QStringList laidOut;
     QRect block;
     int top = 0;
     if (layout >= 1 && layout <= 4) {
-        if (!text.layoutLines(inner.width(), layout, measure, &laidOut) || laidOut.size() > layout
+        const int lineHeight = lineHeightOf(font);
+        if (!text.layoutLines(inner.width(), layout, widthMeasure(font), &laidOut) || laidOut.size() > layout
             || laidOut.size() * lineHeight - 2 > inner.height())
             return false;
         block = inner;
         top = inner.top() - 1 + (inner.height() - 2 - int(laidOut.size()) * lineHeight) / 2;
     } else if (layout == LAYOUT_TALL_AREA) {
-        constexpr int tallLines = 4;
-        if (!text.layoutLines(tall.width(), tallLines, measure, &laidOut) || laidOut.size() > tallLines
+        const int lineHeight = lineHeightOf(font);
+        if (!text.layoutLines(tall.width(), tallLines, widthMeasure(font), &laidOut) || laidOut.size() > tallLines
             || laidOut.size() * lineHeight > tall.height())
             return false;
         block = tall;
         top = tall.top() + (tall.height() - 1 - int(laidOut.size()) * lineHeight) / 2;
+    } else if (layout == LAYOUT_LAST_RESORT) {
+        laidOut = lastResortLines(text, tall, font);
+        block = tall;
+        top = tall.top() + (tall.height() - 1 - int(laidOut.size()) * lineHeightOf(font)) / 2;
     } else {
         return false;
     }
+    const int lineHeight = lineHeightOf(font);
 
     if (lines)
         *lines = laidOut;

@@ -49,7 +49,9 @@ public:
         FONT_BASE = 0x20,
         FONT_MASK = 0x00F0,
         LAYOUT_TALL_AREA = 5,
-        LAYOUT_WRAP_ANYWHERE = 6,
+        // The whole text in the tall area, the font made smaller until it breaks only at its
+        // break points and fits; at the smallest size cut at its end.
+        LAYOUT_LAST_RESORT = 6,
         LAYOUT_MASK = 0x000F
     };
 
@@ -57,6 +59,8 @@ public:
     using TextWidthMeasure = std::function<int(const QFont&, const QString&)>;
 
     static constexpr int iconBoxSide = 40;
+    // The last resort goes below the smallest fitting size down to this one before it cuts a text.
+    static constexpr int lastResortPointSize = 5;
 
     explicit MenuBarPushButton(QWidget* parent = nullptr);
     ~MenuBarPushButton() override;
@@ -121,6 +125,10 @@ private:
     // Applies the strategy with the font (changed by its font step); paints with a painter, or only
     // decides whether it would draw without one.
     bool runStrategy(int code, QFont& font, QPainter* painter, QStringList* lines) const;
+    // The lines of the last resort in the area; makes the font smaller as far as that needs.
+    QStringList lastResortLines(const MenuButtonText& text, const QRect& area, QFont& font) const;
+    MenuButtonText::WidthMeasure widthMeasure(const QFont& font) const;
+    static int lineHeightOf(const QFont& font);
     void drawImage(QPainter* painter, const QImage& image, const QPoint& topLeft, const QSize& size) const;
     void repaintWhenVisible();
     // Finds the strategy that draws, starting from the widget font; -1 when none does.

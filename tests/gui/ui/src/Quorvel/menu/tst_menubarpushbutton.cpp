@@ -4,6 +4,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +43,8 @@ private slots:
     void plannedLayout_data();
     void plannedLayout();
     void layoutFollowsSizeAndMeasure();
+    void lastResortKeepsWordsWhole_data();
+    void lastResortKeepsWordsWhole();
     void textImageIsTheLastResortWithoutIcon();
     void iconDrawSize_data();
     void iconDrawSize();
@@ -221,7 +224,7 @@ void TestMenuBarPushButton::plannedLayout_data()
     QTest::newRow("fits on one line") << "Start" << 0x3121 << QStringList{"Start"};
     QTest::newRow("two lines at the base size") << "Two\\!words" << 0x3102 << QStringList{"Two", "words"};
     QTest::newRow("long text too wide, short text") << "Abcdefghijklmnop|Abc" << 0x3221 << QStringList{"Abc"};
-    QTest::newRow("nothing fits: wrap anywhere") << "Abcdefghijklmnop" << 0x3106 << QStringList{"Abcdefghijklmnop"};
+    QTest::newRow("nothing fits: cut at the end") << "Abcdefghijklmnop" << 0x3106 << QStringList{"Abcd\u2026"};
     QTest::newRow("no long text: only the frame") << "|Short" << 0 << QStringList{};
 }
 
@@ -266,6 +269,81 @@ void TestMenuBarPushButton::layoutFollowsSizeAndMeasure()
     QCOMPARE(button.plannedStrategy(), 0x3106); // nothing fits any more
     button.setProperty("paddingGauge", QStringLiteral("0"));
     QCOMPARE(button.plannedStrategy(), 0x3106);
+}
+
+void TestMenuBarPushButton::lastResortKeepsWordsWhole_data()
+{
+    QTest::addColumn<QString>("caption");
+    // The inner width in percent of the widest word at the smallest fitting size.
+    QTest::addColumn<int>("widthPercent");
+    // The tall area's height in lines of the last resort's size; it holds fewer at the smallest
+    // fitting size, as the low keys of the narrow screen do.
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("cut");
+
+    QTest::newRow("change weights") << "change weights" << 100 << 2 << false;
+    QTest::newRow("next (with weights)") << "next (with weights)" << 100 << 3 << false;
+    QTest::newRow("Exit Pre-Balancing") << "Exit Pre-Balancing" << 100 << 2 << false;
+    QTest::newRow("widest word too wide at the smallest fitting size") << "Exit Pre-Balancing" << 90 << 3 << false;
+    QTest::newRow("word too wide at every size is cut") << "Unbreakablewordwithoutpoints" << 30 << 2 << true;
+}
+
+void TestMenuBarPushButton::lastResortKeepsWordsWhole()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, widthPercent);
+    QFETCH(int, lines);
+    QFETCH(bool, cut);
+
+    MenuBarPushButton button;
+    QFont font = button.font();
+    font.setPointSize(10);
+    button.setButtonFont(font);
+    const auto fontAt = [&font](int pointSize) {
+        QFont sized = font;
+        sized.setPointSize(pointSize);
+        return sized;
+    };
+    const auto lineHeightAt = [&fontAt](int pointSize) {
+        const QFontMetrics metrics(fontAt(pointSize));
+        return metrics.height() + metrics.leading();
+    };
+    const int smallest = button.smallestFontPointSize();
+    const QFontMetrics smallestMetrics(fontAt(smallest));
+    int widestWord = 0;
+    const QStringList words = caption.split(QRegularExpression(QStringLiteral("[ -]")), Qt::SkipEmptyParts);
+    for (const QString& word : words)
+        widestWord = std::max(widestWord, smallestMetrics.horizontalAdvance(word));
+    const int tallHeight = lines * lineHeightAt(MenuBarPushButton::lastResortPointSize);
+    QVERIFY(tallHeight < lines * lineHeightAt(smallest)); // a premise of the rows
+    const int gauge = button.frameGauge() + button.paddingGauge();
+    const int frameInset = button.frameGauge() + 1;
+    const QSize tall(widestWord * widthPercent / 100, tallHeight);
+    button.resize(tall.width() + 2 * gauge, tall.height() + 2 * frameInset);
+    button.setContentText(caption);
+
+    QStringList laidOut;
+    int pointSize = 0;
+    QVERIFY(button.plannedStrategy(&laidOut, &pointSize) != 0);
+    QVERIFY(!laidOut.isEmpty());
+    QVERIFY(pointSize >= MenuBarPushButton::lastResortPointSize);
+    const QFontMetrics metrics(fontAt(pointSize));
+    for (const QString& line : qAsConst(laidOut))
+        QVERIFY2(metrics.horizontalAdvance(line) <= tall.width(), qPrintable(line));
+    QVERIFY(laidOut.size() * lineHeightAt(pointSize) <= tall.height());
+
+    if (cut) {
+        QCOMPARE(laidOut.size(), 1);
+        QVERIFY(laidOut.first().endsWith(QChar(0x2026)));
+        QVERIFY(caption.startsWith(laidOut.first().chopped(1)));
+        QCOMPARE(pointSize, int(MenuBarPushButton::lastResortPointSize));
+        return;
+    }
+    // Put together again, the lines give the caption: every break is at a blank or after a hyphen.
+    QString joined = laidOut.first();
+    for (int i = 1; i < laidOut.size(); ++i)
+        joined += (joined.endsWith(QLatin1Char('-')) ? QString() : QStringLiteral(" ")) + laidOut.at(i);
+    QCOMPARE(joined, caption);
 }
 
 void TestMenuBarPushButton::textImageIsTheLastResortWithoutIcon()
