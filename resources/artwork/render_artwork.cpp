@@ -6,7 +6,7 @@
 
 #include "resources/artwork/GifWriter.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -28,8 +28,11 @@ int fail(const QString& message)
 
 int main(int argc, char** argv)
 {
-    // The application object gives the image writer its plugin folders (the ICO writer is one).
-    QCoreApplication app(argc, argv);
+    // The application object gives the image writer its plugin folders (the ICO writer is one), and
+    // the fonts for a drawing's texts; the build has no display, so it draws off screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4)
         return fail(QStringLiteral("usage: render_artwork SOURCE.svg OUTPUT.(png|ico|gif) WIDTHxHEIGHT"));

@@ -168,6 +168,18 @@ QRect nameInk(const QImage& image, int row)
     return ImageProbe::inkOf(image.copy(cell), Qt::white);
 }
 
+// Where the pixels that read against a ground lie within area, in area's coordinates: what a lamp's
+// label leaves legible, without the faint shading around it.
+QRect legibleInk(const QImage& image, const QRect& area, const QColor& ground)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (ImageProbe::contrast(QColor(image.pixel(x, y)), ground) >= 4.5)
+                ink |= QRect(x - area.left(), y - area.top(), 1, 1);
+    return ink;
+}
+
 QFont tableFont()
 {
     QFont font = QGuiApplication::font();
@@ -192,6 +204,8 @@ private slots:
     void cardsAndLampsPerDevice_data();
     void cardsAndLampsPerDevice();
     void cardsFollowTheModuleParameters();
+    void lampLabelsRead_data();
+    void lampLabelsRead();
     void resizeKeepsThePicturesAspect_data();
     void resizeKeepsThePicturesAspect();
     void regionsAndTheWayBack_data();
@@ -266,6 +280,47 @@ void TestSystemDiagnosisWidget::cardsAndLampsPerDevice()
         const QString expected = shown ? QString::fromLatin1(lamp.colour) : QStringLiteral("white");
         QCOMPARE(lampColourAt(image, QPoint(int(lamp.x * 900), int(lamp.y * 600))), expected);
     }
+}
+
+void TestSystemDiagnosisWidget::lampLabelsRead_data()
+{
+    QTest::addColumn<QRect>("band");
+    QTest::addColumn<QColor>("ground");
+    // Each band runs from the lamp's rim (or its socket's) to the card's edge, 10 px above and below
+    // the lamp's centre, on a 900 x 600 picture.
+    const QColor card(0xc9, 0xce, 0xd3);
+    const QColor base(0xae, 0xb5, 0xbc);
+    QTest::newRow("channel B 1") << QRect(QPoint(204, 361), QPoint(265, 381)) << card;
+    QTest::newRow("channel B 2") << QRect(QPoint(199, 434), QPoint(265, 454)) << card;
+    QTest::newRow("channel B 3") << QRect(QPoint(213, 498), QPoint(265, 518)) << card;
+    QTest::newRow("channel A 2") << QRect(QPoint(429, 107), QPoint(490, 127)) << card;
+    QTest::newRow("channel A 3") << QRect(QPoint(429, 361), QPoint(490, 381)) << card;
+    QTest::newRow("channel A 4") << QRect(QPoint(438, 434), QPoint(490, 454)) << card;
+    QTest::newRow("channel A 5") << QRect(QPoint(429, 498), QPoint(490, 518)) << card;
+    QTest::newRow("AE card 1") << QRect(QPoint(800, 180), QPoint(876, 200)) << card;
+    QTest::newRow("AE card 2") << QRect(QPoint(800, 252), QPoint(876, 272)) << card;
+    QTest::newRow("AE card 3") << QRect(QPoint(800, 333), QPoint(876, 353)) << card;
+    QTest::newRow("AE card 4") << QRect(QPoint(800, 404), QPoint(876, 424)) << card;
+    QTest::newRow("panel 4") << QRect(QPoint(584, 426), QPoint(694, 446)) << base;
+}
+
+// Beside its lamp each label shows a text that reads against its card and stays clear of the lamp
+// and of the card's edge.
+void TestSystemDiagnosisWidget::lampLabelsRead()
+{
+    QFETCH(QRect, band);
+    QFETCH(QColor, ground);
+
+    Rig rig(Binding::TwoChannels);
+    QVERIFY(rig.view);
+    QCOMPARE(rig.view->pictureRect(), QRect(QPoint(0, 0), pictureSize));
+    const QImage image = rig.render();
+    QCOMPARE(QColor(image.pixel(band.bottomRight())), ground);
+
+    const QRect ink = legibleInk(image, band, ground);
+    QVERIFY2(ink.isValid(), "no legible text beside the lamp");
+    QVERIFY2(ink.height() >= 5, "the text is too low to read");
+    QVERIFY2(QRect(QPoint(1, 1), band.size() - QSize(2, 2)).contains(ink), "the text runs out of its place");
 }
 
 // After the first indication the cards follow the device's reports; unbound, they stay as they were.
