@@ -72,7 +72,9 @@ void DemoTour::addFrontPanel()
         Quorvel::BaseWidget* image = current->addBaseWidget(Quorvel::ViewHelpers::VIEW_IMAGE_VIEWER);
         if (!image)
             return false;
-        image->setGeometry(QRect(795, 162, 220, 160));
+        // The image view stretches its picture to its own shape: a square view for the square picture,
+        // under the middle of the thumbnail.
+        image->setGeometry(QRect(825, 162, 160, 160));
         const QString root = current->guiController()->applicationInterface()->applicationRootDir();
         image->setProperty("tovrenPropertyImageViewerFile",
                            QDir(root).filePath(QStringLiteral("images/state/AutoBalancing.png")));
