@@ -417,9 +417,11 @@ void BalXYWidget::updatePixmap()
     painter.fillRect(QRect(QPoint(0, 0), m_pPixmap->size()), Qt::black);
     paintHelpLinesAndAxes(&painter);
     if (valuesShown()) {
-        paintValues(&painter);
+        // One layout for the frame: the values and the scale bar keep clear of each other.
+        const BalXYOverlayLayout layout = overlayLayout(painter);
+        paintValues(&painter, layout);
         paintAutomaticBalancingTime(&painter);
-        paintScaleBar(&painter);
+        paintScaleBar(&painter, layout);
         paintZoomLevel(&painter);
     }
     if (developerMode()) {
@@ -454,7 +456,7 @@ void BalXYWidget::paintHelpLinesAndAxes(QPainter* painter) const
     painter->drawLine(cx, 0, cx, h);
 }
 
-void BalXYWidget::paintValues(QPainter* painter)
+void BalXYWidget::paintValues(QPainter* painter, const BalXYOverlayLayout& layout)
 {
     const int w = m_pPixmap->width();
     const int h = m_pPixmap->height();
@@ -463,7 +465,6 @@ void BalXYWidget::paintValues(QPainter* painter)
     m_traces[0].paint(painter, m_history1, traceStyle(0));
     m_traces[1].paint(painter, m_history2, traceStyle(1));
 
-    const BalXYOverlayLayout layout = overlayLayout(*painter);
     const QPoint textPositions[2] = {layout.firstValue(), layout.secondValue()};
     for (int plane = 0; plane < 2; ++plane) {
         if (history(plane).size() == 0)
@@ -504,11 +505,10 @@ void BalXYWidget::paintAutomaticBalancingTime(QPainter* painter)
     painter->restore();
 }
 
-void BalXYWidget::paintScaleBar(QPainter* painter) const
+void BalXYWidget::paintScaleBar(QPainter* painter, const BalXYOverlayLayout& layout) const
 {
     painter->save();
     painter->setPen(QPen(overlayColour, 1));
-    const BalXYOverlayLayout layout = overlayLayout(*painter);
     const int y = layout.barY();
     const int left = layout.barLeft();
     const int right = layout.barRight();

@@ -127,9 +127,9 @@ private:
     bool takeRangeFactor(double& stored, double factor);
     void repaintIfRendered();
     void paintHelpLinesAndAxes(QPainter* painter) const;
-    void paintValues(QPainter* painter);
+    void paintValues(QPainter* painter, const BalXYOverlayLayout& layout);
     void paintAutomaticBalancingTime(QPainter* painter);
-    void paintScaleBar(QPainter* painter) const;
+    void paintScaleBar(QPainter* painter, const BalXYOverlayLayout& layout) const;
     // Where the latest values and the scale bar go in the painter's font.
     BalXYOverlayLayout overlayLayout(const QPainter& painter) const;
     void paintZoomLevel(QPainter* painter) const;
