@@ -247,25 +247,34 @@ private:
         return bound;
     }
 
-    // Calls visit for every set of holes, the one most likely to come near the target first, so that
-    // the limit falls early.
+    // Calls visit for every set of holes with the distance its screws cannot come nearer than, the set
+    // most likely to come near the target first, so that the limit falls early. Each set's bound is
+    // worked out once.
     template <class Visit>
-    void forEachHoleSet(Visit visit) const
+    void forEachHoleSet(Visit visit)
     {
         const size_t holes = m_table.holeCount();
+        m_bounds.clear();
+        size_t firstIndex = 0;
         size_t first[3] = {0, 1, 2};
         double firstBound = kInfinity;
         forEachSet(holes, [&](const size_t* set) {
             const double bound = holesBound(set, m_screws);
             if (bound < firstBound) {
                 firstBound = bound;
+                firstIndex = m_bounds.size();
                 std::copy(set, set + 3, first);
             }
+            m_bounds.push_back(bound);
         });
-        visit(first);
+        if (m_bounds.empty())
+            return;
+        visit(first, firstBound);
+        size_t index = 0;
         forEachSet(holes, [&](const size_t* set) {
-            if (!std::equal(set, set + m_screws, first))
-                visit(set);
+            if (index != firstIndex)
+                visit(set, m_bounds[index]);
+            ++index;
         });
     }
 
@@ -287,8 +296,8 @@ private:
 
     void runTwo()
     {
-        forEachHoleSet([this](const size_t* set) {
-            if (holesBound(set, 2) > m_reach)
+        forEachHoleSet([this](const size_t* set, double bound) {
+            if (bound > m_reach)
                 return;
             const size_t a = set[0];
             const size_t b = set[1];
@@ -313,8 +322,8 @@ private:
 
     void runThree()
     {
-        forEachHoleSet([this](const size_t* set) {
-            if (holesBound(set, 3) > m_reach)
+        forEachHoleSet([this](const size_t* set, double bound) {
+            if (bound > m_reach)
                 return;
             const size_t a = set[0];
             const size_t b = set[1];
@@ -368,6 +377,8 @@ private:
     std::vector<double> m_sorted;
     std::vector<Entry> m_entries;
     size_t m_compactAt = 64;
+    // Each set of holes' bound, in the order forEachSet visits them.
+    std::vector<double> m_bounds;
 };
 
 // Whether a comes before b in the exhaustive search's order: holes first, then masses.
