@@ -1,5 +1,6 @@
 #include "gui/ui/src/Quorvel/info/ConnectorPinTable.h"
 
+#include "gui/ui/src/Middleware/utils/TextLayout.h"
 #include "gui/ui/src/Quorvel/info/FrontPanelLayout.h"
 
 #include <QCoreApplication>
@@ -132,11 +133,26 @@ const Column wideNameColumn{67, 232, QT_TRANSLATE_NOOP("tovren::Quorvel::info::C
 const Column statusColumn{237, 272, QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Status")};
 const Column narrowNameColumn{27, 92, QT_TRANSLATE_NOOP("tovren::Quorvel::info::ConnectorPinTable", "Name")};
 
+// Below this pixel size a cell's text would no longer read at the panel; a text too wide even then
+// is cut at its end.
+constexpr int smallestCellPixelSize = 8;
+
 void drawCell(QPainter& painter, const QPoint& rowTopLeft, const Column& column, const QString& text)
 {
     const QRect cell(rowTopLeft + QPoint(column.from, 0),
                      rowTopLeft + QPoint(column.to, ConnectorPinTable::rowHeight - 1));
-    painter.drawText(cell, Qt::AlignCenter, text);
+    // A name longer than its column (an English function name, say) shrinks rather than being cut
+    // at the column's lines; a pixel of room stays at each side.
+    const int room = cell.width() - 2;
+    const QFont font = painter.font();
+    const QFont fitting = fontFittingWidth(font, text, room, smallestCellPixelSize);
+    if (fitting == font) {
+        painter.drawText(cell, Qt::AlignCenter, text);
+        return;
+    }
+    painter.setFont(fitting);
+    painter.drawText(cell, Qt::AlignCenter, QFontMetrics(fitting).elidedText(text, Qt::ElideRight, room));
+    painter.setFont(font);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QtTest>
 
 #include <functional>
@@ -216,6 +217,8 @@ private slots:
     void staticInterfaceTables();
     void otherConnectorTables_data();
     void otherConnectorTables();
+    void longNamesStayInTheirColumn_data();
+    void longNamesStayInTheirColumn();
     void pinLabelsFollowTheSecondChannel_data();
     void pinLabelsFollowTheSecondChannel();
     void titles_data();
@@ -520,6 +523,48 @@ void TestSystemDiagnosisWidget::otherConnectorTables()
         QCOMPARE(rows.at(i).name, names.at(i));
         QCOMPARE(rows.at(i).status, whiteBoxes ? QColor(Qt::white) : QColor());
     }
+}
+
+void TestSystemDiagnosisWidget::longNamesStayInTheirColumn_data()
+{
+    // The name's width in the table's font, as a share of the name column's room.
+    QTest::addColumn<double>("share");
+    QTest::newRow("a little too long: smaller") << 1.15;
+    QTest::newRow("far too long: smaller and cut") << 3.0;
+}
+
+// A name wider than its column is drawn smaller, whole inside its cell, instead of being cut at the
+// column's lines; it still fills most of its cell.
+void TestSystemDiagnosisWidget::longNamesStayInTheirColumn()
+{
+    QFETCH(double, share);
+    const QFont font = tableFont();
+    const QFontMetrics metrics(font);
+    const int room = 232 - 67 + 1;
+    QString name = QStringLiteral("Automatic balancing start/stop");
+    while (metrics.horizontalAdvance(name) < share * room)
+        name += QStringLiteral(" and more");
+
+    QImage image(300, 3 * ConnectorPinTable::rowHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    ConnectorPinTable::draw(painter, QPoint(0, 0), {{QStringLiteral("12"), QStringLiteral("in"), name, Qt::darkRed}});
+    painter.end();
+
+    // The pin row, between its horizontal lines and inside the outer vertical ones.
+    const QRect row(QPoint(1, ConnectorPinTable::rowHeight + 1), QPoint(274, 2 * ConnectorPinTable::rowHeight - 1));
+    // The name whole inside its cell (67..232 across), not cut at its edges.
+    const QRect cell(QPoint(67, row.top()), QPoint(232, row.bottom()));
+    const QRect nameInk = ImageProbe::inkOf(image.copy(cell), Qt::white);
+    QVERIFY(!nameInk.isEmpty());
+    QVERIFY2(nameInk.left() >= 1 && nameInk.right() <= cell.width() - 2,
+             qPrintable(QStringLiteral("ink %1..%2 of %3").arg(nameInk.left()).arg(nameInk.right()).arg(cell.width())));
+    QVERIFY(nameInk.width() >= room * 3 / 4);
+    // The column lines run unbroken through the row.
+    for (int x : {65, 235})
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            QCOMPARE(QColor(image.pixel(x, y)), QColor(Qt::black));
 }
 
 void TestSystemDiagnosisWidget::pinLabelsFollowTheSecondChannel_data()
