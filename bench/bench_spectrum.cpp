@@ -175,7 +175,7 @@ void BenchSpectrum::binsAgreeWithFftw()
     }
     qInfo("largest deviation from FFTW: spectrum::fft %.3g, the real-input plan %.3g of the largest modulus",
           worst / largest, worstRealInput / largest);
-    QVERIFY(worst <= 1e-9 * largest);
+    QVERIFY(worst <= 1e-12 * largest);
     QVERIFY(worstRealInput <= 1e-12 * largest);
 }
 
@@ -251,6 +251,7 @@ void BenchSpectrum::errorAgainstLongDouble()
               "FFTW r2c %.3g; ratios to FFTW %.2f, %.2f and %.2f",
               names[i], double(largest), fftError, planError, realInputError, fftwError, fftError / fftwError,
               planError / fftwError, realInputError / fftwError);
+        QVERIFY(fftError <= 1e-14 * double(largest));
         QVERIFY(realInputError <= 1e-14 * double(largest));
     }
 }

@@ -6,6 +6,7 @@
 #include "gui/ui/src/Middleware/controls/HorizontalScrollBox.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/monitoring/AEDataDisplayGraphWidget.h"
+#include "host/CpuShareMeter.h"
 #include "platform/application/DeviceInterface.h"
 #include "platform/application/DeviceManager.h"
 #include "platform/application/RightsManager.h"
@@ -20,9 +21,6 @@
 #include <QRect>
 #include <QTextStream>
 
-#include <sys/resource.h>
-
-#include <chrono>
 #include <memory>
 
 namespace tovren::Oxma {
@@ -75,21 +73,6 @@ bool prepareKtr520(Quorvel::OXMAWidget* page)
     status.setSupervisionPossible(true);
     monitoring->holdStatus(status);
     return true;
-}
-
-// User and system time of the whole process, all threads.
-qint64 processCpuMicroseconds()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec
-        + usage.ru_stime.tv_usec;
-}
-
-qint64 wallMicroseconds()
-{
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
 }
 
 Quorvel::monitoring::AEDataDisplayGraphWidget* graphOf(Quorvel::BaseWidget* view)
@@ -180,22 +163,29 @@ void DemoTour::addAELiveCpu()
     m_password = qEnvironmentVariable("QUORVEL_DEMO_PASSWORD");
     // Page 14 with nothing but the two playing graphs; the soft keys stay with the second one, as the
     // walk leaves them. After the recordings have settled, the process's CPU time over 30 s of wall
-    // time is printed as a share of one core.
-    constexpr int kSettleMs = 3000;
-    constexpr int kMeasureMs = 30000;
+    // time is printed as a share of one core, and then where the graphs lie.
     auto views = std::make_shared<QVector<Quorvel::BaseWidget*>>();
     auto previousPage = std::make_shared<int>(0);
     addAEGraphsPlaying(views, previousPage);
-    auto start = std::make_shared<std::pair<qint64, qint64>>();
-    add(kSettleMs, [start] {
-        *start = {processCpuMicroseconds(), wallMicroseconds()};
-        return true;
-    });
-    add(kMeasureMs, [start] {
-        const double cpu = double(processCpuMicroseconds() - start->first);
-        const double wall = double(wallMicroseconds() - start->second);
-        QTextStream(stdout) << "ae-live-cpu: " << QString::number(100.0 * cpu / wall, 'f', 1)
-                            << " % of one core over " << QString::number(wall / 1e6, 'f', 1) << " s" << Qt::endl;
+    auto meter = std::make_shared<CpuShareMeter>();
+    add(CpuShareMeter::kSettleMs, [meter] { return (meter->start(), true); });
+    add(CpuShareMeter::kMeasureMs, [meter, views] {
+        QTextStream out(stdout);
+        out << "ae-live-cpu: " << meter->report() << Qt::endl;
+        // The window's size and where the graphs lie in it, for the plain widgets the page is
+        // compared with.
+        if (views->isEmpty())
+            return false;
+        const QWidget* window = views->at(0)->window();
+        out << "ae-live-geometry: " << window->width() << ',' << window->height();
+        for (Quorvel::BaseWidget* view : *views) {
+            Quorvel::monitoring::AEDataDisplayGraphWidget* graph = graphOf(view);
+            if (!graph)
+                return false;
+            const QPoint at = graph->mapTo(graph->window(), QPoint(0, 0));
+            out << ' ' << at.x() << ',' << at.y() << ',' << graph->width() << ',' << graph->height();
+        }
+        out << Qt::endl;
         return true;
     });
     // What was measured.

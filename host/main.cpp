@@ -71,7 +71,8 @@ int main(int argc, char* argv[])
     QCommandLineOption tourKind(QStringLiteral("tour"),
                                 QStringLiteral("With --screenshot: \"full\" (the default) walks through the screens, "
                                                "\"restart\" shows what an earlier walk arranged, "
-                                               "\"ae-live-cpu\" prints the CPU time of two live AE graphs."),
+                                               "\"ae-live-cpu\" prints the CPU time of two live AE graphs "
+                                               "and where they lie in the window."),
                                 QStringLiteral("kind"), QStringLiteral("full"));
     parser.addOption(simulate);
     parser.addOption(tourKind);

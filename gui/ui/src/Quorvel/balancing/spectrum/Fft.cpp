@@ -2,10 +2,23 @@
 
 #include "gui/ui/src/Quorvel/balancing/spectrum/FftSteps.h"
 
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
 namespace tovren::Quorvel::spectrum {
+
+namespace {
+
+// The butterflies of one offset of a stage, in every block of the span, turned by (re, im).
+void offsetButterflies(double* x, std::uint32_t n, std::uint32_t span, std::uint32_t offset, double re, double im)
+{
+    const std::uint32_t half = span >> 1;
+    for (std::uint32_t a = offset; a < n; a += span)
+        butterfly(x + 2 * a, x + 2 * (a + half), re, im);
+}
+
+} // namespace
 
 void fft(ComplexArray& values, int exponent)
 {
@@ -16,21 +29,39 @@ void fft(ComplexArray& values, int exponent)
     // which would cost more than the butterflies themselves.
     double* x = reinterpret_cast<double*>(values.data());
 
-    // Decimation in frequency; the stage of span m turns with e^(+2 pi i / m), got by squaring the
-    // step of the stage before, so one sine and one cosine serve the whole transform.
-    Turn step = Turn::firstStep(n);
+    // Decimation in frequency, stage by stage from span N down to 2; offset l of the stage of span m
+    // turns by e^(+2 pi i l / m). Each twiddle is its own sine and cosine: a chain of products, each
+    // offset's turn the one before turned once more, loses a little with every link. One sine and
+    // one cosine of an angle in the first octant serve four offsets (l, m/4 - l, m/4 + l, m/2 - l),
+    // whose turns differ from each other only by exact swaps and signs; the butterflies of a stage
+    // are independent of each other, so the offsets may go in that order.
+    constexpr double quarterPi = 3.14159265358979323846 / 4;
     for (std::uint32_t span = n; span >= 2; span >>= 1) {
-        step = step.squared();
         const std::uint32_t half = span >> 1;
+        const std::uint32_t quarter = span >> 2;
+        const std::uint32_t eighth = span >> 3;
         // The first offset turns by (1, 0): its butterflies need no product.
         for (std::uint32_t a = 0; a < n; a += span)
             butterfly(x + 2 * a, x + 2 * (a + half));
-        Turn turn = step;
-        for (std::uint32_t offset = 1; offset < half; ++offset) {
-            for (std::uint32_t a = offset; a < n; a += span)
-                butterfly(x + 2 * a, x + 2 * (a + half), turn.re, turn.im);
-            turn = turn.turnedBy(step);
+        if (span < 4)
+            continue;
+        offsetButterflies(x, n, span, quarter, 0.0, 1.0);
+        if (span < 8)
+            continue;
+        for (std::uint32_t l = 1; l < eighth; ++l) {
+            // 8 l / m is exact, so the angle is rounded once.
+            const double angle = quarterPi * (8.0 * l / span);
+            const double c = std::cos(angle);
+            const double s = std::sin(angle);
+            offsetButterflies(x, n, span, l, c, s);
+            offsetButterflies(x, n, span, quarter - l, s, c);
+            offsetButterflies(x, n, span, quarter + l, -s, c);
+            offsetButterflies(x, n, span, half - l, -c, s);
         }
+        // The diagonals: e^(i pi / 4) and e^(3 i pi / 4).
+        const double diagonal = std::sqrt(0.5);
+        offsetButterflies(x, n, span, eighth, diagonal, diagonal);
+        offsetButterflies(x, n, span, 3 * eighth, -diagonal, diagonal);
     }
 
     // Back into natural order.

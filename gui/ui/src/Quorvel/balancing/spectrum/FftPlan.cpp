@@ -180,8 +180,8 @@ FftPlan::FftPlan(int exponent, bool allowWideRegisters)
 {
     if (m_length == 0)
         return;
-    // Each twiddle its own root of unity: the chain of products that fft() runs instead loses a
-    // little with every link, and its error grows with the offset.
+    // Each twiddle its own root of unity: a chain of products, each turn the one before turned once
+    // more, would lose a little with every link, and its error would grow with the offset.
     Complex* twiddle = m_twiddles.data();
     for (std::uint32_t span = m_length; span >= 2; span >>= 1) {
         const std::uint32_t half = span >> 1;

@@ -10,8 +10,9 @@ namespace tovren::Quorvel::spectrum {
 // once: each stage's twiddles, every one its own sine and cosine, and the pairs the bit reversal
 // swaps. The butterflies then run block by block over consecutive offsets, two at a time where the
 // processor has 256-bit registers; both register widths give the same values to the last bit. The
-// butterflies are fft()'s; the twiddles are not its chain of products, whose error grows along the
-// chain, so the plan's results are closer to the exact transform than fft()'s.
+// butterflies are fft()'s, and so are the twiddles, each its own root of unity; fft() takes its sines
+// and cosines in double for each transform, the plan in long double once, so the two may differ in
+// the last bits.
 class FftPlan
 {
 public:

@@ -23,21 +23,11 @@ inline bool isPlannableExponent(int exponent)
     return exponent >= 1 && exponent <= 30;
 }
 
-// A turn of the complex plane. fft() gets its twiddles by a chain of them: one sine and one cosine
-// give the first stage's step e^(+i pi / N); each stage squares the step of the one before, and
-// within a stage each offset's turn is the one before turned by the stage's step.
+// A turn of the complex plane: a twiddle of the transform.
 struct Turn
 {
     double re;
     double im;
-
-    static Turn firstStep(std::uint32_t n)
-    {
-        constexpr double pi = 3.14159265358979323846;
-        return {std::cos(pi / n), std::sin(pi / n)};
-    }
-    Turn squared() const { return {re * re - im * im, re * im + im * re}; }
-    Turn turnedBy(const Turn& step) const { return {re * step.re - im * step.im, re * step.im + im * step.re}; }
 };
 
 // e^(+2 pi i j / n) for 0 <= j < n, n a power of two: each root its own sine and cosine, so that no

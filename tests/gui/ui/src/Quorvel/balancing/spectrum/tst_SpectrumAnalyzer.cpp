@@ -363,19 +363,35 @@ void TestSpectrumAnalyzer::fftLeavesUnfitArraysUntouched()
         QCOMPARE(values[i], before[i]);
 }
 
-enum class PlanKind { Complex, RealInput };
+// The plans, and fft() itself, which has no choice of registers.
+enum class PlanKind { Complex, RealInput, FftFunction };
 
 // Transforms values with a plan of the kind; false when the plan refused them.
 bool transformByPlan(PlanKind kind, int exponent, bool allowWideRegisters, ComplexArray& values)
 {
-    if (kind == PlanKind::Complex)
+    switch (kind) {
+    case PlanKind::Complex:
         return FftPlan(exponent, allowWideRegisters).transform(values);
-    return RealInputFftPlan(exponent, allowWideRegisters).transform(values);
+    case PlanKind::RealInput:
+        return RealInputFftPlan(exponent, allowWideRegisters).transform(values);
+    case PlanKind::FftFunction:
+        break;
+    }
+    fft(values, exponent);
+    return true;
 }
 
 const char* planKindName(PlanKind kind)
 {
-    return kind == PlanKind::Complex ? "complex" : "real input";
+    switch (kind) {
+    case PlanKind::Complex:
+        return "complex";
+    case PlanKind::RealInput:
+        return "real input";
+    case PlanKind::FftFunction:
+        break;
+    }
+    return "fft()";
 }
 
 Q_DECLARE_METATYPE(PlanKind)
@@ -385,8 +401,10 @@ void TestSpectrumAnalyzer::plansAgainstDirectTransform_data()
     QTest::addColumn<PlanKind>("kind");
     QTest::addColumn<int>("exponent");
     QTest::addColumn<bool>("allowWideRegisters");
-    for (const PlanKind kind : {PlanKind::Complex, PlanKind::RealInput}) {
+    for (const PlanKind kind : {PlanKind::Complex, PlanKind::RealInput, PlanKind::FftFunction}) {
         for (const bool wide : {true, false}) {
+            if (wide && kind == PlanKind::FftFunction)
+                continue;
             for (int e : {1, 2, 3, 4, 5, 8, 10, 12})
                 QTest::addRow("%s, %s, 2^%d", planKindName(kind), wide ? "wide" : "scalar", e) << kind << e << wide;
         }
@@ -394,8 +412,8 @@ void TestSpectrumAnalyzer::plansAgainstDirectTransform_data()
 }
 
 // Every bin within a few units of the last place of the largest modulus from the transform by its
-// definition. The twiddles of fft()'s chain of products miss this by far from 2^8 on: the plans
-// take each twiddle as its own root of unity.
+// definition. Twiddles got by a chain of products, each offset's turn the one before turned once
+// more, miss this from 2^5 on: every twiddle has to be its own root of unity.
 void TestSpectrumAnalyzer::plansAgainstDirectTransform()
 {
     QFETCH(PlanKind, kind);
@@ -405,7 +423,7 @@ void TestSpectrumAnalyzer::plansAgainstDirectTransform()
     ComplexArray values(n);
     std::vector<LongComplex> input(n);
     for (quint32 i = 0; i < n; ++i) {
-        values[i] = Complex(noise(int(i)), kind == PlanKind::Complex ? noise(int(i + n)) : 0.0);
+        values[i] = Complex(noise(int(i)), kind != PlanKind::RealInput ? noise(int(i + n)) : 0.0);
         input[i] = LongComplex(values[i].real(), values[i].imag());
     }
     QVERIFY(transformByPlan(kind, exponent, allowWideRegisters, values));
