@@ -68,9 +68,11 @@ struct PreBalancingListPageRig
     using Selector = Quorvel::prebalancing::element::part::PreBalancingMetaDataSelector;
     using Level = Application::RightsManager::AccessLevel;
 
-    explicit PreBalancingListPageRig(Level level = Level::DEVELOPER)
+    // With a store folder the device's store writes its file there, as the program's devices do.
+    explicit PreBalancingListPageRig(Level level = Level::DEVELOPER, const QString& storeFolder = QString())
         : workflow(level)
         , host(level)
+        , device(storeFolder)
     {
         workflow.bind(device.adapter.data());
         // The store's start, whose catalogues the instructor passes on to the supplier.
