@@ -5,7 +5,12 @@
 // the rows; the catalogue's merge at its bound of 10 lists; and the delta lists page itself: a list
 // of 500 and of 1,000 rules loaded from the supplier (rows, new-entry row, original values, marks,
 // painted) against the plain fill of the same rows, and the modified-state pass after one edit; the
-// same for the screw-mass lists page with 500 and 1,000 screws.
+// same for the screw-mass lists page with 500 and 1,000 screws. Then the operator's Save on either page
+// with a long list, beside the bare trip of the same list to the device's store: the page on the
+// simulated device, its supplier fed by the workflow as in the program, and the store writing its
+// file as the program's devices do; a save runs from the command to the page showing the saved list
+// unchanged again. Delta lists of 1,000 and 10,000 rules; screw-mass lists hold at most
+// ScrewList::maxScrews screws, so those are saved with half of that and with that many.
 
 #include "gui/ui/src/Middleware/general/GeneralPairTypes.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingDeltasSettings.h"
@@ -14,6 +19,9 @@
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingScrewListView.h"
 #include "gui/ui/src/Quorvel/prebalancing/models/PreBalancingMetaDataListModel.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
+#include "manual_balancing/storage/ScrewList.h"
+#include "tests/gui/ui/src/Quorvel/prebalancing/elements/PreBalancingDeltasPageRig.h"
+#include "tests/gui/ui/src/Quorvel/prebalancing/elements/PreBalancingMassesPageRig.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/PreBalancingFixture.h"
 #include "tests/support/TreeViewOwner.h"
@@ -21,10 +29,12 @@
 #include <QElapsedTimer>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -293,6 +303,150 @@ private:
     typename Kind::Entries m_lists[2];
 };
 
+// What the save runs need to know of the delta lists page: its rig, the stored list it saves (the
+// device's "fast", 2) built with a number of rules, the edited cell's value and the value stored.
+struct DeltasSaveKind
+{
+    using Rig = tovren::test::PreBalancingDeltasPageRig;
+    using List = manual_balancing::TestUnbalanceDeltaList;
+    static constexpr const char* title = "delta list";
+    static constexpr const char* entryName = "rules";
+    static constexpr int listId = 2;
+
+    // Rule 0 and rules 10 rpm apart; the rule at index changed gets the delta value.
+    static List list(int rules, int changed, unsigned value)
+    {
+        List list;
+        list.setId(listId);
+        list.setName(manual_balancing::BoundedName("fast", List::nameMaxLength));
+        for (int i = 0; i < rules; ++i)
+            list.addRule({unsigned(i) * 10u, i == changed ? value : 1u + unsigned(i) % 359u});
+        return list;
+    }
+    static void store(Rig& rig, const List& list) { rig.store()->store().saveTestUnbalanceDeltaList(list); }
+    static void send(tovren::Application::sim::SimManualBalancingStorage* storage, const List& list)
+    {
+        storage->saveTestUnbalanceDeltaList(list);
+    }
+    static void type(Rig& rig, int row, unsigned value) { rig.type(row, 1, value); }
+    static unsigned stored(const Rig& rig, int row) { return rig.stored(listId).getRules().at(size_t(row)).second; }
+};
+
+// The same of the screw-mass lists page, saving the device's "heavy" (3); the value is a mass.
+struct MassesSaveKind
+{
+    using Rig = tovren::test::PreBalancingMassesPageRig;
+    using List = manual_balancing::storage::ScrewList;
+    static constexpr const char* title = "screw-mass list";
+    static constexpr const char* entryName = "screws";
+    static constexpr int listId = 3;
+
+    // Masses 1, 2, 3 ... with a designation each; the screw at index changed weighs value / 8 more.
+    static List list(int screws, int changed, unsigned value)
+    {
+        List list;
+        list.setId(listId);
+        list.setName(manual_balancing::BoundedName("heavy", List::nameMaxLength));
+        for (int i = 0; i < screws; ++i) {
+            const double mass = 1.0 + i + (i == changed ? value / 8.0 : 0.0);
+            list.setScrew(manual_balancing::storage::Screw(
+                mass, manual_balancing::BoundedName(QString("M%1").arg(i).toStdString(), 20)));
+        }
+        return list;
+    }
+    static void store(Rig& rig, const List& list) { rig.store()->store().saveScrewList(list); }
+    static void send(tovren::Application::sim::SimManualBalancingStorage* storage, const List& list)
+    {
+        storage->saveScrewList(list);
+    }
+    static void type(Rig& rig, int row, unsigned value) { rig.typeMass(row, 1.0 + row + value / 8.0); }
+    static unsigned stored(const Rig& rig, int row)
+    {
+        return unsigned(std::lround((rig.stored(listId).at(unsigned(row)).getMass() - 1.0 - row) * 8.0));
+    }
+};
+
+// Lets a device answer everything it owes and the queued calls run, as the rigs do.
+void answerAndRunQueued(const std::function<void()>& answerDevice)
+{
+    for (int round = 0; round < 4; ++round) {
+        answerDevice();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The page showing a stored list of entries, one cell of it edited before every save and then saved:
+// the rows run through the normalisation, the record is built and sent, the device stores it and
+// writes its file, the workflow reports the saved list and the page shows it unchanged.
+template <class Kind>
+class SaveRun
+{
+public:
+    SaveRun(int entries, const QString& storeFolder)
+        : m_entries(entries)
+        , m_rig(tovren::Application::RightsManager::DEVELOPER, storeFolder)
+    {
+        Kind::store(m_rig, Kind::list(entries, row(), 1));
+        m_rig.answer();
+        m_rig.choose(Kind::listId);
+    }
+
+    // The edit, before the save (not timed): the cell takes the value the stored list does not have.
+    bool edit()
+    {
+        m_value = m_value == 1 ? 2 : 1;
+        Kind::type(m_rig, row(), m_value);
+        return m_rig.page->modifiedState() == 1;
+    }
+    bool save()
+    {
+        QMetaObject::invokeMethod(m_rig.page, "saveList");
+        m_rig.answer();
+        return m_rig.page->modifiedState() == 0 && m_rig.page->tableListId() == Kind::listId
+               && m_rig.rows().size() == m_entries + 1 && Kind::stored(m_rig, row()) == m_value;
+    }
+
+private:
+    int row() const { return m_entries / 2; }
+
+    int m_entries;
+    unsigned m_value = 1;
+    typename Kind::Rig m_rig;
+};
+
+// The bare trip: the same record, built beforehand, sent to a device of its own that no page or
+// workflow follows; the device stores it and writes its file.
+template <class Kind>
+class TripRun
+{
+public:
+    TripRun(int entries, const QString& storeFolder)
+        : m_device(tovren::test::connectedSimDevice(8, storeFolder))
+        , m_pStorage(m_device->simBalancing()->simManualBalancing()->simStorage())
+    {
+        for (unsigned value : {1u, 2u})
+            m_lists[value - 1] = Kind::list(entries, entries / 2, value);
+        Kind::send(m_pStorage, m_lists[0]);
+        answerAndRunQueued([this] { tovren::test::answerAll(m_device); });
+    }
+
+    bool run()
+    {
+        m_turn = 1 - m_turn;
+        const QStringList before = m_pStorage->requests();
+        Kind::send(m_pStorage, m_lists[m_turn]);
+        answerAndRunQueued([this] { tovren::test::answerAll(m_device); });
+        return m_pStorage->requests().size() == before.size() + 1;
+    }
+
+private:
+    tovren::Application::sim::SimDevicePtr m_device;
+    tovren::Application::sim::SimManualBalancingStorage* m_pStorage;
+    typename Kind::List m_lists[2];
+    int m_turn = 0;
+};
+
 // Microseconds of one run, the best of several; negative when a run went wrong.
 double bestMicroseconds(const std::function<bool()>& run, int runs)
 {
@@ -316,8 +470,14 @@ class BenchPreBalancingLists : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_pFixture = std::make_unique<tovren::test::PreBalancingFixture>(); }
-    void cleanupTestCase() { m_pFixture.reset(); }
+    // The save runs build the workflow's suppliers with the container they run on; the others take
+    // them from the fixture.
+    void init()
+    {
+        if (!QByteArray(QTest::currentTestFunction()).startsWith("save"))
+            m_pFixture = std::make_unique<tovren::test::PreBalancingFixture>();
+    }
+    void cleanup() { m_pFixture.reset(); }
 
     void loadAndPaint_data();
     void loadAndPaint();
@@ -325,10 +485,14 @@ private slots:
     void catalogueMerge();
     void deltasPage();
     void massesPage();
+    void saveDeltaList();
+    void saveScrewList();
 
 private:
     template <class Kind>
     void listPage();
+    template <class Kind>
+    void save(const int (&sizes)[2]);
 
     std::unique_ptr<tovren::test::PreBalancingFixture> m_pFixture;
 };
@@ -443,6 +607,50 @@ void BenchPreBalancingLists::listPage()
     }
     qInfo("%s: pass after one edit, 500 %s %.0f us, 1000 %s %.0f us, %.2f times 500 (target 2.2)", Kind::title,
           Kind::entryName, edit[0], Kind::entryName, edit[1], edit[1] / edit[0]);
+}
+
+void BenchPreBalancingLists::saveDeltaList()
+{
+    save<DeltasSaveKind>({1000, 10000});
+}
+
+void BenchPreBalancingLists::saveScrewList()
+{
+    const int most = int(manual_balancing::storage::ScrewList::maxScrews);
+    save<MassesSaveKind>({most / 2, most});
+}
+
+// A save of each size against the bare trip of the same list to the store, taking turns as above.
+// Targets: the larger save within 50 ms, and linear in the rows (the larger save at most the ratio of
+// the sizes times the smaller, with 10 % to spare).
+template <class Kind>
+void BenchPreBalancingLists::save(const int (&sizes)[2])
+{
+    const int runs = 15;
+    double saves[2] = {0.0, 0.0};
+    for (int size = 0; size < 2; ++size) {
+        const int entries = sizes[size];
+        QTemporaryDir pageFolder;
+        QTemporaryDir tripFolder;
+        QVERIFY(pageFolder.isValid() && tripFolder.isValid());
+        SaveRun<Kind> page(entries, pageFolder.path());
+        TripRun<Kind> trip(entries, tripFolder.path());
+        double saved = std::numeric_limits<double>::max();
+        double tripped = saved;
+        for (int turn = 0; turn < runs; ++turn) {
+            QVERIFY(page.edit());
+            const double a = bestMicroseconds([&] { return page.save(); }, 1);
+            const double b = bestMicroseconds([&] { return trip.run(); }, 1);
+            QVERIFY(a > 0 && b > 0);
+            saved = std::min(saved, a);
+            tripped = std::min(tripped, b);
+        }
+        saves[size] = saved;
+        qInfo("%s: save of %d %s %.2f ms, bare trip to the store %.2f ms, the page's share %.2f ms", Kind::title,
+              entries, Kind::entryName, saved / 1000.0, tripped / 1000.0, (saved - tripped) / 1000.0);
+    }
+    qInfo("%s: save of %d %s %.2f times %d (linear: %.1f; target: %d %s within 50 ms)", Kind::title, sizes[1],
+          Kind::entryName, saves[1] / saves[0], sizes[0], double(sizes[1]) / sizes[0], sizes[1], Kind::entryName);
 }
 
 QTEST_MAIN(BenchPreBalancingLists)

@@ -37,6 +37,8 @@ public:
     // Replaces the delta of an equal threshold, or inserts the rule. A delta is an angle and is kept
     // in 0..359 (taken modulo 360).
     void addRule(const Rule& rule);
+    // The same as addRule for each rule in their order, for a whole list at once.
+    void addRules(const std::vector<Rule>& rules);
     // The delta of the rule with the largest threshold not above rpm; 30 below every threshold.
     uint32_t getDelta(uint32_t rpm) const;
 

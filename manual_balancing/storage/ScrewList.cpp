@@ -29,20 +29,26 @@ bool isScrewMass(double mass)
 
 } // namespace
 
+std::vector<Screw>::iterator ScrewList::placeOf(double mass)
+{
+    // The screws stay sorted with each mass once, so the place is found by halving: a list built
+    // screw by screw is not sorted anew for every screw.
+    return std::lower_bound(m_screws.begin(), m_screws.end(), mass,
+                            [](const Screw& screw, double value) { return screw.getMass() < value; });
+}
+
 bool ScrewList::setScrew(const Screw& screw)
 {
     if (!isScrewMass(screw.getMass()))
         return false;
-    for (Screw& existing : m_screws) {
-        if (existing.getMass() == screw.getMass()) {
-            existing = screw;
-            return true;
-        }
+    const auto place = placeOf(screw.getMass());
+    if (place != m_screws.end() && place->getMass() == screw.getMass()) {
+        *place = screw;
+        return true;
     }
     if (m_screws.size() >= maxScrews)
         return false;
-    m_screws.push_back(screw);
-    sortScrews();
+    m_screws.insert(place, screw);
     return true;
 }
 
@@ -50,14 +56,12 @@ bool ScrewList::addScrew(double mass)
 {
     if (!isScrewMass(mass))
         return false;
-    for (const Screw& existing : m_screws) {
-        if (existing.getMass() == mass)
-            return true;
-    }
+    const auto place = placeOf(mass);
+    if (place != m_screws.end() && place->getMass() == mass)
+        return true;
     if (m_screws.size() >= maxScrews)
         return false;
-    m_screws.emplace_back(mass);
-    sortScrews();
+    m_screws.emplace(place, mass);
     return true;
 }
 
@@ -92,15 +96,6 @@ const ScrewList& ScrewList::defaultScrewList()
         return built;
     }();
     return list;
-}
-
-void ScrewList::sortScrews()
-{
-    std::stable_sort(m_screws.begin(), m_screws.end(), [](const Screw& a, const Screw& b) {
-        if (a.getMass() != b.getMass())
-            return a.getMass() < b.getMass();
-        return a.name() < b.name();
-    });
 }
 
 } // namespace manual_balancing::storage

@@ -47,7 +47,8 @@ public:
     bool isDefault() const { return *this == defaultScrewList(); }
 
 private:
-    void sortScrews();
+    // The first screw whose mass is not below mass (the end when there is none).
+    std::vector<Screw>::iterator placeOf(double mass);
 
     StorageListId m_id;
     BoundedName m_name = BoundedName(nameMaxLength);

@@ -5,8 +5,10 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 
 using namespace manual_balancing;
 using namespace manual_balancing::storage;
@@ -24,6 +26,49 @@ QString screwsText(const ScrewList& list)
     return parts.join(' ');
 }
 
+using Rules = std::vector<TestUnbalanceDeltaList::Rule>;
+
+// The lists as they were built before their sorted insert: an insert appended and sorted the whole
+// list again, a replacement found its entry by walking the list.
+void referenceAddRule(Rules& rules, TestUnbalanceDeltaList::Rule rule)
+{
+    rule.second %= 360;
+    for (auto& existing : rules) {
+        if (existing.first == rule.first) {
+            existing.second = rule.second;
+            return;
+        }
+    }
+    rules.push_back(rule);
+    std::sort(rules.begin(), rules.end());
+}
+
+struct ReferenceScrew
+{
+    double mass;
+    std::string name;
+};
+
+bool referenceSetScrew(std::vector<ReferenceScrew>& screws, const ReferenceScrew& screw, bool keepName)
+{
+    if (!(screw.mass > 0.0) || !std::isfinite(screw.mass))
+        return false;
+    for (ReferenceScrew& existing : screws) {
+        if (existing.mass == screw.mass) {
+            if (!keepName)
+                existing = screw;
+            return true;
+        }
+    }
+    if (screws.size() >= ScrewList::maxScrews)
+        return false;
+    screws.push_back(screw);
+    std::stable_sort(screws.begin(), screws.end(), [](const ReferenceScrew& a, const ReferenceScrew& b) {
+        return a.mass != b.mass ? a.mass < b.mass : a.name < b.name;
+    });
+    return true;
+}
+
 } // namespace
 
 class TestStorageLists : public QObject
@@ -36,8 +81,12 @@ private slots:
     void screwsRefuseMassesNotAboveZero_data();
     void screwsRefuseMassesNotAboveZero();
     void screwsAtMostMaxScrews();
+    void screwsAsBeforeOnRandomInput_data();
+    void screwsAsBeforeOnRandomInput();
     void defaultScrewList();
     void deltaRules();
+    void deltaRulesAsBeforeOnRandomInput_data();
+    void deltaRulesAsBeforeOnRandomInput();
     void delta_data();
     void delta();
     void deltaAnglesStayBelow360_data();
@@ -116,6 +165,47 @@ void TestStorageLists::screwsAtMostMaxScrews()
     QCOMPARE(QString(list.at(0).name().c_str()), QString("first"));
 }
 
+void TestStorageLists::screwsAsBeforeOnRandomInput_data()
+{
+    QTest::addColumn<uint>("seed");
+    QTest::addColumn<int>("operations");
+    QTest::addColumn<int>("distinctMasses");
+    // Few masses: most operations meet a mass the list holds. Many: the list fills up to its bound
+    // and then refuses new masses.
+    QTest::newRow("few masses") << 1u << 200 << 12;
+    QTest::newRow("few masses, other seed") << 2u << 200 << 5;
+    QTest::newRow("up to the bound") << 3u << 600 << 400;
+    QTest::newRow("zero and negative among them") << 4u << 300 << 40;
+}
+
+// The list built screw by screw against the list as it was built before, on the same random
+// operations: same answers, same screws in the same order with the same names.
+void TestStorageLists::screwsAsBeforeOnRandomInput()
+{
+    QFETCH(uint, seed);
+    QFETCH(int, operations);
+    QFETCH(int, distinctMasses);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> massStep(-2, distinctMasses);
+    std::uniform_int_distribution<int> kind(0, 2);
+    std::uniform_int_distribution<int> letter(0, 3);
+    ScrewList list;
+    std::vector<ReferenceScrew> reference;
+    for (int i = 0; i < operations; ++i) {
+        const double mass = 0.25 * massStep(random);
+        const std::string name(1, char('A' + letter(random)));
+        if (kind(random) == 0)
+            QCOMPARE(list.addScrew(mass), referenceSetScrew(reference, {mass, std::string()}, true));
+        else
+            QCOMPARE(list.setScrew(Screw(mass, BoundedName(name, 20))), referenceSetScrew(reference, {mass, name}, false));
+    }
+    QCOMPARE(size_t(list.size()), reference.size());
+    for (unsigned i = 0; i < list.size(); ++i) {
+        QCOMPARE(list.at(i).getMass(), reference[i].mass);
+        QCOMPARE(list.at(i).name().str(), reference[i].name);
+    }
+}
+
 void TestStorageLists::defaultScrewList()
 {
     const ScrewList& list = ScrewList::defaultScrewList();
@@ -144,6 +234,68 @@ void TestStorageLists::deltaRules()
     QCOMPARE(list.getRules(), (std::vector<TestUnbalanceDeltaList::Rule>{{0, 20}, {500, 10}, {1000, 45}}));
     list.addRule({500, 10});
     QCOMPARE(list.getRuleCount(), 3u);
+}
+
+void TestStorageLists::deltaRulesAsBeforeOnRandomInput_data()
+{
+    QTest::addColumn<uint>("seed");
+    QTest::addColumn<int>("rules");
+    QTest::addColumn<uint>("largestThreshold");
+    // Few thresholds: most rules replace one the list holds. Deltas of 360 and more are taken modulo
+    // 360.
+    QTest::newRow("few thresholds") << 1u << 300 << 20u;
+    QTest::newRow("few thresholds, other seed") << 2u << 300 << 3u;
+    QTest::newRow("many thresholds") << 3u << 2000 << 100000u;
+    QTest::newRow("every speed") << 4u << 500 << 4294967295u;
+}
+
+// The list built rule by rule, and built from the whole sequence at once, against the list as it was
+// built before, on the same random rules: the same rules in the same order. The whole sequence is
+// also given in ascending order (as a normalised page gives it) and to a list that has rules already.
+void TestStorageLists::deltaRulesAsBeforeOnRandomInput()
+{
+    QFETCH(uint, seed);
+    QFETCH(int, rules);
+    QFETCH(uint, largestThreshold);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<uint32_t> threshold(0, largestThreshold);
+    std::uniform_int_distribution<uint32_t> delta(0, 800);
+    Rules given;
+    for (int i = 0; i < rules; ++i)
+        given.emplace_back(threshold(random), delta(random));
+
+    Rules reference = TestUnbalanceDeltaList().getRules();
+    TestUnbalanceDeltaList ruleByRule;
+    for (const auto& rule : given) {
+        referenceAddRule(reference, rule);
+        ruleByRule.addRule(rule);
+    }
+    QCOMPARE(ruleByRule.getRules(), reference);
+    TestUnbalanceDeltaList whole;
+    whole.addRules(given);
+    QCOMPARE(whole.getRules(), reference);
+
+    Rules ascending = given;
+    std::stable_sort(ascending.begin(), ascending.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    Rules referenceAscending = TestUnbalanceDeltaList().getRules();
+    for (const auto& rule : ascending)
+        referenceAddRule(referenceAscending, rule);
+    TestUnbalanceDeltaList wholeAscending;
+    wholeAscending.addRules(ascending);
+    QCOMPARE(wholeAscending.getRules(), referenceAscending);
+
+    // Half the rules first, one at a time, then the whole sequence on top.
+    TestUnbalanceDeltaList onTop;
+    Rules referenceOnTop = onTop.getRules();
+    for (size_t i = 0; i < given.size() / 2; ++i) {
+        onTop.addRule(given[i]);
+        referenceAddRule(referenceOnTop, given[i]);
+    }
+    onTop.addRules(given);
+    for (const auto& rule : given)
+        referenceAddRule(referenceOnTop, rule);
+    QCOMPARE(onTop.getRules(), referenceOnTop);
 }
 
 void TestStorageLists::delta_data()

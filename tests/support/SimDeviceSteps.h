@@ -5,12 +5,14 @@
 
 namespace tovren::test {
 
-// A connected simulated KTR410 with the given id, outside any page.
-inline tovren::Application::sim::SimDevicePtr connectedSimDevice(quint32 id = 7)
+// A connected simulated KTR410 with the given id, outside any page; with a store folder its
+// manual-balancing store keeps a file there, written after every change it accepts.
+inline tovren::Application::sim::SimDevicePtr connectedSimDevice(quint32 id = 7, const QString& storeFolder = QString())
 {
     using tovren::Application::sim::SimDeviceManager;
     const auto device = SimDeviceManager::createDevice(id, QStringLiteral("KTR410"),
-                                                       SimDeviceManager::protocolsOfFamily("KTR410"));
+                                                       SimDeviceManager::protocolsOfFamily("KTR410"), QString(),
+                                                       QHostAddress(), 0, storeFolder);
     device->connectDevice();
     return device;
 }

@@ -32,11 +32,14 @@ Pair_Uint_Uint placeholderRow()
 // The record of the rules of all rows but the new-entry row, in their order.
 manual_balancing::TestUnbalanceDeltaList listOf(int id, const manual_balancing::BoundedName& name, const Rows& rows)
 {
+    std::vector<manual_balancing::TestUnbalanceDeltaList::Rule> rules;
+    rules.reserve(size_t(std::max(0, rows.size() - 1)));
+    for (int i = 0; i + 1 < rows.size(); ++i)
+        rules.emplace_back(rows.at(i).first, rows.at(i).second);
     manual_balancing::TestUnbalanceDeltaList list;
     list.setId(id);
     list.setName(name);
-    for (int i = 0; i + 1 < rows.size(); ++i)
-        list.addRule({rows.at(i).first, rows.at(i).second});
+    list.addRules(rules);
     return list;
 }
 
@@ -196,18 +199,12 @@ void PreBalancingDeltasSettings::normalizeRows()
     if (rows.size() != m_originalRows.size())
         QUORVEL_WARN_FAILED_CHECK();
 
-    const auto removeRow = [&](int i) {
-        if (i < rows.size())
-            rows.removeAt(i);
-        if (i < m_originalRows.size())
-            m_originalRows.removeAt(i);
-        if (i <= c)
-            --c;
-    };
-    for (int i = rows.size() - 2; i >= 1; --i) {
-        if (rows.at(i).first == 0 || rows.at(i).second == 0)
-            removeRow(i);
-    }
+    // Empty rules go, in one pass: every rule but the first row and the new-entry row whose speed or
+    // delta is 0.
+    std::vector<bool> dropped(size_t(rows.size()), false);
+    for (int i = 1; i + 1 < rows.size(); ++i)
+        dropped[size_t(i)] = rows.at(i).first == 0 || rows.at(i).second == 0;
+    c = dropRows(rows, dropped, c);
 
     struct Record
     {
@@ -232,21 +229,19 @@ void PreBalancingDeltasSettings::normalizeRows()
     if (c >= rows.size())
         c = rows.size() - 1;
 
-    // After the sort equal speeds lie side by side; the pass starts again after every merge.
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        const int n = rows.size();
-        for (int i = n - 2; i >= 1 && !merged; --i) {
-            for (int j = 1; j <= n - 2 && !merged; ++j) {
-                if (j == i || rows.at(j).first != rows.at(i).first)
-                    continue;
-                rows[j].second = std::max(rows.at(j).second, rows.at(i).second);
-                removeRow(i);
-                merged = true;
-            }
+    // After the sort equal speeds lie side by side. Between the first row and the new-entry row each
+    // run of them becomes its first rule with the largest delta of the run, in one pass (the first
+    // row and the new-entry row take no part).
+    dropped.assign(size_t(rows.size()), false);
+    for (int first = 1, i = 2; i + 1 < rows.size(); ++i) {
+        if (rows.at(i).first != rows.at(first).first) {
+            first = i;
+            continue;
         }
+        rows[first].second = std::max(rows.at(first).second, rows.at(i).second);
+        dropped[size_t(i)] = true;
     }
+    c = dropRows(rows, dropped, c);
     c = std::clamp(c, 0, std::max(0, rows.size() - 1));
     m_pTable->setListData(rows, m_pTable->listId());
     setReselectIndex(c, k);

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <vector>
+
 namespace tovren::Quorvel::prebalancing::element {
 
 // The rows a list page keeps beside its table, for a kind of row and the view that shows it: the
@@ -47,8 +49,34 @@ protected:
         m_originalRows = rows;
     }
 
+    // Takes the rows marked in dropped out of rows and out of m_originalRows (a row past the end of
+    // dropped stays), each list in one pass, and returns where the current row (an index into rows,
+    // or -1) stands afterwards: rows taken out before it move it up; taken out itself, it goes to the
+    // row before (-1 when none is left before it).
+    int dropRows(Rows& rows, const std::vector<bool>& dropped, int current)
+    {
+        int gone = 0;
+        for (int i = 0; i <= current && i < int(dropped.size()); ++i)
+            gone += dropped[size_t(i)] ? 1 : 0;
+        keepUndropped(rows, dropped);
+        keepUndropped(m_originalRows, dropped);
+        return current - gone;
+    }
+
     Rows m_originalRows;
     Rows m_storedRows;
+
+private:
+    static void keepUndropped(Rows& rows, const std::vector<bool>& dropped)
+    {
+        Rows kept;
+        kept.reserve(rows.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            if (size_t(i) >= dropped.size() || !dropped[size_t(i)])
+                kept.append(rows.at(i));
+        }
+        rows.swap(kept);
+    }
 };
 
 } // namespace tovren::Quorvel::prebalancing::element

@@ -196,19 +196,11 @@ void PreBalancingMassesSettings::normalizeRows()
             m_originalRows.append(newEntryRow());
     }
 
-    const auto removeRow = [&](int i) {
-        if (i < rows.size())
-            rows.removeAt(i);
-        if (i < m_originalRows.size())
-            m_originalRows.removeAt(i);
-        if (c >= i)
-            --c;
-    };
-    // The new-entry row stays last throughout.
-    for (int i = rows.size() - 2; i >= 0; --i) {
-        if (std::abs(rows.at(i).second) <= ZeroMass)
-            removeRow(i);
-    }
+    // Zero masses go, in one pass; the new-entry row stays last throughout.
+    std::vector<bool> dropped(size_t(rows.size()), false);
+    for (int i = 0; i + 1 < rows.size(); ++i)
+        dropped[size_t(i)] = std::abs(rows.at(i).second) <= ZeroMass;
+    c = dropRows(rows, dropped, c);
 
     struct Record
     {
@@ -232,18 +224,18 @@ void PreBalancingMassesSettings::normalizeRows()
     if (c >= rows.size())
         c = rows.size() - 1;
 
-    // Of two equal masses the earlier row goes; the scan starts again after every removal.
-    bool removed = true;
-    while (removed) {
-        removed = false;
-        for (int i = 0; i < rows.size() - 1 && !removed; ++i) {
-            for (int j = i + 1; j < rows.size() && !removed; ++j) {
-                if (equalMasses(rows.at(i).second, rows.at(j).second)) {
-                    removeRow(i);
-                    removed = true;
-                }
-            }
+    // Of two equal masses the earlier row goes, the new-entry row among the later ones. The screws
+    // are sorted and their masses finite, so a screw's mass equals a later screw's exactly when it
+    // equals the next one's; taking out one screw gives no other screw a new equal one. One pass
+    // therefore leaves what taking out the first such screw again and again leaves.
+    if (!rows.isEmpty()) {
+        const double newEntryMass = rows.last().second;
+        dropped.assign(size_t(rows.size()), false);
+        for (int i = 0; i + 1 < rows.size(); ++i) {
+            const bool equalsNext = i + 2 < rows.size() && equalMasses(rows.at(i).second, rows.at(i + 1).second);
+            dropped[size_t(i)] = equalsNext || equalMasses(rows.at(i).second, newEntryMass);
         }
+        c = dropRows(rows, dropped, c);
     }
     c = std::clamp(c, 0, std::max(0, rows.size() - 1));
     m_pTable->setListData(rows, m_pTable->listId());

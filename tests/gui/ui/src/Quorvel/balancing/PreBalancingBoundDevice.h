@@ -19,9 +19,10 @@ namespace tovren::test {
 // adapter over its manual-balancing block.
 struct BoundDevice
 {
-    BoundDevice()
+    // With a store folder the device's manual-balancing store writes its file there.
+    explicit BoundDevice(const QString& storeFolder = QString())
     {
-        manager.addDevice(tovren::test::connectedSimDevice(7));
+        manager.addDevice(tovren::test::connectedSimDevice(7, storeFolder));
         device = manager.simDevice(7);
         block = device->simBalancing();
         const auto found = manager.device(7);

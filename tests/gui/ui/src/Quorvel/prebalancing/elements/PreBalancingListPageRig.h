@@ -46,6 +46,15 @@ private:
     std::function<QString(const char*)> m_translation;
 };
 
+// What a list page's sort leaves: the rows, their original values and the current row.
+template <class Rows>
+struct NormalisedRows
+{
+    Rows rows;
+    Rows originals;
+    int current = -1;
+};
+
 // A list page of an owner on a simulated KTR410, its supplier fed by the real instructor bound to
 // the device: what the page sends reaches the device's store, and the store's answers come back
 // through the instructor once the test lets the device answer. PageT is the page, ViewT its table.
@@ -59,9 +68,11 @@ struct PreBalancingListPageRig
     using Selector = Quorvel::prebalancing::element::part::PreBalancingMetaDataSelector;
     using Level = Application::RightsManager::AccessLevel;
 
-    explicit PreBalancingListPageRig(Level level = Level::DEVELOPER)
+    // With a store folder the device's store writes its file there, as the program's devices do.
+    explicit PreBalancingListPageRig(Level level = Level::DEVELOPER, const QString& storeFolder = QString())
         : workflow(level)
         , host(level)
+        , device(storeFolder)
     {
         workflow.bind(device.adapter.data());
         // The store's start, whose catalogues the instructor passes on to the supplier.
@@ -149,6 +160,19 @@ struct PreBalancingListPageRig
         QTest::keyClicks(edit, name);
         QTest::keyClick(edit, Qt::Key_Return);
         flush();
+    }
+    // Sorts the rows with the current cell on the given row and compares the rows, the original values
+    // and the current cell the page keeps with what reference (rows, original values, current row)
+    // makes of the same.
+    template <class Reference>
+    void compareSortWith(int current, Reference reference)
+    {
+        table()->setCurrentIndex(table()->cellIndex(current, 1));
+        const NormalisedRows<Rows> expected = reference(rows(), page->originalRows(), current);
+        run("sortList");
+        QCOMPARE(rows(), expected.rows);
+        QCOMPARE(page->originalRows(), expected.originals);
+        QCOMPARE(table()->currentIndex(), table()->cellIndex(expected.current, 1));
     }
     // Whether the picker offers the command.
     bool offered(int command) const

@@ -10,6 +10,9 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
+#include <random>
+
 using namespace tovren::test;
 using Page = PreBalancingDeltasPageRig::Page;
 using Supplier = PreBalancingDeltasPageRig::Supplier;
@@ -19,6 +22,57 @@ Q_DECLARE_METATYPE(DeltaRows)
 namespace {
 
 constexpr unsigned NoSpeed = 2147483647u;
+
+// The normalisation as it was carried out before it took one pass per step: every removal took one
+// row out, every merge started the search for equal speeds again.
+NormalisedRows<DeltaRows> normalisedAsBefore(DeltaRows rows, DeltaRows originals, int c)
+{
+    const auto removeRow = [&](int i) {
+        rows.removeAt(i);
+        originals.removeAt(i);
+        if (i <= c)
+            --c;
+    };
+    for (int i = rows.size() - 2; i >= 1; --i) {
+        if (rows.at(i).first == 0 || rows.at(i).second == 0)
+            removeRow(i);
+    }
+    struct Record
+    {
+        tovren::Quorvel::general::Pair_Uint_Uint row;
+        tovren::Quorvel::general::Pair_Uint_Uint original;
+        bool current;
+    };
+    QVector<Record> records;
+    for (int i = 0; i < rows.size(); ++i)
+        records.append({rows.at(i), originals.at(i), i == c});
+    std::sort(records.begin(), records.end(), [](const Record& a, const Record& b) { return a.row.first < b.row.first; });
+    rows.clear();
+    originals.clear();
+    for (int i = 0; i < records.size(); ++i) {
+        rows.append(records.at(i).row);
+        originals.append(records.at(i).original);
+        if (records.at(i).current)
+            c = i;
+    }
+    if (c >= rows.size())
+        c = rows.size() - 1;
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        const int n = rows.size();
+        for (int i = n - 2; i >= 1 && !merged; --i) {
+            for (int j = 1; j <= n - 2 && !merged; ++j) {
+                if (j == i || rows.at(j).first != rows.at(i).first)
+                    continue;
+                rows[j].second = std::max(rows.at(j).second, rows.at(i).second);
+                removeRow(i);
+                merged = true;
+            }
+        }
+    }
+    return {rows, originals, std::clamp(c, 0, std::max(0, rows.size() - 1))};
+}
 
 } // namespace
 
@@ -43,6 +97,8 @@ private slots:
     void modifiedState();
     void normalisation_data();
     void normalisation();
+    void normalisationAsBeforeOnRandomRows_data();
+    void normalisationAsBeforeOnRandomRows();
     void dispatchByName();
     void focusRing_data();
     void focusRing();
@@ -336,6 +392,47 @@ void TestPreBalancingDeltasSettings::normalisation()
         QVERIFY(normalised.at(i).first > normalised.at(i - 1).first);
         QVERIFY(normalised.at(i).second != 0);
     }
+}
+
+void TestPreBalancingDeltasSettings::normalisationAsBeforeOnRandomRows_data()
+{
+    QTest::addColumn<uint>("seed");
+    QTest::addColumn<int>("rules");
+    QTest::addColumn<uint>("largestSpeed");
+    // Few speeds: long runs of equal speeds to merge, many empty rules to remove.
+    QTest::newRow("few speeds") << 1u << 60 << 6u;
+    QTest::newRow("few speeds, other seed") << 2u << 200 << 20u;
+    QTest::newRow("many speeds") << 3u << 400 << 5000u;
+    QTest::newRow("speeds beyond the new-entry row's") << 4u << 100 << 4294967295u;
+}
+
+// Random loaded rules, random edits of them and a random current cell: the sort leaves the rows,
+// their original values and the current row as the normalisation did before, the order of rules of
+// equal speed included.
+void TestPreBalancingDeltasSettings::normalisationAsBeforeOnRandomRows()
+{
+    QFETCH(uint, seed);
+    QFETCH(int, rules);
+    QFETCH(uint, largestSpeed);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<unsigned> speed(0, largestSpeed);
+    std::uniform_int_distribution<unsigned> delta(0, 5);
+    std::uniform_int_distribution<int> coin(0, 2);
+    showFast();
+    Supplier::DeltaListEntries loaded{{0, 30}};
+    for (int i = 1; i < rules; ++i)
+        loaded.append({speed(random), delta(random)});
+    Supplier::setLoadedDeltaList(2, loaded);
+    flush();
+    QCOMPARE(m_rig->rows().size(), rules + 1);
+    DeltaRows edited = m_rig->rows();
+    for (int i = 0; i + 1 < edited.size(); ++i) {
+        if (coin(random) == 0)
+            edited[i] = {i == 0 ? edited.at(i).first : speed(random), delta(random)};
+    }
+    setRows(edited);
+    const int current = std::uniform_int_distribution<int>(0, edited.size() - 1)(random);
+    m_rig->compareSortWith(current, normalisedAsBefore);
 }
 
 void TestPreBalancingDeltasSettings::dispatchByName()

@@ -9,6 +9,10 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 using namespace tovren::test;
 using Page = PreBalancingMassesPageRig::Page;
 using Supplier = PreBalancingMassesPageRig::Supplier;
@@ -18,6 +22,57 @@ Q_DECLARE_METATYPE(ScrewRows)
 namespace {
 
 const ScrewRows Heavy = {{QString(), 1.0}, {QString(), 2.0}, {QString(), 4.0}, {QString(), 8.0}};
+
+// The normalisation as it was carried out before it took one pass per step: every removal took one
+// row out, and every removal of an equal mass started the search for equal masses again.
+NormalisedRows<ScrewRows> normalisedAsBefore(ScrewRows rows, ScrewRows originals, int c)
+{
+    const auto equal = [](double a, double b) {
+        return std::abs(a - b) <= Page::MassTolerance * std::min(std::abs(a), std::abs(b));
+    };
+    const auto removeRow = [&](int i) {
+        rows.removeAt(i);
+        originals.removeAt(i);
+        if (c >= i)
+            --c;
+    };
+    for (int i = rows.size() - 2; i >= 0; --i) {
+        if (std::abs(rows.at(i).second) <= Page::ZeroMass)
+            removeRow(i);
+    }
+    struct Record
+    {
+        tovren::Quorvel::general::Pair_String_Double row;
+        tovren::Quorvel::general::Pair_String_Double original;
+        bool current;
+    };
+    QVector<Record> records;
+    for (int i = 0; i + 1 < rows.size(); ++i)
+        records.append({rows.at(i), originals.at(i), i == c});
+    std::stable_sort(records.begin(), records.end(),
+                     [](const Record& a, const Record& b) { return a.row.second < b.row.second; });
+    for (int i = 0; i < records.size(); ++i) {
+        rows[i] = records.at(i).row;
+        originals[i] = records.at(i).original;
+        if (records.at(i).current)
+            c = i;
+    }
+    if (c >= rows.size())
+        c = rows.size() - 1;
+    bool removed = true;
+    while (removed) {
+        removed = false;
+        for (int i = 0; i < rows.size() - 1 && !removed; ++i) {
+            for (int j = i + 1; j < rows.size() && !removed; ++j) {
+                if (equal(rows.at(i).second, rows.at(j).second)) {
+                    removeRow(i);
+                    removed = true;
+                }
+            }
+        }
+    }
+    return {rows, originals, std::clamp(c, 0, std::max(0, rows.size() - 1))};
+}
 
 } // namespace
 
@@ -40,6 +95,8 @@ private slots:
     void newEntryRule();
     void normalisation_data();
     void normalisation();
+    void normalisationAsBeforeOnRandomRows_data();
+    void normalisationAsBeforeOnRandomRows();
     void retranslation();
 
 private:
@@ -260,6 +317,64 @@ void TestPreBalancingMassesSettings::normalisation()
     QCOMPARE(m_rig->page->originalRows().size(), normalised.size());
     QCOMPARE(m_rig->table()->currentIndex(), m_rig->table()->cellIndex(normalisedRow, 1));
     QCOMPARE(m_rig->picker()->userValue().toInt(), int(Page::eChooseCommand));
+}
+
+void TestPreBalancingMassesSettings::normalisationAsBeforeOnRandomRows_data()
+{
+    QTest::addColumn<uint>("seed");
+    QTest::addColumn<int>("screws");
+    QTest::addColumn<int>("distinctMasses");
+    QTest::addColumn<double>("newEntryMass");
+    // Few masses: long runs of equal ones, exactly or within the relative rule, zeros and negative
+    // masses among them. A mass typed into the new-entry row whose new row has not come yet takes part
+    // as the last row.
+    QTest::newRow("few masses") << 1u << 40 << 4 << 0.0;
+    QTest::newRow("few masses, other seed") << 2u << 99 << 12 << 0.0;
+    QTest::newRow("many masses") << 3u << 99 << 200 << 0.0;
+    QTest::newRow("mass in the new-entry row") << 4u << 60 << 6 << 1.5;
+}
+
+// Random loaded screws, random edits of them and a random current cell: the sort leaves the rows,
+// their original values and the current row as the normalisation did before, the order of equal
+// masses included.
+void TestPreBalancingMassesSettings::normalisationAsBeforeOnRandomRows()
+{
+    QFETCH(uint, seed);
+    QFETCH(int, screws);
+    QFETCH(int, distinctMasses);
+    QFETCH(double, newEntryMass);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> step(-1, distinctMasses);
+    std::uniform_int_distribution<int> coin(0, 2);
+    // Steps of 0.5, a third of them moved within the relative rule of equal masses, some to nearly 0.
+    const auto mass = [&] {
+        const double value = 0.5 * step(random);
+        switch (coin(random)) {
+        case 0:
+            return value * (1.0 + 1e-13);
+        case 1:
+            return value == 0.0 ? 1e-13 : value;
+        default:
+            return value;
+        }
+    };
+    showHeavy();
+    Supplier::ScrewListEntries loaded;
+    for (int i = 0; i < screws; ++i)
+        loaded.append({mass(), QString("S%1").arg(i)});
+    Supplier::setLoadedScrewList(3, loaded);
+    flush();
+    QCOMPARE(m_rig->rows().size(), screws + 1);
+    ScrewRows edited = m_rig->rows();
+    for (int i = 0; i + 1 < edited.size(); ++i) {
+        if (coin(random) == 0)
+            edited[i] = {QString("E%1").arg(i), mass()};
+    }
+    edited.last().second = newEntryMass;
+    m_rig->table()->setListData(edited, m_rig->page->tableListId());
+    flush();
+    const int current = std::uniform_int_distribution<int>(0, edited.size() - 1)(random);
+    m_rig->compareSortWith(current, normalisedAsBefore);
 }
 
 void TestPreBalancingMassesSettings::retranslation()
