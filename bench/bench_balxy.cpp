@@ -4,7 +4,9 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QPixmap>
+#include <QWidget>
 #include <QtTest>
 
 #include <algorithm>
@@ -71,13 +73,38 @@ double medianMs(int runs, Work work)
 
 enum class Repaint { Full, NoNewPoint, OneNewPoint };
 
+// The floor of a repaint that brings nothing new: a widget of the same size that only copies a
+// picture it keeps.
+class PictureCopy : public QWidget
+{
+public:
+    explicit PictureCopy(int side)
+        : m_picture(side, side)
+    {
+        m_picture.fill(Qt::darkGray);
+        resize(side, side);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(rect(), m_picture);
+    }
+
+private:
+    QPixmap m_picture;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Repaint)
 
 // The XY diagram's paint, offscreen, at the view's default size and at 800 x 800: the full
 // rendering, a repaint that adds no point (the running-time refresh, an expose) and a repaint after
-// one new point. Each row prints its median; the repaints should not grow with the history.
+// one new point. Each row prints its median; the repaints should not grow with the history. Targets
+// at 800: a repaint without a new point within 1 ms (printed beside a widget that only copies a
+// picture of its size), a full rendering of 10,000 points within 5 ms.
 class BenchBalXY : public QObject
 {
     Q_OBJECT
@@ -122,9 +149,14 @@ private slots:
             });
             break;
         }
-        case Repaint::NoNewPoint:
+        case Repaint::NoNewPoint: {
             ms = medianMs(runs, [&] { view->grab(); });
+            PictureCopy copy(side);
+            copy.grab();
+            const double floor = medianMs(runs, [&] { copy.grab(); });
+            qInfo("%s: a widget copying its picture %.3f ms per paint", QTest::currentDataTag(), floor);
             break;
+        }
         case Repaint::OneNewPoint:
             ms = medianMs(runs, [&] {
                 diagram.addPoint();

@@ -34,15 +34,24 @@ void BalXYTraceLayer::pointAppended(const CXY& previous, const CXY& point, bool 
     // The first point of a history is drawn as a line of zero length, as the full drawing does.
     const QPoint from = previous.isNull() ? to : viewPoint(previous, m_style.size, m_style.scale);
     drawSegment(&painter, from, to);
+    // A line without antialiasing stays inside the rectangle of its ends; one pixel more is kept
+    // for the rounding of the raster engine.
+    m_changed |= QRect(from, to).normalized().adjusted(-1, -1, 1, 1) & m_image.rect();
 }
 
-void BalXYTraceLayer::paint(QPainter* painter, const CBalXY& history, const Style& style)
+void BalXYTraceLayer::update(const CBalXY& history, const Style& style)
 {
-    if (!painter || history.size() == 0)
+    if (history.size() == 0)
         return;
     if (!m_valid || style != m_style)
         redraw(history, style);
-    painter->drawImage(0, 0, m_image);
+}
+
+QRect BalXYTraceLayer::takeChanged()
+{
+    const QRect changed = m_changed;
+    m_changed = QRect();
+    return changed;
 }
 
 void BalXYTraceLayer::redraw(const CBalXY& history, const Style& style)
@@ -52,6 +61,7 @@ void BalXYTraceLayer::redraw(const CBalXY& history, const Style& style)
     m_image.fill(Qt::transparent);
     m_style = style;
     m_valid = true;
+    m_changed = m_image.rect();
 
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QLine>
+#include <QRect>
 #include <QSize>
 #include <QVector>
 
@@ -53,8 +54,13 @@ public:
     // The history changed otherwise (emptied, another device's points).
     void invalidate() { m_valid = false; }
 
-    // Lays the trace over what the painter holds, drawing it again first when it is out of date.
-    void paint(QPainter* painter, const tovren::Application::CBalXY& history, const Style& style);
+    // Brings the picture up to date with the history and the style, drawing it again when it is out
+    // of date; an empty history leaves it as it is (nothing of it is shown then).
+    void update(const tovren::Application::CBalXY& history, const Style& style);
+    // The trace on a transparent ground, as of the last update and the points appended since.
+    const QImage& image() const { return m_image; }
+    // The area of the image whose pixels changed since the last call; the call forgets it.
+    QRect takeChanged();
 
 private:
     // The darkening factor of gradientColour: equal for runs of neighbouring points.
@@ -72,6 +78,7 @@ private:
     QVector<QPoint> m_runPoints;
     Style m_style;
     bool m_valid = false;
+    QRect m_changed;
 };
 
 } // namespace tovren::Quorvel::balancing

@@ -28,7 +28,6 @@ namespace {
 
 const BaseWidgetFactory::Registrar<BalXYWidget> registrar(ViewHelpers::VIEW_BAL_XY);
 
-const QColor helpLineColour(120, 120, 120);
 const QColor overlayColour(QStringLiteral("#CCCCCC"));
 const QColor developerColour(QStringLiteral("#999999"));
 constexpr int ScaleBarLength = BalXYOverlayLayout::ScaleBarLength;
@@ -412,13 +411,23 @@ void BalXYWidget::updatePixmap()
 {
     if (!m_pPixmap)
         return;
+    const bool shown = valuesShown();
+    BalXYTraceLayer* traces[2] = {nullptr, nullptr};
+    for (int plane = 0; plane < 2; ++plane) {
+        if (shown && history(plane).size() > 0) {
+            m_traces[plane].update(history(plane), traceStyle(plane));
+            traces[plane] = &m_traces[plane];
+        }
+    }
+    const QImage& backdrop = m_backdrop.compose(m_pPixmap->size(), helpLineSpacing(), traces[0], traces[1]);
     QPainter painter(m_pPixmap.get());
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(QRect(QPoint(0, 0), m_pPixmap->size()), Qt::black);
-    paintHelpLinesAndAxes(&painter);
-    if (valuesShown()) {
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, backdrop);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (shown) {
         // One layout for the frame: the values and the scale bar keep clear of each other.
-        const BalXYOverlayLayout layout = overlayLayout(painter);
+        const BalXYOverlayLayout& layout = overlayLayout(painter);
         paintValues(&painter, layout);
         paintAutomaticBalancingTime(&painter);
         paintScaleBar(&painter, layout);
@@ -432,39 +441,12 @@ void BalXYWidget::updatePixmap()
     }
 }
 
-void BalXYWidget::paintHelpLinesAndAxes(QPainter* painter) const
-{
-    const int w = m_pPixmap->width();
-    const int h = m_pPixmap->height();
-    const int cx = w / 2;
-    const int cy = h / 2;
-    QPen help(helpLineColour, 1, Qt::DotLine);
-    painter->setPen(help);
-    const int d = helpLineSpacing();
-    if (d > 0) {
-        for (int y = cy + d; y < h; y += d)
-            painter->drawLine(0, y, w, y);
-        for (int y = cy - d; y > 0; y -= d)
-            painter->drawLine(0, y, w, y);
-        for (int x = cx + d; x < w; x += d)
-            painter->drawLine(x, 0, x, h);
-        for (int x = cx - d; x > 0; x -= d)
-            painter->drawLine(x, 0, x, h);
-    }
-    painter->setPen(QPen(Qt::white, 1, Qt::SolidLine));
-    painter->drawLine(0, cy, w, cy);
-    painter->drawLine(cx, 0, cx, h);
-}
-
 void BalXYWidget::paintValues(QPainter* painter, const BalXYOverlayLayout& layout)
 {
     const int w = m_pPixmap->width();
     const int h = m_pPixmap->height();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
-    m_traces[0].paint(painter, m_history1, traceStyle(0));
-    m_traces[1].paint(painter, m_history2, traceStyle(1));
-
     const QPoint textPositions[2] = {layout.firstValue(), layout.secondValue()};
     for (int plane = 0; plane < 2; ++plane) {
         if (history(plane).size() == 0)
@@ -485,10 +467,20 @@ void BalXYWidget::paintValues(QPainter* painter, const BalXYOverlayLayout& layou
     painter->restore();
 }
 
-BalXYOverlayLayout BalXYWidget::overlayLayout(const QPainter& painter) const
+const BalXYOverlayLayout& BalXYWidget::overlayLayout(const QPainter& painter)
 {
     const auto shown = [this](int plane) { return history(plane).size() == 0 ? QString() : latestValueText(plane); };
-    return BalXYOverlayLayout(m_pPixmap->size(), painter.fontMetrics(), shown(0), shown(1), scaleBarLabel());
+    const QString texts[3] = {shown(0), shown(1), scaleBarLabel()};
+    OverlayPlaces& places = m_overlayPlaces;
+    // Measuring the texts is most of a frame that brings no new point.
+    if (!places.layout || places.size != m_pPixmap->size() || places.font != painter.font()
+        || !std::equal(std::begin(texts), std::end(texts), std::begin(places.texts))) {
+        places.size = m_pPixmap->size();
+        places.font = painter.font();
+        std::copy(std::begin(texts), std::end(texts), std::begin(places.texts));
+        places.layout.emplace(places.size, painter.fontMetrics(), texts[0], texts[1], texts[2]);
+    }
+    return *places.layout;
 }
 
 void BalXYWidget::paintAutomaticBalancingTime(QPainter* painter)

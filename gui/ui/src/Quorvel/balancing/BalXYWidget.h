@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/ui/src/Quorvel/balancing/BalXYBackdrop.h"
 #include "gui/ui/src/Quorvel/balancing/BalXYOverlayLayout.h"
 #include "gui/ui/src/Quorvel/balancing/BalXYTraceLayer.h"
 #include "gui/ui/src/Quorvel/balancing/BalancingBaseWidget.h"
@@ -8,10 +9,12 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QPixmap;
@@ -126,12 +129,13 @@ private:
     // A usable factor replaces the stored one; true when the stored one changed.
     bool takeRangeFactor(double& stored, double factor);
     void repaintIfRendered();
-    void paintHelpLinesAndAxes(QPainter* painter) const;
+    // The latest values' texts and points over the traces.
     void paintValues(QPainter* painter, const BalXYOverlayLayout& layout);
     void paintAutomaticBalancingTime(QPainter* painter);
     void paintScaleBar(QPainter* painter, const BalXYOverlayLayout& layout) const;
-    // Where the latest values and the scale bar go in the painter's font.
-    BalXYOverlayLayout overlayLayout(const QPainter& painter) const;
+    // Where the latest values and the scale bar go in the painter's font; laid out again only when a
+    // text, the font or the size changed.
+    const BalXYOverlayLayout& overlayLayout(const QPainter& painter);
     void paintZoomLevel(QPainter* painter) const;
     void paintFps(QPainter* painter) const;
     void paintBufferInfo(QPainter* painter) const;
@@ -147,6 +151,16 @@ private:
     tovren::Application::CBalXY m_history1{HistoryCapacity};
     tovren::Application::CBalXY m_history2{HistoryCapacity};
     BalXYTraceLayer m_traces[2];
+    BalXYBackdrop m_backdrop;
+    // The last frame's overlay layout and what it was made from.
+    struct OverlayPlaces
+    {
+        QSize size;
+        QFont font;
+        QString texts[3];
+        std::optional<BalXYOverlayLayout> layout;
+    };
+    OverlayPlaces m_overlayPlaces;
     // The device the histories' points came from; 0 while they hold none of a known device.
     quint64 m_historyDeviceId = 0;
     double m_rangeFactorPlane1 = 1.0;

@@ -47,37 +47,47 @@ void PreBalancingFlangeAngleWeightPainter::setActive(bool active)
     emit invalidated(this);
 }
 
-QPainterPath PreBalancingFlangeAngleWeightPainter::sector(PreBalancingFlange* flange, double from, double sweep) const
+bool PreBalancingFlangeAngleWeightPainter::Layout::sameAs(const Layout& other) const
 {
-    const double s = Geometry::scale(flange);
-    const QRectF outer = Geometry::outerRect(flange->paintRect());
-    QPainterPath piece;
-    piece.moveTo(outer.center());
-    piece.arcTo(outer, from < 0.0 ? from + 360.0 : from, sweep);
-    piece.closeSubpath();
-    QPainterPath hole;
-    hole.addEllipse(Geometry::shrunk(outer, Geometry::ringWidth(s)));
-    return piece.subtracted(hole);
+    return valid && other.valid && paintRect == other.paintRect && degree == other.degree
+        && countingFlag == other.countingFlag && sweep == other.sweep && text == other.text && font == other.font;
 }
 
-QRectF PreBalancingFlangeAngleWeightPainter::labelPlace(PreBalancingFlange* flange) const
+const PreBalancingFlangeAngleWeightPainter::Layout& PreBalancingFlangeAngleWeightPainter::layout(PreBalancingFlange* flange)
 {
-    const double phi = Geometry::arcAngle(degree(), Geometry::countingFlag(isPlane2()));
-    const QRectF labelSector = sector(flange, phi - 2.0, 4.0).boundingRect();
-    const QFont font = Geometry::font(flange, kLabelSizes, Geometry::scale(flange));
-    const QString text = supplier::PreBalancingTextSupplier::degreeText(degree());
-    return Geometry::centredOn(QFontMetricsF(font).boundingRect(text).size(), labelSector.center());
+    Layout wanted;
+    wanted.paintRect = flange->paintRect();
+    const double s = Geometry::scale(flange);
+    wanted.font = Geometry::font(flange, kLabelSizes, s);
+    wanted.degree = degree();
+    wanted.countingFlag = Geometry::countingFlag(isPlane2());
+    wanted.sweep = m_angleSweep;
+    wanted.text = supplier::PreBalancingTextSupplier::degreeText(degree());
+    wanted.valid = true;
+    if (wanted.sameAs(m_layout))
+        return m_layout;
+
+    const QRectF outer = Geometry::outerRect(wanted.paintRect);
+    const int width = Geometry::ringWidth(s);
+    const double phi = Geometry::arcAngle(wanted.degree, wanted.countingFlag);
+    const auto start = [](double from) { return from < 0.0 ? from + 360.0 : from; };
+    wanted.weight = Geometry::ringPiece(outer, width, start(phi - wanted.sweep), 2.0 * wanted.sweep);
+    // The label stands in the middle of the ring at the weight's angle: the middle of a 4-degree
+    // piece there.
+    const QRectF labelSector = Geometry::ringPieceBounds(outer, width, start(phi - 2.0), 4.0);
+    wanted.labelPlace = Geometry::centredOn(QFontMetricsF(wanted.font).boundingRect(wanted.text).size(),
+                                            labelSector.center());
+    const QRectF weightBounds = Geometry::ringPieceBounds(outer, width, start(phi - wanted.sweep), 2.0 * wanted.sweep);
+    const QRectF margin = Geometry::ringPieceBounds(outer, width, start(phi - 8.0), 4.0);
+    // The label may be wider than the weight; its place joins the area so that it is repainted whole.
+    wanted.bounds = Geometry::toRect(weightBounds | margin | wanted.labelPlace);
+    m_layout = std::move(wanted);
+    return m_layout;
 }
 
 QRect PreBalancingFlangeAngleWeightPainter::boundingRect(PreBalancingFlange* flange)
 {
-    if (!flange)
-        return QRect();
-    const double phi = Geometry::arcAngle(degree(), Geometry::countingFlag(isPlane2()));
-    const QRectF weight = sector(flange, phi - m_angleSweep, 2.0 * m_angleSweep).boundingRect();
-    const QRectF margin = sector(flange, phi - 8.0, 4.0).boundingRect();
-    // The label may be wider than the weight; its place joins the area so that it is repainted whole.
-    return Geometry::toRect(weight | margin | labelPlace(flange));
+    return flange ? layout(flange).bounds : QRect();
 }
 
 void PreBalancingFlangeAngleWeightPainter::paint(PreBalancingFlange* flange, QPainter* painter, QPaintEvent* /*event*/)
@@ -85,19 +95,17 @@ void PreBalancingFlangeAngleWeightPainter::paint(PreBalancingFlange* flange, QPa
     if (!flange || !painter)
         return;
     const QPalette palette = flange->paintPalette();
-    const double phi = Geometry::arcAngle(degree(), Geometry::countingFlag(isPlane2()));
-    const QPainterPath weight = sector(flange, phi - m_angleSweep, 2.0 * m_angleSweep);
+    const Layout& place = layout(flange);
     const QBrush fill = flange->status() == QPalette::Disabled || m_active ? palette.brush(QPalette::Highlight)
                                                                            : palette.brush(QPalette::Inactive, QPalette::Highlight);
-    painter->fillPath(weight, fill);
-    painter->strokePath(weight, Geometry::pen(palette.brush(QPalette::Text), 1.0));
+    painter->fillPath(place.weight, fill);
+    painter->strokePath(place.weight, Geometry::pen(palette.brush(QPalette::Text), 1.0));
 
     const QPen previousPen = painter->pen();
     const QFont previousFont = painter->font();
-    painter->setFont(Geometry::font(flange, kLabelSizes, Geometry::scale(flange)));
+    painter->setFont(place.font);
     painter->setPen(Geometry::pen(palette.brush(QPalette::HighlightedText), 1.0));
-    painter->drawText(labelPlace(flange), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                      supplier::PreBalancingTextSupplier::degreeText(degree()));
+    painter->drawText(place.labelPlace, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, place.text);
     painter->setFont(previousFont);
     painter->setPen(previousPen);
 }

@@ -2,7 +2,9 @@
 
 #include "gui/ui/src/Quorvel/prebalancing/flange/PreBalancingFlangeAngleFollowingPainter.h"
 
+#include <QFont>
 #include <QPainterPath>
+#include <QString>
 
 namespace tovren::Quorvel::prebalancing::flange {
 
@@ -31,11 +33,32 @@ public:
     void paint(PreBalancingFlange* flange, QPainter* painter, QPaintEvent* event) override;
 
 private:
-    QPainterPath sector(PreBalancingFlange* flange, double from, double sweep) const;
-    QRectF labelPlace(PreBalancingFlange* flange) const;
+    // The weight's piece of the ring and the places around it, for one geometry, angle and label
+    // font: a repaint of the flange asks for them once for the area and again to draw.
+    struct Layout
+    {
+        QRect paintRect;
+        QFont font;
+        int degree = 0;
+        int countingFlag = 0;
+        qreal sweep = 0.0;
+        QString text;
+
+        QPainterPath weight;
+        QRect bounds;
+        QRectF labelPlace;
+        bool valid = false;
+
+        bool sameAs(const Layout& other) const;
+    };
+
+    // The layout for the flange as it is now, worked out again only when anything it depends on
+    // changed.
+    const Layout& layout(PreBalancingFlange* flange);
 
     qreal m_angleSweep = 0.0;
     bool m_active = false;
+    Layout m_layout;
 };
 
 } // namespace tovren::Quorvel::prebalancing::flange

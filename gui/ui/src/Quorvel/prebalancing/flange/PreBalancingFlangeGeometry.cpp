@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tovren::Quorvel::prebalancing::flange {
 
@@ -110,6 +111,74 @@ QPointF PreBalancingFlangeGeometry::labelCentre(const QRectF& outer, double scal
 {
     const double radius = outer.height() / 2.0 - scaled(PreBalancingStaticData::flangeRadius() * 1.5, scale);
     return onCircle(outer.center(), radius, holeAngle(index, count, countingFlag));
+}
+
+QPainterPath PreBalancingFlangeGeometry::ringPiece(const QRectF& outer, double width, double from, double sweep)
+{
+    QPainterPath piece;
+    const QRectF inner = shrunk(outer, width);
+    if (std::abs(sweep) >= 360.0) {
+        piece.addEllipse(outer);
+        piece.addEllipse(inner);
+        return piece;
+    }
+    if (sweep == 0.0)
+        return piece;
+    piece.arcMoveTo(outer, from);
+    piece.arcTo(outer, from, sweep);
+    // arcTo joins the inner arc's start to the outer arc's end with the straight side.
+    piece.arcTo(inner, from + sweep, -sweep);
+    piece.closeSubpath();
+    return piece;
+}
+
+QRectF PreBalancingFlangeGeometry::ringPieceBounds(const QRectF& outer, double width, double from, double sweep)
+{
+    if (std::abs(sweep) >= 360.0)
+        return outer;
+    if (sweep == 0.0)
+        return QRectF();
+    const QRectF inner = shrunk(outer, width);
+    const double first = sweep > 0.0 ? from : from + sweep;
+    const double last = first + std::abs(sweep);
+    // A point of an ellipse at an arc angle: counter-clockwise, the y axis pointing down.
+    const auto at = [](const QRectF& rect, double degrees) {
+        const double radians = qDegreesToRadians(degrees);
+        return QPointF(rect.center().x() + rect.width() / 2.0 * std::cos(radians),
+                       rect.center().y() - rect.height() / 2.0 * std::sin(radians));
+    };
+    double left = std::numeric_limits<double>::max();
+    double top = left;
+    double right = std::numeric_limits<double>::lowest();
+    double bottom = right;
+    const auto take = [&](const QPointF& point) {
+        left = std::min(left, point.x());
+        right = std::max(right, point.x());
+        top = std::min(top, point.y());
+        bottom = std::max(bottom, point.y());
+    };
+    for (const QRectF& rect : {outer, inner}) {
+        take(at(rect, first));
+        take(at(rect, last));
+    }
+    // Where the outer arc passes 3, 12, 9 or 6 o'clock it reaches past its ends.
+    for (double quarter = std::ceil(first / 90.0) * 90.0; quarter < last; quarter += 90.0) {
+        switch (static_cast<int>(std::fmod(std::fmod(quarter, 360.0) + 360.0, 360.0))) {
+        case 0:
+            right = outer.right();
+            break;
+        case 90:
+            top = outer.top();
+            break;
+        case 180:
+            left = outer.left();
+            break;
+        default:
+            bottom = outer.bottom();
+            break;
+        }
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
 QPainterPath PreBalancingFlangeGeometry::drawHole(QPainter* painter, const QRectF& circle, int hole, const QBrush& fill,

@@ -54,6 +54,14 @@ public:
     // The screen angle of screw hole index (0-based) among count holes; hole 0 is at 12 o'clock.
     static double holeAngle(int index, int count, int countingFlag);
 
+    // The piece of the ring between the ellipse of outer and the ellipse shrunk by width, from the arc
+    // angle from over sweep degrees (arcTo's convention), bounded by its two arcs; empty for a sweep
+    // of 0, the whole ring for a full turn or more.
+    static QPainterPath ringPiece(const QRectF& outer, double width, double from, double sweep);
+    // The bounding rectangle of ringPiece, worked out from the arcs' ends and the extreme points of
+    // the outer arc; a null rectangle for an empty piece.
+    static QRectF ringPieceBounds(const QRectF& outer, double width, double from, double sweep);
+
     // The screw hole index (0-based) of count holes: the square of side screwRingRadius * s on the
     // ring's middle circle.
     static QRectF holeRect(const QRectF& outer, double scale, int index, int count, int countingFlag);

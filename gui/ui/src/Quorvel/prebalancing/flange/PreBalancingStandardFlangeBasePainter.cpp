@@ -49,11 +49,9 @@ void PreBalancingStandardFlangeBasePainter::paint(PreBalancingFlange* flange, QP
     const QPalette palette = flange->paintPalette();
     const double s = Geometry::scale(flange);
     const QRectF outer = Geometry::outerRect(flange->paintRect());
-    QPainterPath ring;
-    ring.addEllipse(outer);
-    QPainterPath hole;
-    hole.addEllipse(Geometry::shrunk(outer, Geometry::ringWidth(s)));
-    ring = ring.subtracted(hole);
+    // The two circles as curves: cutting the hole out would leave polygons of short chords, whose
+    // outline costs the wide pen many times the curves'.
+    const QPainterPath ring = Geometry::ringPiece(outer, Geometry::ringWidth(s), 0.0, 360.0);
     painter->fillPath(ring, palette.brush(QPalette::Button));
     painter->strokePath(ring, Geometry::pen(palette.brush(QPalette::Text), 2.0));
 

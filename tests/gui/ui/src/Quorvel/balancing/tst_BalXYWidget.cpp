@@ -81,7 +81,7 @@ void press(QWidget* view, Qt::MouseButton button, const QPoint& at = QPoint(10, 
 // The diagram drawn point by point onto a picture of its own, straight from the rules of the
 // drawing: the oracle the view's cached rendering must match pixel for pixel.
 QImage perPointDrawing(const QSize& size, double zoom, double k, const QList<Points>& histories, bool gradient,
-                       bool points)
+                       bool points, const QList<QColor>& colours)
 {
     QPixmap pixmap(size);
     QPainter painter(&pixmap);
@@ -102,7 +102,6 @@ QImage perPointDrawing(const QSize& size, double zoom, double k, const QList<Poi
     painter.drawLine(0, h / 2, w, h / 2);
     painter.drawLine(w / 2, 0, w / 2, h);
 
-    const QColor colours[2] = {QColor(0, 255, 0), QColor(255, 255, 0)};
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (int plane = 0; plane < 2; ++plane) {
@@ -183,7 +182,22 @@ Points rotorTrace(int count, int radius)
     return points;
 }
 
-enum class Step { None, ZoomIn, Gradient, Points, GradientAndPoints, OverCapacity, Reset };
+enum class Step
+{
+    None,
+    ZoomIn,
+    ZoomOut,
+    Gradient,
+    Points,
+    GradientAndPoints,
+    OverCapacity,
+    Reset,
+    Resize,
+    ResizeAfterTheLastPoint,
+    Colour,
+    RangeFactor,
+    HiddenAndShown
+};
 
 } // namespace
 
@@ -483,31 +497,43 @@ private slots:
 
     void pictureIdenticalToPerPointDrawing_data()
     {
+        QTest::addColumn<int>("side");
         QTest::addColumn<int>("count");
         QTest::addColumn<Step>("step");
         QTest::addColumn<bool>("gradient");
         QTest::addColumn<bool>("points");
-        QTest::newRow("lines") << 300 << Step::None << false << false;
-        QTest::newRow("points") << 300 << Step::Points << false << true;
-        QTest::newRow("gradient") << 300 << Step::Gradient << true << false;
+        QTest::newRow("lines") << 250 << 300 << Step::None << false << false;
+        QTest::newRow("points") << 250 << 300 << Step::Points << false << true;
+        QTest::newRow("gradient") << 250 << 300 << Step::Gradient << true << false;
         // A full history spreads the gradient over 200 colours, each a run of points.
-        QTest::newRow("gradient, history full") << BalXYWidget::HistoryCapacity + 50 << Step::Gradient << true << false;
+        QTest::newRow("gradient, history full")
+            << 250 << BalXYWidget::HistoryCapacity + 50 << Step::Gradient << true << false;
         QTest::newRow("gradient points, history full")
-            << BalXYWidget::HistoryCapacity + 50 << Step::GradientAndPoints << true << true;
-        QTest::newRow("zoom in") << 300 << Step::ZoomIn << false << false;
-        QTest::newRow("history full") << BalXYWidget::HistoryCapacity + 50 << Step::OverCapacity << false << false;
-        QTest::newRow("reset") << 300 << Step::Reset << false << false;
+            << 250 << BalXYWidget::HistoryCapacity + 50 << Step::GradientAndPoints << true << true;
+        QTest::newRow("zoom in") << 250 << 300 << Step::ZoomIn << false << false;
+        QTest::newRow("history full") << 250 << BalXYWidget::HistoryCapacity + 50 << Step::OverCapacity << false << false;
+        QTest::newRow("reset") << 250 << 300 << Step::Reset << false << false;
+        // Everything the kept ground and picture depend on changes half way.
+        QTest::newRow("800, lines") << 800 << 300 << Step::None << false << false;
+        QTest::newRow("800, zoom in") << 800 << 300 << Step::ZoomIn << false << false;
+        QTest::newRow("800, zoom out") << 800 << 300 << Step::ZoomOut << false << false;
+        QTest::newRow("resized") << 250 << 300 << Step::Resize << false << false;
+        QTest::newRow("resized after the last point") << 250 << 300 << Step::ResizeAfterTheLastPoint << false << false;
+        QTest::newRow("800, colour of plane II") << 800 << 300 << Step::Colour << false << false;
+        QTest::newRow("800, range factor") << 800 << 300 << Step::RangeFactor << false << false;
+        QTest::newRow("800, values hidden and shown again") << 800 << 300 << Step::HiddenAndShown << false << false;
     }
 
     void pictureIdenticalToPerPointDrawing()
     {
+        QFETCH(int, side);
         QFETCH(int, count);
         QFETCH(Step, step);
         QFETCH(bool, gradient);
         QFETCH(bool, points);
         BalancingPage page(ViewHelpers::VIEW_BAL_XY, RightsManager::SERVICE);
         BalXYWidget* view = xyView(page);
-        view->resize(250, 250);
+        view->resize(side, side);
         holdRangeFactors(page, 2.0, 1.0);
         const Points trace1 = rotorTrace(count, 180);
         const Points trace2 = rotorTrace(count, 90);
@@ -524,6 +550,28 @@ private slots:
                     view->setOptionDrawPointsInsteadOfLines(true);
                 if (step == Step::ZoomIn)
                     view->zoomIn();
+                if (step == Step::ZoomOut)
+                    view->zoomOut();
+                if (step == Step::Resize)
+                    view->resize(side + 151, side + 70);
+                if (step == Step::Colour)
+                    view->setPenColorPlane2(QColor(255, 0, 255));
+                if (step == Step::RangeFactor)
+                    holdRangeFactors(page, 4.0, 1.0);
+                if (step == Step::HiddenAndShown) {
+                    // Points come in while the operator sees none of them.
+                    page.f.fake.setAccessLevel(RightsManager::OPERATOR);
+                    QVERIFY(!view->valuesShown());
+                    for (int j = 0; j < 5; ++j) {
+                        report(page, trace1[i + j], trace2[i + j]);
+                        kept1 << trace1[i + j];
+                        kept2 << trace2[i + j];
+                        view->grab();
+                    }
+                    i += 5;
+                    page.f.fake.setAccessLevel(RightsManager::SERVICE);
+                    QVERIFY(view->valuesShown());
+                }
                 if (step == Step::Reset) {
                     press(view, Qt::MiddleButton);
                     kept1.clear();
@@ -536,12 +584,17 @@ private slots:
             if (i < 20 || i % 97 == 0 || i >= count - 3)
                 view->grab();
         }
+        if (step == Step::ResizeAfterTheLastPoint)
+            view->resize(side + 151, side + 70);
         view->grab();
         const int capacity = BalXYWidget::HistoryCapacity;
         const QList<Points> histories{kept1.mid(std::max(0, kept1.size() - capacity)),
                                       kept2.mid(std::max(0, kept2.size() - capacity))};
         QCOMPARE(historyOf(view, 0), histories[0]);
-        const QImage expected = perPointDrawing(view->size(), view->zoom(), view->scale(), histories, gradient, points);
+        const QList<QColor> colours{view->getPenColorPlane1(), view->getPenColorPlane2()};
+        const QImage expected =
+            perPointDrawing(view->size(), view->zoom(), view->scale(), histories, gradient, points, colours);
+        // The last paint added no point: it shows the kept picture.
         QCOMPARE(view->pixmap()->toImage(), expected);
     }
 };

@@ -3,6 +3,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/flange/PreBalancingFlangeAnglePainter.h"
 #include "gui/ui/src/Quorvel/prebalancing/flange/PreBalancingFlangeAngleWeightPainter.h"
 #include "gui/ui/src/Quorvel/prebalancing/flange/PreBalancingFlangeCenterPainter.h"
+#include "gui/ui/src/Quorvel/prebalancing/flange/PreBalancingFlangeGeometry.h"
 #include "gui/ui/src/Quorvel/prebalancing/flange/PreBalancingFlangeScalePainter.h"
 #include "gui/ui/src/Quorvel/prebalancing/flange/PreBalancingFlangeSpinPainter.h"
 #include "gui/ui/src/Quorvel/prebalancing/flange/PreBalancingFlangeUnbalancePainter.h"
@@ -14,8 +15,11 @@
 #include "tests/support/PreBalancingFixture.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
 #include <QtTest>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <memory>
@@ -62,6 +66,100 @@ QFont boldFont(const QWidget& widget, double points)
     return font;
 }
 
+// An angle weight drawn the straightforward way: a slice of the disc from the centre with the
+// ring's hole cut out of it, each place measured on such a cut slice. The picture the painter must
+// keep.
+class CutSliceWeight : public PreBalancingFlangePaintDelegate
+{
+public:
+    int degree = 0;
+    double sweep = 0.0;
+    bool active = false;
+
+    bool isReleased() const override { return false; }
+
+    QRect boundingRect(PreBalancingFlange* flange) override
+    {
+        const double phi = angle();
+        const QRectF weight = slice(flange, phi - sweep, 2.0 * sweep).boundingRect();
+        const QRectF margin = slice(flange, phi - 8.0, 4.0).boundingRect();
+        return PreBalancingFlangeGeometry::toRect(weight | margin | labelPlace(flange));
+    }
+
+    void paint(PreBalancingFlange* flange, QPainter* painter, QPaintEvent*) override
+    {
+        const QPalette palette = flange->paintPalette();
+        const QPainterPath weight = slice(flange, angle() - sweep, 2.0 * sweep);
+        painter->fillPath(weight, flange->status() == QPalette::Disabled || active
+                                      ? palette.brush(QPalette::Highlight)
+                                      : palette.brush(QPalette::Inactive, QPalette::Highlight));
+        painter->strokePath(weight, PreBalancingFlangeGeometry::pen(palette.brush(QPalette::Text), 1.0));
+        const QPen pen = painter->pen();
+        const QFont font = painter->font();
+        painter->setFont(labelFont(flange));
+        painter->setPen(PreBalancingFlangeGeometry::pen(palette.brush(QPalette::HighlightedText), 1.0));
+        painter->drawText(labelPlace(flange), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                          PreBalancingTextSupplier::degreeText(degree));
+        painter->setFont(font);
+        painter->setPen(pen);
+    }
+
+private:
+    double angle() const
+    {
+        return PreBalancingFlangeGeometry::arcAngle(degree, PreBalancingFlangeGeometry::countingFlag(false));
+    }
+
+    static QFont labelFont(PreBalancingFlange* flange)
+    {
+        return PreBalancingFlangeGeometry::font(flange, {8.5, 13.25}, PreBalancingFlangeGeometry::scale(flange));
+    }
+
+    static QPainterPath slice(PreBalancingFlange* flange, double from, double span)
+    {
+        const QRectF outer = PreBalancingFlangeGeometry::outerRect(flange->paintRect());
+        QPainterPath piece;
+        piece.moveTo(outer.center());
+        piece.arcTo(outer, from < 0.0 ? from + 360.0 : from, span);
+        piece.closeSubpath();
+        QPainterPath hole;
+        hole.addEllipse(PreBalancingFlangeGeometry::shrunk(
+            outer, PreBalancingFlangeGeometry::ringWidth(PreBalancingFlangeGeometry::scale(flange))));
+        return piece.subtracted(hole);
+    }
+
+    QRectF labelPlace(PreBalancingFlange* flange) const
+    {
+        const QRectF sector = slice(flange, angle() - 2.0, 4.0).boundingRect();
+        const QRectF text = QFontMetricsF(labelFont(flange)).boundingRect(PreBalancingTextSupplier::degreeText(degree));
+        return PreBalancingFlangeGeometry::centredOn(text.size(), sector.center());
+    }
+};
+
+// Pixels of two pictures of one size that differ at all, and those that differ by more than a
+// trace of antialiasing (almost a third of the range in a channel).
+struct PictureDifference
+{
+    int any = 0;
+    int marked = 0;
+    int largest = 0;
+
+    PictureDifference(const QImage& a, const QImage& b)
+    {
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                const QRgb q = b.pixel(x, y);
+                const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                        std::abs(qBlue(p) - qBlue(q))});
+                any += d > 0;
+                marked += d > 80;
+                largest = std::max(largest, d);
+            }
+        }
+    }
+};
+
 int fortyTwo() { return 42; }
 int seven() { return 7; }
 
@@ -87,6 +185,12 @@ private slots:
     void pointerDirection();
     void weightSector_data();
     void weightSector();
+    void ringAsTheCutDisc_data();
+    void ringAsTheCutDisc();
+    void weightAsTheCutSlice_data();
+    void weightAsTheCutSlice();
+    void weightFollowsEveryChange_data();
+    void weightFollowsEveryChange();
     void anglePropertiesAndUpdates();
     void spinAndCentre();
     void paintersRegisteredByName_data();
@@ -410,6 +514,182 @@ void TestPreBalancingFlangePainters::weightSector()
     const QRectF place(centre.x() + middle - text.width() / 2, centre.y() - text.height() / 2, text.width(), text.height());
     QVERIFY(ImageProbe::inkOf(image.copy(place.toAlignedRect()), QColor(197, 197, 197)).isValid());
     QVERIFY(weight.boundingRect(&flange).contains(place.toAlignedRect().adjusted(1, 1, -1, -1)));
+}
+
+void TestPreBalancingFlangePainters::ringAsTheCutDisc_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("group");
+    QTest::newRow("small") << QSize(400, 300) << int(QPalette::Active);
+    QTest::newRow("design") << design << int(QPalette::Active);
+    QTest::newRow("design, disabled") << design << int(QPalette::Disabled);
+    QTest::newRow("panel, inactive") << QSize(1100, 800) << int(QPalette::Inactive);
+}
+
+// The flange's ring against the disc with its middle cut out, filled and outlined as the base
+// drawing does.
+void TestPreBalancingFlangePainters::ringAsTheCutDisc()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, group);
+    PreBalancingFlangeElement flange;
+    flange.resize(size);
+    flange.setStatus(QPalette::ColorGroup(group));
+    // Without a plane there is no title, which may reach the ring in a small flange.
+    flange.setPlane(PreBalancingFlange::NO_PLANE);
+    const QImage drawn = PreBalancingFixture::render(&flange);
+    const QPalette palette = flange.paintPalette();
+    const QRectF outer = PreBalancingFlangeGeometry::outerRect(flange.paintRect());
+    const double width = PreBalancingFlangeGeometry::ringWidth(PreBalancingFlangeGeometry::scale(&flange));
+    QImage expected(drawn.size(), drawn.format());
+    {
+        QPainter painter(&expected);
+        painter.fillRect(expected.rect(), palette.brush(QPalette::Window));
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        QPainterPath disc;
+        disc.addEllipse(outer);
+        QPainterPath hole;
+        hole.addEllipse(PreBalancingFlangeGeometry::shrunk(outer, width));
+        const QPainterPath ring = disc.subtracted(hole);
+        painter.fillPath(ring, palette.brush(QPalette::Button));
+        painter.strokePath(ring, PreBalancingFlangeGeometry::pen(palette.brush(QPalette::Text), 2.0));
+    }
+    const PictureDifference difference(drawn, expected);
+    // The cut disc's circles are polygons of short chords, the ring's are curves: along both edges
+    // of the wide outline of each circle, two pixels deep, antialiasing may differ by some steps.
+    const double circles = 2.0 * M_PI * (outer.width() - width); // both circumferences
+    const double edges = circles * 2.0 * 2.0;
+    qDebug("%d pixels differ (allowed %.0f), by at most %d", difference.any, edges, difference.largest);
+    QCOMPARE(difference.marked, 0);
+    QVERIFY(difference.any <= edges);
+}
+
+void TestPreBalancingFlangePainters::weightAsTheCutSlice_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("degree");
+    QTest::addColumn<double>("sweep");
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<bool>("active");
+    QTest::newRow("design, 35") << design << 35 << 10.0 << 0 << false;
+    QTest::newRow("design, 0 across 12 o'clock") << design << 0 << 20.0 << 0 << true;
+    QTest::newRow("design, 90 counter-clockwise") << design << 90 << 15.0 << 1 << false;
+    QTest::newRow("design, -100 wide") << design << -100 << 60.0 << 0 << true;
+    QTest::newRow("design, more than half the ring") << design << 250 << 100.0 << 1 << false;
+    QTest::newRow("design, no sweep") << design << 250 << 0.0 << 0 << false;
+    QTest::newRow("design, fractional sweep") << design << 133 << 7.3 << 0 << true;
+    QTest::newRow("small, 300") << QSize(400, 300) << 300 << 10.0 << 0 << false;
+    QTest::newRow("small, 181") << QSize(400, 300) << 181 << 25.0 << 1 << true;
+    QTest::newRow("panel, 45") << QSize(1100, 800) << 45 << 10.0 << 0 << true;
+    QTest::newRow("panel, 270") << QSize(1100, 800) << 270 << 45.0 << 1 << false;
+}
+
+void TestPreBalancingFlangePainters::weightAsTheCutSlice()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, degree);
+    QFETCH(double, sweep);
+    QFETCH(int, flag);
+    QFETCH(bool, active);
+    PreBalancingFixture::setAngleWeightPlane(false, flag);
+    PreBalancingFlangeElement flange;
+    flange.resize(size);
+    PreBalancingFlangeAngleWeightPainter weight;
+    weight.setDegree(degree);
+    weight.setAngleSweep(sweep);
+    weight.setActive(active);
+    flange.addPainter(&weight);
+    const QImage drawn = PreBalancingFixture::render(&flange);
+    const QRect area = weight.boundingRect(&flange);
+    flange.clearPainters();
+    CutSliceWeight reference;
+    reference.degree = degree;
+    reference.sweep = sweep;
+    reference.active = active;
+    flange.addPainter(&reference);
+    const QImage expected = PreBalancingFixture::render(&flange);
+    const QRect expectedArea = reference.boundingRect(&flange);
+
+    // The cut slice's arcs are polygons of short chords, the painter's are curves: along both edges
+    // of the outline a pixel's antialiasing may differ by some steps, and the label, centred on
+    // the middle of the chords or of the curves, may stand a fraction of a pixel apart.
+    const PictureDifference difference(drawn, expected);
+    const QRectF outer = PreBalancingFlangeGeometry::outerRect(flange.paintRect());
+    const double ring = PreBalancingFlangeGeometry::ringWidth(PreBalancingFlangeGeometry::scale(&flange));
+    const double outline = (outer.width() - ring) * std::abs(2.0 * sweep) * M_PI / 180.0 + 2.0 * ring;
+    const QSizeF label = QFontMetricsF(PreBalancingFlangeGeometry::font(&flange, {8.5, 13.25},
+                                                                       PreBalancingFlangeGeometry::scale(&flange)))
+                             .boundingRect(PreBalancingTextSupplier::degreeText(degree))
+                             .size();
+    qDebug("%d pixels differ (allowed %.0f), by at most %d", difference.any,
+           2.0 * outline + label.width() * label.height(), difference.largest);
+    QCOMPARE(difference.marked, 0);
+    QVERIFY(difference.any <= 2.0 * outline + label.width() * label.height());
+    // The area follows the curve's extremes, not the chords': a pixel at most on any side.
+    QVERIFY2(std::abs(area.left() - expectedArea.left()) <= 1 && std::abs(area.top() - expectedArea.top()) <= 1
+                 && std::abs(area.right() - expectedArea.right()) <= 1
+                 && std::abs(area.bottom() - expectedArea.bottom()) <= 1,
+             qPrintable(QStringLiteral("%1,%2 %3x%4 against %5,%6 %7x%8")
+                            .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())
+                            .arg(expectedArea.x()).arg(expectedArea.y()).arg(expectedArea.width())
+                            .arg(expectedArea.height())));
+}
+
+void TestPreBalancingFlangePainters::weightFollowsEveryChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("degree") << "degree";
+    QTest::newRow("sweep") << "sweep";
+    QTest::newRow("flange size") << "size";
+    QTest::newRow("counting direction") << "flag";
+    QTest::newRow("font") << "font";
+    QTest::newRow("status") << "status";
+    QTest::newRow("active") << "active";
+}
+
+// A painter that has drawn once draws after a change what a new painter draws.
+void TestPreBalancingFlangePainters::weightFollowsEveryChange()
+{
+    QFETCH(QString, change);
+    PreBalancingFlangeElement flange;
+    flange.resize(design);
+    PreBalancingFlangeAngleWeightPainter weight;
+    weight.setDegree(35);
+    weight.setAngleSweep(10.0);
+    flange.addPainter(&weight);
+    const QImage before = PreBalancingFixture::render(&flange);
+    const QRect areaBefore = weight.boundingRect(&flange);
+    if (change == "degree")
+        weight.setDegree(200);
+    else if (change == "sweep")
+        weight.setAngleSweep(30.0);
+    else if (change == "size")
+        flange.resize(QSize(500, 420));
+    else if (change == "flag")
+        PreBalancingFixture::setAngleWeightPlane(false, 1);
+    else if (change == "font") {
+        // The label's size is the painter's own; the rest of the flange's font is followed.
+        QFont font = flange.font();
+        font.setStretch(QFont::ExtraExpanded);
+        flange.setFont(font);
+    }
+    else if (change == "status")
+        flange.setStatus(QPalette::Disabled);
+    else if (change == "active")
+        weight.setActive(true);
+    const QImage after = PreBalancingFixture::render(&flange);
+    const QRect area = weight.boundingRect(&flange);
+    flange.clearPainters();
+    PreBalancingFlangeAngleWeightPainter fresh;
+    fresh.setDegree(weight.degree());
+    fresh.setAngleSweep(weight.angleSweep());
+    fresh.setActive(weight.active());
+    flange.addPainter(&fresh);
+    QVERIFY(after != before);
+    QCOMPARE(after, PreBalancingFixture::render(&flange));
+    QCOMPARE(area, fresh.boundingRect(&flange));
+    if (change != "status" && change != "active" && change != "font")
+        QVERIFY(area != areaBefore);
 }
 
 void TestPreBalancingFlangePainters::anglePropertiesAndUpdates()
