@@ -1,6 +1,8 @@
 // The parameter-tree model against a QStandardItemModel of the same shape: walking every index
 // through index, parent and rowCount, reading the display texts of all three columns, and painting
-// an expanded tree view of 600 x 800 pixels of each.
+// an expanded tree view of 600 x 800 pixels of each. The tree's display texts are also read right
+// after every record's numbers changed, as after a device's echo of a whole set, when each changed
+// value text has to be made anew.
 
 #include "gui/ui/src/Middleware/general/GeneralCursorTreeData.h"
 #include "gui/ui/src/Middleware/general/GeneralDataClass.h"
@@ -83,6 +85,17 @@ public:
         }
     }
 
+    // Every record's numbers set to values they did not hold before.
+    void changeValues()
+    {
+        ++m_round;
+        for (const auto& record : m_records) {
+            record->setGain(m_round * 0.5);
+            record->setThresholdOffset(m_round);
+            record->setSensorCount(uint(m_round));
+        }
+    }
+
 protected:
     GeneralDataClassTreeCursor* rootNode() const override { return const_cast<GeneralDataClassTreeCursor*>(&m_root); }
 
@@ -90,6 +103,7 @@ private:
     CSet m_set;
     std::vector<std::unique_ptr<CAEParameters>> m_records;
     GeneralDataClassTreeCursor m_root{nullptr};
+    int m_round = 0;
 };
 
 void fillStandardModel(QStandardItemModel& model, const Shape& shape)
@@ -315,9 +329,11 @@ void BenchTreeModel::ratios()
 {
     // [size][kind][structure, display, paint]
     double figures[2][2][3] = {};
+    // [size]: the tree's display walk after every value changed
+    double changedDisplay[2] = {};
     const Shape shapes[] = {smallShape, largeShape};
     for (int size = 0; size < 2; ++size) {
-        const Models models(shapes[size]);
+        Models models(shapes[size]);
         for (int kind = 0; kind < 2; ++kind) {
             const QAbstractItemModel& model = models.model(kinds[kind]);
             QCOMPARE(structuralWalk(model, QModelIndex()), shapes[size].items());
@@ -325,6 +341,10 @@ void BenchTreeModel::ratios()
             figures[size][kind][0] = bestMicroseconds([&] { structuralWalk(model, QModelIndex()); });
             figures[size][kind][1] = bestMicroseconds([&] { displayWalk(model, QModelIndex()); });
         }
+        changedDisplay[size] = bestMicroseconds([&] {
+            models.tree.changeValues();
+            displayWalk(models.treeModel, QModelIndex());
+        });
         Views views(shapes[size]);
         for (int kind = 0; kind < 2; ++kind) {
             QTreeView& view = views.view(kinds[kind]);
@@ -335,7 +355,7 @@ void BenchTreeModel::ratios()
     const char* const walkNames[] = {"structure", "display", "paint"};
     for (int kind = 0; kind < 2; ++kind) {
         for (int walk = 0; walk < 3; ++walk) {
-            qInfo("%-26s %-9s %5d items %10.0f us (x%7.1f QStandardItemModel), %5d items %10.0f us "
+            qInfo("%-26s %-10s %5d items %10.0f us (x%7.1f QStandardItemModel), %5d items %10.0f us "
                   "(x%7.1f); growth x%.1f for x%.2f items",
                   kindName(kinds[kind]), walkNames[walk], smallShape.items(), figures[0][kind][walk],
                   figures[0][kind][walk] / figures[0][1][walk], largeShape.items(), figures[1][kind][walk],
@@ -343,6 +363,11 @@ void BenchTreeModel::ratios()
                   growth);
         }
     }
+    qInfo("%-26s %-10s %5d items %10.0f us (x%7.1f QStandardItemModel display), %5d items %10.0f us (x%7.1f); "
+          "growth x%.1f for x%.2f items",
+          "tree model", "new values", smallShape.items(), changedDisplay[0], changedDisplay[0] / figures[0][1][1],
+          largeShape.items(), changedDisplay[1], changedDisplay[1] / figures[1][1][1],
+          changedDisplay[1] / changedDisplay[0], growth);
 }
 
 QUORVEL_TEST_MAIN(BenchTreeModel)

@@ -68,6 +68,7 @@ void ReflectableData::releaseData()
     m_recordGuard.clear();
     m_propertyIndex = -1;
     m_pEditorMetaObject = nullptr;
+    m_shownTexts.forget();
 }
 
 void ReflectableData::setAttribute(const QString& name, const QVariant& value)
@@ -76,6 +77,13 @@ void ReflectableData::setAttribute(const QString& name, const QVariant& value)
         m_attributes.insert(name, value);
     else
         m_attributes.remove(name);
+    m_shownTexts.forget();
+}
+
+void ReflectableData::clearAttributes()
+{
+    m_attributes.clear();
+    m_shownTexts.forget();
 }
 
 void ReflectableData::setFixedAttribute(const QString& name, const QVariant& value)
@@ -84,6 +92,7 @@ void ReflectableData::setFixedAttribute(const QString& name, const QVariant& val
         m_fixedAttributes.insert(name, value);
     else
         m_fixedAttributes.remove(name);
+    m_shownTexts.forget();
 }
 
 void ReflectableData::setDataObject(QObject* record, int propertyIndex)
@@ -91,6 +100,7 @@ void ReflectableData::setDataObject(QObject* record, int propertyIndex)
     m_pRecord = record;
     m_recordGuard = record;
     m_propertyIndex = propertyIndex;
+    m_shownTexts.forget();
 }
 
 void ReflectableData::objectDestroyed(QObject* object)

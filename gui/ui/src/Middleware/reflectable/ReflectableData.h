@@ -1,10 +1,10 @@
 #pragma once
 
 #include "gui/ui/src/Middleware/general/GeneralDataClass.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableRowTexts.h"
 
 #include <QHash>
 #include <QPointer>
-
 
 namespace tovren::Quorvel::reflectable {
 
@@ -32,7 +32,7 @@ public:
     QVariant attribute(const QString& name) const override { return m_attributes.value(name); }
     void setAttribute(const QString& name, const QVariant& value) override;
     bool hasAttribute(const QString& name) const override { return m_attributes.contains(name); }
-    void clearAttributes() override { m_attributes.clear(); }
+    void clearAttributes() override;
     QVariant fixedAttribute(const QString& name) const override { return m_fixedAttributes.value(name); }
     void setFixedAttribute(const QString& name, const QVariant& value) override;
     bool hasFixedAttribute(const QString& name) const override { return m_fixedAttributes.contains(name); }
@@ -51,6 +51,9 @@ public:
     // Binds the row to another property. The caller connects the new record's destroyed(QObject*).
     void setDataObject(QObject* record, int propertyIndex);
 
+    // The texts the row's tree shows, kept until something they are made of changes.
+    ReflectableRowTexts& shownTexts() const { return m_shownTexts; }
+
 public slots:
     // The record's death releases the row and its editing attributes; the fixed ones stay.
     void objectDestroyed(QObject* object);
@@ -65,6 +68,7 @@ private:
     QHash<QString, QVariant> m_fixedAttributes;
     const QMetaObject* m_pEditorMetaObject = nullptr;
     general::GeneralDataConnectInterface* m_pLinkedObject = nullptr;
+    mutable ReflectableRowTexts m_shownTexts;
 };
 
 } // namespace tovren::Quorvel::reflectable

@@ -20,6 +20,7 @@ class LanguageChangeCounter : public QObject
 {
 public:
     using QObject::QObject;
+    ~LanguageChangeCounter() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -37,22 +38,29 @@ std::atomic<quint64> LanguageChangeCounter::s_generation{1};
 // their texts stay as safe to ask for from any thread as the types are.
 QMutex textsMutex;
 QPointer<LanguageChangeCounter> counter;
-QCoreApplication* countedApplication = nullptr;
+// The application the counter watches; null again once the counter has gone with it, so that a
+// reader that finds the current application here needs no lock.
+std::atomic<QCoreApplication*> countedApplication{nullptr};
+
+LanguageChangeCounter::~LanguageChangeCounter()
+{
+    countedApplication.store(nullptr, std::memory_order_release);
+}
 
 // The current language's generation, never 0; 0 when no language change could be heard of (no
 // application, or the counter could not be installed from this thread yet), so nothing is kept.
 // Called with textsMutex held.
-quint64 languageGeneration()
+quint64 currentGeneration()
 {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return 0;
-    if (!counter || countedApplication != application) {
+    if (!counter || countedApplication.load(std::memory_order_relaxed) != application) {
         if (QThread::currentThread() != application->thread())
             return 0;
         counter = new LanguageChangeCounter(application);
         application->installEventFilter(counter);
-        countedApplication = application;
+        countedApplication.store(application, std::memory_order_release);
         // Texts kept under another application are not this one's.
         LanguageChangeCounter::s_generation.fetch_add(1, std::memory_order_relaxed);
     }
@@ -81,9 +89,18 @@ QString ReflectablePropertyTexts::translatedName(const char* context) const
     return QCoreApplication::translate(context, m_propertyName);
 }
 
+quint64 ReflectablePropertyTexts::languageGeneration()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application && countedApplication.load(std::memory_order_acquire) == application)
+        return LanguageChangeCounter::s_generation.load(std::memory_order_relaxed);
+    QMutexLocker lock(&textsMutex);
+    return currentGeneration();
+}
+
 void ReflectablePropertyTexts::keepNames() const
 {
-    const quint64 generation = languageGeneration();
+    const quint64 generation = currentGeneration();
     if (generation != 0 && generation == m_generation)
         return;
     // Names are translated in the context of the record class that declares them.
@@ -111,7 +128,7 @@ QString ReflectablePropertyTexts::groupValueText() const
 QString ReflectablePropertyTexts::unitText(const QByteArray& context) const
 {
     QMutexLocker lock(&textsMutex);
-    const quint64 generation = languageGeneration();
+    const quint64 generation = currentGeneration();
     if (generation == 0 || generation != m_unitGeneration || context != m_unitContext) {
         m_unit = annotation(translatedName(context.constData()), QLatin1Char('['), QLatin1Char(']'));
         m_unitContext = context;

@@ -24,6 +24,12 @@ public:
     // The unit after "[" of the name translated in context.
     QString unitText(const QByteArray& context) const;
 
+    // The generation of the current language: it changes with every language change the application
+    // announces, so a text made under one generation stands until the generation differs. 0 while no
+    // change could be heard of (no application, or none heard of from this thread yet): then nothing
+    // made may be kept. Thread-safe, and without a lock once the application is watched.
+    static quint64 languageGeneration();
+
 private:
     QString translatedName(const char* context) const;
     // Cuts the name and the group value again unless they are the current language's; called with

@@ -2,6 +2,7 @@
 
 #include "gui/ui/src/Middleware/general/GeneralDataClass.h"
 #include "gui/ui/src/Middleware/general/GeneralTreeNodeHandlerInterface.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableData.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableItemValue.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectablePropertyType.h"
 #include "platform/common_messages/ReflectableEnumSequence.h"
@@ -119,6 +120,13 @@ QVariant itemUnitText(const general::GeneralDataClass* item)
 }
 
 QVariant columnText(const general::GeneralDataClass* item, int column)
+{
+    if (const auto* row = qobject_cast<const ReflectableData*>(item))
+        return row->shownTexts().text(*row, column);
+    return freshColumnText(item, column);
+}
+
+QVariant freshColumnText(const general::GeneralDataClass* item, int column)
 {
     if (!item)
         return QVariant();

@@ -22,8 +22,10 @@ QVariant valueText(const general::GeneralDataClass* item);
 QVariant groupValueText(const general::GeneralDataClass* item);
 // The unit column: the translated name after its "[".
 QVariant itemUnitText(const general::GeneralDataClass* item);
-// The text of a column of the tree, by the row's node kind.
+// The text of a column of the tree, by the row's node kind; a record row keeps it between calls.
 QVariant columnText(const general::GeneralDataClass* item, int column);
+// The same text, made anew.
+QVariant freshColumnText(const general::GeneralDataClass* item, int column);
 
 // For the direct value setter, which shows one field outside any tree.
 QVariant fieldNameText(const general::GeneralDataClass* item);
