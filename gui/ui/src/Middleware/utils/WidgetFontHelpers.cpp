@@ -7,6 +7,17 @@
 
 namespace tovren::Quorvel {
 
+bool shrinkFontToFit(QFont& font, int floorPointSize, const std::function<bool(const QFont&)>& fits)
+{
+    for (;;) {
+        if (fits(font))
+            return true;
+        if (font.pointSize() <= floorPointSize)
+            return false;
+        font.setPointSize(font.pointSize() - 1);
+    }
+}
+
 void setWidgetFontRecursive(QWidget* widget, const QFont& font)
 {
     if (!widget) {

@@ -3,6 +3,7 @@
 #include "gui/ui/src/Middleware/utils/ImageHelpers.h"
 #include "gui/ui/src/Middleware/utils/SortedSizeVector.h"
 #include "gui/ui/src/Middleware/utils/TextHelpers.h"
+#include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -251,14 +252,12 @@ QStringList MenuBarPushButton::lastResortLines(const MenuButtonText& text, const
 {
     // Smaller and smaller, as long as the text breaks only where it may and its lines fit the area.
     QStringList lines;
-    for (;;) {
-        const int fitting = std::min(tallLines, std::max(1, area.height() / lineHeightOf(font)));
-        if (text.layoutLines(area.width(), fitting, widthMeasure(font), &lines) && lines.size() <= fitting)
-            return lines;
-        if (font.pointSize() <= lastResortPointSize)
-            break;
-        font.setPointSize(font.pointSize() - 1);
-    }
+    const bool fits = shrinkFontToFit(font, lastResortPointSize, [&](const QFont& tried) {
+        const int fitting = std::min(tallLines, std::max(1, area.height() / lineHeightOf(tried)));
+        return text.layoutLines(area.width(), fitting, widthMeasure(tried), &lines) && lines.size() <= fitting;
+    });
+    if (fits)
+        return lines;
     // Not even the smallest size holds it: one line, cut at its end.
     const QString cut = elideToWidth(text.text(), area.width(), widthMeasure(font));
     return cut.isEmpty() ? QStringList() : QStringList{cut};

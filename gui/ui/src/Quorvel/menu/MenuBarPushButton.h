@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Middleware/controls/FunctionKeyPushButton.h"
+#include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
 #include "gui/ui/src/Quorvel/menu/MenuButtonText.h"
 
 #include <QColor>
@@ -60,7 +61,7 @@ public:
 
     static constexpr int iconBoxSide = 40;
     // The last resort goes below the smallest fitting size down to this one before it cuts a text.
-    static constexpr int lastResortPointSize = 5;
+    static constexpr int lastResortPointSize = smallestFittingPointSize;
 
     explicit MenuBarPushButton(QWidget* parent = nullptr);
     ~MenuBarPushButton() override;

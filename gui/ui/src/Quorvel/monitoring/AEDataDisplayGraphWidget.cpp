@@ -17,6 +17,8 @@ AEDataDisplayGraphWidget::AEDataDisplayGraphWidget(QWidget* parent)
     MonitoringGraphSteps::setUpLook(this, QStringLiteral("AEDataDisplayGraphWidget"),
                                     QStringLiteral("AE Data Display Graph Widget"));
     setGraphCursor(QCursor(QPixmap(QStringLiteral(":/monitoring/cursor/cursor_crosslines.png")), 15, 14));
+    // The room below the value range took or gave back rows of it.
+    connect(this, &DataDisplayGraphWidget::bottomMarginChanged, this, &AEDataDisplayGraphWidget::valueSizeChanged);
 }
 
 AEDataDisplayGraphWidget::~AEDataDisplayGraphWidget() = default;

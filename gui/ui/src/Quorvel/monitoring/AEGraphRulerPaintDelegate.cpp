@@ -3,6 +3,7 @@
 #include "gui/ui/src/Middleware/controls/SimpleRuler.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphPaintResources.h"
 #include "gui/ui/src/Middleware/utils/NumberFormat.h"
+#include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
 #include "gui/ui/src/Quorvel/monitoring/AEGraphWidget.h"
 #include "gui/ui/src/Quorvel/monitoring/MeasurementValuesColors.h"
 #include "gui/ui/src/Quorvel/monitoring/MeasurementValuesUsage.h"
@@ -12,6 +13,8 @@
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace tovren::Quorvel::monitoring {
 
@@ -26,9 +29,11 @@ int sideOf(QWidget* ruler)
     return simpleRuler ? int(simpleRuler->side()) : -1;
 }
 
-// The gap after the set number and between two legend entries.
+// The gap after the set number and between two legend entries, and the least a crowded legend
+// keeps between them.
 constexpr int kGapAfterSet = 28;
 constexpr int kGapBetweenEntries = 20;
+constexpr int kLeastGap = 6;
 
 } // namespace
 
@@ -86,12 +91,8 @@ void AEGraphRulerPaintDelegate::paintTimeSpan(QPainter& painter, const QRect& ar
     painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, right);
 }
 
-void AEGraphRulerPaintDelegate::paintLegend(QPainter& painter, const QRect& area)
+QVector<int> AEGraphRulerPaintDelegate::legendChannels() const
 {
-    const QString setText = tr("Set %1").arg(m_pView->getSetNumber());
-    painter.drawText(area.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, setText);
-    int x = QFontMetrics(m_pView->fontInfoRulers()).boundingRect(setText).width() + kGapAfterSet;
-
     QVector<int> channels;
     if (m_pView->graphWidget()->recordingMode() == data::DataDisplayGraphWidget::STAND_BY) {
         // Nothing has been received yet, so the set says which channels there will be.
@@ -109,11 +110,54 @@ void AEGraphRulerPaintDelegate::paintLegend(QPainter& painter, const QRect& area
                 channels << channel;
         }
     }
+    return channels;
+}
+
+AEGraphRulerPaintDelegate::LegendLayout AEGraphRulerPaintDelegate::legendLayout(const QString& setText,
+                                                                               const QVector<int>& channels,
+                                                                               int width, QPainter& painter) const
+{
+    // What the set number and the entries take in a font on the ruler, without the gaps after them,
+    // measured as the painter will draw them.
+    auto inkWidth = [&](const QFont& font) {
+        painter.setFont(font);
+        const QFontMetrics metrics = painter.fontMetrics();
+        int used = metrics.boundingRect(setText).width();
+        for (int channel : channels)
+            used += MeasurementValuesColors::legendEntryWidth(metrics, channel);
+        return used;
+    };
+    // The last entry's box ends on the ruler's last column at the most.
+    const int room = width - 1;
+    LegendLayout layout{m_pView->fontInfoRulers(), kGapAfterSet, kGapBetweenEntries};
+    const int gapsBetween = std::max(0, int(channels.size()) - 1);
+    if (channels.isEmpty() || inkWidth(layout.font) + kGapAfterSet + gapsBetween * kGapBetweenEntries <= room)
+        return layout;
+    // Too many entries for the ruler: they move closer together, and where even that is not enough the
+    // whole legend is drawn a point smaller at a time, so that every name stays whole.
+    const int gaps = gapsBetween + 1;
+    shrinkFontToFit(layout.font, smallestFittingPointSize,
+                    [&](const QFont& font) { return inkWidth(font) + gaps * kLeastGap <= room; });
+    const int gap = std::clamp((room - inkWidth(layout.font)) / gaps, kLeastGap, kGapBetweenEntries);
+    layout.gapAfterSet = gap;
+    layout.gapBetweenEntries = gap;
+    return layout;
+}
+
+void AEGraphRulerPaintDelegate::paintLegend(QPainter& painter, const QRect& area)
+{
+    const QString setText = tr("Set %1").arg(m_pView->getSetNumber());
+    const QVector<int> channels = legendChannels();
+    const LegendLayout layout = legendLayout(setText, channels, area.width(), painter);
+    painter.setFont(layout.font);
+    painter.drawText(area.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, setText);
+    int x = painter.fontMetrics().boundingRect(setText).width() + layout.gapAfterSet;
+
     const MeasurementValuesColors colours;
-    for (int channel : qAsConst(channels)) {
+    for (int channel : channels) {
         const QBrush& brush = m_pView->hasChannelError(MeasurementValueChannel(channel)) ? Resources::redBrush()
                                                                                          : Resources::transparentBrush();
-        x += colours.paintLegendEntry(&painter, area, x, channel, brush) + kGapBetweenEntries;
+        x += colours.paintLegendEntry(&painter, area, x, channel, brush) + layout.gapBetweenEntries;
     }
 }
 

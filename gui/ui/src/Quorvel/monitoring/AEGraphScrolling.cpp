@@ -155,7 +155,9 @@ void AEGraphScrolling::changeMaxValueInYSize()
 {
     AEDataDisplayGraphWidget* graph = m_view.graphWidget();
     const QRect area = graph->geometry();
-    const int height = area.bottom() - area.top() - 2 * graph->bottomMargin();
+    // Above the maximum as much room as the scale takes below the value 0; the time tips' room
+    // below the scale has no counterpart above.
+    const int height = area.bottom() - area.top() - graph->bottomMargin() - graph->scaleMargin();
     if (height > 0)
         graph->setZoomInY(double(graph->maxYValue()) / height);
 }

@@ -760,8 +760,12 @@ void AEGraphWidget::onMonitoringStatusChanged()
     } else if (!started && wasStarted) {
         if (m_playing)
             stopPlaying();
-        if (m_waitingForFirstPacket)
+        if (m_waitingForFirstPacket) {
             waitForFirstPacket(false);
+            // No packet came: the box shows the statistics of the recording that never began, as a
+            // stop shows those of one that did, instead of its bare labels.
+            initServiceOutputString(false);
+        }
     }
     m_cachedStatus = status;
     if (graphWidget()->recordingMode() == Graph::INACTIVE)

@@ -12,6 +12,13 @@ namespace {
 constexpr int kMarkerWidth = 7;
 constexpr int kMarkerHeight = 8;
 
+// The name's ink from its left to its right edge, as the entry's box holds it.
+int nameWidthIn(const QFontMetrics& metrics, const QString& name)
+{
+    const QRect bounds = metrics.boundingRect(name);
+    return bounds.right() - bounds.left();
+}
+
 } // namespace
 
 ChannelColourTable::ChannelColourTable(const QVector<QColor>& colours) : m_advice(colours.size())
@@ -40,14 +47,18 @@ int ChannelColourTable::paintLegendEntry(QPainter* painter, const QRect& rect, i
     const int markerTop = rect.top() + (rect.height() - kMarkerWidth) / 2;
     painter->fillRect(QRect(x, markerTop, kMarkerWidth, kMarkerHeight), QBrush(colour, Qt::SolidPattern));
 
-    const QRect bounds = QFontMetrics(painter->font()).boundingRect(name);
-    const int nameWidth = bounds.right() - bounds.left();
+    const int nameWidth = nameWidthIn(painter->fontMetrics(), name);
     const int boxLeft = x + geometry.textBoxOffset;
     const int boxRight = x + geometry.textBoxOffset + geometry.textBoxExtra + nameWidth;
     painter->fillRect(QRect(QPoint(boxLeft, rect.top()), QPoint(boxRight, rect.bottom() - 1)), textBackground);
     painter->drawText(QRect(QPoint(boxLeft + 1, rect.top()), QPoint(boxRight - 1, rect.bottom())),
                       Qt::AlignLeft | Qt::AlignVCenter, name);
     return nameWidth + geometry.usedExtra;
+}
+
+int ChannelColourTable::legendEntryWidth(const QFontMetrics& metrics, const QString& name, LegendGeometry geometry)
+{
+    return nameWidthIn(metrics, name) + geometry.usedExtra;
 }
 
 } // namespace tovren::Quorvel::monitoring

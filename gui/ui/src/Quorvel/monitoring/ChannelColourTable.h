@@ -5,6 +5,7 @@
 #include <QVector>
 
 class QBrush;
+class QFontMetrics;
 class QPainter;
 class QRect;
 
@@ -33,6 +34,8 @@ public:
     // The coloured marker at x, the name in a box filled with the background; the width used.
     static int paintLegendEntry(QPainter* painter, const QRect& rect, int x, const QColor& colour,
                                 const QString& name, const QBrush& textBackground, LegendGeometry geometry);
+    // The width paintLegendEntry uses for the name, measured as the painter measures it.
+    static int legendEntryWidth(const QFontMetrics& metrics, const QString& name, LegendGeometry geometry);
 
 private:
     QVector<DataDisplayColorAdvice> m_advice;

@@ -45,4 +45,11 @@ int MeasurementValuesColors::paintLegendEntry(QPainter* painter, const QRect& re
                                                 textBackground, kLegendGeometry);
 }
 
+int MeasurementValuesColors::legendEntryWidth(const QFontMetrics& metrics, int index)
+{
+    if (index < 0 || index >= MeasurementValueChannelCount)
+        return 0;
+    return ChannelColourTable::legendEntryWidth(metrics, channelName(index), kLegendGeometry);
+}
+
 } // namespace tovren::Quorvel::monitoring

@@ -20,6 +20,8 @@ public:
 
     // Marker and name of the channel at x; the width used, 0 (and nothing painted) outside 0 to 9.
     int paintLegendEntry(QPainter* painter, const QRect& rect, int x, int index, const QBrush& textBackground) const;
+    // The width paintLegendEntry would use with a painter that measures so.
+    static int legendEntryWidth(const QFontMetrics& metrics, int index);
 
 private:
     ChannelColourTable m_table;

@@ -30,6 +30,8 @@ public:
         Q_UNUSED(rightMilliseconds)
         return wholeGraph();
     }
+    // The rows the tips take along the graph's bottom, below its X scale; 0 for tips drawn elsewhere.
+    virtual int heightBelowScale() const { return 0; }
 };
 
 } // namespace tovren::Quorvel::data

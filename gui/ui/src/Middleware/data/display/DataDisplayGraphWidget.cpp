@@ -25,6 +25,7 @@
 #include <QThread>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tovren::Quorvel::data {
@@ -213,6 +214,20 @@ void DataDisplayGraphWidget::setScaleInXPainter(DataDisplayGraphAbstractScalePai
 void DataDisplayGraphWidget::setTimeTipPainter(DataDisplayGraphAbstractTimeTipPainter* painter)
 {
     replacePainter(m_pTimeTipPainter, painter);
+    fitBottomMargin();
+}
+
+void DataDisplayGraphWidget::fitBottomMargin()
+{
+    // Tips drawn over the scale or the lowest values would hide them: the value range moves up.
+    const int below = m_pTimeTipPainter ? std::max(0, m_pTimeTipPainter->heightBelowScale()) : 0;
+    const int margin = scaleMargin() + below;
+    if (margin == m_bottomMargin)
+        return;
+    m_bottomMargin = margin;
+    update();
+    refreshPaintDelegates(false);
+    emit bottomMarginChanged();
 }
 
 void DataDisplayGraphWidget::setSingleLimitsPainter(DataDisplayGraphAbstractLimitsPainter* painter)
@@ -736,6 +751,10 @@ bool DataDisplayGraphWidget::event(QEvent* event)
             return showQuickInfo(static_cast<QHelpEvent*>(event)->pos());
         return true;
     }
+    case QEvent::FontChange:
+        // The tips are drawn in the graph's font.
+        fitBottomMargin();
+        return QWidget::event(event);
     case QEvent::Leave:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

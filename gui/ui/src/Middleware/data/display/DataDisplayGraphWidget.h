@@ -85,7 +85,11 @@ public:
     double plotWidth() const { return m_plotWidth; }
     double plotHeight() const { return m_plotHeight; }
     PaintMode paintMode() const { return m_paintMode; }
+    // Pixels between the widget's bottom edge and the value 0: the X scale's room, and below it the
+    // room of time tips that are drawn inside the graph.
     int bottomMargin() const { return m_bottomMargin; }
+    // The X scale's room alone; the owners keep as much above the value range.
+    static constexpr int scaleMargin() { return 8; }
     int maxYValue() const { return m_maxYValue; }
     // Value units per pixel of the value axis.
     double yScale() const { return m_yScale; }
@@ -122,6 +126,8 @@ signals:
     void maxValueInYChanged();
     void recordingModeChanged();
     void recordingSizeChanged();
+    // The value range's room changed with the bottom margin.
+    void bottomMarginChanged();
 
 public slots:
     void setLeftTimeOutput(bool output);
@@ -173,6 +179,8 @@ private:
     // goInactive and goStandBy: the recording goes, the graph is repainted empty at once.
     void leaveForIdle(RecordingMode target);
     void setCursorState(bool graphCursor);
+    // The scale's room and the room the time-tip painter asks for below it.
+    void fitBottomMargin();
     static QString measuredLine(const QString& line, const QString& widthSample);
     void placeServiceOutRect();
     // The overlays over the picture in the region: a recording graph lays its fixed ones from a layer.
@@ -217,7 +225,7 @@ private:
     double m_plotWidth = 0.0;
     double m_plotHeight = 0.0;
     PaintMode m_paintMode = REGRESSIVE;
-    qint32 m_bottomMargin = 8;
+    qint32 m_bottomMargin = scaleMargin();
     qint32 m_maxYValue = 6554;
     double m_yScale = 6.54321;
     double m_zoomInX = 1.0;

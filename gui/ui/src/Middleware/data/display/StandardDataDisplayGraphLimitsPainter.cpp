@@ -3,7 +3,10 @@
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphValueAxis.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -12,6 +15,8 @@ namespace tovren::Quorvel::data {
 namespace {
 
 constexpr int labelBox = 13;
+// The room a label wider than its box keeps on either side of its text.
+constexpr int labelPadding = 2;
 
 bool isShown(const QVector<bool>* channelShown, int channel)
 {
@@ -61,11 +66,12 @@ int StandardDataDisplayGraphLimitsPainter::paint(QPainter* painter, int nextLabe
 
     painter->setPen(pen());
     painter->setBackgroundMode(Qt::TransparentMode);
+    const QFontMetrics metrics = painter->fontMetrics();
     forShownLimits(limits, channelShown, [&](int number, double value) {
         const QString text = labelText(number);
         if (text.isEmpty())
             return;
-        const QRectF box = labelRect(axis.row(maxValue * value), width, nextLabel++);
+        const QRectF box = labelRect(axis.row(maxValue * value), width, nextLabel, labelWidth(metrics, text));
         painter->fillRect(box, brush());
         painter->drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, text);
     });
@@ -79,20 +85,34 @@ QRegion StandardDataDisplayGraphLimitsPainter::paintedRegion(int& nextLabel, con
     const DataDisplayGraphValueAxis axis = DataDisplayGraphValueAxis::of(*widget);
     const double maxValue = widget->maxYValue();
     const double width = widget->plotWidth();
+    // The labels are drawn in the graph's font.
+    const QFontMetrics metrics(widget->font(), widget);
     QRegion region;
     // A pixel of margin round each line and label holds whatever the rounding of their edges touches.
     forShownLimits(limits, channelShown, [&](int number, double value) {
         const double y = axis.row(maxValue * value);
         region += QRect(-1, int(std::floor(y)) - 1, int(std::ceil(width)) + 2, 3);
-        if (m_drawEnabled && !labelText(number).isEmpty())
-            region += labelRect(y, width, nextLabel++).toAlignedRect().adjusted(-1, -1, 1, 1);
+        const QString text = m_drawEnabled ? labelText(number) : QString();
+        if (!text.isEmpty())
+            region += labelRect(y, width, nextLabel, labelWidth(metrics, text)).toAlignedRect().adjusted(-1, -1, 1, 1);
     });
     return region;
 }
 
-QRectF StandardDataDisplayGraphLimitsPainter::labelRect(double y, double width, int label)
+int StandardDataDisplayGraphLimitsPainter::labelWidth(const QFontMetrics& metrics, const QString& text)
 {
-    return QRectF(width - labelBox * label, y - 1.0 - labelBox / 2, labelBox, labelBox);
+    return std::max(labelBox, metrics.horizontalAdvance(text) + 2 * labelPadding);
+}
+
+QRectF StandardDataDisplayGraphLimitsPainter::labelRect(double y, double width, int& label, int boxWidth)
+{
+    // The labels stand on a grid of square boxes from the plot's right edge leftwards. A text too wide
+    // for one box takes as many as it needs, its box ending where its first one ends; so the
+    // labels of limits at one height never run into each other.
+    const int taken = (boxWidth + labelBox - 1) / labelBox;
+    const double right = width - labelBox * (label - 1);
+    label += taken;
+    return QRectF(right - boxWidth, y - 1.0 - labelBox / 2, boxWidth, labelBox);
 }
 
 QString StandardDataDisplayGraphLimitsPainter::labelText(int number) const

@@ -4,10 +4,13 @@
 
 #include <QChar>
 
+class QFontMetrics;
+
 namespace tovren::Quorvel::data {
 
 // Limit lines across the plot with small numbered labels stacked leftwards from its right edge; the
-// single and the crash limits each have one, and their labels continue one numbering.
+// single and the crash limits each have one, and their labels continue one numbering. A label's
+// box is a small square, or as wide as the text needs in the graph's font.
 class StandardDataDisplayGraphLimitsPainter : public DataDisplayGraphAbstractLimitsPainter
 {
     Q_OBJECT
@@ -30,8 +33,11 @@ public:
     QString labelText(int number) const;
 
 private:
-    // The box of the label numbered label on the limit line at row y.
-    static QRectF labelRect(double y, double width, int label);
+    // The width of a label's box: the square box, or the text with room on either side.
+    static int labelWidth(const QFontMetrics& metrics, const QString& text);
+    // The box of the label that takes the grid from slot label on, on the limit line at row y;
+    // label moves on past the slots the box takes.
+    static QRectF labelRect(double y, double width, int& label, int boxWidth);
 
     bool m_drawEnabled = true;
     QChar m_labelCharacter;

@@ -29,6 +29,8 @@ public:
     // The painter is not used: the times go to the rulers.
     void paintLeftTime(QPainter* painter, double milliseconds) override;
     void paintRightTime(QPainter* painter, double milliseconds) override;
+    // The rulers show the times; the graph keeps no room for them.
+    int heightBelowScale() const override { return 0; }
     virtual void paintLeftRuler();
     virtual void paintRightRuler();
 

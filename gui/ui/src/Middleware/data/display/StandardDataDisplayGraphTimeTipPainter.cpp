@@ -181,6 +181,12 @@ QRegion StandardDataDisplayGraphTimeTipPainter::paintedRegion(double leftMillise
     return QRegion(leftTipRect(leftMilliseconds)) + rightTipRect(rightMilliseconds);
 }
 
+int StandardDataDisplayGraphTimeTipPainter::heightBelowScale() const
+{
+    // A tip's background reaches from its baseline's ascent above to the plot's bottom edge.
+    return QFontMetrics(graph()->font(), graph()).height() + 1;
+}
+
 QRect StandardDataDisplayGraphTimeTipPainter::leftTipRect(double milliseconds) const
 {
     if (!m_leftTimeOutput)

@@ -13,8 +13,8 @@ class QFontMetrics;
 
 namespace tovren::Quorvel::data {
 
-// The times of the plot's left and right edges, written inside the plot along its bottom, behind
-// the labels T0 = and T10 =; a diamond follows them while the buffers loop.
+// The times of the plot's left and right edges, written inside the plot along its bottom, below the
+// X scale, behind the labels T0 = and T10 =; a diamond follows them while the buffers loop.
 class StandardDataDisplayGraphTimeTipPainter : public DataDisplayGraphAbstractTimeTipPainter
 {
     Q_OBJECT
@@ -32,6 +32,8 @@ public:
     void paintLeftTime(QPainter* painter, double milliseconds) override;
     void paintRightTime(QPainter* painter, double milliseconds) override;
     QRegion paintedRegion(double leftMilliseconds, double rightMilliseconds) const override;
+    // A line of the graph's font and a row between it and the scale's ticks.
+    int heightBelowScale() const override;
     // Each tip's part of the painted region; empty while the tip is not shown.
     QRect leftTipRect(double milliseconds) const;
     QRect rightTipRect(double milliseconds) const;

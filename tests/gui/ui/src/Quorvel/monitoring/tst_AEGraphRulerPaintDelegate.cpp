@@ -76,6 +76,8 @@ private slots:
     void greyWithoutSupervision();
     void legendShowsTheSetsChannels_data();
     void legendShowsTheSetsChannels();
+    void crowdedLegendKeepsEveryEntry_data();
+    void crowdedLegendKeepsEveryEntry();
     void faultyChannelOnRed();
     void bottomRulerNamesTheSetAtOneToOne();
     void withoutRulerFailedCheck();
@@ -121,6 +123,53 @@ void TestAEGraphRulerPaintDelegate::legendShowsTheSetsChannels()
     for (int channel : hidden)
         QCOMPARE(ImageProbe::count(image, colours[channel].color()), 0);
     QVERIFY(ImageProbe::count(image, Qt::white) > 0);
+}
+
+void TestAEGraphRulerPaintDelegate::crowdedLegendKeepsEveryEntry_data()
+{
+    QTest::addColumn<double>("share");
+
+    QTest::newRow("three quarters") << 0.75;
+    QTest::newRow("three fifths") << 0.6;
+}
+
+void TestAEGraphRulerPaintDelegate::crowdedLegendKeepsEveryEntry()
+{
+    QFETCH(double, share);
+
+    // Stand-by with both AE inputs and all four voltages: nine entries. On a ruler with room to
+    // spare the legend ends at its last column that is not the ruler's grey.
+    Scene scene;
+    QVERIFY(scene.exposed);
+    scene.page.view->resize(1400, 300);
+    holdSet(scene.page, QStringLiteral("Line A"), 4);
+    scene.page.holdStatus(true);
+    SimpleRuler* top = ruler(scene.page, "topRuler");
+    auto legendEnd = [](const QImage& image) {
+        int end = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (ImageProbe::count(image, kInactive, QRect(x, 0, 1, image.height())) < image.height())
+                end = x;
+        }
+        return end;
+    };
+    const int full = legendEnd(render(top)) + 1;
+    QVERIFY(full > 0);
+
+    // On a ruler that holds only a share of that, every entry is still there: each marker whole,
+    // and the last name ends inside the ruler.
+    scene.page.view->resize(scene.page.view->width() - top->width() + int(full * share), 300);
+    QCoreApplication::processEvents();
+    QVERIFY(top->width() < full);
+    const QImage image = render(top);
+    const MeasurementValuesColors colours;
+    const QVector<int> shown{0, 1, 2, 3, 6, 7, 8, 9};
+    for (int channel : shown) {
+        // The two AE and the two crash channels share their colours.
+        const int entries = channel < 4 ? 2 : 1;
+        QCOMPARE(ImageProbe::count(image, colours[channel].color()), entries * 7 * 8);
+    }
+    QVERIFY(legendEnd(image) < image.width() - 1);
 }
 
 void TestAEGraphRulerPaintDelegate::faultyChannelOnRed()

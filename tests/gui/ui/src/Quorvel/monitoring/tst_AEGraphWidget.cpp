@@ -532,13 +532,15 @@ void TestAEGraphWidget::timeDifferenceEmptyBeforeAnyState()
     page.view->setProperty("tovrenProperty_serviceOutput", true);
     // At construction no state has arrived: no time difference computed from the start values.
     QCOMPARE(page.view->graphWidget()->serviceOutValues().value(0), QString());
-    // A start and a stop without any packet leave it empty too.
+    // A start and a stop without any packet leave it empty too; the counts show none counted, as
+    // after a stop, not the bare labels of the wait.
     QMetaObject::invokeMethod(page.view, "startPlay");
     page.answerAll();
     QVERIFY(page.view->isWaitingForFirstPacket());
     page.holdStatus(true, false);
     QVERIFY(!page.view->isWaitingForFirstPacket());
-    QCOMPARE(page.view->graphWidget()->serviceOutValues().value(0), QString());
+    const QStringList none{QString(), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    QCOMPARE(page.view->graphWidget()->serviceOutValues(), none);
 }
 
 void TestAEGraphWidget::exportData_data()

@@ -80,6 +80,8 @@ private slots:
     void grid();
     void limits_data();
     void limits();
+    void labelsAtOneHeightApart_data();
+    void labelsAtOneHeightApart();
     void labelText_data();
     void labelText();
     void scale_data();
@@ -251,9 +253,13 @@ void TestStandardDataDisplayGraphPainters::limits()
     QFETCH(QList<int>, lineRows);
     QFETCH(QVector<Label>, labels);
 
-    // The graph paints both painters itself, as it does while it stands by.
+    // The graph paints both painters itself, as it does while it stands by, in letters small
+    // enough for the square boxes.
     Graph graph(nullptr, DataDisplayGraphProcessor::SHORT_VALUE);
     place(graph, 200, 100, 800, 10.0);
+    QFont small = graph.font();
+    small.setPixelSize(7);
+    graph.setFont(small);
     graph.setRecordingMode(Graph::STAND_BY);
     const QColor blue(Qt::blue);
     const QColor yellow(Qt::yellow);
@@ -294,6 +300,62 @@ void TestStandardDataDisplayGraphPainters::limits()
         const int text = 13 * 13 - ImageProbe::count(image, blue, QRect(left, top, 13, 13));
         QVERIFY2(text > 0, qPrintable(QStringLiteral("slot %1 holds no text").arg(slot)));
     }
+}
+
+void TestStandardDataDisplayGraphPainters::labelsAtOneHeightApart_data()
+{
+    QTest::addColumn<QChar>("singleCharacter");
+    QTest::addColumn<int>("singleNumber");
+    QTest::addColumn<int>("crashNumber");
+
+    QTest::newRow("two lettered labels") << QChar('C') << 1 << 2;
+    QTest::newRow("ten and a lettered label") << QChar() << 10 << 1;
+    QTest::newRow("one and a lettered label") << QChar() << 1 << 1;
+}
+
+void TestStandardDataDisplayGraphPainters::labelsAtOneHeightApart()
+{
+    QFETCH(QChar, singleCharacter);
+    QFETCH(int, singleNumber);
+    QFETCH(int, crashNumber);
+
+    // A single and a crash limit of one height, in a font whose labels are wider than the square
+    // boxes; the single label is written in yellow, the crash label beside it in cyan.
+    Graph graph(nullptr, DataDisplayGraphProcessor::SHORT_VALUE);
+    place(graph, 400, 100, 800, 10.0);
+    QFont large = graph.font();
+    large.setPointSize(20);
+    large.setBold(true);
+    graph.setFont(large);
+    graph.setRecordingMode(Graph::STAND_BY);
+    const QBrush blue(Qt::blue);
+    graph.setSingleLimitsPainter(
+        new StandardDataDisplayGraphLimitsPainter(&graph, blue, singleCharacter, QPen(Qt::yellow)));
+    graph.setCrashLimitsPainter(new StandardDataDisplayGraphLimitsPainter(&graph, blue, QChar('C'), QPen(Qt::cyan)));
+    graph.setSingleLimit(0, singleNumber, 0.5);
+    graph.setCrashLimit(0, crashNumber, 0.5);
+
+    // Yellow blended into the blue boxes or the black ground keeps some red, cyan none.
+    const QImage image = graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect single;
+    QRect crash;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel(image.pixel(x, y));
+            if (pixel.red() > 0)
+                single |= QRect(x, y, 1, 1);
+            else if (pixel.green() > 0)
+                crash |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(single.isValid());
+    QVERIFY(crash.isValid());
+    // The crash label stands left of the single one, with room between their letters; both inside
+    // the plot.
+    QVERIFY2(crash.right() + 2 < single.left(),
+             qPrintable(QStringLiteral("crash %1..%2, single %3..%4")
+                            .arg(crash.left()).arg(crash.right()).arg(single.left()).arg(single.right())));
+    QVERIFY(single.right() < image.width() - 1);
 }
 
 void TestStandardDataDisplayGraphPainters::labelText_data()

@@ -1,6 +1,7 @@
 #include "gui/ui/src/Middleware/controls/SimpleRuler.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
 #include "gui/ui/src/Middleware/data/display/ProxiedTimeTipRulerPaintDelegate.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphScaleInXPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphProxyTimeTipPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphTimeTipPainter.h"
 #include "tests/support/EventTypeCounter.h"
@@ -214,6 +215,8 @@ private slots:
     void tipsDrawnAsText();
     void tipsInAChildWidget_data();
     void tipsInAChildWidget();
+    void tipsBelowTheScale_data();
+    void tipsBelowTheScale();
     void proxyRefreshesOnChange_data();
     void proxyRefreshesOnChange();
     void proxyRuler_data();
@@ -509,6 +512,57 @@ void TestStandardDataDisplayGraphTimeTipPainters::tipsInAChildWidget()
     // Where the tip is drawn, pixel for pixel: a text put in the window's corner instead of the
     // child's would leave the child's box empty and show up outside it.
     QCOMPARE(shots[0], shots[1]);
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::tipsBelowTheScale_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<bool>("fontFirst");
+
+    QTest::newRow("the application's font") << 0 << true;
+    QTest::newRow("the AE graph's font")    << 9 << true;
+    QTest::newRow("large")                  << 20 << true;
+    QTest::newRow("font after the tips")    << 20 << false;
+}
+
+void TestStandardDataDisplayGraphTimeTipPainters::tipsBelowTheScale()
+{
+    QFETCH(int, pointSize);
+    QFETCH(bool, fontFirst);
+
+    // A stopped recording whose samples all lie on the value 0, as a quiet crash channel's do,
+    // under the X scale and both tips.
+    Graph graph(nullptr, DataDisplayGraphProcessor::SHORT_VALUE);
+    graph.resize(400, 200);
+    QFont font = graph.font();
+    font.setBold(true);
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    if (fontFirst)
+        graph.setFont(font);
+    const QColor tipGround(Qt::blue);
+    graph.setScaleInXPainter(
+        new StandardDataDisplayGraphScaleInXPainter(&graph, QBrush(Qt::transparent), QPen(Qt::white)));
+    graph.setTimeTipPainter(new StandardDataDisplayGraphTimeTipPainter(&graph, QBrush(tipGround), QPen(Qt::yellow)));
+    if (!fontFirst)
+        graph.setFont(font);
+    DataDisplayColorAdvice red;
+    red.setColor(Qt::red);
+    graph.setupChannels(1, 4, {red}, 0xFFFFFFFFu);
+    graph.setRecordingMode(Graph::RECORDING);
+    const QVector<short> zeros(4, 0);
+    graph.receiveDataBlock(Fixed2DConstantShortColumnsPointer{zeros.data()}, 1000);
+    graph.setRecordingMode(Graph::STOPPED);
+    const QImage image = graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // The tips' ground lies below the scale's ticks, which end 7 rows under the value 0: it hides
+    // neither the scale nor a curve.
+    const int base = int(graph.plotHeight()) - graph.bottomMargin();
+    QVERIFY(ImageProbe::count(image, tipGround) > 0);
+    QCOMPARE(ImageProbe::count(image, tipGround, QRect(0, 0, image.width(), base + 8)), 0);
+    // The scale's two base lines run unbroken under the whole plot.
+    for (int row : {base + 1, base + 2})
+        QCOMPARE(ImageProbe::count(image, Qt::white, QRect(0, row, image.width(), 1)), image.width());
 }
 
 void TestStandardDataDisplayGraphTimeTipPainters::proxyRefreshesOnChange_data()
