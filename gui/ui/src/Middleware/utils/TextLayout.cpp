@@ -184,23 +184,6 @@ QSize layoutTextLines(const QFontMetrics& fm, const QString& text, int maxWidth,
     }
 }
 
-QFont fontFittingWidth(const QFont& font, const QString& text, int maxWidth, int smallestSize)
-{
-    QFont fitting = font;
-    const bool inPixels = font.pixelSize() > 0;
-    for (;;) {
-        if (QFontMetrics(fitting).horizontalAdvance(text) <= maxWidth)
-            return fitting;
-        const int size = inPixels ? fitting.pixelSize() : fitting.pointSize();
-        if (size <= smallestSize)
-            return fitting;
-        if (inPixels)
-            fitting.setPixelSize(size - 1);
-        else
-            fitting.setPointSize(size - 1);
-    }
-}
-
 QRectF multiLineBoundingRect(const QFontMetricsF& fm, const QString& text)
 {
     if (!text.contains(lineFeed))

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QRectF>
@@ -25,11 +24,6 @@ int fitTextToWidth(const QFontMetrics& fm, const QChar* text, int length, int ma
 // bearing margin) and the height of the lines.
 QSize layoutTextLines(const QFontMetrics& fm, const QString& text, int maxWidth, QStringList* lines,
                       bool* wordSplit, bool stopAtWordSplit);
-
-// The font one size smaller at a time, down to smallestSize, until the text's advance is no wider
-// than maxWidth: sizes count in pixels for a font sized in pixels, in points otherwise. The font
-// itself when the text fits; at smallestSize when not even that size holds it.
-QFont fontFittingWidth(const QFont& font, const QString& text, int maxWidth, int smallestSize);
 
 // The bounding rectangle of a text that may hold line feeds.
 QRectF multiLineBoundingRect(const QFontMetricsF& fm, const QString& text);

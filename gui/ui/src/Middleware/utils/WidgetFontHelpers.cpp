@@ -7,14 +7,19 @@
 
 namespace tovren::Quorvel {
 
-bool shrinkFontToFit(QFont& font, int floorPointSize, const std::function<bool(const QFont&)>& fits)
+bool shrinkFontToFit(QFont& font, int floorSize, const std::function<bool(const QFont&)>& fits)
 {
+    const bool inPixels = font.pixelSize() > 0;
     for (;;) {
         if (fits(font))
             return true;
-        if (font.pointSize() <= floorPointSize)
+        const int size = inPixels ? font.pixelSize() : font.pointSize();
+        if (size <= floorSize)
             return false;
-        font.setPointSize(font.pointSize() - 1);
+        if (inPixels)
+            font.setPixelSize(size - 1);
+        else
+            font.setPointSize(size - 1);
     }
 }
 

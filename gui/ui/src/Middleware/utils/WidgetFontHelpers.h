@@ -13,10 +13,11 @@ inline constexpr int minimumFontPointSize = 6;
 // A text that does not fit its room is drawn smaller, down to this point size, before it is cut.
 inline constexpr int smallestFittingPointSize = 5;
 
-// Makes the font a point smaller at a time, from its own size down to floorPointSize, until fits
-// accepts it; true when it did. Otherwise the font is left at the floor (a font already at or below
-// it is only tried as it is), where the caller cuts what still does not fit.
-bool shrinkFontToFit(QFont& font, int floorPointSize, const std::function<bool(const QFont&)>& fits);
+// Makes the font a size smaller at a time, from its own size down to floorSize, until fits accepts
+// it; true when it did. Sizes count in pixels for a font sized in pixels, in points otherwise.
+// Otherwise the font is left at the floor (a font already at or below it is only tried as it is),
+// where the caller cuts what still does not fit.
+bool shrinkFontToFit(QFont& font, int floorSize, const std::function<bool(const QFont&)>& fits);
 
 // A plain function that brings a dialog to a point size before it runs.
 using FontAdjustFunction = void (*)(QWidget* widget, int pointSize);

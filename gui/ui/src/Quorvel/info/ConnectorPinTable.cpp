@@ -1,9 +1,10 @@
 #include "gui/ui/src/Quorvel/info/ConnectorPinTable.h"
 
-#include "gui/ui/src/Middleware/utils/TextLayout.h"
+#include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
 #include "gui/ui/src/Quorvel/info/FrontPanelLayout.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -145,7 +146,9 @@ void drawCell(QPainter& painter, const QPoint& rowTopLeft, const Column& column,
     // at the column's lines; a pixel of room stays at each side.
     const int room = cell.width() - 2;
     const QFont font = painter.font();
-    const QFont fitting = fontFittingWidth(font, text, room, smallestCellPixelSize);
+    QFont fitting = font;
+    shrinkFontToFit(fitting, smallestCellPixelSize,
+                    [&](const QFont& tried) { return QFontMetrics(tried).horizontalAdvance(text) <= room; });
     if (fitting == font) {
         painter.drawText(cell, Qt::AlignCenter, text);
         return;

@@ -28,8 +28,6 @@ private slots:
     void stopAtWordSplitReturnsAtTheSplit();
     void narrowerThanOneCharacterStillEnds();
     void multiLineBoundingRectUsesTheWidestLine();
-    void fontFittingWidth_data();
-    void fontFittingWidth();
     void trimTrailingSpaces_data();
     void trimTrailingSpaces();
     void unquoteString_data();
@@ -156,55 +154,6 @@ void TestTextLayout::multiLineBoundingRectUsesTheWidestLine()
     const QRectF widest = fm.boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("the widest line"));
     QCOMPARE(rect.width(), widest.width());
     QCOMPARE(rect.height(), fm.boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, text).height());
-}
-
-void TestTextLayout::fontFittingWidth_data()
-{
-    QTest::addColumn<bool>("inPixels");
-    // The room given, as a share of the text's width in the starting font.
-    QTest::addColumn<double>("room");
-    QTest::addColumn<bool>("fits");
-
-    QTest::newRow("pixels, room enough") << true << 1.0 << true;
-    QTest::newRow("pixels, a tenth too narrow") << true << 0.9 << true;
-    QTest::newRow("pixels, not even the smallest") << true << 0.2 << false;
-    QTest::newRow("points, a tenth too narrow") << false << 0.9 << true;
-    QTest::newRow("points, not even the smallest") << false << 0.2 << false;
-}
-
-// The largest size that holds the text, never below the floor.
-void TestTextLayout::fontFittingWidth()
-{
-    QFETCH(bool, inPixels);
-    QFETCH(double, room);
-    QFETCH(bool, fits);
-
-    QFont font = QApplication::font();
-    if (inPixels)
-        font.setPixelSize(22);
-    else
-        font.setPointSize(16);
-    const auto sizeOf = [inPixels](const QFont& f) { return inPixels ? f.pixelSize() : f.pointSize(); };
-    const QString text = QStringLiteral("Automatic balancing start/stop");
-    const int width = int(QFontMetrics(font).horizontalAdvance(text) * room);
-    const int smallest = sizeOf(font) / 2;
-
-    const QFont fitting = tovren::Quorvel::fontFittingWidth(font, text, width, smallest);
-    QCOMPARE(fitting.family(), font.family());
-    QCOMPARE(QFontMetrics(fitting).horizontalAdvance(text) <= width, fits);
-    if (!fits) {
-        QCOMPARE(sizeOf(fitting), smallest);
-        return;
-    }
-    QVERIFY(sizeOf(fitting) <= sizeOf(font));
-    if (sizeOf(fitting) < sizeOf(font)) {
-        QFont larger = fitting;
-        if (inPixels)
-            larger.setPixelSize(fitting.pixelSize() + 1);
-        else
-            larger.setPointSize(fitting.pointSize() + 1);
-        QVERIFY(QFontMetrics(larger).horizontalAdvance(text) > width);
-    }
 }
 
 void TestTextLayout::trimTrailingSpaces_data()

@@ -3,6 +3,7 @@
 #include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QFontMetrics>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,8 @@ private slots:
     void setWidgetFontPointSize();
     void setWidgetFontRecursiveReplacesEveryFont();
     void resetWidgetFontsRecursiveKeepsTheFonts();
+    void shrinkFontToFit_data();
+    void shrinkFontToFit();
     void ancestry_data();
     void ancestry();
     void validateIntLineEdit_data();
@@ -104,6 +107,58 @@ void TestWidgetHelpers::resetWidgetFontsRecursiveKeepsTheFonts()
     QCOMPARE(top.font(), font);
     QCOMPARE(child->font().pointSize(), 15);
     QVERIFY(child->font().italic());
+}
+
+void TestWidgetHelpers::shrinkFontToFit_data()
+{
+    QTest::addColumn<bool>("inPixels");
+    // The room given, as a share of the text's width in the starting font.
+    QTest::addColumn<double>("room");
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("pixels, room enough") << true << 1.0 << true;
+    QTest::newRow("pixels, a tenth too narrow") << true << 0.9 << true;
+    QTest::newRow("pixels, not even the smallest") << true << 0.2 << false;
+    QTest::newRow("points, a tenth too narrow") << false << 0.9 << true;
+    QTest::newRow("points, not even the smallest") << false << 0.2 << false;
+}
+
+// The largest size that holds the text, never below the floor.
+void TestWidgetHelpers::shrinkFontToFit()
+{
+    QFETCH(bool, inPixels);
+    QFETCH(double, room);
+    QFETCH(bool, fits);
+
+    QFont font = QApplication::font();
+    if (inPixels)
+        font.setPixelSize(22);
+    else
+        font.setPointSize(16);
+    const auto sizeOf = [inPixels](const QFont& f) { return inPixels ? f.pixelSize() : f.pointSize(); };
+    const QString text = QStringLiteral("Automatic balancing start/stop");
+    const int width = int(QFontMetrics(font).horizontalAdvance(text) * room);
+    const int smallest = sizeOf(font) / 2;
+
+    QFont fitting = font;
+    const bool fitted = tovren::Quorvel::shrinkFontToFit(
+        fitting, smallest, [&](const QFont& tried) { return QFontMetrics(tried).horizontalAdvance(text) <= width; });
+    QCOMPARE(fitted, fits);
+    QCOMPARE(fitting.family(), font.family());
+    QCOMPARE(QFontMetrics(fitting).horizontalAdvance(text) <= width, fits);
+    if (!fits) {
+        QCOMPARE(sizeOf(fitting), smallest);
+        return;
+    }
+    QVERIFY(sizeOf(fitting) <= sizeOf(font));
+    if (sizeOf(fitting) < sizeOf(font)) {
+        QFont larger = fitting;
+        if (inPixels)
+            larger.setPixelSize(fitting.pixelSize() + 1);
+        else
+            larger.setPointSize(fitting.pointSize() + 1);
+        QVERIFY(QFontMetrics(larger).horizontalAdvance(text) > width);
+    }
 }
 
 void TestWidgetHelpers::ancestry_data()
