@@ -213,19 +213,24 @@ void BenchPage::switchPage()
     QCOMPARE(page->pageWidgets().size(), count);
 }
 
-// Loading a page of 30 views of one kind, to tell which views the load of a mixed page waits for.
+// Loading a page of 30 and of 120 views of one kind, to tell which views the load of a mixed page
+// waits for, and whether one kind grows faster than its number.
 void BenchPage::loadOneKind_data()
 {
     QTest::addColumn<int>("view");
-    for (int k = 0; k < int(std::size(realViews)); ++k)
-        QTest::addRow("30 views of id %d", realViews[k].viewId) << k;
+    QTest::addColumn<int>("count");
+    for (int k = 0; k < int(std::size(realViews)); ++k) {
+        for (int count : {30, 120})
+            QTest::addRow("%d views of id %d", count, realViews[k].viewId) << k << count;
+    }
 }
 
 void BenchPage::loadOneKind()
 {
     QFETCH(int, view);
-    Pages pages(Views::Real, 30, view);
-    benchmarkLoad(pages, 30);
+    QFETCH(int, count);
+    Pages pages(Views::Real, count, view);
+    benchmarkLoad(pages, count);
 }
 
 QUORVEL_TEST_MAIN(BenchPage)
