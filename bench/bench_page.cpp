@@ -84,7 +84,10 @@ struct Pages
             monitoring->connectDevice();
             for (int page = 1; page <= 2; ++page) {
                 for (int k = 0; k < count; ++k) {
-                    const RealView& view = realViews[onlyView >= 0 ? onlyView : k % int(std::size(realViews))];
+                    // A page of 120 holds the 30-view mix four times, so that the two sizes differ
+                    // in the number of views only, not in the share each kind has of them.
+                    const int kind = (k % 30) % int(std::size(realViews));
+                    const RealView& view = realViews[onlyView >= 0 ? onlyView : kind];
                     QVariantMap keys = view.options;
                     if (view.device != 0)
                         keys.insert(QStringLiteral("tovrenCommunication"), quint64(view.device));
