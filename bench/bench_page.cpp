@@ -84,7 +84,10 @@ struct Pages
             monitoring->connectDevice();
             for (int page = 1; page <= 2; ++page) {
                 for (int k = 0; k < count; ++k) {
-                    const RealView& view = realViews[onlyView >= 0 ? onlyView : k % int(std::size(realViews))];
+                    // A page of 120 holds the 30-view mix four times, so that the two sizes differ
+                    // in the number of views only, not in the share each kind has of them.
+                    const int kind = (k % 30) % int(std::size(realViews));
+                    const RealView& view = realViews[onlyView >= 0 ? onlyView : kind];
                     QVariantMap keys = view.options;
                     if (view.device != 0)
                         keys.insert(QStringLiteral("tovrenCommunication"), quint64(view.device));
@@ -213,19 +216,24 @@ void BenchPage::switchPage()
     QCOMPARE(page->pageWidgets().size(), count);
 }
 
-// Loading a page of 30 views of one kind, to tell which views the load of a mixed page waits for.
+// Loading a page of 30 and of 120 views of one kind, to tell which views the load of a mixed page
+// waits for, and whether one kind grows faster than its number.
 void BenchPage::loadOneKind_data()
 {
     QTest::addColumn<int>("view");
-    for (int k = 0; k < int(std::size(realViews)); ++k)
-        QTest::addRow("30 views of id %d", realViews[k].viewId) << k;
+    QTest::addColumn<int>("count");
+    for (int k = 0; k < int(std::size(realViews)); ++k) {
+        for (int count : {30, 120})
+            QTest::addRow("%d views of id %d", count, realViews[k].viewId) << k << count;
+    }
 }
 
 void BenchPage::loadOneKind()
 {
     QFETCH(int, view);
-    Pages pages(Views::Real, 30, view);
-    benchmarkLoad(pages, 30);
+    QFETCH(int, count);
+    Pages pages(Views::Real, count, view);
+    benchmarkLoad(pages, count);
 }
 
 QUORVEL_TEST_MAIN(BenchPage)

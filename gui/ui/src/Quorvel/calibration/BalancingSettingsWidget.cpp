@@ -6,11 +6,15 @@
 #include "core/GuiController.h"
 #include "core/MenuStateViewHandshake.h"
 #include "core/WidgetStatusOverlay.h"
+#include "gui/ui/src/Middleware/controls/ItemViewTabWidget.h"
 #include "gui/ui/src/Middleware/general/GeneralTreeViewItemStyleWidget.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableDataSettingsWidgetTickerThread.h"
 #include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
 #include "gui/ui/src/Quorvel/balancing/BalancingBaseWidget.h"
 #include "gui/ui/src/Quorvel/balancing/ModuleStateItemStyle.h"
+#include "gui/ui/src/Quorvel/calibration/BalancingSettingsWidgetForm.h"
+#include "gui/ui/src/Quorvel/calibration/CalibrationCModuleParametersTreeView.h"
+#include "gui/ui/src/Quorvel/calibration/CalibrationCSetWidget.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationDataTreeView.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationGrantedSend.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
@@ -19,9 +23,9 @@
 #include "platform/devicefinder/DeviceInfo.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
-#include "ui_BalancingSettingsWidget.h"
-
+#include <QCoreApplication>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QMetaProperty>
 #include <QMouseEvent>
 #include <QMutexLocker>
@@ -55,12 +59,10 @@ bool isTab(int index)
 
 BalancingSettingsWidget::BalancingSettingsWidget(GuiController* controller, QWidget* parent, TabIndex tab)
     : ClickMenuSelectableBaseWidget(controller, parent)
-    , m_pUi(std::make_unique<Ui::BalancingSettingsWidget>())
+    , m_pUi(std::make_unique<BalancingSettingsWidgetForm>())
     , m_switchTabAction(this)
     , m_pUpdateMutex(std::make_unique<QMutex>())
 {
-    for (int id = 0; id < 4; ++id)
-        m_styleWidgets[id] = new general::GeneralTreeViewItemStyleWidget(this, id);
     if (s_sendDataEventType < 1)
         s_sendDataEventType = QEvent::registerEventType(-1);
     if (objectName().isEmpty())
@@ -413,7 +415,8 @@ const QWidget* BalancingSettingsWidget::styleWidget(QStyleOptionViewItem* option
 {
     if (type != GeneralItemViewInterface::ITEM_VIEW_TREE)
         return GeneralItemViewOwnerInterface::styleWidget(option, type, state);
-    return m_styleWidgets[balancing::moduleStateItemStyle(m_pBalancing, cachedModuleState(), moduleStateIdle, state)];
+    return m_styleWidgets.widget(
+        balancing::moduleStateItemStyle(m_pBalancing, cachedModuleState(), moduleStateIdle, state));
 }
 
 // ---- selection, painting, mouse, language
@@ -447,12 +450,8 @@ void BalancingSettingsWidget::mousePressEvent(QMouseEvent* event)
 
 void BalancingSettingsWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange) {
-        m_pUi->tabWidget->setTabText(m_pUi->tabWidget->indexOf(m_pUi->tab1),
-                                     QCoreApplication::translate("BalancingSettingsWidget", "Set Configuration"));
-        m_pUi->tabWidget->setTabText(m_pUi->tabWidget->indexOf(m_pUi->tab2),
-                                     QCoreApplication::translate("BalancingSettingsWidget", "System Configuration"));
-    }
+    if (event->type() == QEvent::LanguageChange)
+        m_pUi->retranslateTabs();
     QFrame::changeEvent(event);
 }
 

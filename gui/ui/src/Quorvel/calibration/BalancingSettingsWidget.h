@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Middleware/general/GeneralItemViewOwnerInterface.h"
+#include "gui/ui/src/Middleware/general/GeneralTreeViewItemStyleSet.h"
 #include "gui/ui/src/Quorvel/ClickMenuSelectableBaseWidget.h"
 #include "gui/ui/src/Quorvel/TreeOwnerViewBehaviour.h"
 #include "gui/ui/src/Quorvel/calibration/CalibrationGrantedSend.h"
@@ -17,21 +18,13 @@
 
 #include <memory>
 
-namespace Ui {
-class BalancingSettingsWidget;
-}
-
 namespace tovren::Application {
 class BalancingApplication;
 }
 
-namespace tovren::Quorvel {
-namespace general {
-class GeneralTreeViewItemStyleWidget;
-}
-} // namespace tovren::Quorvel
-
 namespace tovren::Quorvel::calibration {
+
+class BalancingSettingsWidgetForm;
 
 // The balancing settings of one device: the active set on a set page and the module parameters as a
 // record tree, each on a tab. The pages read and send the records themselves; this view is their
@@ -145,14 +138,14 @@ private:
     void unfollowBalancing();
     bool checkConnection(bool connected, const char* text, const char* file, int line) const;
 
-    std::unique_ptr<Ui::BalancingSettingsWidget> m_pUi;
+    std::unique_ptr<BalancingSettingsWidgetForm> m_pUi;
     tovren::Application::BalancingApplication* m_pBalancing = nullptr;
     // The device of the followed block, kept to undo its connection even when the block is gone.
     QPointer<tovren::Application::Device> m_pFollowedDevice;
     int m_selectedTab = -1;
     QAction m_switchTabAction;
     std::unique_ptr<QMutex> m_pUpdateMutex;
-    general::GeneralTreeViewItemStyleWidget* m_styleWidgets[4] = {};
+    general::GeneralTreeViewItemStyleSet m_styleWidgets{this, 4};
     int m_menuEditState = TreeOwnerViewBehaviour::CREMENT_STEPS;
     TreeOwnerViewBehaviour m_behaviour{this};
 };

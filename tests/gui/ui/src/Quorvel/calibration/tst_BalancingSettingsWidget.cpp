@@ -17,6 +17,7 @@
 #include "tests/support/TimerProbe.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
@@ -31,6 +32,7 @@ using tovren::Quorvel::ViewHelpers;
 using tovren::Quorvel::calibration::BalancingSettingsWidget;
 using tovren::Quorvel::calibration::CalibrationCModuleParametersTreeView;
 using tovren::Quorvel::calibration::CalibrationCSetWidget;
+using tovren::Quorvel::calibration::CalibrationDataTreeView;
 using tovren::Quorvel::general::GeneralItemViewInterface;
 using tovren::Quorvel::general::GeneralTreeDataModel;
 using tovren::Quorvel::general::GeneralTreeViewItemStyleWidget;
@@ -583,6 +585,95 @@ private slots:
             view->updateMutex()->unlock();
         QCOMPARE(updateSpy.count(), updates);
         QCOMPARE(commitSpy.count(), commits);
+    }
+
+    // A view nobody has looked at yet styles only the rows its hidden trees measured: each item
+    // style is made when a tree first asks for it, once, and stays hidden.
+    void itemStylesAreMadeWhenAsked_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("set tab current") << 0;
+        QTest::newRow("system tab current") << 1;
+    }
+
+    void itemStylesAreMadeWhenAsked()
+    {
+        QFETCH(int, tab);
+        BalancingPage page(ViewHelpers::VIEW_BALANCING_SETTINGS, RightsManager::OPERATOR, nullptr,
+                           {{QStringLiteral("tovrenProperty_selectedTab"), tab}});
+        BalancingSettingsWidget* view = settingsView(page);
+        const int made = view->findChildren<GeneralTreeViewItemStyleWidget*>().size();
+        QVERIFY(made < 4);
+
+        page.holdState(0);
+        page.f.page->show();
+        tabs(page)->setCurrentIndex(1 - tab);
+        QCoreApplication::processEvents();
+        QStyleOptionViewItem option;
+        QSet<const QWidget*> handedOut;
+        for (const auto state : {GeneralItemViewInterface::ITEM_STATE_NORMAL, GeneralItemViewInterface::ITEM_STATE_MARKED,
+                                 GeneralItemViewInterface::ITEM_STATE_GRAYED}) {
+            const QWidget* style = view->styleWidget(&option, GeneralItemViewInterface::ITEM_VIEW_TREE, state);
+            QVERIFY(style && !style->isVisible());
+            QCOMPARE(style->parent(), view);
+            QCOMPARE(view->styleWidget(&option, GeneralItemViewInterface::ITEM_VIEW_TREE, state), style);
+            handedOut.insert(style);
+        }
+        QCOMPARE(styleId(view, GeneralItemViewInterface::ITEM_STATE_NORMAL), 0);
+        QCOMPARE(styleId(view, GeneralItemViewInterface::ITEM_STATE_MARKED), 2);
+        QCOMPARE(styleId(view, GeneralItemViewInterface::ITEM_STATE_GRAYED), 1);
+        // Those three and whatever the trees asked for while they were shown; never two of one id.
+        QSet<int> ids;
+        for (const GeneralTreeViewItemStyleWidget* style : view->findChildren<GeneralTreeViewItemStyleWidget*>())
+            ids.insert(style->styleId());
+        QCOMPARE(ids.size(), view->findChildren<GeneralTreeViewItemStyleWidget*>().size());
+        QVERIFY(view->findChildren<GeneralTreeViewItemStyleWidget*>().size() >= handedOut.size());
+    }
+
+    // What the page stores of the view does not depend on whether the operator ever saw it.
+    void savedTheSameShownOrNot_data()
+    {
+        QTest::addColumn<QVariantMap>("options");
+        QTest::newRow("as made") << QVariantMap();
+        QTest::newRow("system tab, column widths")
+            << QVariantMap{{QStringLiteral("tovrenProperty_selectedTab"), 1},
+                           {QStringLiteral("tovrenProperty_treeColumnWidths"), QStringList{"140|60", "90|110"}}};
+        QTest::newRow("set tab, widths of the set tree only")
+            << QVariantMap{{QStringLiteral("tovrenProperty_selectedTab"), 0},
+                           {QStringLiteral("tovrenProperty_treeColumnWidths"), QStringList{"150|70"}}};
+    }
+
+    void savedTheSameShownOrNot()
+    {
+        QFETCH(QVariantMap, options);
+        const auto saved = [&options](bool shown) {
+            BalancingPage page(ViewHelpers::VIEW_BALANCING_SETTINGS, RightsManager::OPERATOR, nullptr, options);
+            if (shown) {
+                page.f.page->show();
+                QCoreApplication::processEvents();
+            }
+            page.f.page->saveActualPage(false);
+            const QString group = QStringLiteral("Page1/View0");
+            QVariantMap keys;
+            for (const QString& key : page.f.store()->childKeys(group))
+                keys.insert(key, page.f.store()->value(group, key));
+            return keys;
+        };
+        // The last column of a tree stretches to its viewport, which a tree gets only when it is
+        // shown; every other width is the stored one or the tree's own.
+        const auto withoutStretchedColumn = [](QVariantMap keys) {
+            const QString name = QStringLiteral("tovrenProperty_treeColumnWidths");
+            QStringList widths = keys.value(name).toStringList();
+            for (QString& tree : widths)
+                tree = tree.section(QLatin1Char('|'), 0, -2);
+            keys.insert(name, widths);
+            return keys;
+        };
+        const QVariantMap neverShown = saved(false);
+        QVERIFY(neverShown.contains(QStringLiteral("tovrenProperty_treeColumnWidths")));
+        QVERIFY(neverShown.contains(QStringLiteral("tovrenProperty_selectedTab")));
+        QCOMPARE(neverShown.value(QStringLiteral("tovrenProperty_treeColumnWidths")).toStringList().size(), 2);
+        QCOMPARE(withoutStretchedColumn(neverShown), withoutStretchedColumn(saved(true)));
     }
 
     // The ticker runs from the page's load; the view goes while it beats, and takes it along.
