@@ -3,7 +3,6 @@
 #include "core/GuiController.h"
 #include "core/Privileges.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableDataSettingsWidgetTickerThread.h"
-#include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancing.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingStorage.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingModerator.h"
@@ -92,6 +91,11 @@ int PreBalancingStateInstructor::enteredStateCount() const
 void PreBalancingStateInstructor::setWeightsUpdater(PreBalancingWeightsUpdater* updater)
 {
     m_pWeightsUpdater = updater;
+}
+
+void PreBalancingStateInstructor::setContext(const PreBalancingStateInstructorContext& context)
+{
+    m_context = context;
 }
 
 void PreBalancingStateInstructor::setApplication(Backend* application)
@@ -539,8 +543,7 @@ void PreBalancingStateInstructor::seizeMenuButtonClick(Actions::MenuAction actio
 bool PreBalancingStateInstructor::mayCommand(Actions::MenuAction action,
                                              manual_balancing::ManualBalancingState state) const
 {
-    PreBalancingContainer* container = m_pModerator ? m_pModerator->container() : nullptr;
-    GuiController* controller = container ? container->guiController() : nullptr;
+    GuiController* controller = m_context.controller;
     if (!controller || !controller->can(privileges::ManualBalancing)) {
         QUORVEL_WARN(getLogger(), "%s refused: no privilege for pre-balancing", actionName(action));
         return false;
@@ -550,8 +553,7 @@ bool PreBalancingStateInstructor::mayCommand(Actions::MenuAction action,
         QUORVEL_WARN(getLogger(), "%s refused: the operator panel is locked", actionName(action));
         return false;
     }
-    auto* dispatcher =
-        m_pModerator ? m_pModerator->findChild<dispatcher::PreBalancingMenuButtonDispatcher*>() : nullptr;
+    dispatcher::PreBalancingMenuButtonDispatcher* dispatcher = m_context.dispatcher;
     bool disabled = false;
     if (dispatcher && dispatcher->isMenuActionDisabled(action, disabled) && disabled) {
         QUORVEL_WARN(getLogger(), "%s refused: the step disables it", actionName(action));
@@ -637,9 +639,9 @@ void PreBalancingStateInstructor::saveAndExit(bool exit)
                     tr("The balancing result could not be saved. Pre-balancing stays open."));
         return;
     }
-    PreBalancingContainer* container = m_pModerator ? m_pModerator->container() : nullptr;
-    if (exit && container)
-        container->exitPreBalancing();
+    // Saving and leaving is one key: the instructor, below the page, calls up to the page's exit.
+    if (exit && m_context.exit)
+        m_context.exit();
 }
 
 // The updater holds an edit back for its idle time; a command must see it first.

@@ -2,6 +2,7 @@
 
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
 #include "gui/ui/src/Quorvel/prebalancing/FSMState2.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateInstructorContext.h"
 #include "manual_balancing/WeightPositionsCheckResult.h"
 #include "platform/application/ManualBalancingMetaTypes.h"
 
@@ -71,6 +72,9 @@ public:
     void setBalancingApplication(tovren::Application::BalancingApplication* balancing);
     // The updater whose pending weight edit is pushed before a command reads the positions.
     void setWeightsUpdater(PreBalancingWeightsUpdater* updater);
+    // What the page hands over for the soft keys' commands; the page gives it once it has made the
+    // instructor and the moderator.
+    void setContext(const PreBalancingStateInstructorContext& context);
 
     // The moderator's count of entered steps; 0 without a moderator.
     int enteredStateCount() const;
@@ -186,6 +190,7 @@ private:
     menu::CMenuActions::MenuAction m_lastMenuAction = menu::CMenuActions::eNoAction;
     QPointer<tovren::Application::BalancingApplication> m_pBalancing;
     QPointer<PreBalancingWeightsUpdater> m_pWeightsUpdater;
+    PreBalancingStateInstructorContext m_context;
     // The last record looked up and its step: the lookup walks every step, and the engine reports
     // several times per tick while the step stays.
     mutable FSMState2 m_lookedUpRecord;

@@ -1,9 +1,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateInstructor.h"
 
-#include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingApplicationInterface.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingStorageInterface.h"
-#include "gui/ui/src/Quorvel/prebalancing/PreBalancingModerator.h"
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatcher.h"
 #include "gui/ui/src/Quorvel/prebalancing/injector/PreBalancingStateRpmStringInjector.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
@@ -378,7 +376,7 @@ void PreBalancingStateInstructor::showWeightPositionsCheckResult(
 // with it this instructor, before a nested loop could return here. The box goes with the container.
 void PreBalancingStateInstructor::showMessage(const QString& title, const QString& text)
 {
-    QWidget* parent = m_pModerator ? m_pModerator->container() : nullptr;
+    QWidget* parent = m_context.dialogParent;
     auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
