@@ -15,6 +15,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingScreen.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateInstructor.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingWeightsUpdater.h"
+#include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingMenuButtonDispatcher.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "platform/application/BalancingApplication.h"
 #include "platform/application/DeviceInterface.h"
@@ -75,8 +76,18 @@ PreBalancingContainer::PreBalancingContainer(GuiController* controller, QWidget*
 
 PreBalancingContainer::~PreBalancingContainer()
 {
-    if (auto* moderator = findChild<PreBalancingModerator*>(QString(), Qt::FindDirectChildrenOnly))
-        moderator->releaseContainer();
+    if (m_pModerator)
+        m_pModerator->releaseContainer();
+}
+
+PreBalancingScreenHost* PreBalancingScreenHost::of(PreBalancingContainer* container)
+{
+    return container;
+}
+
+void PreBalancingContainer::attachModerator(PreBalancingModerator* moderator)
+{
+    m_pModerator = moderator;
 }
 
 const log4cxx::LoggerPtr& PreBalancingContainer::getLogger()
@@ -238,6 +249,15 @@ void PreBalancingContainer::initialize()
 
     m_pStateInstructor = new PreBalancingStateInstructor(moderator, this);
     m_pStateInstructor->setWeightsUpdater(m_pWeightsUpdater);
+    PreBalancingStateInstructorContext context;
+    context.controller = guiController();
+    context.dialogParent = this;
+    context.exit = [self = QPointer<PreBalancingContainer>(this)] {
+        if (self)
+            self->exitPreBalancing();
+    };
+    context.dispatcher = moderator->menuButtonDispatcher();
+    m_pStateInstructor->setContext(context);
     // The updater sends the operator's edits to whichever backend the instructor runs, the in-process
     // one included: one source for both.
     connect(m_pStateInstructor, &PreBalancingStateInstructor::applicationSet, m_pWeightsUpdater,
@@ -590,8 +610,7 @@ PreBalancingScreen* PreBalancingContainer::swapScreen(PreBalancingScreen* screen
         screen->setItemViewOwner(this);
         // Only the screen of the third step entered takes the input focus. The count is the
         // moderator's, which the instructor reports as its own.
-        auto* moderator = findChild<PreBalancingModerator*>(QString(), Qt::FindDirectChildrenOnly);
-        if (moderator && moderator->enteredStateCount() == kFocusedEnteredStateCount)
+        if (m_pModerator && m_pModerator->enteredStateCount() == kFocusedEnteredStateCount)
             screen->focusScreen();
         screen->show();
     }

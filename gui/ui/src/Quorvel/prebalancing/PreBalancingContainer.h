@@ -3,6 +3,7 @@
 #include "gui/ui/src/Middleware/controls/TemporaryPageWidget.h"
 #include "gui/ui/src/Middleware/general/GeneralItemViewOwnerInterface.h"
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingScreenHost.h"
 #include "platform/application/Device.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@ class GeneralTreeViewItemStyleWidget;
 namespace tovren::Quorvel::prebalancing {
 
 class PreBalancingManualBalancingApplicationInterface;
+class PreBalancingModerator;
 class PreBalancingScreen;
 class PreBalancingStateInstructor;
 class PreBalancingWeightsUpdater;
@@ -37,8 +39,10 @@ class PreBalancingWeightsUpdater;
 // balancing soft keys with the device of the view that opened it. It shows one screen of the
 // workflow at a time, swapped in by the moderator, holds the bar the steps' soft keys go to, keeps
 // the device's balancing module in pre-balancing while it is open and answers the configuration
-// pages' owner queries.
-class PreBalancingContainer : public controls::TemporaryPageWidget, public general::GeneralItemViewOwnerInterface
+// pages' owner queries. It makes the workflow's pieces and hands each what it needs of the page.
+class PreBalancingContainer : public controls::TemporaryPageWidget,
+                              public general::GeneralItemViewOwnerInterface,
+                              public PreBalancingScreenHost
 {
     Q_OBJECT
 
@@ -83,11 +87,16 @@ public:
 
     // Puts the screen (null: none) in place of the one shown and returns the one taken out (null
     // when none was shown); the monitor that made it keeps it.
-    PreBalancingScreen* swapScreen(PreBalancingScreen* screen);
+    PreBalancingScreen* swapScreen(PreBalancingScreen* screen) override;
     // The shown screen renews its header and message.
-    void refreshScreen();
+    void refreshScreen() override;
     // The screen shown now; null when none.
-    PreBalancingScreen* currentScreen() const;
+    PreBalancingScreen* currentScreen() const override;
+
+    // PreBalancingScreenHost
+    QObject* hostObject() override { return this; }
+    menu::IButtonBar* softKeyBar() const override { return buttonBar(); }
+    void attachModerator(PreBalancingModerator* moderator) override;
 
     // Built once the first bar arrives; null before.
     PreBalancingStateInstructor* stateInstructor() const;
@@ -168,6 +177,8 @@ private:
     QPointer<tovren::Application::BalancingApplication> m_pSwitchedBalancing;
     mutable QMutex m_updateMutex;
     std::array<general::GeneralTreeViewItemStyleWidget*, 4> m_styleWidgets{};
+    // The moderator that enters the steps: the one made here, or one built for the container since.
+    QPointer<PreBalancingModerator> m_pModerator;
     QPointer<PreBalancingStateInstructor> m_pStateInstructor;
     QPointer<PreBalancingWeightsUpdater> m_pWeightsUpdater;
     // The device adapter the instructor holds now; replaced ones are deleted.

@@ -4,9 +4,9 @@
 #include "gui/ui/src/Middleware/general/GeneralMenuButtonDispatchReceiverInterface.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingButtonSequence.h"
-#include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingMonitor.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingScreenHandler.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingScreenHost.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStates.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStepOfSteps.h"
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingMenuButtonDispatcher.h"
@@ -74,12 +74,18 @@ PreBalancingButtonSequenceProvider::Sequence sequenceOfReceiverKind(int kind, bo
 // A kind no receiver may report; the others outside the table are simply not served.
 constexpr int kRefusedReceiverKind = 1000;
 
+QObject* hostObjectOf(PreBalancingScreenHost* host)
+{
+    return host ? host->hostObject() : nullptr;
+}
+
 } // namespace
 
 PreBalancingModerator::PreBalancingModerator(PreBalancingWeightsUpdater* updater,
                                              PreBalancingContainer* container)
-    : QObject(container)
+    : QObject(hostObjectOf(PreBalancingScreenHost::of(container)))
     , m_pContainer(container)
+    , m_pHost(PreBalancingScreenHost::of(container))
     , m_pWeightsUpdater(updater)
 {
     setObjectName(QStringLiteral("moderator"));
@@ -111,16 +117,19 @@ PreBalancingModerator::PreBalancingModerator(PreBalancingWeightsUpdater* updater
             m_providers.append(provider);
     }
 
-    if (container) {
-        connect(container, &PreBalancingContainer::leavePreBalancingAction, this,
-                &PreBalancingModerator::actionLeavePreBalancing);
+    if (m_pHost) {
+        // The page's published signals and its exit slot, by their signatures: the moderator knows
+        // the page by its screen-host face only. Leaving is the page's business, yet it is the
+        // moderator that decides it may happen, so its decision calls up to the page here.
+        QObject* page = m_pHost->hostObject();
+        connect(page, SIGNAL(leavePreBalancingAction()), this, SLOT(actionLeavePreBalancing()));
         // Queued: both come from inside other handlers, which finish first.
-        connect(container, &PreBalancingContainer::enterPreBalancingAction, this,
-                &PreBalancingModerator::actionEnterPreBalancing, Qt::QueuedConnection);
-        connect(container, &PreBalancingContainer::translationChanged, this,
-                &PreBalancingModerator::onTranslationChanged, Qt::QueuedConnection);
-        connect(this, &PreBalancingModerator::preBalancingExit, container, &PreBalancingContainer::exitPreBalancing);
-        connect(container, &PreBalancingContainer::preBalancingLeft, this, &PreBalancingModerator::onPreBalancingLeft);
+        connect(page, SIGNAL(enterPreBalancingAction(bool)), this, SLOT(actionEnterPreBalancing(bool)),
+                Qt::QueuedConnection);
+        connect(page, SIGNAL(translationChanged()), this, SLOT(onTranslationChanged()), Qt::QueuedConnection);
+        connect(this, SIGNAL(preBalancingExit()), page, SLOT(exitPreBalancing()));
+        connect(page, SIGNAL(preBalancingLeft(QObject*)), this, SLOT(onPreBalancingLeft()));
+        m_pHost->attachModerator(this);
     } else {
         QUORVEL_WARN_FAILED_CHECK();
     }
@@ -138,6 +147,7 @@ void PreBalancingModerator::releaseContainer()
 {
     m_left = true;
     m_pContainer = nullptr;
+    m_pHost = nullptr;
 }
 
 const char* PreBalancingModerator::menuButtonClickSlot()
@@ -152,13 +162,13 @@ const char* PreBalancingModerator::seizeTabWidgetCurrentChangeSlot()
 
 void PreBalancingModerator::refreshScreen()
 {
-    if (m_pContainer)
-        m_pContainer->refreshScreen();
+    if (m_pHost)
+        m_pHost->refreshScreen();
 }
 
 menu::IButtonBar* PreBalancingModerator::containerBar() const
 {
-    return m_pContainer ? m_pContainer->buttonBar() : nullptr;
+    return m_pHost ? m_pHost->softKeyBar() : nullptr;
 }
 
 void PreBalancingModerator::stopButtonRepetition()
@@ -174,8 +184,8 @@ void PreBalancingModerator::releaseMenuReceivers()
     m_pMenuButtonDispatcher->setBaseDispatchee(nullptr);
     m_pMenuButtonDispatcher->setEditorDispatchee(nullptr);
     m_pMenuButtonDispatcher->setPopupDispatchee(nullptr);
-    if (m_pContainer)
-        m_pContainer->swapScreen(nullptr);
+    if (m_pHost)
+        m_pHost->swapScreen(nullptr);
 }
 
 void PreBalancingModerator::storeRecord(const FSMState2& record)
@@ -214,8 +224,8 @@ bool PreBalancingModerator::activateStep()
     // monitor itself.
     m_pMenuButtonDispatcher->setBaseDispatchee(monitor);
     monitor->activate(this, handler);
-    if (m_pContainer)
-        m_pContainer->swapScreen(monitor->screen());
+    if (m_pHost)
+        m_pHost->swapScreen(monitor->screen());
     return true;
 }
 

@@ -16,6 +16,7 @@ class IButtonBar;
 namespace tovren::Quorvel::prebalancing {
 class PreBalancingContainer;
 class PreBalancingProvider;
+class PreBalancingScreenHost;
 class PreBalancingStepOfSteps;
 class PreBalancingWeightsUpdater;
 }
@@ -61,6 +62,9 @@ public:
     static const char* seizeTabWidgetCurrentChangeSlot();
 
     PreBalancingContainer* container() const { return m_pContainer; }
+    // The dispatcher of the soft keys' presses and enable queries, made and owned here; the
+    // container hands it to the instructor.
+    dispatcher::PreBalancingMenuButtonDispatcher* menuButtonDispatcher() const { return m_pMenuButtonDispatcher; }
     // The container is being destroyed: its children (an open editor among them) still go after it,
     // and what their going sets off must reach neither the container nor its keys, nor enter a step.
     void releaseContainer();
@@ -119,6 +123,8 @@ private:
     void reenterForCollision(bool collision);
 
     PreBalancingContainer* m_pContainer = nullptr;
+    // The container as the page whose screen and soft keys the steps use.
+    PreBalancingScreenHost* m_pHost = nullptr;
     PreBalancingWeightsUpdater* m_pWeightsUpdater = nullptr;
     provider::PreBalancingButtonSequenceProvider* m_pButtonSequenceProvider = nullptr;
     provider::PreBalancingMonitorProvider* m_pMonitorProvider = nullptr;

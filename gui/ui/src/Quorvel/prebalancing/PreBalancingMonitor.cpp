@@ -1,8 +1,8 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingMonitor.h"
 
-#include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingScreen.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingScreenHandler.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingScreenHost.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 namespace tovren::Quorvel::prebalancing {
@@ -13,12 +13,12 @@ const char* const pressedSlot = SLOT(onMenuButtonPressed(bool, tovren::Quorvel::
 const char* const disabledSlot =
     SLOT(onIsMenuActionDisabled(tovren::Quorvel::menu::CMenuActions::MenuAction, bool&, bool&));
 
-// The container the screen stands in; null when none holds it.
-PreBalancingContainer* holdingContainer(const QWidget* screen)
+// The page the screen stands in; null when none holds it.
+PreBalancingScreenHost* holdingHost(const QWidget* screen)
 {
     for (QWidget* ancestor = screen->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        if (auto* container = qobject_cast<PreBalancingContainer*>(ancestor))
-            return container;
+        if (auto* host = dynamic_cast<PreBalancingScreenHost*>(ancestor))
+            return host;
     }
     return nullptr;
 }
@@ -163,8 +163,8 @@ void PreBalancingMonitor::deleteUnshownScreen()
         delete own;
         return;
     }
-    PreBalancingContainer* container = holdingContainer(own);
-    if (container && container->currentScreen() != own)
+    PreBalancingScreenHost* host = holdingHost(own);
+    if (host && host->currentScreen() != own)
         delete own;
 }
 

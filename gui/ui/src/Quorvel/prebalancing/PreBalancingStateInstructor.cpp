@@ -1,9 +1,6 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateInstructor.h"
 
-#include "core/GuiController.h"
-#include "core/Privileges.h"
 #include "gui/ui/src/Middleware/reflectable/ReflectableDataSettingsWidgetTickerThread.h"
-#include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancing.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingStorage.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingModerator.h"
@@ -11,14 +8,10 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateSelection.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStates.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingWeightsUpdater.h"
-#include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingMenuButtonDispatcher.h"
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatcher.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "platform/application/BalancingApplication.h"
-#include "platform/application/Device.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
-
-#include <QMetaEnum>
 
 #include <functional>
 
@@ -31,16 +24,6 @@ using Actions = menu::CMenuActions;
 using Backend = PreBalancingManualBalancingApplicationInterface;
 using Storage = PreBalancingManualBalancingStorageInterface;
 using Instructor = PreBalancingStateInstructor;
-
-namespace {
-
-const char* actionName(Actions::MenuAction action)
-{
-    const char* key = QMetaEnum::fromType<Actions::MenuAction>().valueToKey(action);
-    return key ? key : "";
-}
-
-} // namespace
 
 PreBalancingStateInstructor::PreBalancingStateInstructor(PreBalancingModerator* moderator, QObject* parent)
     : QObject(parent), m_pModerator(moderator)
@@ -92,6 +75,11 @@ int PreBalancingStateInstructor::enteredStateCount() const
 void PreBalancingStateInstructor::setWeightsUpdater(PreBalancingWeightsUpdater* updater)
 {
     m_pWeightsUpdater = updater;
+}
+
+void PreBalancingStateInstructor::setContext(const PreBalancingStateInstructorContext& context)
+{
+    m_commands.setContext(context);
 }
 
 void PreBalancingStateInstructor::setApplication(Backend* application)
@@ -485,20 +473,6 @@ int PreBalancingStateInstructor::currentSelection() const
     return m_lookedUpSelection;
 }
 
-bool PreBalancingStateInstructor::isWeightPositionsState(manual_balancing::ManualBalancingState state) const
-{
-    switch (state) {
-    case manual_balancing::TestUnbalance_SetWeights:
-    case manual_balancing::TestUnbalance_CustomizeWeightPositions:
-    case manual_balancing::Compensation_SetWeights:
-    case manual_balancing::InitialPosition_Idle:
-    case manual_balancing::ReBalancing_Idle:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void PreBalancingStateInstructor::seizeMenuButtonClick(Actions::MenuAction action, bool& seized)
 {
     seized = true;
@@ -522,7 +496,7 @@ void PreBalancingStateInstructor::seizeMenuButtonClick(Actions::MenuAction actio
     case Actions::eMenuPreBalancing_Safe_And_Exit:
     case Actions::eMenuPreBalancing_Rebalancing:
     case Actions::eMenuPreBalancing_Enter_Rebalancing:
-        runSeizedCommand(action, state);
+        m_commands.run(action, state, commandBound());
         return;
     default:
         break;
@@ -534,112 +508,15 @@ void PreBalancingStateInstructor::seizeMenuButtonClick(Actions::MenuAction actio
         emit anotherStateSelected(next);
 }
 
-// The key's availability is asked again at the click: the bar may deliver a click after the status
-// or the operator's rights have turned, and enables are only re-read at step entry and ticks.
-bool PreBalancingStateInstructor::mayCommand(Actions::MenuAction action,
-                                             manual_balancing::ManualBalancingState state) const
+PreBalancingStateInstructorCommands::Bound PreBalancingStateInstructor::commandBound()
 {
-    PreBalancingContainer* container = m_pModerator ? m_pModerator->container() : nullptr;
-    GuiController* controller = container ? container->guiController() : nullptr;
-    if (!controller || !controller->can(privileges::ManualBalancing)) {
-        QUORVEL_WARN(getLogger(), "%s refused: no privilege for pre-balancing", actionName(action));
-        return false;
-    }
-    const tovren::Application::Device* device = m_pBalancing ? m_pBalancing->device() : nullptr;
-    if (device && device->isHMILocked()) {
-        QUORVEL_WARN(getLogger(), "%s refused: the operator panel is locked", actionName(action));
-        return false;
-    }
-    auto* dispatcher =
-        m_pModerator ? m_pModerator->findChild<dispatcher::PreBalancingMenuButtonDispatcher*>() : nullptr;
-    bool disabled = false;
-    if (dispatcher && dispatcher->isMenuActionDisabled(action, disabled) && disabled) {
-        QUORVEL_WARN(getLogger(), "%s refused: the step disables it", actionName(action));
-        return false;
-    }
-    if ((action == Actions::eMenuPreBalancing_Safe_And_Back || action == Actions::eMenuPreBalancing_Safe_And_Exit)
-        && state == manual_balancing::Compensation_Measurement) {
-        const manual_balancing::ManualBalancingStatus status = m_pApplication->status();
-        if (!status.isUnbalanceMeasurementValid() || status.hasErrors()) {
-            QUORVEL_WARN(getLogger(), "%s refused: no valid measurement without errors", actionName(action));
-            return false;
-        }
-    }
-    return true;
-}
-
-void PreBalancingStateInstructor::runSeizedCommand(Actions::MenuAction action,
-                                                   manual_balancing::ManualBalancingState state)
-{
-    if (!mayCommand(action, state))
-        return;
-    Storage* storage = m_pApplication->storageInterface();
-    switch (action) {
-    case Actions::eMenuCancel:
-        m_pApplication->cancel();
-        break;
-    case Actions::eMenuNext:
-        pushPendingWeightEdit();
-        m_pApplication->nextState();
-        if (storage)
-            storage->requestCurrentStatus();
-        break;
-    case Actions::eMenuPreBalancing_Enter_PreBalancing:
-        if (applyConfigurationToModel())
-            m_pApplication->startPreBalancing();
-        break;
-    case Actions::eMenuPreBalancing_Apply_Weight_Positions_From_Last_Cycle:
-        if (state == manual_balancing::InitialPosition_Idle && storage) {
-            m_applyLastCyclePositionsPending = true;
-            storage->requestWeightPositionsFromLastCycle();
-        }
-        break;
-    case Actions::eMenuPreBalancing_Enter_Next_Weight:
-        pushPendingWeightEdit();
-        m_pApplication->checkWeightPositions();
-        break;
-    case Actions::eMenuPreBalancing_Next_With_Weight:
-        if (isWeightPositionsState(state)) {
-            pushPendingWeightEdit();
-            const manual_balancing::WeightPositions positions = Supplier::weightPositions();
-            const manual_balancing::WeightPositionsCheckResult result =
-                m_pApplication->weightPositionsCheckResult(positions);
-            if (!result.isOk())
-                showWeightPositionsCheckResult(QStringLiteral("Invalid Weight Positions"), result);
-            else
-                m_pApplication->nextStateWithWeightPositions(positions);
-        }
-        break;
-    case Actions::eMenuPreBalancing_Safe_And_Back:
-    case Actions::eMenuPreBalancing_Safe_And_Exit:
-        if (state == manual_balancing::Compensation_Measurement)
-            saveAndExit(action == Actions::eMenuPreBalancing_Safe_And_Exit);
-        break;
-    case Actions::eMenuPreBalancing_Rebalancing:
-        if (applyConfigurationToModel())
-            m_pApplication->startReBalancing();
-        break;
-    case Actions::eMenuPreBalancing_Enter_Rebalancing:
-        if (state == manual_balancing::Idle && applyConfigurationToModel())
-            m_pApplication->startReBalancing();
-        break;
-    default:
-        break;
-    }
-}
-
-void PreBalancingStateInstructor::saveAndExit(bool exit)
-{
-    pushPendingWeightEdit();
-    if (!m_pApplication->saveAndExit()) {
-        QUORVEL_WARN(getLogger(), "saveAndExit() failed: pre-balancing stays open");
-        showMessage(tr("Result Not Saved"),
-                    tr("The balancing result could not be saved. Pre-balancing stays open."));
-        return;
-    }
-    PreBalancingContainer* container = m_pModerator ? m_pModerator->container() : nullptr;
-    if (exit && container)
-        container->exitPreBalancing();
+    PreBalancingStateInstructorCommands::Bound bound;
+    bound.backend = m_pApplication;
+    bound.balancing = m_pBalancing;
+    bound.pushPendingWeightEdit = [this] { pushPendingWeightEdit(); };
+    bound.applyConfigurationToModel = [this] { return applyConfigurationToModel(); };
+    bound.editedWeightPositions = [] { return Supplier::weightPositions(); };
+    return bound;
 }
 
 // The updater holds an edit back for its idle time; a command must see it first.

@@ -2,6 +2,8 @@
 
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
 #include "gui/ui/src/Quorvel/prebalancing/FSMState2.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateInstructorCommands.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateInstructorContext.h"
 #include "manual_balancing/WeightPositionsCheckResult.h"
 #include "platform/application/ManualBalancingMetaTypes.h"
 
@@ -71,6 +73,9 @@ public:
     void setBalancingApplication(tovren::Application::BalancingApplication* balancing);
     // The updater whose pending weight edit is pushed before a command reads the positions.
     void setWeightsUpdater(PreBalancingWeightsUpdater* updater);
+    // What the page hands over for the soft keys' commands; the page gives it once it has made the
+    // instructor and the moderator.
+    void setContext(const PreBalancingStateInstructorContext& context);
 
     // The moderator's count of entered steps; 0 without a moderator.
     int enteredStateCount() const;
@@ -139,18 +144,14 @@ private:
     int dispatchMenuAction(menu::CMenuActions::MenuAction action, bool* handled);
     // The step the supplier shows, looked up without its collision flag.
     int currentSelection() const;
-    bool isWeightPositionsState(manual_balancing::ManualBalancingState state) const;
-    // Whether the command of a seized key may run now; a refusal has been logged.
-    bool mayCommand(menu::CMenuActions::MenuAction action, manual_balancing::ManualBalancingState state) const;
-    void runSeizedCommand(menu::CMenuActions::MenuAction action, manual_balancing::ManualBalancingState state);
-    void saveAndExit(bool exit);
+    // What a seized key's command runs with now.
+    PreBalancingStateInstructorCommands::Bound commandBound();
     void pushPendingWeightEdit();
     void notifyRotationSpeed();
     void notifyWeightPositions();
 
     // Relays and settings exchange: PreBalancingStateInstructorRelays.cpp
     void showWeightPositionsCheckResult(const QString& title, const manual_balancing::WeightPositionsCheckResult& result);
-    void showMessage(const QString& title, const QString& text);
     void applyModelConfiguration(bool loadFailed, const QString& message);
     void requestScrewList(const manual_balancing::PlaneSettings& settings);
     void printCompensationInfo(const manual_balancing::WeightInfo& info, const char* prefix);
@@ -182,10 +183,11 @@ private:
     reflectable::ReflectableDataSettingsWidgetTickerThread* m_pTickerThread = nullptr;
     int m_currentSelection = -1;
     CompensationConfiguration m_actualConfiguration = eConfigurationNotSet;
-    bool m_applyLastCyclePositionsPending = false;
     menu::CMenuActions::MenuAction m_lastMenuAction = menu::CMenuActions::eNoAction;
     QPointer<tovren::Application::BalancingApplication> m_pBalancing;
     QPointer<PreBalancingWeightsUpdater> m_pWeightsUpdater;
+    // The seized keys' commands, with what the page handed over for them.
+    PreBalancingStateInstructorCommands m_commands{getLogger()};
     // The last record looked up and its step: the lookup walks every step, and the engine reports
     // several times per tick while the step stays.
     mutable FSMState2 m_lookedUpRecord;

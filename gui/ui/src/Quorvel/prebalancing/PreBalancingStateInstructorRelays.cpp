@@ -1,16 +1,13 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateInstructor.h"
 
-#include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingApplicationInterface.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingStorageInterface.h"
-#include "gui/ui/src/Quorvel/prebalancing/PreBalancingModerator.h"
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatcher.h"
 #include "gui/ui/src/Quorvel/prebalancing/injector/PreBalancingStateRpmStringInjector.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingStoredName.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
-#include <QMessageBox>
 #include <QtDebug>
 
 namespace tovren::Quorvel::prebalancing {
@@ -120,9 +117,8 @@ void PreBalancingStateInstructor::applyWeightPositionsFromLastCycleToWeightPosit
     manual_balancing::WeightPositionsFromLastCycle info)
 {
     // Positions nobody asked for change nothing.
-    if (!m_applyLastCyclePositionsPending || !m_pApplication)
+    if (!m_pApplication || !m_commands.takeLastCyclePositionsRequest())
         return;
-    m_applyLastCyclePositionsPending = false;
     const manual_balancing::WeightPositions positions(info.getPositions().plane1(), info.getPositions().plane2());
     const manual_balancing::WeightPositionsCheckResult result = m_pApplication->weightPositionsCheckResult(positions);
     if (!result.isOk())
@@ -133,9 +129,8 @@ void PreBalancingStateInstructor::applyWeightPositionsFromLastCycleToWeightPosit
 
 void PreBalancingStateInstructor::loadWeightPositionsFromLastCycleFailed(QString errorMessage)
 {
-    if (!m_applyLastCyclePositionsPending)
+    if (!m_commands.takeLastCyclePositionsRequest())
         return;
-    m_applyLastCyclePositionsPending = false;
     QUORVEL_WARN(getLogger(), "the weight positions of the last cycle could not be loaded: %s",
                  errorMessage.toUtf8().constData());
 }
@@ -362,26 +357,7 @@ bool PreBalancingStateInstructor::applyConfigurationToModel()
 void PreBalancingStateInstructor::showWeightPositionsCheckResult(
     const QString& title, const manual_balancing::WeightPositionsCheckResult& result)
 {
-    const PreBalancingManualBalancingStorageInterface* storage =
-        m_pApplication ? m_pApplication->storageInterface() : nullptr;
-    QString text;
-    if (storage && storage->getSettings().usesPlane2()) {
-        text = QStringLiteral("plane1: %1\nplane2: %2")
-                   .arg(QString::fromUtf8(result.plane1().getText()), QString::fromUtf8(result.plane2().getText()));
-    } else {
-        text = QString::fromUtf8(result.plane1().getText());
-    }
-    showMessage(title, text);
-}
-
-// No nested event loop: a device loss or a quit while the box is open deletes the container, and
-// with it this instructor, before a nested loop could return here. The box goes with the container.
-void PreBalancingStateInstructor::showMessage(const QString& title, const QString& text)
-{
-    QWidget* parent = m_pModerator ? m_pModerator->container() : nullptr;
-    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    m_commands.showWeightPositionsCheckResult(title, result, m_pApplication);
 }
 
 } // namespace tovren::Quorvel::prebalancing

@@ -3,7 +3,7 @@
 #include "gui/ui/src/Middleware/controls/ItemViewTabWidget.h"
 #include "gui/ui/src/Middleware/general/GeneralItemViewInterface.h"
 #include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
-#include "gui/ui/src/Quorvel/prebalancing/PreBalancingContainer.h"
+#include "gui/ui/src/Quorvel/prebalancing/PreBalancingScreenHost.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingConfigurationSettings.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingDeltasSettings.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingMassesSettings.h"
@@ -98,8 +98,8 @@ QObject* PreBalancingConfigurationWidget::ownerExtension() const
 
 menu::IButtonBar* PreBalancingConfigurationWidget::barOf(general::GeneralItemViewOwnerInterface* owner)
 {
-    auto* container = qobject_cast<PreBalancingContainer*>(owner->ownerExtension());
-    return container ? container->buttonBar() : nullptr;
+    auto* page = dynamic_cast<PreBalancingScreenHost*>(owner->ownerExtension());
+    return page ? page->softKeyBar() : nullptr;
 }
 
 void PreBalancingConfigurationWidget::setItemViewOwner(general::GeneralItemViewOwnerInterface* owner)

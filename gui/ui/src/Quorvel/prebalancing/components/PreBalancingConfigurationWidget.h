@@ -101,7 +101,8 @@ private slots:
 private:
     // The current tab's page as a configuration page; null for any other widget.
     element::PreBalancingConfiguration* currentPage() const;
-    // The soft-key bar of the owner: that of the container its extension is, null for any other owner.
+    // The soft-key bar of the owner: that of the pre-balancing page its extension is, null for any
+    // other owner.
     static menu::IButtonBar* barOf(general::GeneralItemViewOwnerInterface* owner);
 
     std::unique_ptr<Ui::PreBalancingConfigurationWidget> m_pForm;

@@ -371,7 +371,8 @@ QStringList PreBalancingTextSupplier::stepTexts()
 {
     if (!hasInstance())
         return QStringList();
-    // The header shows the step of the engine's state now, not of the last step entered.
+    // The header shows the step of the engine's state now, not of the last step entered. So the
+    // step texts, below the step counter, call up to it here: it counts from the supplier's values.
     PreBalancingStepOfSteps::updateSteps();
     return {tr("step %1").arg(Data::stepNumber()), QString::fromLatin1("%1").arg(Data::stepCount())};
 }

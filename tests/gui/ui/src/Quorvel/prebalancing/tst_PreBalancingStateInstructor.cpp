@@ -38,10 +38,11 @@ public:
     }
     bool disconnectMenuButtonDispatch(QObject* sender) override { return disconnect(sender, nullptr, this, nullptr); }
     QObject* dispatchReceiver() override { return this; }
-    int dispatchReceiverType() override { return RECEIVER_LINE_EDIT; }
+    int dispatchReceiverType() override { return type; }
     const char* menuButtonUpDownSignal() override { return nullptr; }
 
     Actions::MenuAction disabledAction = Actions::eNoAction;
+    int type = RECEIVER_LINE_EDIT;
 
 public slots:
     void onAsked(tovren::Quorvel::menu::CMenuActions::MenuAction action, bool& disabled, bool& handled)
@@ -95,6 +96,8 @@ private slots:
     void pushesThePendingWeightEditFirst();
     void saveAndExitLeavesOnlyWhenSaved();
     void checkBoxSurvivesLosingThePage();
+    void commandsWithoutAPage_data();
+    void commandsWithoutAPage();
 
     void nextTabCyclesThePages_data();
     void nextTabCyclesThePages();
@@ -533,6 +536,76 @@ void TestPreBalancingStateInstructor::checkBoxSurvivesLosingThePage()
     QVERIFY(!page);
     QVERIFY(!rig.instructor);
     QVERIFY(!box);
+}
+
+void TestPreBalancingStateInstructor::commandsWithoutAPage_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("stepDisables");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<int>("exits");
+    QTest::addColumn<bool>("box");
+    const int saveAndExit = Actions::eMenuPreBalancing_Safe_And_Exit;
+    const int developer = RightsManager::DEVELOPER;
+    QTest::newRow("saved, then out of the page")
+        << saveAndExit << developer << false << true << QStringList{"saveAndExit"} << 1 << false;
+    QTest::newRow("saved, staying")
+        << int(Actions::eMenuPreBalancing_Safe_And_Back) << developer << false << true << QStringList{"saveAndExit"}
+        << 0 << false;
+    QTest::newRow("not saved: a box over the page, staying")
+        << saveAndExit << developer << false << false << QStringList{"saveAndExit"} << 0 << true;
+    QTest::newRow("without the privilege")
+        << saveAndExit << int(RightsManager::OPERATOR) << false << true << QStringList{} << 0 << false;
+    QTest::newRow("the step disables the key")
+        << saveAndExit << developer << true << true << QStringList{} << 0 << false;
+}
+
+// The instructor needs no page: a moderator of its own and what a page would hand it (the operator's
+// rights, a parent for its boxes, a way out, the soft keys' dispatcher) carry a key to its command.
+void TestPreBalancingStateInstructor::commandsWithoutAPage()
+{
+    QFETCH(int, action);
+    QFETCH(int, level);
+    QFETCH(bool, stepDisables);
+    QFETCH(bool, saved);
+    FakeApplication fake;
+    fake.setAccessLevel(RightsManager::AccessLevel(level));
+    tovren::Quorvel::GuiController controller{fake.application()};
+    QWidget page;
+    int exits = 0;
+    tovren::Quorvel::prebalancing::PreBalancingModerator moderator(nullptr, nullptr);
+    Instructor instructor(&moderator, nullptr);
+    tovren::Quorvel::prebalancing::PreBalancingStateInstructorContext context;
+    context.controller = &controller;
+    context.dialogParent = &page;
+    context.exit = [&exits] { ++exits; };
+    context.dispatcher = moderator.menuButtonDispatcher();
+    instructor.setContext(context);
+    RecordingBackend backend;
+    instructor.setApplication(&backend);
+    passEventLoop();
+    backend.hold(manual_balancing::Compensation_Measurement, statusOf(true, true));
+    backend.saveAnswer = saved;
+    backend.commands.clear();
+    // A step that no soft keys serve, answering for the key.
+    DisablingStep step;
+    step.type = 99;
+    if (stepDisables)
+        step.disabledAction = Actions::MenuAction(action);
+    context.dispatcher->setBaseDispatchee(&step);
+
+    QSignalSpy unseized(&moderator, &tovren::Quorvel::prebalancing::PreBalancingModerator::menuButtonClicked);
+    const Actions::MenuAction key = Actions::MenuAction(action);
+    QVERIFY(QMetaObject::invokeMethod(&moderator, "menuButtonClick",
+                                      Q_ARG(tovren::Quorvel::menu::CMenuActions::MenuAction, key)));
+    QCOMPARE(unseized.count(), 0);
+    QTEST(backend.commands, "commands");
+    QTEST(exits, "exits");
+    auto* box = page.findChild<QMessageBox*>();
+    QTEST(box != nullptr, "box");
+    context.dispatcher->setBaseDispatchee(nullptr);
 }
 
 void TestPreBalancingStateInstructor::nextTabCyclesThePages_data()
