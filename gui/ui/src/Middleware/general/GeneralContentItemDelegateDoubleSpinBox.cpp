@@ -1,16 +1,13 @@
 #include "gui/ui/src/Middleware/general/GeneralContentItemDelegateDoubleSpinBox.h"
 
 #include "gui/ui/src/Middleware/general/EditChangeDoubleSpinBox.h"
+#include "gui/ui/src/Middleware/general/GeneralContentItemDelegateSpinBoxKeys.h"
 #include "gui/ui/src/Middleware/general/MenuButtonDispatchSlots.h"
-#include "gui/ui/src/Middleware/general/UserActionNotifyLineEdit.h"
-#include "gui/ui/src/Middleware/utils/WidgetAncestry.h"
-
-#include <QApplication>
-#include <QKeyEvent>
 
 namespace tovren::Quorvel::general {
 
 using menu::CMenuActions;
+using Keys = GeneralContentItemDelegateSpinBoxKeys<GeneralContentItemDelegateDoubleSpinBox>;
 
 GeneralContentItemDelegateDoubleSpinBox::GeneralContentItemDelegateDoubleSpinBox(QWidget* parent,
                                                                                  bool showUserModified,
@@ -88,55 +85,36 @@ bool GeneralContentItemDelegateDoubleSpinBox::disconnectMenuButtonDispatch(QObje
 
 void GeneralContentItemDelegateDoubleSpinBox::checkUserModifiedState()
 {
-    if (m_colouring.show())
-        m_colouring.apply(spinBox()->notifyLineEdit(), isModified());
+    Keys::showModified(this, m_colouring);
 }
 
 void GeneralContentItemDelegateDoubleSpinBox::onMenuButtonPressed(bool down, CMenuActions::MenuAction action)
 {
-    if (!down)
-        return;
-    if (action == CMenuActions::eMenuDown)
-        emit menuButtonUpDown(true);
-    else if (action == CMenuActions::eMenuUp)
-        emit menuButtonUpDown(false);
-    else if (action == CMenuActions::eMenuInc)
-        stepUp();
-    else if (action == CMenuActions::eMenuDec)
-        stepDown();
+    Keys::menuButtonPressed(this, down, action);
 }
 
 void GeneralContentItemDelegateDoubleSpinBox::isMenuButtonDisabled(CMenuActions::MenuAction action, bool& disabled,
                                                                    bool& handled)
 {
-    handled = true;
-    disabled = false;
-    if (action == CMenuActions::eMenuInc)
-        disabled = spinBox()->value() >= maximum();
-    else if (action == CMenuActions::eMenuDec)
-        disabled = spinBox()->value() <= minimum();
+    Keys::menuButtonDisabled<double>(spinBox()->value(), minimum(), maximum(), action, disabled, handled);
 }
 
 void GeneralContentItemDelegateDoubleSpinBox::keyPressEvent(QKeyEvent* event)
 {
     GeneralItemDelegateDoubleSpinBox::keyPressEvent(event);
-    bool accept = false;
-    emit keyPressed(event->key(), int(event->modifiers()), event->isAutoRepeat(), accept);
-    if (accept)
-        event->accept();
+    Keys::keyPressed(this, event);
 }
 
 void GeneralContentItemDelegateDoubleSpinBox::keyReleaseEvent(QKeyEvent* event)
 {
     GeneralItemDelegateDoubleSpinBox::keyReleaseEvent(event);
-    emit keyReleased(event->key(), int(event->modifiers()));
+    Keys::keyReleased(this, event);
 }
 
 void GeneralContentItemDelegateDoubleSpinBox::focusOutEvent(QFocusEvent* event)
 {
     GeneralItemDelegateDoubleSpinBox::focusOutEvent(event);
-    if (!isAncestorWidget(this, QApplication::focusWidget()))
-        emit lostFocus();
+    Keys::focusLeft(this);
 }
 
 } // namespace tovren::Quorvel::general

@@ -1,16 +1,13 @@
 #include "gui/ui/src/Middleware/general/GeneralContentItemDelegateIntSpinBox.h"
 
 #include "gui/ui/src/Middleware/general/EditChangeSpinBox.h"
+#include "gui/ui/src/Middleware/general/GeneralContentItemDelegateSpinBoxKeys.h"
 #include "gui/ui/src/Middleware/general/MenuButtonDispatchSlots.h"
-#include "gui/ui/src/Middleware/general/UserActionNotifyLineEdit.h"
-#include "gui/ui/src/Middleware/utils/WidgetAncestry.h"
-
-#include <QApplication>
-#include <QKeyEvent>
 
 namespace tovren::Quorvel::general {
 
 using menu::CMenuActions;
+using Keys = GeneralContentItemDelegateSpinBoxKeys<GeneralContentItemDelegateIntSpinBox>;
 
 namespace {
 
@@ -125,55 +122,36 @@ bool GeneralContentItemDelegateIntSpinBox::disconnectMenuButtonDispatch(QObject*
 
 void GeneralContentItemDelegateIntSpinBox::checkUserModifiedState()
 {
-    if (m_colouring.show())
-        m_colouring.apply(spinBox()->notifyLineEdit(), isModified());
+    Keys::showModified(this, m_colouring);
 }
 
 void GeneralContentItemDelegateIntSpinBox::onMenuButtonPressed(bool down, CMenuActions::MenuAction action)
 {
-    if (!down)
-        return;
-    if (action == CMenuActions::eMenuDown)
-        emit menuButtonUpDown(true);
-    else if (action == CMenuActions::eMenuUp)
-        emit menuButtonUpDown(false);
-    else if (action == CMenuActions::eMenuInc)
-        stepUp();
-    else if (action == CMenuActions::eMenuDec)
-        stepDown();
+    Keys::menuButtonPressed(this, down, action);
 }
 
 void GeneralContentItemDelegateIntSpinBox::isMenuButtonDisabled(CMenuActions::MenuAction action, bool& disabled,
-                                                                   bool& handled)
+                                                                bool& handled)
 {
-    handled = true;
-    disabled = false;
-    if (action == CMenuActions::eMenuInc)
-        disabled = value() >= maximum();
-    else if (action == CMenuActions::eMenuDec)
-        disabled = value() <= minimum();
+    Keys::menuButtonDisabled<int>(value(), minimum(), maximum(), action, disabled, handled);
 }
 
 void GeneralContentItemDelegateIntSpinBox::keyPressEvent(QKeyEvent* event)
 {
     GeneralItemDelegateSpinBox::keyPressEvent(event);
-    bool accept = false;
-    emit keyPressed(event->key(), int(event->modifiers()), event->isAutoRepeat(), accept);
-    if (accept)
-        event->accept();
+    Keys::keyPressed(this, event);
 }
 
 void GeneralContentItemDelegateIntSpinBox::keyReleaseEvent(QKeyEvent* event)
 {
     GeneralItemDelegateSpinBox::keyReleaseEvent(event);
-    emit keyReleased(event->key(), int(event->modifiers()));
+    Keys::keyReleased(this, event);
 }
 
 void GeneralContentItemDelegateIntSpinBox::focusOutEvent(QFocusEvent* event)
 {
     GeneralItemDelegateSpinBox::focusOutEvent(event);
-    if (!isAncestorWidget(this, QApplication::focusWidget()))
-        emit lostFocus();
+    Keys::focusLeft(this);
 }
 
 } // namespace tovren::Quorvel::general

@@ -1,6 +1,7 @@
 #include "gui/ui/src/Middleware/general/GeneralItemDelegateDoubleSpinBox.h"
 
 #include "gui/ui/src/Middleware/general/EditChangeDoubleSpinBox.h"
+#include "gui/ui/src/Middleware/general/GeneralItemDelegateSpinBoxSteps.h"
 #include "gui/ui/src/Middleware/general/UserActionNotifyLineEdit.h"
 
 #include <QToolButton>
@@ -8,6 +9,8 @@
 #include <QEvent>
 
 namespace tovren::Quorvel::general {
+
+using Steps = GeneralItemDelegateSpinBoxSteps<GeneralItemDelegateDoubleSpinBox, EditChangeDoubleSpinBox>;
 
 GeneralItemDelegateDoubleSpinBox::GeneralItemDelegateDoubleSpinBox(QWidget* parent)
     : QLabel(parent)
@@ -20,15 +23,9 @@ GeneralItemDelegateDoubleSpinBox::GeneralItemDelegateDoubleSpinBox(QWidget* pare
     connect(m_form.decrement(), &QToolButton::pressed, this, &GeneralItemDelegateDoubleSpinBox::decrementPress);
     connect(m_form.increment(), &QToolButton::pressed, this, &GeneralItemDelegateDoubleSpinBox::incrementPress);
     UserActionNotifyLineEdit* edit = m_pSpinBox->notifyLineEdit();
-    connect(edit, &UserActionNotifyLineEdit::userInteracting, this,
-            &GeneralItemDelegateDoubleSpinBox::startingUserInput);
-    connect(edit, &UserActionNotifyLineEdit::userInteracted, this,
-            &GeneralItemDelegateDoubleSpinBox::finishedUserInput);
     connect(edit, &UserActionNotifyLineEdit::numpadPlus, this, &GeneralItemDelegateDoubleSpinBox::internalPlus);
     connect(edit, &UserActionNotifyLineEdit::numpadMinus, this, &GeneralItemDelegateDoubleSpinBox::internalMinus);
-    connect(m_pSpinBox, QOverload<double>::of(&EditChangeDoubleSpinBox::valueChanged), this,
-            &GeneralItemDelegateDoubleSpinBox::valueChanged);
-    connect(m_pSpinBox, &EditChangeDoubleSpinBox::steppedBy, this, &GeneralItemDelegateDoubleSpinBox::steppedBy);
+    Steps::forwardReports(this, m_pSpinBox);
 }
 
 GeneralItemDelegateDoubleSpinBox::~GeneralItemDelegateDoubleSpinBox() = default;
@@ -168,42 +165,32 @@ void GeneralItemDelegateDoubleSpinBox::selectAll()
 
 void GeneralItemDelegateDoubleSpinBox::internalPlus(bool& handled)
 {
-    handled = true;
-    m_form.increment()->click();
+    Steps::click(m_form.increment(), handled);
 }
 
 void GeneralItemDelegateDoubleSpinBox::internalMinus(bool& handled)
 {
-    handled = true;
-    m_form.decrement()->click();
+    Steps::click(m_form.decrement(), handled);
 }
 
 void GeneralItemDelegateDoubleSpinBox::decrementPress()
 {
-    emit startingUserInput();
-    stepDown();
+    Steps::pressed(this, false);
 }
 
 void GeneralItemDelegateDoubleSpinBox::incrementPress()
 {
-    emit startingUserInput();
-    stepUp();
+    Steps::pressed(this, true);
 }
 
 void GeneralItemDelegateDoubleSpinBox::externalPlus(bool& handled, bool& changed)
 {
-    handled = true;
-    const double before = m_pSpinBox->value();
-    m_form.increment()->click();
-    changed = !qFuzzyCompare(m_pSpinBox->value(), before);
+    Steps::clickAndCompare(m_form.increment(), [this] { return m_pSpinBox->value(); }, handled, changed);
 }
 
 void GeneralItemDelegateDoubleSpinBox::externalMinus(bool& handled, bool& changed)
 {
-    handled = true;
-    const double before = m_pSpinBox->value();
-    m_form.decrement()->click();
-    changed = !qFuzzyCompare(m_pSpinBox->value(), before);
+    Steps::clickAndCompare(m_form.decrement(), [this] { return m_pSpinBox->value(); }, handled, changed);
 }
 
 void GeneralItemDelegateDoubleSpinBox::focusInEvent(QFocusEvent* event)

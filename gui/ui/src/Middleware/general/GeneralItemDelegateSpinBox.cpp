@@ -1,6 +1,7 @@
 #include "gui/ui/src/Middleware/general/GeneralItemDelegateSpinBox.h"
 
 #include "gui/ui/src/Middleware/general/EditChangeSpinBox.h"
+#include "gui/ui/src/Middleware/general/GeneralItemDelegateSpinBoxSteps.h"
 #include "gui/ui/src/Middleware/general/UserActionNotifyLineEdit.h"
 
 #include <QToolButton>
@@ -8,6 +9,8 @@
 #include <limits>
 
 namespace tovren::Quorvel::general {
+
+using Steps = GeneralItemDelegateSpinBoxSteps<GeneralItemDelegateSpinBox, EditChangeSpinBox>;
 
 GeneralItemDelegateSpinBox::GeneralItemDelegateSpinBox(QWidget* parent)
     : QLabel(parent)
@@ -20,13 +23,9 @@ GeneralItemDelegateSpinBox::GeneralItemDelegateSpinBox(QWidget* parent)
     connect(m_form.decrement(), &QToolButton::pressed, this, &GeneralItemDelegateSpinBox::decrementPress);
     connect(m_form.increment(), &QToolButton::pressed, this, &GeneralItemDelegateSpinBox::incrementPress);
     UserActionNotifyLineEdit* edit = m_pSpinBox->notifyLineEdit();
-    connect(edit, &UserActionNotifyLineEdit::userInteracting, this, &GeneralItemDelegateSpinBox::startingUserInput);
-    connect(edit, &UserActionNotifyLineEdit::userInteracted, this, &GeneralItemDelegateSpinBox::finishedUserInput);
     connect(edit, &UserActionNotifyLineEdit::numpadPlus, this, &GeneralItemDelegateSpinBox::internalPlus);
     connect(edit, &UserActionNotifyLineEdit::numpadMinus, this, &GeneralItemDelegateSpinBox::internalMinus);
-    connect(m_pSpinBox, QOverload<int>::of(&EditChangeSpinBox::valueChanged), this,
-            &GeneralItemDelegateSpinBox::valueChanged);
-    connect(m_pSpinBox, &EditChangeSpinBox::steppedBy, this, &GeneralItemDelegateSpinBox::steppedBy);
+    Steps::forwardReports(this, m_pSpinBox);
 }
 
 GeneralItemDelegateSpinBox::~GeneralItemDelegateSpinBox() = default;
@@ -155,42 +154,32 @@ void GeneralItemDelegateSpinBox::selectAll()
 
 void GeneralItemDelegateSpinBox::internalPlus(bool& handled)
 {
-    handled = true;
-    m_form.increment()->click();
+    Steps::click(m_form.increment(), handled);
 }
 
 void GeneralItemDelegateSpinBox::internalMinus(bool& handled)
 {
-    handled = true;
-    m_form.decrement()->click();
+    Steps::click(m_form.decrement(), handled);
 }
 
 void GeneralItemDelegateSpinBox::decrementPress()
 {
-    emit startingUserInput();
-    stepDown();
+    Steps::pressed(this, false);
 }
 
 void GeneralItemDelegateSpinBox::incrementPress()
 {
-    emit startingUserInput();
-    stepUp();
+    Steps::pressed(this, true);
 }
 
 void GeneralItemDelegateSpinBox::externalPlus(bool& handled, bool& changed)
 {
-    handled = true;
-    const int before = value();
-    m_form.increment()->click();
-    changed = value() != before;
+    Steps::clickAndCompare(m_form.increment(), [this] { return value(); }, handled, changed);
 }
 
 void GeneralItemDelegateSpinBox::externalMinus(bool& handled, bool& changed)
 {
-    handled = true;
-    const int before = value();
-    m_form.decrement()->click();
-    changed = value() != before;
+    Steps::clickAndCompare(m_form.decrement(), [this] { return value(); }, handled, changed);
 }
 
 void GeneralItemDelegateSpinBox::focusInEvent(QFocusEvent* event)

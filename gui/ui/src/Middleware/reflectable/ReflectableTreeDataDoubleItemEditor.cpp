@@ -1,30 +1,18 @@
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataDoubleItemEditor.h"
 
-#include "gui/ui/src/Middleware/reflectable/ReflectableDataStepSizeAccelerator.h"
-
 namespace tovren::Quorvel::reflectable {
 
 ReflectableTreeDataDoubleItemEditor::ReflectableTreeDataDoubleItemEditor(general::GeneralDataClass* data, QWidget* parent,
                                                                          int okEventType, int cancelEventType)
-    : ReflectableTreeDataItemEditor(parent)
+    : ReflectableTreeDataSpinItemEditor(parent)
 {
-    m_pAccelerator = new ReflectableDataStepSizeAccelerator(this, true, ReflectableDataStepSizeAccelerator::stepRunPauseMs);
     setEventTypes(okEventType, cancelEventType);
     if (data)
         setGeneralDataClass(data);
-    // Connected after the item is bound, so that copying its attributes reaches none of these.
-    connect(this, SIGNAL(settingStartValue()), this, SLOT(setSpinStartValue()));
-    connect(this, SIGNAL(startValueSet(double)), this, SLOT(startSpinValueSet(double)));
-    connect(shotTimer(), SIGNAL(timeout()), this, SLOT(bulletHit()));
-    connect(this, SIGNAL(valueChanged(double)), this, SLOT(selectedSpinValueActivate(double)));
-    connect(this, SIGNAL(startingUserInput()), this, SLOT(startUserInput()));
-    connect(this, SIGNAL(finishedUserInput()), this, SLOT(finishUserInput()));
+    wireEditing();
 }
 
-ReflectableTreeDataDoubleItemEditor::~ReflectableTreeDataDoubleItemEditor()
-{
-    delete m_pAccelerator;
-}
+ReflectableTreeDataDoubleItemEditor::~ReflectableTreeDataDoubleItemEditor() = default;
 
 bool ReflectableTreeDataDoubleItemEditor::connectKey(int key, Qt::KeyboardModifiers modifiers, bool pressed,
                                                   QObject* sender, const char* signal)
@@ -34,14 +22,12 @@ bool ReflectableTreeDataDoubleItemEditor::connectKey(int key, Qt::KeyboardModifi
 
 void ReflectableTreeDataDoubleItemEditor::stepUp()
 {
-    setValue(m_pAccelerator->increment(QVariant(value())).toDouble());
-    selectAll();
+    step(true);
 }
 
 void ReflectableTreeDataDoubleItemEditor::stepDown()
 {
-    setValue(m_pAccelerator->decrement(QVariant(value())).toDouble());
-    selectAll();
+    step(false);
 }
 
 void ReflectableTreeDataDoubleItemEditor::bulletHit()
@@ -57,40 +43,29 @@ void ReflectableTreeDataDoubleItemEditor::cancelAll()
 void ReflectableTreeDataDoubleItemEditor::generalDataClassAttached()
 {
     watchBoundItem();
-    if (general::GeneralDataClass* item = generalDataClass()) {
-        // The double editor takes its steps only from the view's keys, never from a dispatcher.
-        m_pAccelerator->setDataClass(item);
-    }
+    // The double editor takes its steps only from the view's keys, never from a dispatcher.
+    if (general::GeneralDataClass* item = generalDataClass())
+        followItem(item);
 }
 
 void ReflectableTreeDataDoubleItemEditor::dropGeneralDataClass()
 {
-    m_pAccelerator->setDataClass(nullptr);
-    ReflectableTreeDataItemEditor::dropGeneralDataClass();
+    dropSpinItem();
 }
 
 void ReflectableTreeDataDoubleItemEditor::setSpinStartValue()
 {
-    m_startValue.holdShown(value(), hasSelectedText());
+    holdShownValue();
 }
 
 void ReflectableTreeDataDoubleItemEditor::startSpinValueSet(double loaded)
 {
-    double typed = loaded;
-    bool typedWasSelected = false;
-    if (m_startValue.takeLoaded(loaded, typed, typedWasSelected)) {
-        setValue(typed);
-        if (typedWasSelected)
-            selectAll();
-    }
-    restoreCursor(true);
-    m_startValue.markLoaded();
+    takeLoadedValue(loaded);
 }
 
 void ReflectableTreeDataDoubleItemEditor::selectedSpinValueActivate(double changed)
 {
-    if (m_startValue.takeChange(changed))
-        reportChange();
+    takeChangedValue(changed);
 }
 
 void ReflectableTreeDataDoubleItemEditor::startUserInput()
@@ -100,7 +75,7 @@ void ReflectableTreeDataDoubleItemEditor::startUserInput()
 
 void ReflectableTreeDataDoubleItemEditor::finishUserInput()
 {
-    storeCursor(m_startValue.isLoaded());
+    keepCursor();
 }
 
 void ReflectableTreeDataDoubleItemEditor::saveEditorData(bool& done)

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "gui/ui/src/Middleware/general/GeneralItemDelegateDoubleSpinBox.h"
-#include "gui/ui/src/Middleware/reflectable/ReflectableSpinStartValue.h"
-#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataItemEditor.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataSpinItemEditor.h"
 
 namespace tovren::Quorvel::reflectable {
-
-class ReflectableDataStepSizeAccelerator;
 
 // The in-place editor of a real-number value of a record tree. Its
 // steps grow while the operator keeps stepping, a value the operator set survives a reload of the
 // cell, and the edit ends by itself once the item's shot delay passed without a further change.
-class ReflectableTreeDataDoubleItemEditor : public ReflectableTreeDataItemEditor<general::GeneralItemDelegateDoubleSpinBox>
+class ReflectableTreeDataDoubleItemEditor
+    : public ReflectableTreeDataSpinItemEditor<general::GeneralItemDelegateDoubleSpinBox, double>
 {
     Q_OBJECT
 
@@ -47,9 +45,6 @@ private slots:
     void editorStartClick();
     void destroyGeneralDataClass(QObject* object);
 
-private:
-    ReflectableSpinStartValue<double> m_startValue;
-    ReflectableDataStepSizeAccelerator* m_pAccelerator = nullptr;
 };
 
 } // namespace tovren::Quorvel::reflectable

@@ -1,30 +1,18 @@
 #include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataIntItemEditor.h"
 
-#include "gui/ui/src/Middleware/reflectable/ReflectableDataStepSizeAccelerator.h"
-
 namespace tovren::Quorvel::reflectable {
 
 ReflectableTreeDataIntItemEditor::ReflectableTreeDataIntItemEditor(general::GeneralDataClass* data, QWidget* parent,
                                                                    int okEventType, int cancelEventType)
-    : ReflectableTreeDataItemEditor(parent)
+    : ReflectableTreeDataSpinItemEditor(parent)
 {
-    m_pAccelerator = new ReflectableDataStepSizeAccelerator(this, true, ReflectableDataStepSizeAccelerator::stepRunPauseMs);
     setEventTypes(okEventType, cancelEventType);
     if (data)
         setGeneralDataClass(data);
-    // Connected after the item is bound, so that copying its attributes reaches none of these.
-    connect(this, SIGNAL(settingStartValue()), this, SLOT(setSpinStartValue()));
-    connect(this, SIGNAL(startValueSet(int)), this, SLOT(startSpinValueSet(int)));
-    connect(shotTimer(), SIGNAL(timeout()), this, SLOT(bulletHit()));
-    connect(this, SIGNAL(valueChanged(int)), this, SLOT(selectedSpinValueActivate(int)));
-    connect(this, SIGNAL(startingUserInput()), this, SLOT(startUserInput()));
-    connect(this, SIGNAL(finishedUserInput()), this, SLOT(finishUserInput()));
+    wireEditing();
 }
 
-ReflectableTreeDataIntItemEditor::~ReflectableTreeDataIntItemEditor()
-{
-    delete m_pAccelerator;
-}
+ReflectableTreeDataIntItemEditor::~ReflectableTreeDataIntItemEditor() = default;
 
 bool ReflectableTreeDataIntItemEditor::connectKey(int key, Qt::KeyboardModifiers modifiers, bool pressed,
                                                   QObject* sender, const char* signal)
@@ -45,14 +33,12 @@ bool ReflectableTreeDataIntItemEditor::disconnectMenuButtonDispatch(QObject* sen
 
 void ReflectableTreeDataIntItemEditor::stepUp()
 {
-    setValue(m_pAccelerator->increment(QVariant(value())).toInt());
-    selectAll();
+    step(true);
 }
 
 void ReflectableTreeDataIntItemEditor::stepDown()
 {
-    setValue(m_pAccelerator->decrement(QVariant(value())).toInt());
-    selectAll();
+    step(false);
 }
 
 void ReflectableTreeDataIntItemEditor::bulletHit()
@@ -70,38 +56,28 @@ void ReflectableTreeDataIntItemEditor::generalDataClassAttached()
     watchBoundItem();
     if (general::GeneralDataClass* item = generalDataClass()) {
         item->setDispatchReceiver(this);
-        m_pAccelerator->setDataClass(item);
+        followItem(item);
     }
 }
 
 void ReflectableTreeDataIntItemEditor::dropGeneralDataClass()
 {
-    m_pAccelerator->setDataClass(nullptr);
-    ReflectableTreeDataItemEditor::dropGeneralDataClass();
+    dropSpinItem();
 }
 
 void ReflectableTreeDataIntItemEditor::setSpinStartValue()
 {
-    m_startValue.holdShown(value(), hasSelectedText());
+    holdShownValue();
 }
 
 void ReflectableTreeDataIntItemEditor::startSpinValueSet(int loaded)
 {
-    int typed = loaded;
-    bool typedWasSelected = false;
-    if (m_startValue.takeLoaded(loaded, typed, typedWasSelected)) {
-        setValue(typed);
-        if (typedWasSelected)
-            selectAll();
-    }
-    restoreCursor(true);
-    m_startValue.markLoaded();
+    takeLoadedValue(loaded);
 }
 
 void ReflectableTreeDataIntItemEditor::selectedSpinValueActivate(int changed)
 {
-    if (m_startValue.takeChange(changed))
-        reportChange();
+    takeChangedValue(changed);
 }
 
 void ReflectableTreeDataIntItemEditor::startUserInput()
@@ -111,7 +87,7 @@ void ReflectableTreeDataIntItemEditor::startUserInput()
 
 void ReflectableTreeDataIntItemEditor::finishUserInput()
 {
-    storeCursor(m_startValue.isLoaded());
+    keepCursor();
 }
 
 void ReflectableTreeDataIntItemEditor::saveEditorData(bool& done)

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "gui/ui/src/Middleware/general/GeneralItemDelegateSpinBox.h"
-#include "gui/ui/src/Middleware/reflectable/ReflectableSpinStartValue.h"
-#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataItemEditor.h"
+#include "gui/ui/src/Middleware/reflectable/ReflectableTreeDataSpinItemEditor.h"
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
 
 namespace tovren::Quorvel::reflectable {
 
-class ReflectableDataStepSizeAccelerator;
-
 // The in-place editor of an integer value of a record tree (int, unsigned and 16-bit fields). Its
 // steps grow while the operator keeps stepping, a value the operator set survives a reload of the
 // cell, and the edit ends by itself once the item's shot delay passed without a further change.
-class ReflectableTreeDataIntItemEditor : public ReflectableTreeDataItemEditor<general::GeneralItemDelegateSpinBox>
+class ReflectableTreeDataIntItemEditor
+    : public ReflectableTreeDataSpinItemEditor<general::GeneralItemDelegateSpinBox, int>
 {
     Q_OBJECT
 
@@ -52,9 +50,6 @@ private slots:
     void destroyGeneralDataClass(QObject* object);
     void onMenuButtonPressed(bool down, tovren::Quorvel::menu::CMenuActions::MenuAction action);
 
-private:
-    ReflectableSpinStartValue<int> m_startValue;
-    ReflectableDataStepSizeAccelerator* m_pAccelerator = nullptr;
 };
 
 } // namespace tovren::Quorvel::reflectable

@@ -1,5 +1,6 @@
 #include "gui/ui/src/Middleware/utils/BorderDialogForm.h"
 
+#include "gui/ui/src/Middleware/utils/BorderDialogFormParts.h"
 #include "gui/ui/src/Middleware/utils/HighlightingGroupBox.h"
 #include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
 
@@ -13,63 +14,22 @@
 
 namespace tovren::Quorvel::utils {
 
-namespace {
-
-constexpr int maximumPenWidth = 25;
-
-QLabel* createBoldLabel(QWidget* dialog, const char* name, const QRect& place)
-{
-    auto* label = new QLabel(dialog);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    label->setFont(boldFormFont());
-    return label;
-}
-
-} // namespace
+using Parts = BorderDialogFormParts<BorderDialogForm>;
 
 void BorderDialogForm::setupUi(QWidget* dialog)
 {
-    if (dialog->objectName().isEmpty())
-        dialog->setObjectName(QStringLiteral("BorderDialog"));
-    dialog->resize(540, 410);
-    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    policy.setHeightForWidth(dialog->sizePolicy().hasHeightForWidth());
-    dialog->setSizePolicy(policy);
-    dialog->setFocusPolicy(Qt::ClickFocus);
-    QIcon windowIcon;
-    windowIcon.addFile(QStringLiteral(":/userimg/border.ico"), QSize(), QIcon::Normal, QIcon::Off);
-    dialog->setWindowIcon(windowIcon);
-    dialog->setStyleSheet(QStringLiteral("QPushButton {  min-width: 98px; min-height: 18px; }\n"
-                                         "QDialogButtonBox { min-height: 42px; }\n\n "));
+    Parts::prepareDialog(dialog, QStringLiteral("BorderDialog"), QSize(540, 410),
+                         QStringLiteral("QPushButton {  min-width: 98px; min-height: 18px; }\n"
+                                        "QDialogButtonBox { min-height: 42px; }\n\n "));
 
     penOptions.setupUi(dialog);
     // The first option of each group starts checked, and so starts bold.
     for (HighlightingGroupBox* box : {penOptions.lineBox, penOptions.capBox, penOptions.joinBox})
         box->toggleRadio(true);
 
-    widthLabel = createBoldLabel(dialog, "widthLabel", QRect(20, 310, 101, 16));
-    widthSpin = new QSpinBox(dialog);
-    widthSpin->setObjectName(QStringLiteral("widthSpin"));
-    widthSpin->setGeometry(QRect(30, 340, 70, 20));
-    widthSpin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    widthSpin->setRange(0, maximumPenWidth);
-    widthSpin->setValue(0);
-
-    colorLabel = createBoldLabel(dialog, "colorLabel", QRect(150, 310, 101, 16));
-    colorButton = new QPushButton(dialog);
-    colorButton->setObjectName(QStringLiteral("colorButton"));
-    colorButton->setGeometry(QRect(150, 340, 102, 25));
-    QIcon colorIcon;
-    colorIcon.addFile(QStringLiteral(":/userimg/color.ico"), QSize(), QIcon::Normal, QIcon::Off);
-    colorButton->setIcon(colorIcon);
-    colorButton->setAutoDefault(false);
-
-    buttonBox = new QDialogButtonBox(dialog);
-    buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    buttonBox->setGeometry(QRect(280, 360, 241, 42));
-    buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttonBox->setCenterButtons(false);
+    Parts::addWidth(*this, dialog, QRect(30, 340, 70, 20));
+    Parts::addColour(*this, dialog, QRect(150, 340, 102, 25));
+    Parts::addButtonBox(*this, dialog, QRect(280, 360, 241, 42));
 
     retranslateUi(dialog);
 

@@ -1,5 +1,6 @@
 #include "gui/ui/src/Quorvel/OverlayDialog/OverlayedBorderDialogForm.h"
 
+#include "gui/ui/src/Middleware/utils/BorderDialogFormParts.h"
 #include "gui/ui/src/Middleware/utils/HighlightingGroupBox.h"
 #include "gui/ui/src/Middleware/utils/WidgetFontHelpers.h"
 
@@ -12,35 +13,13 @@
 
 namespace tovren::Quorvel::OverlayDialog {
 
-namespace {
-
-constexpr int maximumPenWidth = 25;
-
-QLabel* createLabel(QWidget* dialog, const char* name, const QRect& place)
-{
-    auto* label = new QLabel(dialog);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    label->setFont(boldFormFont());
-    return label;
-}
-
-} // namespace
+using Parts = utils::BorderDialogFormParts<OverlayedBorderDialogForm>;
 
 void OverlayedBorderDialogForm::setupUi(QWidget* dialog)
 {
-    if (dialog->objectName().isEmpty())
-        dialog->setObjectName(QStringLiteral("OverlayedBorderDialog"));
-    dialog->resize(537, 416);
-    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    policy.setHeightForWidth(dialog->sizePolicy().hasHeightForWidth());
-    dialog->setSizePolicy(policy);
-    dialog->setFocusPolicy(Qt::ClickFocus);
-    QIcon windowIcon;
-    windowIcon.addFile(QStringLiteral(":/userimg/border.ico"), QSize(), QIcon::Normal, QIcon::Off);
-    dialog->setWindowIcon(windowIcon);
-    dialog->setStyleSheet(QStringLiteral("QPushButton { min-width: 98px; min-height: 23px; }\n"
-                                         "QDialogButtonBox { min-height: 30px; }"));
+    Parts::prepareDialog(dialog, QStringLiteral("OverlayedBorderDialog"), QSize(537, 416),
+                         QStringLiteral("QPushButton { min-width: 98px; min-height: 23px; }\n"
+                                        "QDialogButtonBox { min-height: 30px; }"));
 
     penOptions.setupUi(dialog);
     lineBox = penOptions.lineBox;
@@ -59,31 +38,12 @@ void OverlayedBorderDialogForm::setupUi(QWidget* dialog)
     bevelRadio = penOptions.joinRadios.at(1);
     bentRadio = penOptions.joinRadios.at(2);
 
-    widthLabel = createLabel(dialog, "widthLabel", QRect(20, 310, 101, 16));
-    widthSpin = new QSpinBox(dialog);
-    widthSpin->setObjectName(QStringLiteral("widthSpin"));
-    widthSpin->setGeometry(QRect(19, 330, 81, 25));
+    Parts::addWidth(*this, dialog, QRect(19, 330, 81, 25));
     QFont spinFont = boldFormFont();
     spinFont.setPointSize(9);
     widthSpin->setFont(spinFont);
-    widthSpin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    widthSpin->setRange(0, maximumPenWidth);
-    widthSpin->setValue(0);
-
-    colorLabel = createLabel(dialog, "colorLabel", QRect(150, 310, 101, 16));
-    colorButton = new QPushButton(dialog);
-    colorButton->setObjectName(QStringLiteral("colorButton"));
-    colorButton->setGeometry(QRect(150, 330, 102, 27));
-    QIcon colorIcon;
-    colorIcon.addFile(QStringLiteral(":/userimg/color.ico"), QSize(), QIcon::Normal, QIcon::Off);
-    colorButton->setIcon(colorIcon);
-    colorButton->setAutoDefault(false);
-
-    buttonBox = new QDialogButtonBox(dialog);
-    buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    buttonBox->setGeometry(QRect(280, 370, 241, 30));
-    buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttonBox->setCenterButtons(false);
+    Parts::addColour(*this, dialog, QRect(150, 330, 102, 27));
+    Parts::addButtonBox(*this, dialog, QRect(280, 370, 241, 30));
 
     retranslateUi(dialog);
 

@@ -8,6 +8,7 @@
 namespace tovren::Quorvel::prebalancing::sequence {
 
 using Keys = PreBalancingSequenceKeys;
+using Key = PreBalancingSequenceKey;
 using Text = supplier::PreBalancingTextSupplier;
 using menu::CMenuActions;
 
@@ -34,19 +35,23 @@ void PreBalancingChangeWeightButtonSequence::activate(QObject* moderator, menu::
     PreBalancingButtonSequence::activate(moderator, bar);
     if (!moderator || !this->bar())
         return;
-    // Unlike the turning steps, F1 is the step up.
-    Keys::setTurningKey(bar, kMoreKey, CMenuActions::eMenuInc, Keys::plusIcon);
-    Keys::setTurningKey(bar, kLessKey, CMenuActions::eMenuDec, Keys::minusIcon);
-    Keys::setClickedKey(bar, kBackKey, moderator, CMenuActions::eMenuBack, Text::backCaption());
-    Keys::setGoOnKeys(bar, moderator);
+    Keys::placeKeys(bar, moderator, keys());
 }
 
 void PreBalancingChangeWeightButtonSequence::update()
 {
-    if (!bar())
-        return;
-    bar()->setButtonText(kBackKey, Text::backCaption());
-    Keys::renameGoOnKeys(bar());
+    Keys::renameKeys(bar(), keys());
+}
+
+PreBalancingSequenceKeyTable PreBalancingChangeWeightButtonSequence::keys() const
+{
+    // Unlike the turning steps, F1 is the step up.
+    return PreBalancingSequenceKeyTable{
+               Key::pressed(kMoreKey, CMenuActions::eMenuInc, QString(), Keys::plusIcon, true),
+               Key::pressed(kLessKey, CMenuActions::eMenuDec, QString(), Keys::minusIcon, true),
+               Key::clicked(kBackKey, CMenuActions::eMenuBack, Text::backCaption()),
+           }
+        + Keys::goOnKeys();
 }
 
 } // namespace tovren::Quorvel::prebalancing::sequence

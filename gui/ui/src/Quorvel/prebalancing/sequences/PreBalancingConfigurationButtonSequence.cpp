@@ -10,6 +10,7 @@
 namespace tovren::Quorvel::prebalancing::sequence {
 
 using Keys = PreBalancingSequenceKeys;
+using Key = PreBalancingSequenceKey;
 using Data = supplier::PreBalancingDataSupplier;
 using Text = supplier::PreBalancingTextSupplier;
 using menu::CMenuActions;
@@ -43,10 +44,7 @@ void PreBalancingConfigurationButtonSequence::activate(QObject* moderator, menu:
     PreBalancingButtonSequence::activate(moderator, bar);
     if (!isBound())
         return;
-    Keys::setClickedKey(bar, kNextTabKey, moderator, CMenuActions::eMenuPreBalancing_NextTab, Text::nextTabCaption());
-    Keys::setClickedKey(bar, kSetupKey, moderator, CMenuActions::eMenuPreBalancing_Enter_PreBalancing,
-                        Text::setupCaption());
-    updateRebalancingButton();
+    Keys::placeKeys(bar, moderator, keys());
     QObject* sender = nullptr;
     const char* signal = nullptr;
     // Without a data supplier nothing will ever change the cycle results F7 shows.
@@ -68,11 +66,22 @@ void PreBalancingConfigurationButtonSequence::deactivate()
 void PreBalancingConfigurationButtonSequence::update()
 {
     PreBalancingButtonSequence::update();
-    if (!bar())
-        return;
-    bar()->setButtonText(kNextTabKey, Text::nextTabCaption());
-    bar()->setButtonText(kSetupKey, Text::setupCaption());
-    Keys::renameUsedKey(bar(), kRebalancingKey, Text::rebalancingCaption());
+    Keys::renameKeys(bar(), keys());
+}
+
+PreBalancingSequenceKeyTable PreBalancingConfigurationButtonSequence::keys() const
+{
+    return {
+        Key::clicked(kNextTabKey, CMenuActions::eMenuPreBalancing_NextTab, Text::nextTabCaption()),
+        Key::clicked(kSetupKey, CMenuActions::eMenuPreBalancing_Enter_PreBalancing, Text::setupCaption()),
+        rebalancingKey(),
+    };
+}
+
+PreBalancingSequenceKey PreBalancingConfigurationButtonSequence::rebalancingKey()
+{
+    return Key::clicked(kRebalancingKey, CMenuActions::eMenuPreBalancing_Enter_Rebalancing, Text::rebalancingCaption())
+        .shownWhen(Data::cycleResults().isPresent());
 }
 
 void PreBalancingConfigurationButtonSequence::resetButtons()
@@ -114,10 +123,9 @@ void PreBalancingConfigurationButtonSequence::updateRebalancingButton()
 {
     if (!isBound())
         return;
+    // Placed anew from the results as they are now, not over the key as it was.
     bar()->clearButton(kRebalancingKey, true);
-    if (Data::cycleResults().isPresent())
-        Keys::setClickedKey(bar(), kRebalancingKey, moderator(), CMenuActions::eMenuPreBalancing_Enter_Rebalancing,
-                            Text::rebalancingCaption());
+    Keys::placeKey(bar(), moderator(), rebalancingKey());
 }
 
 void PreBalancingConfigurationButtonSequence::changeManualBalancingStatus()

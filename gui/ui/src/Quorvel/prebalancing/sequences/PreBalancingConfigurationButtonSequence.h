@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingButtonSequence.h"
+#include "gui/ui/src/Quorvel/prebalancing/sequences/PreBalancingSequenceKey.h"
 
 namespace tovren::Quorvel::prebalancing::sequence {
 
@@ -47,6 +48,10 @@ protected slots:
     void changeCycleResults();
 
 private:
+    // The keys of the page, placed and renamed from this one table.
+    PreBalancingSequenceKeyTable keys() const;
+    // F7 "rebalancing", while cycle results are there.
+    static PreBalancingSequenceKey rebalancingKey();
     void updateRebalancingButton();
 };
 

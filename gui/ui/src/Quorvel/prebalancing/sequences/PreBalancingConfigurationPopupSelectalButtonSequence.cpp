@@ -9,6 +9,7 @@
 namespace tovren::Quorvel::prebalancing::sequence {
 
 using Keys = PreBalancingSequenceKeys;
+using Key = PreBalancingSequenceKey;
 using Text = supplier::PreBalancingTextSupplier;
 using Configuration = PreBalancingConfigurationButtonSequence;
 using menu::CMenuActions;
@@ -42,10 +43,7 @@ void PreBalancingConfigurationPopupSelectalButtonSequence::activate(QObject* mod
     PreBalancingButtonSequence::activate(moderator, bar);
     if (!moderator || !this->bar())
         return;
-    Keys::setPressedKey(bar, kDownKey, CMenuActions::eMenuDown, QString(), Configuration::downIcon, true);
-    Keys::setPressedKey(bar, kUpKey, CMenuActions::eMenuUp, QString(), Configuration::upIcon, true);
-    Keys::setPressedKey(bar, kCancelKey, CMenuActions::eMenuCancel, Text::cancelCaption(), nullptr, false);
-    Keys::setPressedKey(bar, kOkKey, CMenuActions::eMenuOK, Text::okCaption(), nullptr, false);
+    Keys::placeKeys(bar, moderator, keys());
     // Leaving the page with a list open would leave the list behind.
     bar->setButtonDisabled(kExitKey, 1);
 }
@@ -59,10 +57,17 @@ void PreBalancingConfigurationPopupSelectalButtonSequence::deactivate()
 
 void PreBalancingConfigurationPopupSelectalButtonSequence::update()
 {
-    if (!bar())
-        return;
-    bar()->setButtonText(kCancelKey, Text::cancelCaption());
-    bar()->setButtonText(kOkKey, Text::okCaption());
+    Keys::renameKeys(bar(), keys());
+}
+
+PreBalancingSequenceKeyTable PreBalancingConfigurationPopupSelectalButtonSequence::keys() const
+{
+    return {
+        Key::pressed(kDownKey, CMenuActions::eMenuDown, QString(), Configuration::downIcon, true),
+        Key::pressed(kUpKey, CMenuActions::eMenuUp, QString(), Configuration::upIcon, true),
+        Key::pressed(kCancelKey, CMenuActions::eMenuCancel, Text::cancelCaption(), nullptr, false),
+        Key::pressed(kOkKey, CMenuActions::eMenuOK, Text::okCaption(), nullptr, false),
+    };
 }
 
 } // namespace tovren::Quorvel::prebalancing::sequence

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingButtonSequence.h"
+#include "gui/ui/src/Quorvel/prebalancing/sequences/PreBalancingSequenceKey.h"
 
 namespace tovren::Quorvel::prebalancing::sequence {
 
@@ -18,6 +19,10 @@ public:
     void activate(QObject* moderator, menu::IButtonBar* bar) override;
     void deactivate() override;
     void update() override;
+
+private:
+    // The keys of the step, placed and renamed from this one table.
+    PreBalancingSequenceKeyTable keys() const;
 };
 
 } // namespace tovren::Quorvel::prebalancing::sequence

@@ -25,12 +25,17 @@ void PreBalancingEmptyButtonSequence::activate(QObject* moderator, menu::IButton
 {
     PreBalancingButtonSequence::activate(moderator, bar);
     if (moderator && this->bar())
-        Keys::setCancelKey(bar, moderator);
+        Keys::placeKeys(bar, moderator, keys());
 }
 
 void PreBalancingEmptyButtonSequence::update()
 {
-    Keys::renameCancelKey(bar());
+    Keys::renameKeys(bar(), keys());
+}
+
+PreBalancingSequenceKeyTable PreBalancingEmptyButtonSequence::keys() const
+{
+    return {Keys::cancelKey()};
 }
 
 } // namespace tovren::Quorvel::prebalancing::sequence

@@ -9,6 +9,7 @@
 namespace tovren::Quorvel::prebalancing::sequence {
 
 using Keys = PreBalancingSequenceKeys;
+using Key = PreBalancingSequenceKey;
 using Data = supplier::PreBalancingDataSupplier;
 using Text = supplier::PreBalancingTextSupplier;
 using menu::CMenuActions;
@@ -32,20 +33,24 @@ PreBalancingMeasurementButtonSequence::~PreBalancingMeasurementButtonSequence() 
 
 void PreBalancingMeasurementButtonSequence::placeKeys()
 {
-    // An error step shows its error, not a measurement to go on with.
-    const bool measured = Data::manualBalancingStatus().isUnbalanceMeasurementValid() && !Data::isErrorState();
-    Keys::setClickedKeyIf(measured && Data::appState() == manual_balancing::ReBalancing_Measurement, bar(),
-                          kCheckWeightsKey, moderator(), CMenuActions::eMenuPreBalancing_Enter_Next_Weight,
-                          Text::checkWeightsCaption());
-    Keys::setClickedKeyIf(measured, bar(), kNextKey, moderator(), CMenuActions::eMenuNext, Text::nextCaption());
-    Keys::setCancelKey(bar(), moderator());
+    Keys::placeKeys(bar(), moderator(), keys());
 }
 
 void PreBalancingMeasurementButtonSequence::update()
 {
-    Keys::renameUsedKey(bar(), kCheckWeightsKey, Text::checkWeightsCaption());
-    Keys::renameUsedKey(bar(), kNextKey, Text::nextCaption());
-    Keys::renameCancelKey(bar());
+    Keys::renameKeys(bar(), keys());
+}
+
+PreBalancingSequenceKeyTable PreBalancingMeasurementButtonSequence::keys() const
+{
+    // An error step shows its error, not a measurement to go on with.
+    const bool measured = Data::manualBalancingStatus().isUnbalanceMeasurementValid() && !Data::isErrorState();
+    return {
+        Key::clicked(kCheckWeightsKey, CMenuActions::eMenuPreBalancing_Enter_Next_Weight, Text::checkWeightsCaption())
+            .shownWhen(measured && Data::appState() == manual_balancing::ReBalancing_Measurement),
+        Key::clicked(kNextKey, CMenuActions::eMenuNext, Text::nextCaption()).shownWhen(measured),
+        Keys::cancelKey(),
+    };
 }
 
 } // namespace tovren::Quorvel::prebalancing::sequence

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Quorvel/prebalancing/sequences/PreBalancingStatusButtonSequence.h"
+#include "gui/ui/src/Quorvel/prebalancing/sequences/PreBalancingSequenceKey.h"
 
 namespace tovren::Quorvel::prebalancing::sequence {
 
@@ -17,6 +18,8 @@ public:
     void update() override;
 
 private:
+    // The keys of the step, placed and renamed from this one table.
+    PreBalancingSequenceKeyTable keys() const;
     void placeKeys() override;
 };
 

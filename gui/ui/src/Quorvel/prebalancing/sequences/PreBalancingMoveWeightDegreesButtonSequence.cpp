@@ -10,6 +10,7 @@
 namespace tovren::Quorvel::prebalancing::sequence {
 
 using Keys = PreBalancingSequenceKeys;
+using Key = PreBalancingSequenceKey;
 using Text = supplier::PreBalancingTextSupplier;
 using menu::CMenuActions;
 
@@ -58,14 +59,7 @@ void PreBalancingMoveWeightDegreesButtonSequence::activate(QObject* moderator, m
     if (!moderator || !this->bar())
         return;
     Keys::setDirectionKeys(bar);
-    Keys::setClickedKey(bar, kWeightKey, moderator, CMenuActions::eMenuPreBalancing_Enter_Next_Weight,
-                        nextWeightCaption());
-    Keys::setClickedKey(bar, kDegreesKey, moderator, CMenuActions::eMenuPreBalancing_Enter_Next_Degrees,
-                        nextDegreesCaption());
-    if (Keys::wantsPlaneKey(true))
-        Keys::setClickedKey(bar, kPlaneKey, moderator, CMenuActions::eMenuPreBalancing_Enter_Next_Plane,
-                            Text::planeSwitchCaption());
-    Keys::setGoOnKeys(bar, moderator);
+    Keys::placeKeys(bar, moderator, keys());
 }
 
 void PreBalancingMoveWeightDegreesButtonSequence::adaptToState()
@@ -75,12 +69,18 @@ void PreBalancingMoveWeightDegreesButtonSequence::adaptToState()
 
 void PreBalancingMoveWeightDegreesButtonSequence::update()
 {
-    if (!bar())
-        return;
-    bar()->setButtonText(kWeightKey, nextWeightCaption());
-    bar()->setButtonText(kDegreesKey, nextDegreesCaption());
-    Keys::renameUsedKey(bar(), kPlaneKey, Text::planeSwitchCaption());
-    Keys::renameGoOnKeys(bar());
+    Keys::renameKeys(bar(), keys());
+}
+
+PreBalancingSequenceKeyTable PreBalancingMoveWeightDegreesButtonSequence::keys() const
+{
+    return PreBalancingSequenceKeyTable{
+               Key::clicked(kWeightKey, CMenuActions::eMenuPreBalancing_Enter_Next_Weight, nextWeightCaption()),
+               Key::clicked(kDegreesKey, CMenuActions::eMenuPreBalancing_Enter_Next_Degrees, nextDegreesCaption()),
+               Key::clicked(kPlaneKey, CMenuActions::eMenuPreBalancing_Enter_Next_Plane, Text::planeSwitchCaption())
+                   .shownWhen(Keys::wantsPlaneKey(true)),
+           }
+        + Keys::goOnKeys();
 }
 
 } // namespace tovren::Quorvel::prebalancing::sequence

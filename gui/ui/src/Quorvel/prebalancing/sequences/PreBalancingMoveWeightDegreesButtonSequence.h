@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingButtonSequence.h"
+#include "gui/ui/src/Quorvel/prebalancing/sequences/PreBalancingSequenceKey.h"
 
 #include <QString>
 
@@ -22,6 +23,8 @@ public:
     void update() override;
 
 private:
+    // The keys of the step, placed and renamed from this one table.
+    PreBalancingSequenceKeyTable keys() const;
     // What keys F3 and F4 switch to: the other weight and the other step size. An attribute below 1
     // is warned about; one outside 1 and 2 switches to the first weight or the fine step.
     QString nextWeightCaption() const;

@@ -26,14 +26,17 @@ void PreBalancingRpmStopOrConfirmButtonSequence::activate(QObject* moderator, me
     PreBalancingButtonSequence::activate(moderator, bar);
     if (!moderator || !this->bar())
         return;
-    Keys::setApplyFormerKey(bar, moderator);
-    Keys::setGoOnKeys(bar, moderator);
+    Keys::placeKeys(bar, moderator, keys());
 }
 
 void PreBalancingRpmStopOrConfirmButtonSequence::update()
 {
-    Keys::renameApplyFormerKey(bar());
-    Keys::renameGoOnKeys(bar());
+    Keys::renameKeys(bar(), keys());
+}
+
+PreBalancingSequenceKeyTable PreBalancingRpmStopOrConfirmButtonSequence::keys() const
+{
+    return PreBalancingSequenceKeyTable{Keys::applyFormerKey()} + Keys::goOnKeys();
 }
 
 } // namespace tovren::Quorvel::prebalancing::sequence

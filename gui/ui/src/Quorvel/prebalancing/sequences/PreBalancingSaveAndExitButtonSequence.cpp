@@ -9,6 +9,7 @@
 namespace tovren::Quorvel::prebalancing::sequence {
 
 using Keys = PreBalancingSequenceKeys;
+using Key = PreBalancingSequenceKey;
 using Data = supplier::PreBalancingDataSupplier;
 using Text = supplier::PreBalancingTextSupplier;
 using menu::CMenuActions;
@@ -33,28 +34,29 @@ PreBalancingSaveAndExitButtonSequence::~PreBalancingSaveAndExitButtonSequence() 
 
 void PreBalancingSaveAndExitButtonSequence::placeKeys()
 {
-    const manual_balancing::ManualBalancingStatus status = Data::manualBalancingStatus();
-    if (status.isUnbalanceMeasurementValid() && !status.hasErrors()) {
-        Keys::setClickedKey(bar(), kRebalancingKey, moderator(), CMenuActions::eMenuPreBalancing_Rebalancing,
-                            Text::rebalancingCaption(), !status.canReBalance());
-        Keys::setClickedKey(bar(), kSaveAndBackKey, moderator(), CMenuActions::eMenuPreBalancing_Safe_And_Back,
-                            Text::saveAndBackCaption());
-        Keys::setClickedKey(bar(), kSaveAndExitKey, moderator(), CMenuActions::eMenuPreBalancing_Safe_And_Exit,
-                            Text::saveAndExitCaption());
-    } else {
-        for (int key : {kRebalancingKey, kSaveAndBackKey, kSaveAndExitKey})
-            bar()->clearButton(key, true);
-    }
-    Keys::setCancelKey(bar(), moderator());
+    Keys::placeKeys(bar(), moderator(), keys());
 }
 
 void PreBalancingSaveAndExitButtonSequence::update()
 {
     // The captions only: whether rebalancing is possible is the moderator's to show.
-    Keys::renameUsedKey(bar(), kRebalancingKey, Text::rebalancingCaption());
-    Keys::renameUsedKey(bar(), kSaveAndBackKey, Text::saveAndBackCaption());
-    Keys::renameUsedKey(bar(), kSaveAndExitKey, Text::saveAndExitCaption());
-    Keys::renameCancelKey(bar());
+    Keys::renameKeys(bar(), keys());
+}
+
+PreBalancingSequenceKeyTable PreBalancingSaveAndExitButtonSequence::keys() const
+{
+    const manual_balancing::ManualBalancingStatus status = Data::manualBalancingStatus();
+    const bool measured = status.isUnbalanceMeasurementValid() && !status.hasErrors();
+    return {
+        Key::clicked(kRebalancingKey, CMenuActions::eMenuPreBalancing_Rebalancing, Text::rebalancingCaption())
+            .shownWhen(measured)
+            .disabledWhen(!status.canReBalance()),
+        Key::clicked(kSaveAndBackKey, CMenuActions::eMenuPreBalancing_Safe_And_Back, Text::saveAndBackCaption())
+            .shownWhen(measured),
+        Key::clicked(kSaveAndExitKey, CMenuActions::eMenuPreBalancing_Safe_And_Exit, Text::saveAndExitCaption())
+            .shownWhen(measured),
+        Keys::cancelKey(),
+    };
 }
 
 } // namespace tovren::Quorvel::prebalancing::sequence

@@ -8,6 +8,7 @@
 namespace tovren::Quorvel::prebalancing::sequence {
 
 using Keys = PreBalancingSequenceKeys;
+using Key = PreBalancingSequenceKey;
 using Text = supplier::PreBalancingTextSupplier;
 using menu::CMenuActions;
 
@@ -34,12 +35,7 @@ void PreBalancingSelectPositionButtonSequence::activate(QObject* moderator, menu
     if (!moderator || !this->bar())
         return;
     Keys::setDirectionKeys(bar);
-    Keys::setClickedKey(bar, kSelectScrewKey, moderator, CMenuActions::eMenuPreBalancing_Enter_Extras,
-                        Text::selectScrewCaption());
-    if (Keys::wantsPlaneKey(false))
-        Keys::setClickedKey(bar, kPlaneKey, moderator, CMenuActions::eMenuPreBalancing_Enter_Next_Plane,
-                            Text::planeSwitchCaption());
-    Keys::setGoOnKeys(bar, moderator);
+    Keys::placeKeys(bar, moderator, keys());
 }
 
 void PreBalancingSelectPositionButtonSequence::adaptToState()
@@ -49,11 +45,17 @@ void PreBalancingSelectPositionButtonSequence::adaptToState()
 
 void PreBalancingSelectPositionButtonSequence::update()
 {
-    if (!bar())
-        return;
-    bar()->setButtonText(kSelectScrewKey, Text::selectScrewCaption());
-    Keys::renameUsedKey(bar(), kPlaneKey, Text::planeSwitchCaption());
-    Keys::renameGoOnKeys(bar());
+    Keys::renameKeys(bar(), keys());
+}
+
+PreBalancingSequenceKeyTable PreBalancingSelectPositionButtonSequence::keys() const
+{
+    return PreBalancingSequenceKeyTable{
+               Key::clicked(kSelectScrewKey, CMenuActions::eMenuPreBalancing_Enter_Extras, Text::selectScrewCaption()),
+               Key::clicked(kPlaneKey, CMenuActions::eMenuPreBalancing_Enter_Next_Plane, Text::planeSwitchCaption())
+                   .shownWhen(Keys::wantsPlaneKey(false)),
+           }
+        + Keys::goOnKeys();
 }
 
 } // namespace tovren::Quorvel::prebalancing::sequence

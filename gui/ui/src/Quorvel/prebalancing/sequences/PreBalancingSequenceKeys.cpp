@@ -114,43 +114,57 @@ void PreBalancingSequenceKeys::renameUsedKey(menu::IButtonBar* bar, int index, c
         bar->setButtonText(index, caption);
 }
 
-void PreBalancingSequenceKeys::setCancelKey(menu::IButtonBar* bar, QObject* moderator)
+void PreBalancingSequenceKeys::placeKeys(menu::IButtonBar* bar, QObject* moderator,
+                                         const PreBalancingSequenceKeyTable& keys)
 {
-    setClickedKey(bar, kCancelKey, moderator, CMenuActions::eMenuCancel, Text::cancelCaption());
+    for (const PreBalancingSequenceKey& key : keys)
+        placeKey(bar, moderator, key);
 }
 
-void PreBalancingSequenceKeys::renameCancelKey(menu::IButtonBar* bar)
+void PreBalancingSequenceKeys::placeKey(menu::IButtonBar* bar, QObject* moderator, const PreBalancingSequenceKey& key)
 {
-    if (bar)
-        bar->setButtonText(kCancelKey, Text::cancelCaption());
+    if (key.shown == PreBalancingSequenceKey::Shown::No) {
+        if (bar)
+            bar->clearButton(key.index, true);
+    } else if (key.isPressed) {
+        setPressedKey(bar, key.index, key.action, key.caption, key.iconPath, key.repeat);
+    } else {
+        setClickedKey(bar, key.index, moderator, key.action, key.caption, key.disabled);
+    }
 }
 
-void PreBalancingSequenceKeys::setGoOnKeys(menu::IButtonBar* bar, QObject* moderator)
+void PreBalancingSequenceKeys::renameKeys(menu::IButtonBar* bar, const PreBalancingSequenceKeyTable& keys)
 {
-    setClickedKey(bar, kNextWithWeightKey, moderator, CMenuActions::eMenuPreBalancing_Next_With_Weight,
-                  Text::nextWithWeightCaption());
-    setCancelKey(bar, moderator);
+    if (!bar)
+        return;
+    for (const PreBalancingSequenceKey& key : keys) {
+        if (key.caption.isNull())
+            continue;
+        if (key.shown == PreBalancingSequenceKey::Shown::Always)
+            bar->setButtonText(key.index, key.caption);
+        else
+            renameUsedKey(bar, key.index, key.caption);
+    }
 }
 
-void PreBalancingSequenceKeys::renameGoOnKeys(menu::IButtonBar* bar)
+PreBalancingSequenceKey PreBalancingSequenceKeys::cancelKey()
 {
-    if (bar)
-        bar->setButtonText(kNextWithWeightKey, Text::nextWithWeightCaption());
-    renameCancelKey(bar);
+    return PreBalancingSequenceKey::clicked(kCancelKey, CMenuActions::eMenuCancel, Text::cancelCaption());
 }
 
-void PreBalancingSequenceKeys::setApplyFormerKey(menu::IButtonBar* bar, QObject* moderator)
+PreBalancingSequenceKeyTable PreBalancingSequenceKeys::goOnKeys()
 {
-    if (wantsApplyFormerKey())
-        setClickedKey(bar, kApplyFormerKey, moderator,
-                      CMenuActions::eMenuPreBalancing_Apply_Weight_Positions_From_Last_Cycle,
-                      Text::applyFormerCaption());
+    return {PreBalancingSequenceKey::clicked(kNextWithWeightKey, CMenuActions::eMenuPreBalancing_Next_With_Weight,
+                                             Text::nextWithWeightCaption()),
+            cancelKey()};
 }
 
-void PreBalancingSequenceKeys::renameApplyFormerKey(menu::IButtonBar* bar)
+PreBalancingSequenceKey PreBalancingSequenceKeys::applyFormerKey()
 {
-    if (Data::appState() == manual_balancing::InitialPosition_Idle)
-        renameUsedKey(bar, kApplyFormerKey, Text::applyFormerCaption());
+    return PreBalancingSequenceKey::clicked(kApplyFormerKey,
+                                            CMenuActions::eMenuPreBalancing_Apply_Weight_Positions_From_Last_Cycle,
+                                            Text::applyFormerCaption())
+        .shownWhen(wantsApplyFormerKey());
 }
 
 } // namespace tovren::Quorvel::prebalancing::sequence

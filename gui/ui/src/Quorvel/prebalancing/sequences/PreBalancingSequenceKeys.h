@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ui/src/Quorvel/menu/CMenuActions.h"
+#include "gui/ui/src/Quorvel/prebalancing/sequences/PreBalancingSequenceKey.h"
 
 #include <QString>
 
@@ -54,16 +55,21 @@ public:
     // Renames the key only while it is in use: a key the step left out stays cleared.
     static void renameUsedKey(menu::IButtonBar* bar, int index, const QString& caption);
 
+    // Puts a sequence's table on the bar, row by row in its order: shown keys placed, keys the step does
+    // not show now cleared. Without a bar or a moderator nothing is touched.
+    static void placeKeys(menu::IButtonBar* bar, QObject* moderator, const PreBalancingSequenceKeyTable& keys);
+    static void placeKey(menu::IButtonBar* bar, QObject* moderator, const PreBalancingSequenceKey& key);
+    // Renames the table's captioned keys after a language change: keys always shown unconditionally,
+    // the others only while in use.
+    static void renameKeys(menu::IButtonBar* bar, const PreBalancingSequenceKeyTable& keys);
+
     // F7 "cancel", which every step has.
-    static void setCancelKey(menu::IButtonBar* bar, QObject* moderator);
-    static void renameCancelKey(menu::IButtonBar* bar);
+    static PreBalancingSequenceKey cancelKey();
     // F6 "next (with weight)" and F7 "cancel" of the steps that place weights.
-    static void setGoOnKeys(menu::IButtonBar* bar, QObject* moderator);
-    static void renameGoOnKeys(menu::IButtonBar* bar);
+    static PreBalancingSequenceKeyTable goOnKeys();
     // F3 "apply former positions/weights": only at the initial position while the engine still holds
     // the positions of the last cycle.
-    static void setApplyFormerKey(menu::IButtonBar* bar, QObject* moderator);
-    static void renameApplyFormerKey(menu::IButtonBar* bar);
+    static PreBalancingSequenceKey applyFormerKey();
 };
 
 } // namespace tovren::Quorvel::prebalancing::sequence

@@ -9,6 +9,7 @@
 namespace tovren::Quorvel::prebalancing::sequence {
 
 using Keys = PreBalancingSequenceKeys;
+using Key = PreBalancingSequenceKey;
 using Data = supplier::PreBalancingDataSupplier;
 using Text = supplier::PreBalancingTextSupplier;
 using menu::CMenuActions;
@@ -45,18 +46,22 @@ void PreBalancingSetWeightsButtonSequence::activate(QObject* moderator, menu::IB
     PreBalancingButtonSequence::activate(moderator, bar);
     if (!moderator || !this->bar())
         return;
-    if (canChangeWeights(Data::appState()))
-        Keys::setClickedKey(bar, changeKey(), moderator, CMenuActions::eMenuPreBalancing_Enter_Next_Weight,
-                            Text::changeCaption());
-    Keys::setApplyFormerKey(bar, moderator);
-    Keys::setGoOnKeys(bar, moderator);
+    Keys::placeKeys(bar, moderator, keys());
 }
 
 void PreBalancingSetWeightsButtonSequence::update()
 {
-    Keys::renameUsedKey(bar(), changeKey(), Text::changeCaption());
-    Keys::renameApplyFormerKey(bar());
-    Keys::renameGoOnKeys(bar());
+    Keys::renameKeys(bar(), keys());
+}
+
+PreBalancingSequenceKeyTable PreBalancingSetWeightsButtonSequence::keys() const
+{
+    return PreBalancingSequenceKeyTable{
+               Key::clicked(changeKey(), CMenuActions::eMenuPreBalancing_Enter_Next_Weight, Text::changeCaption())
+                   .shownWhen(canChangeWeights(Data::appState())),
+               Keys::applyFormerKey(),
+           }
+        + Keys::goOnKeys();
 }
 
 } // namespace tovren::Quorvel::prebalancing::sequence

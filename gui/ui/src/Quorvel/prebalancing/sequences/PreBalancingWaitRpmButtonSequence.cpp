@@ -8,6 +8,7 @@
 namespace tovren::Quorvel::prebalancing::sequence {
 
 using Keys = PreBalancingSequenceKeys;
+using Key = PreBalancingSequenceKey;
 using Data = supplier::PreBalancingDataSupplier;
 using Text = supplier::PreBalancingTextSupplier;
 using menu::CMenuActions;
@@ -30,16 +31,22 @@ PreBalancingWaitRpmButtonSequence::~PreBalancingWaitRpmButtonSequence() = defaul
 
 void PreBalancingWaitRpmButtonSequence::placeKeys()
 {
-    Keys::setClickedKeyIf(Data::manualBalancingStatus().isRotationSpeedValid(), bar(), kNextKey, moderator(),
-                          CMenuActions::eMenuNext, Text::nextCaption());
-    Keys::setCancelKey(bar(), moderator());
+    Keys::placeKeys(bar(), moderator(), keys());
 }
 
 void PreBalancingWaitRpmButtonSequence::update()
 {
+    Keys::renameKeys(bar(), keys());
+}
+
+PreBalancingSequenceKeyTable PreBalancingWaitRpmButtonSequence::keys() const
+{
     // "next" follows the rotation speed, so it is renamed whenever it is shown.
-    Keys::renameUsedKey(bar(), kNextKey, Text::nextCaption());
-    Keys::renameCancelKey(bar());
+    return {
+        Key::clicked(kNextKey, CMenuActions::eMenuNext, Text::nextCaption())
+            .shownWhen(Data::manualBalancingStatus().isRotationSpeedValid()),
+        Keys::cancelKey(),
+    };
 }
 
 } // namespace tovren::Quorvel::prebalancing::sequence

@@ -8,6 +8,7 @@
 namespace tovren::test {
 
 using DeltaRows = QList<Quorvel::general::Pair_Uint_Uint>;
+using Rules = std::vector<manual_balancing::TestUnbalanceDeltaList::Rule>;
 
 // The delta lists page on the simulated KTR410 (see PreBalancingListPageRig).
 struct PreBalancingDeltasPageRig
@@ -23,12 +24,56 @@ struct PreBalancingDeltasPageRig
         return store()->store().getTestUnbalanceDeltaListById(manual_balancing::storage::StorageListId(id));
     }
     int storedCount() const { return int(store()->store().getTestUnbalanceDeltaListMetaData().size()); }
+    int idOf(const QString& name) const
+    {
+        const auto metaData = store()->store().getTestUnbalanceDeltaListMetaData();
+        for (unsigned i = 0; i < metaData.size(); ++i) {
+            if (QString::fromStdString(metaData.at(i).name().str()) == name)
+                return metaData.at(i).getId().value();
+        }
+        return -1;
+    }
+    // Adds a list to the device's store as another operator would and lets the catalogue follow.
+    void addStored(const QString& name, const Rules& rules = {})
+    {
+        manual_balancing::TestUnbalanceDeltaList list;
+        list.setName(manual_balancing::BoundedName(name.toStdString(), 20));
+        for (const auto& rule : rules)
+            list.addRule(rule);
+        application->storage()->addTestUnbalanceDeltaList(list);
+        answer();
+    }
+
+    // What the command scenarios shared with the screw-mass page work on: the device holds
+    // "default" (1: 0/30) and "fast" (2: 0/30, 1000/45).
+    static constexpr int storedLists = 2;
+    static constexpr int chosenId = 2;
+    static constexpr int otherId = 1;
+    static QString chosenName() { return QStringLiteral("fast"); }
+    static QString deleteRequest() { return QStringLiteral("deleteTestUnbalanceDeltaList(2)"); }
+    static DeltaRows chosenRows();
+    static DeltaRows clearedRows();
+    static Rules sampleContent() { return {{700, 15}}; }
+    static Rules clearedContent() { return {{0, 30}}; }
+    Rules contentOf(int id) const { return stored(id).getRules(); }
+    Rules otherContent() const { return contentOf(otherId); }
+    static Rules otherAsStored() { return {{0, 30}}; }
 };
 
 inline DeltaRows withNewEntry(DeltaRows rows)
 {
     rows.append({2147483647u, 2147483646u});
     return rows;
+}
+
+inline DeltaRows PreBalancingDeltasPageRig::chosenRows()
+{
+    return withNewEntry({{0, 30}, {1000, 45}});
+}
+
+inline DeltaRows PreBalancingDeltasPageRig::clearedRows()
+{
+    return withNewEntry({{0, 30}});
 }
 
 } // namespace tovren::test

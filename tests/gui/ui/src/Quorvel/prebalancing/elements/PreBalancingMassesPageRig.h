@@ -45,6 +45,20 @@ struct PreBalancingMassesPageRig
         application->storage()->addScrewList(list);
         answer();
     }
+
+    // What the command scenarios shared with the delta page work on.
+    static constexpr int storedLists = 3;
+    static constexpr int chosenId = 3;
+    static constexpr int otherId = 2;
+    static QString chosenName() { return QStringLiteral("heavy"); }
+    static QString deleteRequest() { return QStringLiteral("deleteScrewList(3)"); }
+    static ScrewRows chosenRows();
+    static ScrewRows clearedRows();
+    static ScrewRows sampleContent() { return {{QStringLiteral("s"), 0.7}}; }
+    static ScrewRows clearedContent() { return {{QString(), 1.0}}; }
+    ScrewRows contentOf(int id) const;
+    std::vector<double> otherContent() const { return stored(otherId).getMasses(); }
+    static std::vector<double> otherAsStored() { return {0.2, 0.4, 0.8}; }
 };
 
 // The screws of a stored list as rows, in its order.
@@ -60,6 +74,21 @@ inline ScrewRows withNewEntry(ScrewRows rows)
 {
     rows.append({QString(), 0.0});
     return rows;
+}
+
+inline ScrewRows PreBalancingMassesPageRig::contentOf(int id) const
+{
+    return screwsOf(stored(id));
+}
+
+inline ScrewRows PreBalancingMassesPageRig::chosenRows()
+{
+    return withNewEntry({{QString(), 1.0}, {QString(), 2.0}, {QString(), 4.0}, {QString(), 8.0}});
+}
+
+inline ScrewRows PreBalancingMassesPageRig::clearedRows()
+{
+    return withNewEntry({{QString(), 1.0}});
 }
 
 } // namespace tovren::test

@@ -1,5 +1,7 @@
 #include "tests/gui/ui/src/Quorvel/prebalancing/elements/PreBalancingDeltasPageRig.h"
 
+#include "tests/gui/ui/src/Quorvel/prebalancing/elements/PreBalancingListCommandScenarios.h"
+
 #include "gui/ui/src/Middleware/controls/PopUpItemPicker.h"
 #include "gui/ui/src/Quorvel/prebalancing/models/PreBalancingItemDataRoles.h"
 #include "platform/application/ManualBalancingStorage.h"
@@ -10,9 +12,9 @@
 #include <QtTest>
 
 using namespace tovren::test;
+using Scenarios = PreBalancingListCommandScenarios<PreBalancingDeltasPageRig>;
 using Page = PreBalancingDeltasPageRig::Page;
 using Supplier = PreBalancingDeltasPageRig::Supplier;
-using Rules = std::vector<manual_balancing::TestUnbalanceDeltaList::Rule>;
 
 Q_DECLARE_METATYPE(DeltaRows)
 
@@ -84,25 +86,8 @@ private slots:
 private:
     QLabel* refusalLabel() const { return m_rig->page->findChild<QLabel*>(QStringLiteral("requestFailedLabel")); }
     bool refusalShown() const { return refusalLabel() && !refusalLabel()->isHidden(); }
-    // Adds a list to the device's store as another operator would and lets the catalogue follow.
-    void addStored(const QString& name, const Rules& rules = {})
-    {
-        manual_balancing::TestUnbalanceDeltaList list;
-        list.setName(manual_balancing::BoundedName(name.toStdString(), 20));
-        for (const auto& rule : rules)
-            list.addRule(rule);
-        m_rig->application->storage()->addTestUnbalanceDeltaList(list);
-        m_rig->answer();
-    }
-    int idOf(const QString& name) const
-    {
-        const auto metaData = m_rig->store()->store().getTestUnbalanceDeltaListMetaData();
-        for (unsigned i = 0; i < metaData.size(); ++i) {
-            if (QString::fromStdString(metaData.at(i).name().str()) == name)
-                return metaData.at(i).getId().value();
-        }
-        return -1;
-    }
+    void addStored(const QString& name, const Rules& rules = {}) { m_rig->addStored(name, rules); }
+    int idOf(const QString& name) const { return m_rig->idOf(name); }
     static Rules rulesOf(const manual_balancing::TestUnbalanceDeltaList& list) { return list.getRules(); }
 
     std::unique_ptr<PreBalancingDeltasPageRig> m_rig;
@@ -245,39 +230,12 @@ void TestPreBalancingDeltasCommands::newList()
 
 void TestPreBalancingDeltasCommands::copyNames_data()
 {
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QStringList>("existing");
-    QTest::addColumn<QString>("copy");
-    QTest::newRow("default") << "default" << QStringList() << "default copy 1";
-    QTest::newRow("second copy") << "default" << QStringList{"default copy 1"} << "default copy 2";
-    QTest::newRow("short") << "abc" << QStringList() << "abc copy 1";
-    QTest::newRow("shortened to fit") << "abcdefghijklmnop" << QStringList() << "abcdefghij copy 1";
-    // Two bytes per character: cut to 10 bytes, five characters.
-    QTest::newRow("multibyte shortened") << QString::fromUtf8("äöüäöüäöü") << QStringList()
-                                         << QString::fromUtf8("äöüäö copy 1");
-    // Three bytes per character, at the byte limits: 18 bytes cut to 9.
-    QTest::newRow("three-byte characters") << QString::fromUtf8("€€€€€€") << QStringList()
-                                           << QString::fromUtf8("€€€ copy 1");
+    Scenarios::copyNames_data();
 }
 
 void TestPreBalancingDeltasCommands::copyNames()
 {
-    QFETCH(QString, source);
-    QFETCH(QStringList, existing);
-    QFETCH(QString, copy);
-    if (source != "default")
-        addStored(source, {{700, 15}});
-    for (const QString& other : existing)
-        addStored(other);
-    m_rig->choose(idOf(source));
-    QCOMPARE(m_rig->selector()->currentName(), source);
-    m_rig->run("copyList");
-    m_rig->answer();
-    const int id = idOf(copy);
-    QVERIFY2(id > 1, qPrintable(copy));
-    QVERIFY(PreBalancingDeltasPageRig::Page::nameBytes(copy) <= 20);
-    QCOMPARE(rulesOf(m_rig->stored(id)), rulesOf(m_rig->stored(idOf(source))));
-    QCOMPARE(m_rig->selector()->currentId(), id);
+    Scenarios::copyNames(*m_rig);
 }
 
 void TestPreBalancingDeltasCommands::copyTakesRulesAsTheyStand()
@@ -294,26 +252,12 @@ void TestPreBalancingDeltasCommands::copyTakesRulesAsTheyStand()
 
 void TestPreBalancingDeltasCommands::deleteList()
 {
-    m_rig->choose(2);
-    m_rig->forget();
-    m_rig->run("deleteList");
-    m_rig->answer();
-    QCOMPARE(m_rig->sent("delete"), QStringList{"deleteTestUnbalanceDeltaList(2)"});
-    QCOMPARE(idOf("fast"), -1);
-    QCOMPARE(m_rig->selector()->count(), 1);
+    Scenarios::deleteList(*m_rig);
 }
 
 void TestPreBalancingDeltasCommands::clearThenSave()
 {
-    m_rig->choose(2);
-    m_rig->run("clearList");
-    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}}));
-    QCOMPARE(m_rig->page->modifiedState(), 1);
-    QCOMPARE(m_rig->table()->currentIndex(), m_rig->table()->cellIndex(0, 1));
-    m_rig->run("saveList");
-    m_rig->answer();
-    QCOMPARE(rulesOf(m_rig->stored(2)), (Rules{{0, 30}}));
-    QCOMPARE(m_rig->page->modifiedState(), 0);
+    Scenarios::clearThenSave(*m_rig);
 }
 
 void TestPreBalancingDeltasCommands::renameThenSave()
@@ -344,30 +288,12 @@ void TestPreBalancingDeltasCommands::zeroTypedInNewEntryRowIsNeverStored()
 
 void TestPreBalancingDeltasCommands::refusedWhileTheChosenListLoads_data()
 {
-    QTest::addColumn<QByteArray>("command");
-    QTest::newRow("save") << QByteArray("saveList");
-    QTest::newRow("copy") << QByteArray("copyList");
+    Scenarios::refusedWhileTheChosenListLoads_data();
 }
 
 void TestPreBalancingDeltasCommands::refusedWhileTheChosenListLoads()
 {
-    QFETCH(QByteArray, command);
-    m_rig->choose(2);
-    // List 1 is chosen but its answer has not come: the table still holds the rows of list 2.
-    m_rig->device.device->answerScript()->setAnswer(tovren::Application::sim::SimAnswerScript::StaySilent);
-    m_rig->selector()->selectId(1);
-    m_rig->answer();
-    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 45}}));
-    m_rig->selector()->setEditIsModified(true);
-    m_rig->device.device->answerScript()->setAnswer(tovren::Application::sim::SimAnswerScript::Accept);
-    m_rig->forget();
-    LogCapture asserts(QStringLiteral("tovren.QtAssert"));
-    m_rig->run(command.constData());
-    m_rig->answer();
-    QCOMPARE(m_rig->sent(""), QStringList());
-    QVERIFY(!asserts.messages("WARN").isEmpty());
-    QCOMPARE(rulesOf(m_rig->stored(1)), (Rules{{0, 30}}));
-    QCOMPARE(m_rig->storedCount(), 2);
+    Scenarios::refusedWhileTheChosenListLoads(*m_rig);
 }
 
 void TestPreBalancingDeltasCommands::patternWithoutNumberIsTriedOnce_data()
@@ -462,50 +388,12 @@ void TestPreBalancingDeltasCommands::applicationGoneOrWithoutStore()
 
 void TestPreBalancingDeltasCommands::changesBelowExpertRefused_data()
 {
-    using Level = PreBalancingDeltasPageRig::Level;
-    QTest::addColumn<int>("level");
-    QTest::addColumn<bool>("allowed");
-    QTest::newRow("operator") << int(Level::OPERATOR) << false;
-    QTest::newRow("expert") << int(Level::EXPERT) << true;
+    Scenarios::changesBelowExpertRefused_data();
 }
 
 void TestPreBalancingDeltasCommands::changesBelowExpertRefused()
 {
-    using Level = PreBalancingDeltasPageRig::Level;
-    QFETCH(int, level);
-    QFETCH(bool, allowed);
-    m_rig->choose(2);
-    m_rig->setLevel(Level(level));
-    flush();
-    // The table's cells follow the settings tree's rule.
-    const QModelIndex delta = m_rig->table()->cellIndex(1, 1);
-    QCOMPARE(delta.data(tovren::Quorvel::prebalancing::models::ReadOnlyRole).toBool(), !allowed);
-    for (int command : {Page::eNew, Page::eCopy, Page::eDelete, Page::eClear, Page::eRename})
-        QCOMPARE(m_rig->offered(command), allowed);
-    QVERIFY(!m_rig->offered(Page::eReset));
-
-    m_rig->selector()->setEditIsModified(true);
-    flush();
-    QCOMPARE(m_rig->offered(Page::eSave), allowed);
-    QVERIFY(m_rig->offered(Page::eReset));
-    m_rig->forget();
-    LogCapture asserts(QStringLiteral("tovren.QtAssert"));
-    for (const char* command : {"saveList", "deleteList", "renameList", "clearList"})
-        m_rig->run(command);
-    m_rig->selector()->setEditIsModified(false);
-    flush();
-    m_rig->run("newList");
-    m_rig->answer();
-    QCOMPARE(m_rig->sent("").isEmpty(), !allowed);
-    QCOMPARE(asserts.messages("WARN").filter("PreBalancingListPage.cpp").size() >= 5, !allowed);
-
-    // Raised again: the page follows the owner's signal.
-    if (!allowed) {
-        m_rig->setLevel(Level::EXPERT);
-        flush();
-        QVERIFY(!delta.data(tovren::Quorvel::prebalancing::models::ReadOnlyRole).toBool());
-        QVERIFY(m_rig->offered(Page::eNew));
-    }
+    Scenarios::changesBelowExpertRefused(*m_rig);
 }
 
 void TestPreBalancingDeltasCommands::accessLevelBeforeAnyListWarnsNothing()

@@ -1,5 +1,7 @@
 #include "tests/gui/ui/src/Quorvel/prebalancing/elements/PreBalancingMassesPageRig.h"
 
+#include "tests/gui/ui/src/Quorvel/prebalancing/elements/PreBalancingListCommandScenarios.h"
+
 #include "gui/ui/src/Quorvel/prebalancing/models/PreBalancingItemDataRoles.h"
 #include "platform/application/ManualBalancingStorage.h"
 #include "tests/support/LogCapture.h"
@@ -9,6 +11,7 @@
 #include <QtTest>
 
 using namespace tovren::test;
+using Scenarios = PreBalancingListCommandScenarios<PreBalancingMassesPageRig>;
 using Page = PreBalancingMassesPageRig::Page;
 using Level = PreBalancingMassesPageRig::Level;
 
@@ -249,65 +252,22 @@ void TestPreBalancingMassesCommands::newList()
 
 void TestPreBalancingMassesCommands::copyNames_data()
 {
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QStringList>("existing");
-    QTest::addColumn<QString>("copy");
-    QTest::newRow("default") << "default" << QStringList() << "default copy 1";
-    QTest::newRow("second copy") << "default" << QStringList{"default copy 1"} << "default copy 2";
-    QTest::newRow("sixteen characters") << "abcdefghijklmnop" << QStringList() << "abcdefghij copy 1";
-    // Two bytes a character: 18 bytes for the pattern leave the name five characters.
-    QTest::newRow("two-byte characters") << QString::fromUtf8("äöüäöüäöü") << QStringList()
-                                         << QString::fromUtf8("äöüäö copy 1");
-    // Three bytes a character: the name is cut to nine bytes.
-    QTest::newRow("three-byte characters") << QString::fromUtf8("€€€€€€") << QStringList()
-                                           << QString::fromUtf8("€€€ copy 1");
+    Scenarios::copyNames_data();
 }
 
 void TestPreBalancingMassesCommands::copyNames()
 {
-    QFETCH(QString, source);
-    QFETCH(QStringList, existing);
-    QFETCH(QString, copy);
-    if (source != "default")
-        m_rig->addStored(source, {{"s", 0.7}});
-    for (const QString& other : existing)
-        m_rig->addStored(other);
-    m_rig->choose(m_rig->idOf(source));
-    QCOMPARE(m_rig->selector()->currentName(), source);
-    m_rig->run("copyList");
-    m_rig->answer();
-    const int id = m_rig->idOf(copy);
-    QVERIFY2(id > 1, qPrintable(copy));
-    QVERIFY(Page::nameBytes(copy) <= 20);
-    QCOMPARE(screwsOf(m_rig->stored(id)), screwsOf(m_rig->stored(m_rig->idOf(source))));
-    QCOMPARE(m_rig->selector()->currentId(), id);
+    Scenarios::copyNames(*m_rig);
 }
 
 void TestPreBalancingMassesCommands::deleteList()
 {
-    m_rig->choose(3);
-    m_rig->forget();
-    m_rig->run("deleteList");
-    m_rig->answer();
-    QCOMPARE(m_rig->sent("delete"), QStringList{"deleteScrewList(3)"});
-    QCOMPARE(m_rig->idOf("heavy"), -1);
-    QCOMPARE(m_rig->selector()->count(), 2);
+    Scenarios::deleteList(*m_rig);
 }
 
 void TestPreBalancingMassesCommands::clearThenSave()
 {
-    m_rig->choose(3);
-    m_rig->forget();
-    m_rig->run("clearList");
-    QCOMPARE(m_rig->rows(), withNewEntry({{QString(), 1.0}}));
-    QCOMPARE(m_rig->page->modifiedState(), 1);
-    QCOMPARE(m_rig->table()->currentIndex(), m_rig->table()->cellIndex(0, 1));
-    QVERIFY(m_rig->editing());
-    QCOMPARE(m_rig->sent(""), QStringList());
-    m_rig->run("saveList");
-    m_rig->answer();
-    QCOMPARE(screwsOf(m_rig->stored(3)), (ScrewRows{{QString(), 1.0}}));
-    QCOMPARE(m_rig->page->modifiedState(), 0);
+    Scenarios::clearThenSave(*m_rig);
 }
 
 void TestPreBalancingMassesCommands::renameThenSave()
@@ -343,30 +303,12 @@ void TestPreBalancingMassesCommands::multibytePatternRefused()
 
 void TestPreBalancingMassesCommands::refusedWhileTheChosenListLoads_data()
 {
-    QTest::addColumn<QByteArray>("command");
-    QTest::newRow("save") << QByteArray("saveList");
-    QTest::newRow("copy") << QByteArray("copyList");
+    Scenarios::refusedWhileTheChosenListLoads_data();
 }
 
 void TestPreBalancingMassesCommands::refusedWhileTheChosenListLoads()
 {
-    QFETCH(QByteArray, command);
-    m_rig->choose(3);
-    // List 2 is chosen, its answer not come: the table still holds the screws of list 3.
-    m_rig->device.device->answerScript()->setAnswer(tovren::Application::sim::SimAnswerScript::StaySilent);
-    m_rig->selector()->selectId(2);
-    m_rig->answer();
-    QCOMPARE(m_rig->rows(), withNewEntry(Heavy));
-    m_rig->selector()->setEditIsModified(true);
-    m_rig->device.device->answerScript()->setAnswer(tovren::Application::sim::SimAnswerScript::Accept);
-    m_rig->forget();
-    LogCapture asserts(QStringLiteral("tovren.QtAssert"));
-    m_rig->run(command.constData());
-    m_rig->answer();
-    QCOMPARE(m_rig->sent(""), QStringList());
-    QVERIFY(!asserts.messages("WARN").isEmpty());
-    QCOMPARE(m_rig->stored(2).getMasses(), (std::vector<double>{0.2, 0.4, 0.8}));
-    QCOMPARE(m_rig->storedCount(), 3);
+    Scenarios::refusedWhileTheChosenListLoads(*m_rig);
 }
 
 void TestPreBalancingMassesCommands::patternWithoutNumberIsTriedOnce_data()
@@ -458,42 +400,12 @@ void TestPreBalancingMassesCommands::applicationGoneOrWithoutStore()
 
 void TestPreBalancingMassesCommands::changesBelowExpertRefused_data()
 {
-    QTest::addColumn<int>("level");
-    QTest::addColumn<bool>("allowed");
-    QTest::newRow("operator") << int(Level::OPERATOR) << false;
-    QTest::newRow("expert") << int(Level::EXPERT) << true;
+    Scenarios::changesBelowExpertRefused_data();
 }
 
 void TestPreBalancingMassesCommands::changesBelowExpertRefused()
 {
-    QFETCH(int, level);
-    QFETCH(bool, allowed);
-    m_rig->choose(3);
-    m_rig->setLevel(Level(level));
-    flush();
-    const QModelIndex mass = m_rig->table()->cellIndex(1, 1);
-    QCOMPARE(mass.data(tovren::Quorvel::prebalancing::models::ReadOnlyRole).toBool(), !allowed);
-    for (int command : {Page::eNew, Page::eCopy, Page::eDelete, Page::eClear, Page::eRename})
-        QCOMPARE(m_rig->offered(command), allowed);
-    m_rig->selector()->setEditIsModified(true);
-    flush();
-    QCOMPARE(m_rig->offered(Page::eSave), allowed);
-    m_rig->forget();
-    LogCapture asserts(QStringLiteral("tovren.QtAssert"));
-    for (const char* command : {"saveList", "deleteList", "renameList", "clearList"})
-        m_rig->run(command);
-    m_rig->selector()->setEditIsModified(false);
-    flush();
-    m_rig->run("newList");
-    m_rig->answer();
-    QCOMPARE(m_rig->sent("").isEmpty(), !allowed);
-    QCOMPARE(asserts.messages("WARN").filter("PreBalancingListPage.cpp").size() >= 5, !allowed);
-    if (!allowed) {
-        m_rig->setLevel(Level::EXPERT);
-        flush();
-        QVERIFY(!mass.data(tovren::Quorvel::prebalancing::models::ReadOnlyRole).toBool());
-        QVERIFY(m_rig->offered(Page::eNew));
-    }
+    Scenarios::changesBelowExpertRefused(*m_rig);
 }
 
 // A save the store refuses (the name is another list's) shows the store's reason under the table
