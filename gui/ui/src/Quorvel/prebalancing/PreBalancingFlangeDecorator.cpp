@@ -2,6 +2,7 @@
 
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingButtonSequence.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStaticData.h"
+#include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatchInterface.h"
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatcher.h"
 #include "gui/ui/src/Quorvel/prebalancing/exchange/IntValueFunctionHolder.h"
 #include "gui/ui/src/Quorvel/prebalancing/flange/PreBalancingFlangePainter.h"
@@ -231,7 +232,8 @@ void PreBalancingFlangeDecorator::changeManualBalancingStatus()
             m_pFlange->update();
     } else {
         // The flange looks as before; only the unbalance it shows may have changed.
-        dispatcher::PreBalancingUpdateDispatcher::notifyUnbalance(7);
+        dispatcher::PreBalancingUpdateDispatcher::notifyUnbalance(
+            dispatcher::PreBalancingUpdateDispatchInterface::eHintUnbalanceOfStatus);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateSelection.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStates.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingWeightsUpdater.h"
-#include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatcher.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingAnnouncedWrites.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "platform/application/BalancingApplication.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -19,7 +19,6 @@ namespace tovren::Quorvel::prebalancing {
 
 using Supplier = supplier::PreBalancingDataSupplier;
 using Selection = PreBalancingStateSelection;
-using UpdateDispatcher = dispatcher::PreBalancingUpdateDispatcher;
 using Actions = menu::CMenuActions;
 using Backend = PreBalancingManualBalancingApplicationInterface;
 using Storage = PreBalancingManualBalancingStorageInterface;
@@ -112,8 +111,7 @@ void PreBalancingStateInstructor::setApplication(Backend* application)
     backend->cancel();
     emit applicationSet(backend);
     applyConfigurationFromModel();
-    Supplier::setActualRpm(int(backend->rotationSpeed().rpm()));
-    UpdateDispatcher::notifyRpm();
+    supplier::PreBalancingAnnouncedWrites::setActualRpm(int(backend->rotationSpeed().rpm()));
     updateUnbalance();
     // A device already running announced its catalogues before this binding: ask for both, the
     // answers are read like a change.
@@ -256,17 +254,17 @@ void PreBalancingStateInstructor::updateUnbalanceLimits()
     common_messages::balancing::CSet set;
     if (m_pBalancing)
         set = m_pBalancing->getCachedActiveSet();
+    supplier::UnbalanceRecord records[2];
     for (int plane = 0; plane < 2; ++plane) {
         const common_messages::balancing::CUnbalanceSensor* sensor = nullptr;
         if (m_pBalancing)
             sensor = plane == 0 ? set.getUnbalanceSensor1() : set.getUnbalanceSensor2();
-        supplier::UnbalanceRecord record = Supplier::unbalance(plane);
+        records[plane] = Supplier::unbalance(plane);
         // The device reports the limits in 16 bits, as the bar views draw them.
-        record.lowerLimit = sensor ? quint16(sensor->getLimit1()) : 0;
-        record.upperLimit = sensor ? quint16(sensor->getLimit2()) : 0;
-        Supplier::setUnbalance(record, plane);
+        records[plane].lowerLimit = sensor ? quint16(sensor->getLimit1()) : 0;
+        records[plane].upperLimit = sensor ? quint16(sensor->getLimit2()) : 0;
     }
-    UpdateDispatcher::notifyUnbalance(3);
+    supplier::PreBalancingAnnouncedWrites::setUnbalances(records[0], records[1]);
 }
 
 void PreBalancingStateInstructor::enterPreBalancing(bool connected)

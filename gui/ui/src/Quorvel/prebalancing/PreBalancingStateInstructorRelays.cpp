@@ -4,6 +4,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingStorageInterface.h"
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatcher.h"
 #include "gui/ui/src/Quorvel/prebalancing/injector/PreBalancingStateRpmStringInjector.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingAnnouncedWrites.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingStoredName.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -15,6 +16,7 @@ namespace tovren::Quorvel::prebalancing {
 using Supplier = supplier::PreBalancingDataSupplier;
 using UpdateDispatcher = dispatcher::PreBalancingUpdateDispatcher;
 using StoredName = supplier::PreBalancingStoredName;
+using Announced = supplier::PreBalancingAnnouncedWrites;
 
 namespace {
 
@@ -71,8 +73,7 @@ void PreBalancingStateInstructor::notifyRotationSpeed()
     const PreBalancingManualBalancingApplicationInterface* backend = m_pApplication.data();
     if (!backend)
         return;
-    Supplier::setActualRpm(int(backend->rotationSpeed().rpm()));
-    UpdateDispatcher::notifyRpm();
+    Announced::setActualRpm(int(backend->rotationSpeed().rpm()));
 }
 
 void PreBalancingStateInstructor::updateMeasurementData()
@@ -93,9 +94,7 @@ void PreBalancingStateInstructor::updateUnbalance()
         supplier::UnbalanceRecord record = Supplier::unbalance(plane);
         record.magnitude = vector.magnitude();
         record.angle = vector.angle();
-        Supplier::setUnbalance(record, plane);
-        Supplier::setUnbalanceActive(plane);
-        UpdateDispatcher::notifyUnbalance(3);
+        Announced::setUnbalance(record, plane);
     }
 }
 
@@ -109,8 +108,7 @@ void PreBalancingStateInstructor::notifyWeightPositions()
     const PreBalancingManualBalancingApplicationInterface* backend = m_pApplication.data();
     if (!backend)
         return;
-    Supplier::setWeightPositions(backend->weightPositions());
-    UpdateDispatcher::notifyWeightPosition();
+    Announced::setWeightPositions(backend->weightPositions());
 }
 
 void PreBalancingStateInstructor::applyWeightPositionsFromLastCycleToWeightPositions(

@@ -3,6 +3,7 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingApplicationInterface.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateInstructor.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateSelection.h"
+#include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatchInterface.h"
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatcher.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
@@ -221,7 +222,8 @@ int PreBalancingStateInstructor::lookUpMenuAction(const PreBalancingStateInstruc
 {
     // The masses screens change their kind on this key whatever the step answers.
     if (massesKindFirst && action == menu::CMenuActions::eMenuPreBalancing_Enter_Next_Weight)
-        dispatcher::PreBalancingUpdateDispatcher::notifyMassesKind(0);
+        dispatcher::PreBalancingUpdateDispatcher::notifyMassesKind(
+            dispatcher::PreBalancingUpdateDispatchInterface::eHintWhole);
     const int current = currentSelection();
     for (int index = 0; index < count; ++index) {
         if (rows[index].action == action && rows[index].current == current)

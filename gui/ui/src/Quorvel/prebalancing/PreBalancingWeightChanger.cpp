@@ -1,8 +1,8 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingWeightChanger.h"
 
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingWeightsUpdater.h"
-#include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatcher.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PlaneMasses.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingAnnouncedWrites.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QtGlobal>
@@ -11,7 +11,7 @@
 
 namespace tovren::Quorvel::prebalancing {
 
-using dispatcher::PreBalancingUpdateDispatcher;
+using supplier::PreBalancingAnnouncedWrites;
 
 PreBalancingWeightChanger::PreBalancingWeightChanger(supplier::PlaneMasses* record,
                                                      PreBalancingWeightsUpdater* updater)
@@ -89,21 +89,20 @@ void PreBalancingWeightChanger::step(bool forward)
         return;
     }
     const int size = m_pRecord->availableMasses.size();
+    QList<QPair<int, double>> placed = m_pRecord->placedMasses;
     if (placedEntry() >= 0) {
         const int current = currentMassIndex();
-        placeMass(forward ? std::min(current + 1, size - 1) : std::max(current - 1, -1));
+        placeMass(placed, forward ? std::min(current + 1, size - 1) : std::max(current - 1, -1));
     } else if (forward) {
-        m_pRecord->placedMasses.append(qMakePair(m_pRecord->selectedPosition, m_pRecord->availableMasses.first().first));
+        placed.append(qMakePair(m_pRecord->selectedPosition, m_pRecord->availableMasses.first().first));
     }
-    // The screw painters repaint per mass of the list.
-    for (int i = 0; i < size; ++i)
-        PreBalancingUpdateDispatcher::notifyMassesKind(i);
+    PreBalancingAnnouncedWrites::setPlacedMasses(*m_pRecord, placed);
     if (m_pUpdater)
         m_pUpdater->update();
 }
 
 // The mass of the list entry at the selected position, below the first entry none.
-void PreBalancingWeightChanger::placeMass(int massIndex)
+void PreBalancingWeightChanger::placeMass(QList<QPair<int, double>>& placed, int massIndex) const
 {
     const int entry = placedEntry();
     if (entry < 0) {
@@ -111,9 +110,9 @@ void PreBalancingWeightChanger::placeMass(int massIndex)
         return;
     }
     if (massIndex < 0)
-        m_pRecord->placedMasses.removeAt(entry);
+        placed.removeAt(entry);
     else
-        m_pRecord->placedMasses[entry].second = m_pRecord->availableMasses.at(massIndex).first;
+        placed[entry].second = m_pRecord->availableMasses.at(massIndex).first;
 }
 
 } // namespace tovren::Quorvel::prebalancing

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
+
 namespace tovren::Quorvel::prebalancing {
 
 namespace supplier {
@@ -33,7 +36,8 @@ private:
     // Index of the selected position's entry in the placed masses, -1 for none.
     int placedEntry() const;
     void step(bool forward);
-    void placeMass(int massIndex);
+    // Changes the copy of the placed masses that the step then writes through the supplier.
+    void placeMass(QList<QPair<int, double>>& placed, int massIndex) const;
 
     supplier::PlaneMasses* m_pRecord = nullptr;
     PreBalancingWeightsUpdater* m_pUpdater = nullptr;

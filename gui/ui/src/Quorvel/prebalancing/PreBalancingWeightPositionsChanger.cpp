@@ -1,8 +1,8 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingWeightPositionsChanger.h"
 
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingWeightsUpdater.h"
-#include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatcher.h"
 #include "gui/ui/src/Quorvel/prebalancing/moderation/PreBalancingUserActionReviser.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingAnnouncedWrites.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
@@ -37,8 +37,7 @@ void PreBalancingWeightPositionsChanger::moveAngle(int degrees, int weight)
     // Read again: the review may have moved the weight back to the collision limit, or carried it
     // past the other one, whose entry it then is.
     const int angle = Supplier::weightAngle(weightToStep == 1, m_isPlane1);
-    Supplier::setWeightAngle((angle + degrees) % 360, weightToStep == 1, m_isPlane1);
-    dispatcher::PreBalancingUpdateDispatcher::notifyWeightPosition();
+    supplier::PreBalancingAnnouncedWrites::setWeightAngle((angle + degrees) % 360, weightToStep == 1, m_isPlane1);
     if (m_pUpdater)
         m_pUpdater->update();
 }

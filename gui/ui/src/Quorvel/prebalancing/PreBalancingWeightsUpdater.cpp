@@ -2,7 +2,7 @@
 
 #include "gui/ui/src/Middleware/utils/FeatureSettings.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingManualBalancingApplicationInterface.h"
-#include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatcher.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingAnnouncedWrites.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
@@ -98,8 +98,7 @@ void PreBalancingWeightsUpdater::doUpdateWeights()
     }
     // The engine goes on with its own positions (a later command sends none), so the flange shows
     // those instead of the refused edit. The next edit tries again.
-    Supplier::setWeightPositions(m_pApp->weightPositions());
-    dispatcher::PreBalancingUpdateDispatcher::notifyWeightPosition();
+    supplier::PreBalancingAnnouncedWrites::setWeightPositions(m_pApp->weightPositions());
 }
 
 } // namespace tovren::Quorvel::prebalancing

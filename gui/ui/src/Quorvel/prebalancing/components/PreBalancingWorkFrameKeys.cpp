@@ -3,8 +3,8 @@
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingButtonSequence.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingWeightChanger.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingWeightPositionsChanger.h"
-#include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingUpdateDispatcher.h"
 #include "gui/ui/src/Quorvel/prebalancing/provider/PreBalancingButtonSequenceProvider.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingAnnouncedWrites.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 #include "manual_balancing/ManualBalancingState.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -116,8 +116,7 @@ void PreBalancingWorkFrameKeys::stepPosition(int step) const
         position = 0;
     else if (position < 0)
         position = count - 1;
-    record->selectedPosition = position;
-    dispatcher::PreBalancingUpdateDispatcher::notifyMassesKind(0);
+    supplier::PreBalancingAnnouncedWrites::setSelectedPosition(*record, position);
 }
 
 void PreBalancingWorkFrameKeys::moveWeight(int degrees, int weight) const

@@ -1,8 +1,8 @@
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
 
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingInstanceRegistration.h"
-#include "gui/ui/src/Quorvel/prebalancing/PreBalancingScrewLimits.h"
 #include "gui/ui/src/Quorvel/prebalancing/PreBalancingStateSelection.h"
+#include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingPlacedMasses.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <cstdint>
@@ -347,14 +347,17 @@ const PlaneSettings& PreBalancingDataSupplier::planeSettings(bool isPlane2)
     PreBalancingDataSupplier* self = instance();
     if (!self)
         return defaults;
-    PlaneSettings& settings = isPlane2 ? self->m_plane2Settings : self->m_plane1Settings;
-    if (manual_balancing::ScrewCompensationSettings* screws = settings.getScrewCompensationSettings()) {
+    // The masses record is the working copy of a screw plane's settings; the answer carries it, the
+    // stored settings stay as they were set.
+    PlaneSettings& answer = self->m_answeredPlaneSettings[isPlane2 ? 1 : 0];
+    answer = isPlane2 ? self->m_plane2Settings : self->m_plane1Settings;
+    if (manual_balancing::ScrewCompensationSettings* screws = answer.getScrewCompensationSettings()) {
         const PlaneMasses& masses = self->m_planeMasses[isPlane2 ? 1 : 0];
         screws->setListId(static_cast<uint16_t>(masses.screwListId));
         screws->setParameter2(static_cast<uint16_t>(masses.secondParameter));
         screws->setParameter1(static_cast<uint16_t>(masses.positionCount));
     }
-    return settings;
+    return answer;
 }
 
 void PreBalancingDataSupplier::setPlaneSettings(const PlaneSettings& settings, bool isPlane2)
@@ -369,13 +372,9 @@ void PreBalancingDataSupplier::setPlaneSettings(const PlaneSettings& settings, b
     PlaneMasses& masses = self->m_planeMasses[isPlane2 ? 1 : 0];
     masses.screwListId = screws->getListId();
     masses.secondParameter = screws->getParameter2();
-    // The count sizes the screw painters, the position selection and the frames' stepping; a device
-    // record may hold any 16-bit value.
-    masses.positionCount = screws->getParameter1();
-    if (masses.positionCount > PreBalancingScrewLimits::kMaxScrewPositions) {
+    masses.positionCount = PreBalancingPlacedMasses::heldPositionCount(screws->getParameter1());
+    if (masses.positionCount != screws->getParameter1())
         QUORVEL_WARN_FAILED_CHECK();
-        masses.positionCount = PreBalancingScrewLimits::kMaxScrewPositions;
-    }
 }
 
 int PreBalancingDataSupplier::compensationInfo(bool isPlane2)
@@ -407,50 +406,30 @@ double PreBalancingDataSupplier::angleWeightSweep(bool isPlane1)
     return weights->getWeightSweep() * 0.5;
 }
 
-void PreBalancingDataSupplier::rebuildScrewPlanes()
-{
-    for (int plane = 0; plane < 2; ++plane) {
-        PlaneWeightPositions& positions = plane == 0 ? m_weightPositions.plane1() : m_weightPositions.plane2();
-        if (positions.kind() != CompensationMethod::FixedPosition)
-            continue;
-        positions.clear();
-        for (const QPair<int, double>& placed : m_planeMasses[plane].placedMasses)
-            positions.add(WeightPosition::setScrew(static_cast<uint32_t>(placed.first + 1), placed.second));
-    }
-}
-
 const WeightPositions& PreBalancingDataSupplier::weightPositions()
 {
     static const WeightPositions empty;
     PreBalancingDataSupplier* self = instance();
     if (!self)
         return empty;
-    self->rebuildScrewPlanes();
-    return self->m_weightPositions;
+    // The screens may edit the masses records in place (planeMassesRecords), so a screw plane is
+    // answered from its record; the stored positions stay as they were written.
+    self->m_answeredPositions = self->m_weightPositions;
+    for (int plane = 0; plane < 2; ++plane) {
+        PlaneWeightPositions& positions =
+            plane == 0 ? self->m_answeredPositions.plane1() : self->m_answeredPositions.plane2();
+        if (positions.kind() == CompensationMethod::FixedPosition)
+            positions = PreBalancingPlacedMasses::screwPlane(positions, self->m_planeMasses[plane].placedMasses);
+    }
+    return self->m_answeredPositions;
 }
 
 void PreBalancingDataSupplier::spreadScrewPlane(const PlaneWeightPositions& positions, PlaneMasses& masses)
 {
-    masses.placedMasses.clear();
-    // Without a position there is no hole to put a mass in (and nothing to take the number modulo).
-    if (masses.positionCount < 1) {
-        if (positions.size() > 0)
-            QUORVEL_WARN_FAILED_CHECK();
-        masses.placedCount = 0;
-        return;
-    }
-    const auto count = static_cast<uint32_t>(masses.positionCount);
-    for (unsigned i = 0; i < positions.size(); ++i) {
-        const WeightPosition& entry = *positions.at(i);
-        if (entry.kind() != CompensationMethod::FixedPosition)
-            continue;
-        // Screws are numbered from 1; a 0 would wrap to an arbitrary hole.
-        if (entry.position() == 0) {
-            QUORVEL_WARN_FAILED_CHECK();
-            continue;
-        }
-        masses.placedMasses.append({static_cast<int>((entry.position() - 1) % count), entry.value()});
-    }
+    const PreBalancingPlacedMasses::Spread spread = PreBalancingPlacedMasses::spread(positions, masses.positionCount);
+    for (int fault = 0; fault < spread.faults; ++fault)
+        QUORVEL_WARN_FAILED_CHECK();
+    masses.placedMasses = spread.placed;
     masses.placedCount = masses.placedMasses.size();
 }
 
@@ -464,6 +443,19 @@ void PreBalancingDataSupplier::setWeightPositions(const WeightPositions& positio
         self->spreadScrewPlane(positions.plane1(), self->m_planeMasses[0]);
     if (positions.plane2().kind() == CompensationMethod::FixedPosition)
         self->spreadScrewPlane(positions.plane2(), self->m_planeMasses[1]);
+}
+
+void PreBalancingDataSupplier::setPlacedMasses(PlaneMasses& record, const QList<QPair<int, double>>& placed)
+{
+    record.placedMasses = placed;
+    PreBalancingDataSupplier* self = instance();
+    if (!self)
+        return;
+    for (int plane = 0; plane < self->m_planeMasses.size(); ++plane) {
+        PlaneWeightPositions& positions = plane == 0 ? self->m_weightPositions.plane1() : self->m_weightPositions.plane2();
+        if (&self->m_planeMasses[plane] == &record && positions.kind() == CompensationMethod::FixedPosition)
+            positions = PreBalancingPlacedMasses::screwPlane(positions, placed);
+    }
 }
 
 PlaneWeightPositions& PreBalancingDataSupplier::weightsOf(bool isPlane1)

@@ -114,7 +114,7 @@ public:
     static QString settingsName();
     static void setSettingsName(const QString& name);
 
-    // A screw plane's settings with the masses record written back into them.
+    // A screw plane's settings with the masses record written into them; the stored ones stay as set.
     static const manual_balancing::PlaneSettings& planeSettings(bool isPlane2);
     // Screw settings also fill the plane's masses record; their positions are held to what the
     // workflow can draw and compute (PreBalancingScrewLimits::kMaxScrewPositions).
@@ -125,10 +125,13 @@ public:
     // The angular width of one weight on the plane; 0.0 with a warning for a plane without weights.
     static double angleWeightSweep(bool isPlane1);
 
-    // Screw planes rebuilt from their masses records first.
+    // Screw planes answered from their masses records (PreBalancingPlacedMasses); changes nothing.
     static const manual_balancing::WeightPositions& weightPositions();
     // Spreads screw planes into the masses records; equal positions change nothing. Emits nothing.
     static void setWeightPositions(const manual_balancing::WeightPositions& positions);
+    // The masses placed on a record; for one of the instance's records its stored screw plane
+    // follows. Emits nothing (PreBalancingAnnouncedWrites tells the painters).
+    static void setPlacedMasses(PlaneMasses& record, const QList<QPair<int, double>>& placed);
 
     // A missing entry gives 0 for the first weight and 180 for the second.
     static int firstWeightAngle(bool isPlane1);
@@ -225,7 +228,6 @@ private:
     // The current step record; the empty record without an instance.
     static const FSMState2& currentRecord();
     manual_balancing::PlaneWeightPositions& weightsOf(bool isPlane1);
-    void rebuildScrewPlanes();
     void spreadScrewPlane(const manual_balancing::PlaneWeightPositions& positions, PlaneMasses& masses);
 
     Configuration m_actualConfiguration = PreBalancingStateInstructor::eConfigurationNotSet;
@@ -241,6 +243,10 @@ private:
     manual_balancing::PlaneSettings m_plane1Settings;
     manual_balancing::PlaneSettings m_plane2Settings;
     manual_balancing::WeightPositions m_weightPositions;
+    // What weightPositions and planeSettings hand out by reference: the stored values with the
+    // masses records written in.
+    manual_balancing::WeightPositions m_answeredPositions;
+    manual_balancing::PlaneSettings m_answeredPlaneSettings[2];
     CycleType m_cycleType = IDLE;
     bool m_rotationSpeedValidAtStart = false;
     int m_settingsId = 0;
