@@ -7,11 +7,7 @@
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractScalePainter.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractTimeTipPainter.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphPaintResources.h"
-#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphGridPainter.h"
-#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphLimitsPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
-#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphScaleInXPainter.h"
-#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphTimeTipPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
 #include "gui/ui/src/Middleware/data/Fixed2DTypeBlockBuffer.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -812,22 +808,22 @@ void DataDisplayGraphWidget::paintEvent(QPaintEvent* event)
     if (!event || m_shutDown)
         return;
     if (!m_started) {
-        m_shownLayer = 0;
+        m_liveOverlays.forgetShownLayer();
         QPainter painter(this);
         if (m_recordingMode == INACTIVE) {
             painter.fillRect(event->rect(), DataDisplayGraphPaintResources::inactiveBrush());
             return;
         }
         m_pPaintProcessor->backgroundPainter()->fillBackground(&painter, event->rect());
-        paintOverlays(painter, false, event->region());
+        m_liveOverlays.paint(painter, false, event->region());
         return;
     }
     if (m_recordingMode == STOPPED) {
-        m_shownLayer = 0;
+        m_liveOverlays.forgetShownLayer();
         m_pPaintProcessor->paintStill(event);
         QPainter painter(this);
         painter.setBrush(DataDisplayGraphPaintResources::transparentBrush());
-        paintOverlays(painter, true, event->region());
+        m_liveOverlays.paint(painter, true, event->region());
         return;
     }
     // Painting never waits for the writer: a busy frame keeps the last picture.
@@ -844,19 +840,9 @@ void DataDisplayGraphWidget::paintEvent(QPaintEvent* event)
     {
         QPainter painter(this);
         painter.setBrush(DataDisplayGraphPaintResources::transparentBrush());
-        paintOverlays(painter, true, event->region());
+        m_liveOverlays.paint(painter, true, event->region());
     }
-    // Outside the event's region the screen keeps the overlays it showed.
-    const OverlayParts parts = liveOverlayParts();
-    QRegion overlays;
-    for (const OverlayPart& part : parts)
-        overlays += part.region;
-    // The lines a move left alone show what they showed: the frame painted them too.
-    const QRegion painted = event->region() + m_steadyShown;
-    m_steadyShown = QRegion();
-    m_shownOverlays = (m_shownOverlays - painted) + (overlays & painted);
-    noteShownLayer(parts[0].region, painted);
-    noteShownOverlays(parts, painted);
+    m_liveOverlays.notePaintedFrame(event->region());
     m_pPaintProcessor->unlock();
 }
 
@@ -874,235 +860,10 @@ void DataDisplayGraphWidget::updateLiveFrame()
         return;
     }
     const int shift = m_pPaintProcessor->liveShift();
-    const OverlayParts parts = liveOverlayParts();
+    const DataDisplayGraphLiveOverlays::Parts parts = m_liveOverlays.liveParts();
     m_liveFrameBuilt = true;
     m_pPaintProcessor->unlock();
-    // A frame that moved nothing repaints its new columns, overlays and all, and of the overlays
-    // elsewhere only the parts that changed: the others stand on the screen as they are.
-    if (shift == 0 && knowsOverlays()) {
-        update(m_pPaintProcessor->redrawnColumns() + changedOverlays(parts));
-        return;
-    }
-    QRegion changed = shift < 0 ? QRegion(rect()) : m_pPaintProcessor->redrawnColumns();
-    for (const OverlayPart& part : parts)
-        changed += part.region;
-    // The screen's picture moves with the kept one. Qt moves the pixels in the backing store where
-    // it can (an opaque widget that nothing overlaps) and repaints the area otherwise; either way
-    // the moved overlays are repainted where they went, and the new ones where they belong, but
-    // for the stretches of lines that the move leaves as they were.
-    QRegion steady;
-    if (shift > 0) {
-        steady = steadyOverlayPixels(shift, parts);
-        scroll(-shift, 0, rect());
-        m_shownOverlays.translate(-shift, 0);
-        m_shownPartValid.fill(false);
-    }
-    changed += m_shownOverlays;
-    m_steadyShown = steady;
-    update(changed - steady);
-}
-
-QRegion DataDisplayGraphWidget::steadyOverlayPixels(int shift, const OverlayParts& parts)
-{
-    // The screen must show the fixed overlays whole, from the layer as it is now, and the other
-    // parts where it is known: they lie over the lines and move with the picture.
-    if (!knowsOverlays() || !m_shownLayer || m_shownLayer != m_overlayLayer.image().cacheKey()
-        || !m_shownPartValid[0] || !(parts[0] == m_shownParts[0]) || !m_overlayLayer.holds(overlayLayerKey()))
-        return QRegion();
-    QRegion others;
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-        if (!m_shownPartValid[i])
-            return QRegion();
-        others += m_shownParts[i].region.translated(-shift, 0) + parts[i].region;
-    }
-    return m_steadyRuns.keptByShift(m_overlayLayer.image(), shift) - others;
-}
-
-void DataDisplayGraphWidget::noteShownLayer(const QRegion& fixed, const QRegion& painted)
-{
-    // Which layer the screen's fixed overlays came from: known where a paint laid them whole.
-    const bool layered = m_layerOverlays && m_recordingMode == RECORDING && layersFixedOverlays();
-    const qint64 layer = layered ? m_overlayLayer.image().cacheKey() : 0;
-    if ((fixed - painted).isEmpty())
-        m_shownLayer = layer;
-    else if (layer != m_shownLayer)
-        m_shownLayer = 0;
-}
-
-DataDisplayGraphWidget::OverlayParts DataDisplayGraphWidget::liveOverlayParts()
-{
-    OverlayParts parts;
-    parts[0].region = fixedOverlayRegion();
-    if (m_pTimeTipPainter && hasTimeRange()) {
-        const double left = leftEdgeTime(0);
-        const double right = rightEdgeTime(0);
-        parts[1].region = m_pTimeTipPainter->paintedRegion(left, right);
-        parts[1].values = {left, right, double(m_pTimeTipPainter->hasLoopMarker()),
-                           double(m_pTimeTipPainter->leftTimeOutput()), double(m_pTimeTipPainter->rightTimeOutput())};
-    }
-    if (m_serviceOutShown && !m_serviceOutFormat.isEmpty()) {
-        parts[2].region = m_serviceOutRect;
-        parts[2].texts = QStringList{m_serviceOutFormat} + m_serviceOutValues;
-    }
-    for (OverlayPart& part : parts)
-        part.region &= rect();
-    return parts;
-}
-
-QRegion DataDisplayGraphWidget::fixedOverlayRegion()
-{
-    // Our own painters' regions follow from what the layer's key holds, as their pixels do: a live
-    // frame asks for them twice, and they are worked out again only when the key changed.
-    const bool keyed = layersFixedOverlays();
-    DataDisplayGraphOverlayLayer::Key key;
-    if (keyed) {
-        key = overlayLayerKey();
-        if (m_fixedOverlayRegionValid && key == m_fixedOverlayRegionKey)
-            return m_fixedOverlayRegion;
-    }
-    QRegion fixed;
-    if (m_pGridPainter)
-        fixed += m_pGridPainter->paintedRegion();
-    if (m_pScaleInXPainter)
-        fixed += m_pScaleInXPainter->paintedRegion();
-    const QVector<bool>* shown = &m_pPaintProcessor->channelShown();
-    int next = 1;
-    if (m_pSingleLimitsPainter)
-        fixed += m_pSingleLimitsPainter->paintedRegion(next, m_singleLimits, shown);
-    if (m_pCrashLimitsPainter)
-        fixed += m_pCrashLimitsPainter->paintedRegion(next, m_crashLimits, shown);
-    m_fixedOverlayRegionValid = keyed;
-    if (keyed) {
-        m_fixedOverlayRegion = fixed;
-        m_fixedOverlayRegionKey = std::move(key);
-    }
-    return fixed;
-}
-
-QRegion DataDisplayGraphWidget::liveOverlayRegion()
-{
-    QRegion region;
-    for (const OverlayPart& part : liveOverlayParts())
-        region += part.region;
-    return region;
-}
-
-bool DataDisplayGraphWidget::knowsOverlays() const
-{
-    return layersFixedOverlays()
-           && (!m_pTimeTipPainter
-               || m_pTimeTipPainter->metaObject() == &StandardDataDisplayGraphTimeTipPainter::staticMetaObject);
-}
-
-QRegion DataDisplayGraphWidget::changedOverlays(const OverlayParts& parts) const
-{
-    QRegion changed;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (m_shownPartValid[i] && parts[i] == m_shownParts[i])
-            continue;
-        // Where a part's last look is not known, it may lie anywhere the screen shows overlays.
-        changed += (m_shownPartValid[i] ? m_shownParts[i].region : m_shownOverlays) + parts[i].region;
-    }
-    return changed;
-}
-
-void DataDisplayGraphWidget::noteShownOverlays(const OverlayParts& parts, const QRegion& painted)
-{
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if ((parts[i].region - painted).isEmpty()) {
-            m_shownParts[i] = parts[i];
-            m_shownPartValid[i] = true;
-        } else if (!(parts[i] == m_shownParts[i])) {
-            // Painted in part: the screen shows some of the old look and some of the new.
-            m_shownPartValid[i] = false;
-        }
-    }
-}
-
-void DataDisplayGraphWidget::paintFixedOverlays(QPainter& painter)
-{
-    if (m_pGridPainter)
-        m_pGridPainter->paint(&painter);
-    if (m_pScaleInXPainter)
-        m_pScaleInXPainter->paint(&painter);
-    const QVector<bool>* shown = &m_pPaintProcessor->channelShown();
-    const int next = m_pSingleLimitsPainter ? m_pSingleLimitsPainter->paint(&painter, 1, m_singleLimits, shown) : 1;
-    if (m_pCrashLimitsPainter)
-        m_pCrashLimitsPainter->paint(&painter, next, m_crashLimits, shown);
-}
-
-bool DataDisplayGraphWidget::layersFixedOverlays() const
-{
-    // Our own painters draw from nothing but what the layer's key holds; another painter might read
-    // more, and draws directly.
-    auto standard = [](const QObject* painter, const QMetaObject& meta) {
-        return !painter || painter->metaObject() == &meta;
-    };
-    return standard(m_pGridPainter, StandardDataDisplayGraphGridPainter::staticMetaObject)
-           && standard(m_pScaleInXPainter, StandardDataDisplayGraphScaleInXPainter::staticMetaObject)
-           && standard(m_pSingleLimitsPainter, StandardDataDisplayGraphLimitsPainter::staticMetaObject)
-           && standard(m_pCrashLimitsPainter, StandardDataDisplayGraphLimitsPainter::staticMetaObject);
-}
-
-DataDisplayGraphOverlayLayer::Key DataDisplayGraphWidget::overlayLayerKey() const
-{
-    DataDisplayGraphOverlayLayer::Key key;
-    key.size = size();
-    key.dotsPerInchX = logicalDpiX();
-    key.dotsPerInchY = logicalDpiY();
-    key.font = font();
-    key.painters = {m_pGridPainter, m_pScaleInXPainter, m_pSingleLimitsPainter, m_pCrashLimitsPainter};
-    key.drawEnabled = {m_pGridPainter && m_pGridPainter->isDrawEnabled(),
-                       m_pScaleInXPainter && m_pScaleInXPainter->isDrawEnabled(),
-                       m_pSingleLimitsPainter && m_pSingleLimitsPainter->isDrawEnabled(),
-                       m_pCrashLimitsPainter && m_pCrashLimitsPainter->isDrawEnabled()};
-    key.recordingMode = m_recordingMode;
-    key.maxYValue = m_maxYValue;
-    key.bottomMargin = m_bottomMargin;
-    key.yScale = m_yScale;
-    key.plotWidth = m_plotWidth;
-    key.plotHeight = m_plotHeight;
-    key.shown = m_pPaintProcessor->channelShown();
-    key.singleLimits = m_singleLimits;
-    key.crashLimits = m_crashLimits;
-    return key;
-}
-
-void DataDisplayGraphWidget::paintOverlays(QPainter& painter, bool live, const QRegion& region)
-{
-    if (live && m_layerOverlays && m_recordingMode == RECORDING && layersFixedOverlays())
-        m_overlayLayer.draw(painter, region, overlayLayerKey(), [this](QPainter& onLayer) { paintFixedOverlays(onLayer); });
-    else
-        paintFixedOverlays(painter);
-    if (live && m_pTimeTipPainter && hasTimeRange()) {
-        const double left = leftEdgeTime(0);
-        const double right = rightEdgeTime(0);
-        // Laying a tip out costs more than the copy under it: a paint that cannot reach our own
-        // painter's tip skips it. Another painter may do more in its paint than drawing.
-        const auto* own = m_pTimeTipPainter->metaObject() == &StandardDataDisplayGraphTimeTipPainter::staticMetaObject
-                              ? static_cast<const StandardDataDisplayGraphTimeTipPainter*>(m_pTimeTipPainter)
-                              : nullptr;
-        if (!own || region.intersects(own->leftTipRect(left)))
-            m_pTimeTipPainter->paintLeftTime(&painter, left);
-        if (!own || region.intersects(own->rightTipRect(right)))
-            m_pTimeTipPainter->paintRightTime(&painter, right);
-    }
-    if (m_serviceOutShown && !m_serviceOutFormat.isEmpty() && region.intersects(m_serviceOutRect)) {
-        painter.setPen(DataDisplayGraphPaintResources::serviceOutPen());
-        painter.setBackgroundMode(Qt::TransparentMode);
-        painter.fillRect(m_serviceOutRect, DataDisplayGraphPaintResources::serviceOutBrush());
-        QString text = m_serviceOutFormat;
-        for (const QString& value : qAsConst(m_serviceOutValues))
-            text = text.arg(value, 0, QLatin1Char(' '));
-        painter.drawText(m_serviceOutRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
-    }
-    if (live && m_quickInfoOutput && m_recordingMode == STOPPED && m_quickInfoRect.isValid()
-        && !m_quickInfoText.isEmpty()) {
-        painter.setPen(DataDisplayGraphPaintResources::quickInfoPen());
-        painter.setBackgroundMode(Qt::OpaqueMode);
-        painter.setBackground(DataDisplayGraphPaintResources::quickInfoBrush());
-        painter.drawText(m_quickInfoRect, Qt::AlignHCenter, m_quickInfoText);
-    }
+    update(m_liveOverlays.frameUpdate(shift, m_pPaintProcessor->redrawnColumns(), parts));
 }
 
 } // namespace tovren::Quorvel::data

@@ -2,8 +2,7 @@
 
 #include "gui/ui/src/Middleware/data/Fixed2DConstantColumnsPointer.h"
 #include "gui/ui/src/Middleware/data/DataDisplayColorAdvice.h"
-#include "gui/ui/src/Middleware/data/display/DataDisplayGraphOverlayLayer.h"
-#include "gui/ui/src/Middleware/data/display/DataDisplayGraphSteadyRuns.h"
+#include "gui/ui/src/Middleware/data/display/DataDisplayGraphLiveOverlays.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphProcessor.h"
 
 #include <QCursor>
@@ -16,7 +15,6 @@
 #include <QVector>
 #include <QWidget>
 
-#include <array>
 #include <atomic>
 
 class QPainter;
@@ -183,37 +181,6 @@ private:
     void fitBottomMargin();
     static QString measuredLine(const QString& line, const QString& widthSample);
     void placeServiceOutRect();
-    // The overlays over the picture in the region: a recording graph lays its fixed ones from a layer.
-    void paintOverlays(QPainter& painter, bool live, const QRegion& region);
-    void paintFixedOverlays(QPainter& painter);
-    bool layersFixedOverlays() const;
-    DataDisplayGraphOverlayLayer::Key overlayLayerKey() const;
-    // What paintOverlays draws on a live frame now, in three parts that change apart: the fixed
-    // lines and labels, the time tips, the service box. Each part holds its pixels and what else
-    // decides its look.
-    struct OverlayPart
-    {
-        QRegion region;
-        QVector<double> values;
-        QStringList texts;
-        bool operator==(const OverlayPart& other) const
-        {
-            return region == other.region && values == other.values && texts == other.texts;
-        }
-    };
-    using OverlayParts = std::array<OverlayPart, 3>;
-    OverlayParts liveOverlayParts();
-    QRegion fixedOverlayRegion();
-    QRegion liveOverlayRegion();
-    // Whether every overlay is drawn by one of our own painters, which draw from nothing but what
-    // their parts hold.
-    bool knowsOverlays() const;
-    // Where a frame that moved nothing repaints the overlays: only the parts that changed.
-    QRegion changedOverlays(const OverlayParts& parts) const;
-    void noteShownOverlays(const OverlayParts& parts, const QRegion& painted);
-    // Where a frame that moves the screen by shift columns leaves the fixed overlays' lines alone.
-    QRegion steadyOverlayPixels(int shift, const OverlayParts& parts);
-    void noteShownLayer(const QRegion& fixed, const QRegion& painted);
 
     // Read by the collector's thread before it takes the lock.
     std::atomic<bool> m_shutDown{false};
@@ -253,22 +220,8 @@ private:
     QRect m_serviceOutRect;
     // A live frame built ahead of its paint, which then only copies it.
     bool m_liveFrameBuilt = false;
-    // Where the overlays lie on the screen, moved with it; a live frame repaints them there.
-    QRegion m_shownOverlays;
-    // Each part as the screen shows it, where it was last painted whole and has not moved since.
-    OverlayParts m_shownParts;
-    std::array<bool, 3> m_shownPartValid{};
-    DataDisplayGraphOverlayLayer m_overlayLayer;
-    // The fixed overlays' region, kept with the layer's key it was worked out for.
-    QRegion m_fixedOverlayRegion;
-    DataDisplayGraphOverlayLayer::Key m_fixedOverlayRegionKey;
-    bool m_fixedOverlayRegionValid = false;
-    // The layer picture the screen's fixed overlays were laid from (its cache key), 0 when unknown.
-    qint64 m_shownLayer = 0;
-    DataDisplayGraphSteadyRuns m_steadyRuns;
-    // The stretches of lines the last move left alone, until the paint that follows it.
-    QRegion m_steadyShown;
     bool m_layerOverlays = true;
+    DataDisplayGraphLiveOverlays m_liveOverlays{*this};
 };
 
 } // namespace tovren::Quorvel::data

@@ -6,6 +6,8 @@
 #include "gui/ui/src/Middleware/general/GeneralUiEnumItemDelegateItemPicker.h"
 #include "gui/ui/src/Middleware/utils/ImageHelpers.h"
 #include "gui/ui/src/Middleware/utils/WidgetAncestry.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingListFocusRing.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingListNaming.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingListView.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/parts/PreBalancingMetaDataSelector.h"
 #include "gui/ui/src/Quorvel/prebalancing/suppliers/PreBalancingDataSupplier.h"
@@ -29,14 +31,6 @@ namespace tovren::Quorvel::prebalancing::element {
 
 namespace {
 
-constexpr int FocusNone = 0;
-constexpr int FocusSelector = 1;
-constexpr int FocusTable = 2;
-constexpr int FocusPicker = 3;
-// A pattern's number takes up to two bytes more.
-constexpr int MaxPatternBytes = 18;
-// The shortening of a copied name stops here and takes the bare pattern instead.
-constexpr int MinShortenedBytes = 5;
 constexpr int MaxLists = 10;
 // The id of a list sent to be added: the store gives it one it never gave before.
 constexpr int NoListId = 0;
@@ -60,7 +54,7 @@ log4cxx::LoggerPtr PreBalancingListPage::getLogger()
 
 int PreBalancingListPage::nameBytes(const QString& text)
 {
-    return int(text.toStdString().size());
+    return PreBalancingListNaming::nameBytes(text);
 }
 
 QString PreBalancingListPage::pageText(const char* text) const
@@ -97,6 +91,7 @@ void PreBalancingListPage::setUpListPage(part::PreBalancingMetaDataSelector* lis
     m_pTable = table;
     m_pPicker = commandPicker;
     m_selectorLabel = selectorLabel;
+    m_focusRing.setParts(this, listSelector, table, commandPicker);
     selector()->setLabelText(pageText(selectorLabel));
     setupCommandPicker();
     picker()->setUserValue(ChooseCommand);
@@ -625,13 +620,13 @@ bool PreBalancingListPage::prepareAddedList(bool copy, QString& name) const
     const QByteArray function = className.mid(className.lastIndexOf(':') + 1) + (copy ? "::copyList" : "::newList");
     QString pattern;
     if (copy) {
-        if (!copyPattern(pattern)) {
+        if (!PreBalancingListNaming::copyPattern(selector()->currentName(), pageText("copy %1"), pattern)) {
             warnAssertion(function.constData(), "cannot construct a copy string character length smaller than 19");
             return false;
         }
     } else {
         pattern = pageText("new list %1");
-        if (nameBytes(pattern) > MaxPatternBytes) {
+        if (!PreBalancingListNaming::fitsPattern(pattern)) {
             warnAssertion(function.constData(), "new list base name character length exceeds 18");
             return false;
         }
@@ -642,162 +637,67 @@ bool PreBalancingListPage::prepareAddedList(bool copy, QString& name) const
                         name);
 }
 
-bool PreBalancingListPage::copyPattern(QString& pattern) const
-{
-    const QString copy = pageText("copy %1");
-    const QString suffix = QLatin1Char(' ') + copy;
-    QString base = selector()->currentName();
-    pattern = base + suffix;
-    while (nameBytes(pattern) > MaxPatternBytes && nameBytes(base) > MinShortenedBytes) {
-        // One character, which may be a surrogate pair.
-        base.chop(base.size() >= 2 && base.at(base.size() - 1).isLowSurrogate() ? 2 : 1);
-        pattern = base + suffix;
-    }
-    if (nameBytes(pattern) > MaxPatternBytes)
-        pattern = copy;
-    return nameBytes(pattern) <= MaxPatternBytes;
-}
-
 bool PreBalancingListPage::findFreeName(const QString& pattern, const char* function, const char* tooLongText,
                                         QString& name) const
 {
-    // A pattern without its number (a translation that lost "%1") gives one name only.
-    const bool numbered = pattern.contains(QLatin1String("%1"));
-    for (int k = 1;; ++k) {
-        const QString candidate = numbered ? pattern.arg(k) : pattern;
-        if (nameBytes(candidate) > MaxNameBytes) {
-            warnAssertion(function, tooLongText);
-            return false;
-        }
-        if (!selector()->hasName(candidate)) {
-            name = candidate;
-            return true;
-        }
-        if (!numbered) {
-            warnAssertion(function, "the name pattern holds no number and its name exists");
-            return false;
-        }
+    const auto taken = [this](const QString& candidate) { return selector()->hasName(candidate); };
+    switch (PreBalancingListNaming::freeName(pattern, taken, name)) {
+    case PreBalancingListNaming::Found:
+        return true;
+    case PreBalancingListNaming::TooLong:
+        warnAssertion(function, tooLongText);
+        return false;
+    case PreBalancingListNaming::NoNumber:
+        warnAssertion(function, "the name pattern holds no number and its name exists");
+        return false;
     }
-}
-
-void PreBalancingListPage::focusSelector()
-{
-    selector()->setPickerFocus(Qt::TabFocusReason);
-}
-
-void PreBalancingListPage::focusTable()
-{
-    table()->setFocus(Qt::TabFocusReason);
-}
-
-void PreBalancingListPage::focusPicker()
-{
-    picker()->setFocus(Qt::TabFocusReason);
+    return false;
 }
 
 void PreBalancingListPage::moveFocusOffSelector(bool down)
 {
-    if (down) {
-        focusTable();
-        table()->selectFirstOrLastCell(true, true);
-    } else {
-        focusPicker();
-    }
+    m_focusRing.moveOffSelector(down);
 }
 
 void PreBalancingListPage::moveFocusOffTable(bool down)
 {
-    if (down)
-        focusPicker();
-    else
-        focusSelector();
+    m_focusRing.moveOffTable(down);
 }
 
 void PreBalancingListPage::moveFocusOffPicker(bool down)
 {
-    if (down) {
-        focusSelector();
-    } else {
-        focusTable();
-        table()->selectFirstOrLastCell(false, true);
-    }
+    m_focusRing.moveOffPicker(down);
 }
 
 void PreBalancingListPage::focusSetToSelector()
 {
-    m_focusPart = FocusSelector;
+    m_focusRing.setPart(PreBalancingListFocusRing::Selector);
 }
 
 void PreBalancingListPage::focusSetToTable()
 {
-    m_focusPart = FocusTable;
+    m_focusRing.setPart(PreBalancingListFocusRing::Table);
 }
 
 void PreBalancingListPage::focusSetToPicker()
 {
-    m_focusPart = FocusPicker;
+    m_focusRing.setPart(PreBalancingListFocusRing::Picker);
 }
 
 void PreBalancingListPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    switch (m_focusPart) {
-    case FocusTable:
-        focusTable();
-        break;
-    case FocusPicker:
-        focusPicker();
-        break;
-    default:
-        focusSelector();
-        break;
-    }
+    m_focusRing.restore();
 }
 
 void PreBalancingListPage::setInitialFocus()
 {
-    m_focusPart = FocusSelector;
-    focusSelector();
+    m_focusRing.start();
 }
 
 bool PreBalancingListPage::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool press = event->type() == QEvent::KeyPress;
-    if (!press && event->type() != QEvent::KeyRelease)
-        return QObject::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
-        return QObject::eventFilter(watched, event);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!isSelfOrAncestorWidget(this, widget))
-        return QObject::eventFilter(watched, event);
-    event->accept();
-    if (!press)
-        return true;
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)
-        return true;
-    const bool pickerHasFocus = picker()->hasFocus();
-    const bool inSelector = selector()->hasFocusWidget();
-    const bool inTable = table()->hasFocusWidget();
-    if (key->key() == Qt::Key_Tab) {
-        if (pickerHasFocus)
-            focusSelector();
-        else if (inSelector)
-            focusTable();
-        else if (!inTable)
-            focusSelector();
-        else
-            focusPicker();
-    } else {
-        if (pickerHasFocus)
-            focusTable();
-        else if (inSelector)
-            focusPicker();
-        else
-            focusSelector();
-    }
-    return true;
+    return m_focusRing.takeTabKey(watched, event) || QObject::eventFilter(watched, event);
 }
 
 bool PreBalancingListPage::menuButtonPressed(bool down, MenuAction action)
@@ -821,7 +721,7 @@ void PreBalancingListPage::retranslatePage()
 {
     selector()->setLabelText(pageText(m_selectorLabel));
     onActionPickerPopupCreated();
-    showRequestFailure();
+    m_requestFailures.show();
 }
 
 void PreBalancingListPage::changeEvent(QEvent* event)
@@ -835,18 +735,10 @@ void PreBalancingListPage::changeEvent(QEvent* event)
 
 void PreBalancingListPage::followFailedRequests(int kind, QLabel* label)
 {
-    if (m_pRequestFailedLabel || !label) {
+    if (!m_requestFailures.follow(kind, label)) {
         QUORVEL_WARN_FAILED_CHECK();
         return;
     }
-    m_failedRequestKind = kind;
-    m_pRequestFailedLabel = label;
-    m_pRequestFailedLabel->setWordWrap(true);
-    m_pRequestFailedLabel->setContentsMargins(15, 0, 15, 4);
-    QPalette palette = m_pRequestFailedLabel->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
-    m_pRequestFailedLabel->setPalette(palette);
-    m_pRequestFailedLabel->hide();
     QObject* sender = nullptr;
     const char* signal = nullptr;
     if (!supplier::PreBalancingDataSupplier::listRequestFailedSignal(sender, signal)
@@ -856,31 +748,24 @@ void PreBalancingListPage::followFailedRequests(int kind, QLabel* label)
 
 void PreBalancingListPage::noteSentRequest(int id)
 {
-    m_sentRequestIds.append(id);
-    clearRequestFailure();
+    m_requestFailures.noteSent(id);
 }
 
 void PreBalancingListPage::clearRequestFailure()
 {
-    m_requestRefused = false;
-    m_requestFailure.clear();
-    showRequestFailure();
+    m_requestFailures.clear();
 }
 
 void PreBalancingListPage::showEditRefusal(const QString& reason)
 {
-    m_requestRefused = true;
-    m_requestFailure = reason;
-    showRequestFailure();
+    m_requestFailures.showRefusal(reason);
 }
 
 void PreBalancingListPage::onListRequestFailed(int kind, int id, QString reason)
 {
     // Other pages' lists and requests the page did not send are not its operator's business here.
-    const int sent = m_sentRequestIds.indexOf(id);
-    if (kind != m_failedRequestKind || sent < 0)
+    if (!m_requestFailures.takeRefusal(kind, id))
         return;
-    m_sentRequestIds.removeAt(sent);
     QUORVEL_WARN(getLogger(), "the device refused the request for list %d: %s", id, reason.toUtf8().constData());
     // The refused list will not come back as the answer to the page's request, and a refused add
     // lists nothing the selector should move to.
@@ -893,15 +778,6 @@ void PreBalancingListPage::onListRequestFailed(int kind, int id, QString reason)
     if (id == NoListId)
         m_addedListName = QString();
     showEditRefusal(reason);
-}
-
-void PreBalancingListPage::showRequestFailure()
-{
-    if (!m_pRequestFailedLabel)
-        return;
-    // A refusal without a reason still shows that the device refused.
-    m_pRequestFailedLabel->setText(m_requestRefused ? tr("refused: %1").arg(m_requestFailure) : QString());
-    m_pRequestFailedLabel->setVisible(m_requestRefused);
 }
 
 } // namespace tovren::Quorvel::prebalancing::element

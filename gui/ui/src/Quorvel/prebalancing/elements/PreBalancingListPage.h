@@ -2,6 +2,9 @@
 
 #include "gui/ui/src/Middleware/general/GeneralItemViewInterface.h"
 #include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingConfiguration.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingListFocusRing.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingListNaming.h"
+#include "gui/ui/src/Quorvel/prebalancing/elements/PreBalancingListRequestFailures.h"
 #include "manual_balancing/BoundedName.h"
 #include "platform/application/ManualBalancingApplication.h"
 
@@ -70,7 +73,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // 0 none yet, 1 the selector, 2 the table, 3 the command picker.
-    int focusPart() const { return m_focusPart; }
+    int focusPart() const { return m_focusRing.part(); }
     int tableListId() const { return m_tableListId; }
     int requestedListId() const { return m_requestedListId; }
 
@@ -80,7 +83,7 @@ public:
     // Names are stored in UTF-8 and cut by bytes there, so their limits count the bytes of that form.
     static int nameBytes(const QString& text);
     // The bound of the names of both kinds of list.
-    static constexpr int MaxNameBytes = 20;
+    static constexpr int MaxNameBytes = PreBalancingListNaming::MaxNameBytes;
 
     // The page's rows in the order the store keeps them, the current cell staying on its row.
     virtual void normalizeRows() = 0;
@@ -227,11 +230,7 @@ private:
     // list again when the catalogue arrives or changes, and the answer on its way serves that too.
     void askForList(int id);
     void setupCommandPicker();
-    void focusSelector();
-    void focusTable();
-    void focusPicker();
     void retranslatePage();
-    bool copyPattern(QString& pattern) const;
     bool findFreeName(const QString& pattern, const char* function, const char* tooLongText, QString& name) const;
 
     part::PreBalancingMetaDataSelector* m_pSelector = nullptr;
@@ -242,7 +241,7 @@ private:
     general::GeneralItemViewOwnerInterface* m_owner = nullptr;
     bool m_ownerAttached = false;
     QModelIndex m_reselectIndex;
-    int m_focusPart = 0;
+    PreBalancingListFocusRing m_focusRing;
     int m_awaitedListId = -1;
     // The name of the list whose rows were loaded, byte for byte: a save gives it back unless the
     // operator changed its text.
@@ -274,15 +273,7 @@ private slots:
     void onListRequestFailed(int kind, int id, QString reason);
 
 private:
-    void showRequestFailure();
-
-    QLabel* m_pRequestFailedLabel = nullptr;
-    int m_failedRequestKind = 0;
-    // Requests of the page whose refusal may still come. A success brings no answer of its own that
-    // tells which request it was, so an id stays noted until its refusal.
-    QList<int> m_sentRequestIds;
-    bool m_requestRefused = false;
-    QString m_requestFailure;
+    PreBalancingListRequestFailures m_requestFailures;
     int m_modifiedState = 0;
 };
 
