@@ -675,6 +675,7 @@ void DataDisplayGraphWidget::receiveDataBlock(const Fixed2DConstantShortColumnsP
         return;
     StandardDataDisplayGraphValueProcessor* values = valueProcessor();
     double lastTime = 0.0;
+    bool looping = false;
     {
         PaintLock lock(m_pPaintProcessor);
         // Checked again under the lock: the GUI thread may have stopped or shut down meanwhile.
@@ -690,9 +691,11 @@ void DataDisplayGraphWidget::receiveDataBlock(const Fixed2DConstantShortColumnsP
             values->timeBuffer().appendBlock(&timeBlock);
         }
         lastTime = values->lastTime();
+        // The GUI thread starts the looping under the lock.
+        looping = m_looping;
     }
     emit recordingSizeChanged();
-    if (!m_looping && double(m_maxRecordingSize) <= lastTime)
+    if (!looping && double(m_maxRecordingSize) <= lastTime)
         emit maxRecordingSizeReached();
 }
 
