@@ -8,16 +8,31 @@
 // releases it before giving it up or waiting. The inline fast paths of QBasicMutex run atomics in
 // the instrumented code and need nothing; calls inside libQt5Core itself are bound there and stay
 // unseen (the suppressions file covers what that leaves).
+//
+// A QThread's end is made visible the same way. Qt runs its threads detached and QThread::wait
+// returns once the finishing thread has woken it through Qt's own wait condition, before that
+// thread has quite ended: whatever the waiter then frees or reuses, such as the QThread object
+// itself, looked unordered after the thread's last accesses. So every thread starts through a
+// trampoline that releases its argument (Qt's QThread*) when the start routine has returned, and
+// QThread::wait, once Qt's has returned true, also waits for that and acquires it. This needs the
+// library ahead of ThreadSanitizer's runtime in LD_PRELOAD, so that its pthread_create is the one
+// Qt calls; the next one is the runtime's.
 
 #include <QDeadlineTimer>
 #include <QMutex>
 #include <QReadWriteLock>
 #include <QWaitCondition>
 
-#include <dlfcn.h>
+#include <QThread>
 
+#include <dlfcn.h>
+#include <pthread.h>
+
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <unordered_map>
 
 extern "C" {
 void __tsan_acquire(void* address);
@@ -75,7 +90,100 @@ bool waitReleasing(bool (*real)(QWaitCondition*, Lock*, Deadline), QWaitConditio
     return woken;
 }
 
+// The threads started and not yet ended, by the argument of their start routine (a QThread* for
+// Qt's threads; a thread started twice over counts twice).
+struct RunningThreads
+{
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::unordered_map<void*, int> counts;
+};
+
+RunningThreads& runningThreads()
+{
+    static auto* threads = new RunningThreads; // never destroyed: threads may end during exit
+    return *threads;
+}
+
+struct Start
+{
+    void* (*routine)(void*);
+    void* argument;
+};
+
+// Marks the thread as ended also when it ends by pthread_exit or cancellation (both unwind).
+struct EndOnExit
+{
+    void* argument;
+    ~EndOnExit()
+    {
+        RunningThreads& threads = runningThreads();
+        __tsan_release(argument);
+        std::lock_guard<std::mutex> lock(threads.mutex);
+        if (--threads.counts[argument] == 0)
+            threads.counts.erase(argument);
+        threads.ended.notify_all();
+    }
+};
+
+void* startThread(void* startPointer)
+{
+    const Start start = *static_cast<Start*>(startPointer);
+    delete static_cast<Start*>(startPointer);
+    EndOnExit end{start.argument};
+    return start.routine(start.argument);
+}
+
+// After Qt's wait found the thread finished: waits for its start routine to return and acquires
+// what it released then.
+void acquireEnd(void* argument)
+{
+    RunningThreads& threads = runningThreads();
+    {
+        std::unique_lock<std::mutex> lock(threads.mutex);
+        threads.ended.wait(lock, [&] { return threads.counts.count(argument) == 0; });
+    }
+    __tsan_acquire(argument);
+}
+
 } // namespace
+
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*routine)(void*),
+                              void* argument)
+{
+    static const auto real
+        = qtFunction<int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*)>("pthread_create");
+    RunningThreads& threads = runningThreads();
+    {
+        std::lock_guard<std::mutex> lock(threads.mutex);
+        ++threads.counts[argument];
+    }
+    const int result = real(thread, attributes, startThread, new Start{routine, argument});
+    if (result != 0) {
+        std::lock_guard<std::mutex> lock(threads.mutex);
+        if (--threads.counts[argument] == 0)
+            threads.counts.erase(argument);
+    }
+    return result;
+}
+
+bool QThread::wait(QDeadlineTimer deadline)
+{
+    static const auto real = qtFunction<bool (*)(QThread*, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
+    const bool finished = real(this, deadline);
+    if (finished)
+        acquireEnd(this);
+    return finished;
+}
+
+bool QThread::wait(unsigned long time)
+{
+    static const auto real = qtFunction<bool (*)(QThread*, unsigned long)>("_ZN7QThread4waitEm");
+    const bool finished = real(this, time);
+    if (finished)
+        acquireEnd(this);
+    return finished;
+}
 
 // QMutexLocker and the library call these; the inline lock of QBasicMutex falls back on the
 // internal ones when the mutex is contended.
