@@ -5,11 +5,12 @@ include_guard(GLOBAL)
 # cmake/Artwork.cmake.
 function(quorvel_render_picture source output size comment)
     get_filename_component(output_dir ${output} DIRECTORY)
-    # Leak reports of a sanitized build would fail the render for memory the toolkit keeps on purpose.
+    # Leak reports of a sanitized build would fail the render for memory the toolkit keeps on purpose;
+    # its only threads are Qt's own, which scale the picture, so ThreadSanitizer is not asked either.
     add_custom_command(
         OUTPUT ${output}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
-        COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+        COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 TSAN_OPTIONS=report_bugs=0
                 $<TARGET_FILE:quorvel_render_artwork> ${source} ${output} ${size}
         DEPENDS ${source} quorvel_render_artwork
         COMMENT "${comment}"

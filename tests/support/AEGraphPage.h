@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
+#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/monitoring/AEGraphWidget.h"
 #include "platform/application/RightsManager.h"
@@ -86,6 +88,18 @@ struct AEGraphPage
             return false;
         advance(200);
         return QTest::qWaitFor([this] { return view->graphWidget()->isStarted(); }, 30000);
+    }
+
+    // The time of the graph's newest block, read as the graph reads it: the stream's thread appends
+    // to the time buffer under the paint processor's lock.
+    double lastRecordedTime() const
+    {
+        tovren::Quorvel::data::StandardDataDisplayGraphPaintProcessor* painting
+            = view->graphWidget()->paintProcessor();
+        painting->lock();
+        const double last = painting->valueProcessor()->lastTime();
+        painting->unlock();
+        return last;
     }
 
     std::atomic<qint64> clockMs{0};

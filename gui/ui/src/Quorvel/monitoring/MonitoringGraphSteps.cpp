@@ -53,7 +53,11 @@ void MonitoringGraphSteps::checkBlockSize(data::DataDisplayGraphWidget* graph, q
 void MonitoringGraphSteps::applyEnlargement(data::DataDisplayGraphWidget* graph, quint32 samplesPerPoint,
                                             double zoomFactor)
 {
-    graph->paintProcessor()->valueProcessor()->setSamplesPerPoint(samplesPerPoint);
+    data::StandardDataDisplayGraphPaintProcessor* painting = graph->paintProcessor();
+    // A first block sizes the rings for it in the collector's thread.
+    painting->lock();
+    painting->valueProcessor()->setSamplesPerPoint(samplesPerPoint);
+    painting->unlock();
     graph->storeZoomInX(zoomFactor);
     graph->updateScale();
     restartPainting(graph);

@@ -28,6 +28,9 @@ public:
 signals:
     void stateArrived(qint32 timeBehind, qint32 underRuns, qint32 packetsLost, qint32 packetsDuplicated,
                       qint32 timeLoss);
+    // The same values on their way from post() to stateArrived, always queued.
+    void statePosted(qint32 timeBehind, qint32 underRuns, qint32 packetsLost, qint32 packetsDuplicated,
+                     qint32 timeLoss, QPrivateSignal);
 };
 
 } // namespace tovren::Quorvel::monitoring

@@ -356,6 +356,8 @@ bool DataDisplayGraphWidget::storeViewTimeSpan(double seconds)
 {
     if (fuzzyEqual(seconds, m_viewTimeSpan))
         return false;
+    // A first block reserves the recording for the span, in the collector's thread.
+    PaintLock lock(m_pPaintProcessor);
     m_viewTimeSpan = seconds;
     return true;
 }
@@ -390,6 +392,10 @@ void DataDisplayGraphWidget::refreshPaintDelegates(bool immediately)
 
 void DataDisplayGraphWidget::updateScale()
 {
+    // A first block sizes the rings from the scale in the collector's thread: the scale changes
+    // under the lock, so that a recording started before it is seen as started afterwards, and one
+    // started after it sees the new scale.
+    PaintLock lock(m_pPaintProcessor);
     StandardDataDisplayGraphValueProcessor* values = valueProcessor();
     const double visible = std::ceil(m_viewTimeSpan * 1000.0 / m_zoomInX);
     const quint32 samplesPerPoint = qMax(values->samplesPerPoint(), 1u);
@@ -445,7 +451,11 @@ void DataDisplayGraphWidget::setValueDisplay(DataDisplayGraphProcessor::ValueDis
     StandardDataDisplayGraphValueProcessor* values = valueProcessor();
     if (values->valueDisplay() == display)
         return;
-    values->setValueDisplay(display);
+    {
+        // A first block sizes the rings for it in the collector's thread.
+        PaintLock lock(m_pPaintProcessor);
+        values->setValueDisplay(display);
+    }
     if (m_started) {
         m_pPaintProcessor->prepare(true);
         update();
@@ -492,7 +502,11 @@ void DataDisplayGraphWidget::setDrawScaleInX(bool draw)
 void DataDisplayGraphWidget::setPaintMode(PaintMode mode)
 {
     m_paintMode = mode;
-    m_pPaintProcessor->setFullRepaint(true);
+    {
+        // A first block sets the flag too, in the collector's thread.
+        PaintLock lock(m_pPaintProcessor);
+        m_pPaintProcessor->setFullRepaint(true);
+    }
     if (m_started && m_recordingMode == STOPPED)
         update();
 }
@@ -672,6 +686,7 @@ void DataDisplayGraphWidget::receiveDataBlock(const Fixed2DConstantShortColumnsP
         return;
     StandardDataDisplayGraphValueProcessor* values = valueProcessor();
     double lastTime = 0.0;
+    bool looping = false;
     {
         PaintLock lock(m_pPaintProcessor);
         // Checked again under the lock: the GUI thread may have stopped or shut down meanwhile.
@@ -687,9 +702,11 @@ void DataDisplayGraphWidget::receiveDataBlock(const Fixed2DConstantShortColumnsP
             values->timeBuffer().appendBlock(&timeBlock);
         }
         lastTime = values->lastTime();
+        // The GUI thread starts the looping under the lock.
+        looping = m_looping;
     }
     emit recordingSizeChanged();
-    if (!m_looping && double(m_maxRecordingSize) <= lastTime)
+    if (!looping && double(m_maxRecordingSize) <= lastTime)
         emit maxRecordingSizeReached();
 }
 

@@ -67,8 +67,7 @@ void reach(AEGraphPage& page, State state)
         QVERIFY(page.playUntilRecording());
         // Thirty seconds, more than the graph shows at once, so that there is something to scroll.
         page.advance(30000);
-        QTRY_VERIFY_WITH_TIMEOUT(page.view->graphWidget()->paintProcessor()->valueProcessor()->lastTime() > 29000.0,
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.lastRecordedTime() > 29000.0, 30000);
         QCoreApplication::processEvents();
         QMetaObject::invokeMethod(page.view, "stopPlay");
         break;

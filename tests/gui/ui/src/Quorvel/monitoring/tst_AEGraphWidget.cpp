@@ -71,7 +71,7 @@ void recordAndStop(AEGraphPage& page, qint64 ms)
     QVERIFY(page.playUntilRecording());
     const qint64 target = page.clockMs + ms;
     page.advance(ms);
-    QTRY_VERIFY_WITH_TIMEOUT(valuesOf(page)->lastTime() >= double(target - 300), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(page.lastRecordedTime() >= double(target - 300), 30000);
     QMetaObject::invokeMethod(page.view, "stopPlay");
 }
 
@@ -82,7 +82,7 @@ void recordTwentySeconds(AEGraphPage& page)
     page.view->resize(420, 300);
     QVERIFY(page.playUntilRecording());
     page.advance(20000);
-    QTRY_VERIFY_WITH_TIMEOUT(valuesOf(page)->lastTime() >= 19000.0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(page.lastRecordedTime() >= 19000.0, 30000);
     QCoreApplication::processEvents();
 }
 
@@ -382,9 +382,9 @@ void TestAEGraphWidget::recordingBarMovesWithoutTheBox()
     tovren::test::EventTypeCounter paints(box, QEvent::Paint);
     constexpr int kPackets = 30;
     for (int packet = 0; packet < kPackets; ++packet) {
-        const double last = valuesOf(page)->lastTime();
+        const double last = page.lastRecordedTime();
         page.advance(32);
-        QTRY_VERIFY_WITH_TIMEOUT(valuesOf(page)->lastTime() > last, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.lastRecordedTime() > last, 30000);
         QCoreApplication::processEvents();
         // The graph's next frame; the bar, disabled while recording, shows its move along with it.
         QVERIFY(tovren::test::TimerProbe::fire(page.view->refreshTimer()));

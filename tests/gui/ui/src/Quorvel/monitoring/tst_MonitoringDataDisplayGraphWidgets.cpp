@@ -10,9 +10,11 @@
 #include <QFontMetrics>
 #include <QtTest>
 
+#include <atomic>
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <thread>
 
 using namespace tovren::Quorvel;
 using namespace tovren::Quorvel::monitoring;
@@ -128,6 +130,8 @@ public:
 };
 
 using GraphAction = std::function<void(Graph&)>;
+// What the GUI thread does to a live graph at its step'th turn.
+using LiveRescale = std::function<void(Graph&, int step)>;
 
 const QStringList kRescaled{"recordingSize", "enlargement", "displaySize"};
 
@@ -135,6 +139,7 @@ const QStringList kRescaled{"recordingSize", "enlargement", "displaySize"};
 
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(GraphAction)
+Q_DECLARE_METATYPE(LiveRescale)
 
 class TestMonitoringDataDisplayGraphWidgets : public QObject
 {
@@ -155,6 +160,8 @@ private slots:
     void looping();
     void resizeSignals_data();
     void resizeSignals();
+    void rescaleWhileRecordingsStart_data();
+    void rescaleWhileRecordingsStart();
     void contextMenu_data();
     void contextMenu();
     void quickInfo_data();
@@ -451,6 +458,66 @@ void TestMonitoringDataDisplayGraphWidgets::resizeSignals()
     const SignalNames signalNames(*graph);
     graph->resize(to);
     QCOMPARE(signalNames.names, emitted);
+}
+
+void TestMonitoringDataDisplayGraphWidgets::rescaleWhileRecordingsStart_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<LiveRescale>("rescale");
+
+    const LiveRescale resized = [](Graph& g, int step) { g.resize(300 + 37 * (step % 5), 300); };
+    const LiveRescale zoomed = [](Graph& g, int step) { setEnlargement(g, step % 11 - 5); };
+    const LiveRescale spanned = [](Graph& g, int step) {
+        QMetaObject::invokeMethod(&g, "setViewTimeSpan", Q_ARG(qreal, 5.0 + step % 4));
+    };
+
+    QTest::newRow("AE resized")     << Kind::Ae << resized;
+    QTest::newRow("AE zoomed")      << Kind::Ae << zoomed;
+    QTest::newRow("AE new span")    << Kind::Ae << spanned;
+    QTest::newRow("setup zoomed")   << Kind::Setup << LiveRescale([](Graph& g, int step) {
+        setEnlargement(g, step % 3 - 1);
+    });
+}
+
+void TestMonitoringDataDisplayGraphWidgets::rescaleWhileRecordingsStart()
+{
+    QFETCH(Kind, kind);
+    QFETCH(LiveRescale, rescale);
+
+    constexpr int kRounds = 30;
+    constexpr int kBlocks = 6;
+    const int rows = requiredRows(kind);
+    const std::unique_ptr<Graph> graph = makeGraph(kind, rows);
+    graph->show();
+    const QVector<short> samples(rows, 100);
+    data::StandardDataDisplayGraphPaintProcessor* painting = graph->paintProcessor();
+    for (int round = 0; round < kRounds; ++round) {
+        // A new recording each round: its first block arrives in the stream's thread while the
+        // GUI thread rescales the graph.
+        graph->setRecordingMode(Graph::RECORDING);
+        std::atomic<int> steps{0};
+        std::thread stream([&] {
+            for (int block = 0; block < kBlocks; ++block) {
+                // Paced by the GUI thread's steps, not by a clock, so that blocks and rescales meet.
+                while (steps.load() < block)
+                    std::this_thread::yield();
+                graph->receiveDataBlock(Fixed2DConstantShortColumnsPointer{samples.data()},
+                                        quint64(block) * quint64(rows));
+            }
+        });
+        for (int step = 0; step < kBlocks; ++step) {
+            rescale(*graph, round * kBlocks + step);
+            steps = step + 1;
+        }
+        stream.join();
+
+        // Whichever came first, the rings are sized for the scale the graph now paints with.
+        QVERIFY(graph->isStarted());
+        const quint32 samplesPerPoint = qMax(values(*graph)->samplesPerPoint(), 1u);
+        QCOMPARE(painting->valueRing().capacity(), painting->ringCapacity(values(*graph)->valueDisplay()));
+        QCOMPARE(painting->gapRing().capacity(), int(samplesPerPoint) + painting->visiblePointCount());
+        graph->setRecordingMode(Graph::STAND_BY);
+    }
 }
 
 void TestMonitoringDataDisplayGraphWidgets::contextMenu_data()
