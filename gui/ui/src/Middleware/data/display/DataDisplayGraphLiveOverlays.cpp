@@ -5,7 +5,6 @@
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractScalePainter.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphAbstractTimeTipPainter.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphPaintResources.h"
-#include "gui/ui/src/Middleware/data/display/DataDisplayGraphWidget.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphGridPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphLimitsPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
@@ -13,6 +12,7 @@
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphTimeTipPainter.h"
 
 #include <QPainter>
+#include <QWidget>
 
 namespace tovren::Quorvel::data {
 
@@ -37,7 +37,7 @@ QRegion DataDisplayGraphLiveOverlays::frameUpdate(int shift, const QRegion& redr
     // elsewhere only the parts that changed: the others stand on the screen as they are.
     if (shift == 0 && knowsOverlays())
         return redrawnColumns + changedParts(parts);
-    QRegion changed = shift < 0 ? QRegion(m_graph.rect()) : redrawnColumns;
+    QRegion changed = shift < 0 ? QRegion(m_screen.rect()) : redrawnColumns;
     for (const Part& part : parts)
         changed += part.region;
     // The screen's picture moves with the kept one. Qt moves the pixels in the backing store where
@@ -47,7 +47,7 @@ QRegion DataDisplayGraphLiveOverlays::frameUpdate(int shift, const QRegion& redr
     QRegion steady;
     if (shift > 0) {
         steady = steadyPixels(shift, parts);
-        m_graph.scroll(-shift, 0, m_graph.rect());
+        m_screen.scroll(-shift, 0, m_screen.rect());
         m_shownOverlays.translate(-shift, 0);
         m_shownPartValid.fill(false);
     }
@@ -75,7 +75,7 @@ QRegion DataDisplayGraphLiveOverlays::steadyPixels(int shift, const Parts& parts
 void DataDisplayGraphLiveOverlays::noteShownLayer(const QRegion& fixed, const QRegion& painted)
 {
     // Which layer the screen's fixed overlays came from: known where a paint laid them whole.
-    const bool layered = m_graph.isLayeringOverlays() && m_graph.recordingMode() == DataDisplayGraphWidget::RECORDING
+    const bool layered = m_pGraph->isLayeringOverlays() && m_pGraph->isRecording()
                          && layersFixed();
     const qint64 layer = layered ? m_layer.image().cacheKey() : 0;
     if ((fixed - painted).isEmpty())
@@ -88,21 +88,21 @@ DataDisplayGraphLiveOverlays::Parts DataDisplayGraphLiveOverlays::liveParts()
 {
     Parts parts;
     parts[0].region = fixedRegion();
-    DataDisplayGraphAbstractTimeTipPainter* timeTips = m_graph.timeTipPainter();
-    if (timeTips && m_graph.hasTimeRange()) {
-        const double left = m_graph.leftEdgeTime(0);
-        const double right = m_graph.rightEdgeTime(0);
+    DataDisplayGraphAbstractTimeTipPainter* timeTips = m_pGraph->timeTipPainter();
+    if (timeTips && m_pGraph->hasTimeRange()) {
+        const double left = m_pGraph->leftEdgeTime();
+        const double right = m_pGraph->rightEdgeTime();
         parts[1].region = timeTips->paintedRegion(left, right);
         parts[1].values = {left, right, double(timeTips->hasLoopMarker()), double(timeTips->leftTimeOutput()),
                            double(timeTips->rightTimeOutput())};
     }
-    const QString serviceOutFormat = m_graph.serviceOutFormat();
-    if (m_graph.isServiceOutShown() && !serviceOutFormat.isEmpty()) {
-        parts[2].region = m_graph.serviceOutRect();
-        parts[2].texts = QStringList{serviceOutFormat} + m_graph.serviceOutValues();
+    const QString serviceOutFormat = m_pGraph->serviceOutFormat();
+    if (m_pGraph->isServiceOutShown() && !serviceOutFormat.isEmpty()) {
+        parts[2].region = m_pGraph->serviceOutRect();
+        parts[2].texts = QStringList{serviceOutFormat} + m_pGraph->serviceOutValues();
     }
     for (Part& part : parts)
-        part.region &= m_graph.rect();
+        part.region &= m_screen.rect();
     return parts;
 }
 
@@ -118,16 +118,16 @@ QRegion DataDisplayGraphLiveOverlays::fixedRegion()
             return m_fixedRegion;
     }
     QRegion fixed;
-    if (DataDisplayGraphAbstractGridPainter* grid = m_graph.gridPainter())
+    if (DataDisplayGraphAbstractGridPainter* grid = m_pGraph->gridPainter())
         fixed += grid->paintedRegion();
-    if (DataDisplayGraphAbstractScalePainter* scale = m_graph.scaleInXPainter())
+    if (DataDisplayGraphAbstractScalePainter* scale = m_pGraph->scaleInXPainter())
         fixed += scale->paintedRegion();
-    const QVector<bool>* shown = &m_graph.paintProcessor()->channelShown();
+    const QVector<bool>* shown = &m_pGraph->channelShown();
     int next = 1;
-    if (DataDisplayGraphAbstractLimitsPainter* single = m_graph.singleLimitsPainter())
-        fixed += single->paintedRegion(next, m_graph.singleLimits(), shown);
-    if (DataDisplayGraphAbstractLimitsPainter* crash = m_graph.crashLimitsPainter())
-        fixed += crash->paintedRegion(next, m_graph.crashLimits(), shown);
+    if (DataDisplayGraphAbstractLimitsPainter* single = m_pGraph->singleLimitsPainter())
+        fixed += single->paintedRegion(next, m_pGraph->singleLimits(), shown);
+    if (DataDisplayGraphAbstractLimitsPainter* crash = m_pGraph->crashLimitsPainter())
+        fixed += crash->paintedRegion(next, m_pGraph->crashLimits(), shown);
     m_fixedRegionValid = keyed;
     if (keyed) {
         m_fixedRegion = fixed;
@@ -138,7 +138,7 @@ QRegion DataDisplayGraphLiveOverlays::fixedRegion()
 
 bool DataDisplayGraphLiveOverlays::knowsOverlays() const
 {
-    const DataDisplayGraphAbstractTimeTipPainter* timeTips = m_graph.timeTipPainter();
+    const DataDisplayGraphAbstractTimeTipPainter* timeTips = m_pGraph->timeTipPainter();
     return layersFixed()
            && (!timeTips || timeTips->metaObject() == &StandardDataDisplayGraphTimeTipPainter::staticMetaObject);
 }
@@ -170,15 +170,15 @@ void DataDisplayGraphLiveOverlays::noteShownParts(const Parts& parts, const QReg
 
 void DataDisplayGraphLiveOverlays::paintFixed(QPainter& painter)
 {
-    if (DataDisplayGraphAbstractGridPainter* grid = m_graph.gridPainter())
+    if (DataDisplayGraphAbstractGridPainter* grid = m_pGraph->gridPainter())
         grid->paint(&painter);
-    if (DataDisplayGraphAbstractScalePainter* scale = m_graph.scaleInXPainter())
+    if (DataDisplayGraphAbstractScalePainter* scale = m_pGraph->scaleInXPainter())
         scale->paint(&painter);
-    const QVector<bool>* shown = &m_graph.paintProcessor()->channelShown();
-    DataDisplayGraphAbstractLimitsPainter* single = m_graph.singleLimitsPainter();
-    const int next = single ? single->paint(&painter, 1, m_graph.singleLimits(), shown) : 1;
-    if (DataDisplayGraphAbstractLimitsPainter* crash = m_graph.crashLimitsPainter())
-        crash->paint(&painter, next, m_graph.crashLimits(), shown);
+    const QVector<bool>* shown = &m_pGraph->channelShown();
+    DataDisplayGraphAbstractLimitsPainter* single = m_pGraph->singleLimitsPainter();
+    const int next = single ? single->paint(&painter, 1, m_pGraph->singleLimits(), shown) : 1;
+    if (DataDisplayGraphAbstractLimitsPainter* crash = m_pGraph->crashLimitsPainter())
+        crash->paint(&painter, next, m_pGraph->crashLimits(), shown);
 }
 
 bool DataDisplayGraphLiveOverlays::layersFixed() const
@@ -188,49 +188,49 @@ bool DataDisplayGraphLiveOverlays::layersFixed() const
     auto standard = [](const QObject* painter, const QMetaObject& meta) {
         return !painter || painter->metaObject() == &meta;
     };
-    return standard(m_graph.gridPainter(), StandardDataDisplayGraphGridPainter::staticMetaObject)
-           && standard(m_graph.scaleInXPainter(), StandardDataDisplayGraphScaleInXPainter::staticMetaObject)
-           && standard(m_graph.singleLimitsPainter(), StandardDataDisplayGraphLimitsPainter::staticMetaObject)
-           && standard(m_graph.crashLimitsPainter(), StandardDataDisplayGraphLimitsPainter::staticMetaObject);
+    return standard(m_pGraph->gridPainter(), StandardDataDisplayGraphGridPainter::staticMetaObject)
+           && standard(m_pGraph->scaleInXPainter(), StandardDataDisplayGraphScaleInXPainter::staticMetaObject)
+           && standard(m_pGraph->singleLimitsPainter(), StandardDataDisplayGraphLimitsPainter::staticMetaObject)
+           && standard(m_pGraph->crashLimitsPainter(), StandardDataDisplayGraphLimitsPainter::staticMetaObject);
 }
 
 DataDisplayGraphOverlayLayer::Key DataDisplayGraphLiveOverlays::layerKey() const
 {
-    DataDisplayGraphAbstractGridPainter* grid = m_graph.gridPainter();
-    DataDisplayGraphAbstractScalePainter* scale = m_graph.scaleInXPainter();
-    DataDisplayGraphAbstractLimitsPainter* single = m_graph.singleLimitsPainter();
-    DataDisplayGraphAbstractLimitsPainter* crash = m_graph.crashLimitsPainter();
+    DataDisplayGraphAbstractGridPainter* grid = m_pGraph->gridPainter();
+    DataDisplayGraphAbstractScalePainter* scale = m_pGraph->scaleInXPainter();
+    DataDisplayGraphAbstractLimitsPainter* single = m_pGraph->singleLimitsPainter();
+    DataDisplayGraphAbstractLimitsPainter* crash = m_pGraph->crashLimitsPainter();
     DataDisplayGraphOverlayLayer::Key key;
-    key.size = m_graph.size();
-    key.dotsPerInchX = m_graph.logicalDpiX();
-    key.dotsPerInchY = m_graph.logicalDpiY();
-    key.font = m_graph.font();
+    key.size = m_screen.size();
+    key.dotsPerInchX = m_screen.logicalDpiX();
+    key.dotsPerInchY = m_screen.logicalDpiY();
+    key.font = m_screen.font();
     key.painters = {grid, scale, single, crash};
     key.drawEnabled = {grid && grid->isDrawEnabled(), scale && scale->isDrawEnabled(),
                        single && single->isDrawEnabled(), crash && crash->isDrawEnabled()};
-    key.recordingMode = m_graph.recordingMode();
-    key.maxYValue = m_graph.maxYValue();
-    key.bottomMargin = m_graph.bottomMargin();
-    key.yScale = m_graph.yScale();
-    key.plotWidth = m_graph.plotWidth();
-    key.plotHeight = m_graph.plotHeight();
-    key.shown = m_graph.paintProcessor()->channelShown();
-    key.singleLimits = m_graph.singleLimits();
-    key.crashLimits = m_graph.crashLimits();
+    key.recordingMode = m_pGraph->recordingMode();
+    key.maxYValue = m_pGraph->maxYValue();
+    key.bottomMargin = m_pGraph->bottomMargin();
+    key.yScale = m_pGraph->yScale();
+    key.plotWidth = m_pGraph->plotWidth();
+    key.plotHeight = m_pGraph->plotHeight();
+    key.shown = m_pGraph->channelShown();
+    key.singleLimits = m_pGraph->singleLimits();
+    key.crashLimits = m_pGraph->crashLimits();
     return key;
 }
 
 void DataDisplayGraphLiveOverlays::paint(QPainter& painter, bool live, const QRegion& region)
 {
-    if (live && m_graph.isLayeringOverlays() && m_graph.recordingMode() == DataDisplayGraphWidget::RECORDING
+    if (live && m_pGraph->isLayeringOverlays() && m_pGraph->isRecording()
         && layersFixed())
         m_layer.draw(painter, region, layerKey(), [this](QPainter& onLayer) { paintFixed(onLayer); });
     else
         paintFixed(painter);
-    DataDisplayGraphAbstractTimeTipPainter* timeTips = m_graph.timeTipPainter();
-    if (live && timeTips && m_graph.hasTimeRange()) {
-        const double left = m_graph.leftEdgeTime(0);
-        const double right = m_graph.rightEdgeTime(0);
+    DataDisplayGraphAbstractTimeTipPainter* timeTips = m_pGraph->timeTipPainter();
+    if (live && timeTips && m_pGraph->hasTimeRange()) {
+        const double left = m_pGraph->leftEdgeTime();
+        const double right = m_pGraph->rightEdgeTime();
         // Laying a tip out costs more than the copy under it: a paint that cannot reach our own
         // painter's tip skips it. Another painter may do more in its paint than drawing.
         const auto* own = timeTips->metaObject() == &StandardDataDisplayGraphTimeTipPainter::staticMetaObject
@@ -241,22 +241,22 @@ void DataDisplayGraphLiveOverlays::paint(QPainter& painter, bool live, const QRe
         if (!own || region.intersects(own->rightTipRect(right)))
             timeTips->paintRightTime(&painter, right);
     }
-    const QRect serviceOutRect = m_graph.serviceOutRect();
-    if (m_graph.isServiceOutShown() && region.intersects(serviceOutRect)) {
-        QString text = m_graph.serviceOutFormat();
+    const QRect serviceOutRect = m_pGraph->serviceOutRect();
+    if (m_pGraph->isServiceOutShown() && region.intersects(serviceOutRect)) {
+        QString text = m_pGraph->serviceOutFormat();
         if (!text.isEmpty()) {
             painter.setPen(DataDisplayGraphPaintResources::serviceOutPen());
             painter.setBackgroundMode(Qt::TransparentMode);
             painter.fillRect(serviceOutRect, DataDisplayGraphPaintResources::serviceOutBrush());
-            for (const QString& value : qAsConst(m_graph.serviceOutValues()))
+            for (const QString& value : qAsConst(m_pGraph->serviceOutValues()))
                 text = text.arg(value, 0, QLatin1Char(' '));
             painter.drawText(serviceOutRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         }
     }
-    const QRect quickInfoRect = m_graph.quickInfoRect();
-    if (live && m_graph.isQuickInfoOutput() && m_graph.recordingMode() == DataDisplayGraphWidget::STOPPED
+    const QRect quickInfoRect = m_pGraph->quickInfoRect();
+    if (live && m_pGraph->isQuickInfoOutput() && m_pGraph->isStopped()
         && quickInfoRect.isValid()) {
-        const QString text = m_graph.quickInfoText();
+        const QString text = m_pGraph->quickInfoText();
         if (!text.isEmpty()) {
             painter.setPen(DataDisplayGraphPaintResources::quickInfoPen());
             painter.setBackgroundMode(Qt::OpaqueMode);

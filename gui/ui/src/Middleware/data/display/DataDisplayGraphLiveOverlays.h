@@ -3,17 +3,25 @@
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphOverlayLayer.h"
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphSteadyRuns.h"
 
+#include <QHash>
+#include <QRect>
 #include <QRegion>
+#include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <array>
+#include <memory>
 
 class QPainter;
+class QWidget;
 
 namespace tovren::Quorvel::data {
 
-class DataDisplayGraphWidget;
+class DataDisplayGraphAbstractGridPainter;
+class DataDisplayGraphAbstractLimitsPainter;
+class DataDisplayGraphAbstractScalePainter;
+class DataDisplayGraphAbstractTimeTipPainter;
 
 // The overlays a graph draws over its curves, and what the screen shows of them between live
 // frames: a live frame repaints only the overlays that moved or changed, and leaves alone the
@@ -36,7 +44,47 @@ public:
     };
     using Parts = std::array<Part, 3>;
 
-    explicit DataDisplayGraphLiveOverlays(DataDisplayGraphWidget& graph) : m_graph(graph) {}
+    // What the overlays read of their graph when they are painted or laid out: asked each time, so
+    // that they follow the graph as it is then.
+    class Graph
+    {
+    public:
+        virtual ~Graph() = default;
+        virtual bool isLayeringOverlays() const = 0;
+        // The graph's recording mode as its number, for the layer's key.
+        virtual int recordingMode() const = 0;
+        virtual bool isRecording() const = 0;
+        virtual bool isStopped() const = 0;
+        virtual DataDisplayGraphAbstractGridPainter* gridPainter() const = 0;
+        virtual DataDisplayGraphAbstractScalePainter* scaleInXPainter() const = 0;
+        virtual DataDisplayGraphAbstractTimeTipPainter* timeTipPainter() const = 0;
+        virtual DataDisplayGraphAbstractLimitsPainter* singleLimitsPainter() const = 0;
+        virtual DataDisplayGraphAbstractLimitsPainter* crashLimitsPainter() const = 0;
+        virtual const QVector<bool>& channelShown() const = 0;
+        virtual const QVector<QHash<int, double>>& singleLimits() const = 0;
+        virtual const QVector<QHash<int, double>>& crashLimits() const = 0;
+        virtual int maxYValue() const = 0;
+        virtual int bottomMargin() const = 0;
+        virtual double yScale() const = 0;
+        virtual double plotWidth() const = 0;
+        virtual double plotHeight() const = 0;
+        virtual bool hasTimeRange() = 0;
+        virtual double leftEdgeTime() = 0;
+        virtual double rightEdgeTime() = 0;
+        virtual bool isServiceOutShown() const = 0;
+        virtual QString serviceOutFormat() const = 0;
+        virtual const QStringList& serviceOutValues() const = 0;
+        virtual QRect serviceOutRect() const = 0;
+        virtual bool isQuickInfoOutput() const = 0;
+        virtual QRect quickInfoRect() const = 0;
+        virtual QString quickInfoText() const = 0;
+    };
+
+    // The screen is the widget the overlays are drawn on and scrolled with.
+    DataDisplayGraphLiveOverlays(QWidget& screen, std::unique_ptr<Graph> graph)
+        : m_screen(screen), m_pGraph(std::move(graph))
+    {
+    }
 
     // The overlays over the picture in the region: a recording graph lays its fixed ones from a layer.
     void paint(QPainter& painter, bool live, const QRegion& region);
@@ -64,7 +112,8 @@ private:
     QRegion steadyPixels(int shift, const Parts& parts);
     void noteShownLayer(const QRegion& fixed, const QRegion& painted);
 
-    DataDisplayGraphWidget& m_graph;
+    QWidget& m_screen;
+    std::unique_ptr<Graph> m_pGraph;
     // Where the overlays lie on the screen, moved with it; a live frame repaints them there.
     QRegion m_shownOverlays;
     // Each part as the screen shows it, where it was last painted whole and has not moved since.

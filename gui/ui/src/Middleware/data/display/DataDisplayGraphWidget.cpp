@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace tovren::Quorvel::data {
 
@@ -65,8 +66,56 @@ void replacePainter(Painter*& member, Painter* painter)
 
 } // namespace
 
+namespace {
+
+// What the live overlays read of the graph, read from it whenever they ask.
+class LiveOverlaysGraph final : public DataDisplayGraphLiveOverlays::Graph
+{
+public:
+    explicit LiveOverlaysGraph(DataDisplayGraphWidget& graph) : m_graph(graph) {}
+
+    bool isLayeringOverlays() const override { return m_graph.isLayeringOverlays(); }
+    int recordingMode() const override { return m_graph.recordingMode(); }
+    bool isRecording() const override { return m_graph.recordingMode() == DataDisplayGraphWidget::RECORDING; }
+    bool isStopped() const override { return m_graph.recordingMode() == DataDisplayGraphWidget::STOPPED; }
+    DataDisplayGraphAbstractGridPainter* gridPainter() const override { return m_graph.gridPainter(); }
+    DataDisplayGraphAbstractScalePainter* scaleInXPainter() const override { return m_graph.scaleInXPainter(); }
+    DataDisplayGraphAbstractTimeTipPainter* timeTipPainter() const override { return m_graph.timeTipPainter(); }
+    DataDisplayGraphAbstractLimitsPainter* singleLimitsPainter() const override
+    {
+        return m_graph.singleLimitsPainter();
+    }
+    DataDisplayGraphAbstractLimitsPainter* crashLimitsPainter() const override
+    {
+        return m_graph.crashLimitsPainter();
+    }
+    const QVector<bool>& channelShown() const override { return m_graph.paintProcessor()->channelShown(); }
+    const QVector<QHash<int, double>>& singleLimits() const override { return m_graph.singleLimits(); }
+    const QVector<QHash<int, double>>& crashLimits() const override { return m_graph.crashLimits(); }
+    int maxYValue() const override { return m_graph.maxYValue(); }
+    int bottomMargin() const override { return m_graph.bottomMargin(); }
+    double yScale() const override { return m_graph.yScale(); }
+    double plotWidth() const override { return m_graph.plotWidth(); }
+    double plotHeight() const override { return m_graph.plotHeight(); }
+    bool hasTimeRange() override { return m_graph.hasTimeRange(); }
+    double leftEdgeTime() override { return m_graph.leftEdgeTime(0); }
+    double rightEdgeTime() override { return m_graph.rightEdgeTime(0); }
+    bool isServiceOutShown() const override { return m_graph.isServiceOutShown(); }
+    QString serviceOutFormat() const override { return m_graph.serviceOutFormat(); }
+    const QStringList& serviceOutValues() const override { return m_graph.serviceOutValues(); }
+    QRect serviceOutRect() const override { return m_graph.serviceOutRect(); }
+    bool isQuickInfoOutput() const override { return m_graph.isQuickInfoOutput(); }
+    QRect quickInfoRect() const override { return m_graph.quickInfoRect(); }
+    QString quickInfoText() const override { return m_graph.quickInfoText(); }
+
+private:
+    DataDisplayGraphWidget& m_graph;
+};
+
+} // namespace
+
 DataDisplayGraphWidget::DataDisplayGraphWidget(QWidget* parent, DataDisplayGraphProcessor::ValueInput valueInput)
-    : QWidget(parent)
+    : QWidget(parent), m_liveOverlays(*this, std::make_unique<LiveOverlaysGraph>(*this))
 {
     m_pPaintProcessor = new StandardDataDisplayGraphPaintProcessor(this, valueInput);
     m_quickInfoTimer.setInterval(4000);

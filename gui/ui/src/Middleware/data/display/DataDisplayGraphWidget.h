@@ -221,7 +221,7 @@ private:
     // A live frame built ahead of its paint, which then only copies it.
     bool m_liveFrameBuilt = false;
     bool m_layerOverlays = true;
-    DataDisplayGraphLiveOverlays m_liveOverlays{*this};
+    DataDisplayGraphLiveOverlays m_liveOverlays;
 };
 
 } // namespace tovren::Quorvel::data
