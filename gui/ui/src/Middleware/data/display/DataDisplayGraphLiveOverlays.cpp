@@ -7,7 +7,6 @@
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphPaintResources.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphGridPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphLimitsPainter.h"
-#include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphScaleInXPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphTimeTipPainter.h"
 
