@@ -1,77 +1,31 @@
 #include "gui/ui/src/Middleware/utils/BorderDialog.h"
-#include "tests/support/ModalRunSteps.h"
+#include "tests/support/BorderDialogScenarios.h"
+#include "tests/support/ModalDialogRig.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QColorDialog>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QPen>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QtTest>
 
 using tovren::Quorvel::utils::BorderDialog;
-using tovren::test::whenModalOnTop;
-using tovren::test::whenNestedOnTop;
+using tovren::test::BorderStep;
 
 namespace {
 
-// What the operator does while the dialog runs, one step after the other.
-enum class Step {
-    ClickDashDot,
-    ClickRoundCap,
-    ClickBevel,
-    Width7,
-    ColourAccepted,  // opens the colour dialog, picks colourChoice and confirms it
-    ColourCancelled, // opens the colour dialog, picks colourChoice and cancels it
-    Ok,
-    Cancel,
-    Escape,
-    CloseWindow,
+// What the modal dialog names and checks its own way.
+struct BorderDialogRig : tovren::test::ModalDialogRig<BorderDialog>
+{
+    static int lineStyle(const Dialog& dialog) { return dialog.lineStyle(); }
+    static void setLineStyle(Dialog& dialog, int style) { dialog.setLineStyle(style); }
+    static constexpr int formWidth = 540;
+    // The widget base takes the pen from every accepted run.
+    static bool takesPen(const Dialog&, int result) { return result == 1; }
+    void checkAfterRun() const;
 };
 
-const QColor colourChoice(10, 20, 30, 40);
-
-// The pen as the widget base takes it from a finished dialog: all five values after an accepted
-// run, nothing otherwise.
-QPen takenPen(const BorderDialog& dialog, int result, const QPen& before)
-{
-    if (result != 1)
-        return before;
-    return QPen(QBrush(dialog.color()), dialog.width(), Qt::PenStyle(dialog.lineStyle()),
-                Qt::PenCapStyle(dialog.capStyle()), Qt::PenJoinStyle(dialog.joinStyle()));
-}
-
-void fillFrom(BorderDialog& dialog, const QPen& pen)
-{
-    dialog.setLineStyle(pen.style());
-    dialog.setCapStyle(pen.capStyle());
-    dialog.setJoinStyle(pen.joinStyle());
-    dialog.setWidth(pen.width());
-    dialog.setColor(pen.color());
-}
-
-QString describe(const QPen& pen)
-{
-    return QStringLiteral("style %1 cap %2 join %3 width %4 colour %5")
-        .arg(int(pen.style()))
-        .arg(int(pen.capStyle()))
-        .arg(int(pen.joinStyle()))
-        .arg(pen.width())
-        .arg(pen.color().isValid() ? pen.color().name(QColor::HexArgb) : QStringLiteral("invalid"));
-}
-
-QString describeDialog(const BorderDialog& dialog)
-{
-    return QStringLiteral("style %1 cap %2 join %3 width %4 colour %5")
-        .arg(dialog.lineStyle())
-        .arg(dialog.capStyle())
-        .arg(dialog.joinStyle())
-        .arg(dialog.width())
-        .arg(dialog.color().isValid() ? dialog.color().name(QColor::HexArgb)
-                                      : QStringLiteral("invalid"));
-}
+using Scenarios = tovren::test::BorderDialogScenarios<BorderDialogRig>;
 
 // The texts of the bold options of one group, which should be exactly its checked one.
 QStringList boldOptions(const BorderDialog& dialog, const char* group)
@@ -98,9 +52,15 @@ QStringList checkedOptions(const BorderDialog& dialog, const char* group)
     return texts;
 }
 
-} // namespace
+void BorderDialogRig::checkAfterRun() const
+{
+    // The run keeps the form's fonts: the checked options stay bold, the others normal.
+    QCOMPARE(boldOptions(*dialog, "lineBox"), checkedOptions(*dialog, "lineBox"));
+    QCOMPARE(boldOptions(*dialog, "joinBox"), checkedOptions(*dialog, "joinBox"));
+    QVERIFY(!(dialog->windowFlags() & Qt::WindowContextHelpButtonHint));
+}
 
-Q_DECLARE_METATYPE(Step)
+} // namespace
 
 class TestBorderDialog : public QObject
 {
@@ -110,73 +70,16 @@ private slots:
     void newDialog();
     void setStyles_data();
     void setStyles();
-    void setWidthAndColour_data();
-    void setWidthAndColour();
+    void setWidthAndColour_data() { Scenarios::setWidthAndColour_data(); }
+    void setWidthAndColour() { Scenarios::setWidthAndColour(); }
     void runReturnsPen_data();
     void runReturnsPen();
-
-private:
-    void perform(BorderDialog* dialog, QList<Step> steps);
-
-    bool m_gaveUp = false;
 };
-
-void TestBorderDialog::perform(BorderDialog* dialog, QList<Step> steps)
-{
-    if (steps.isEmpty())
-        return;
-    const Step step = steps.takeFirst();
-    whenModalOnTop(dialog, [=]() {
-        const auto radio = [dialog](const char* name) {
-            return dialog->findChild<QRadioButton*>(QLatin1String(name));
-        };
-        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-        auto* widthSpin = dialog->findChild<QSpinBox*>(QStringLiteral("widthSpin"));
-        switch (step) {
-        case Step::ClickDashDot:
-            radio("dashdotRadio")->click();
-            break;
-        case Step::ClickRoundCap:
-            radio("roundRadio")->click();
-            break;
-        case Step::ClickBevel:
-            radio("bevelRadio")->click();
-            break;
-        case Step::Width7:
-            widthSpin->setValue(7);
-            break;
-        case Step::ColourAccepted:
-        case Step::ColourCancelled: {
-            const auto button = step == Step::ColourAccepted ? QDialogButtonBox::Ok
-                                                             : QDialogButtonBox::Cancel;
-            whenNestedOnTop<QColorDialog>(dialog, [button](QColorDialog* colourDialog) {
-                colourDialog->setCurrentColor(colourChoice);
-                colourDialog->findChild<QDialogButtonBox*>()->button(button)->click();
-            }, &m_gaveUp);
-            dialog->findChild<QPushButton*>(QStringLiteral("colorButton"))->click();
-            break;
-        }
-        case Step::Ok:
-            buttons->button(QDialogButtonBox::Ok)->click();
-            break;
-        case Step::Cancel:
-            buttons->button(QDialogButtonBox::Cancel)->click();
-            break;
-        case Step::Escape:
-            QTest::keyClick(widthSpin, Qt::Key_Escape);
-            break;
-        case Step::CloseWindow:
-            dialog->close();
-            break;
-        }
-        perform(dialog, steps);
-    }, &m_gaveUp);
-}
 
 void TestBorderDialog::newDialog()
 {
     BorderDialog dialog;
-    QCOMPARE(describeDialog(dialog), QStringLiteral("style 0 cap 0 join 0 width 0 colour invalid"));
+    QCOMPARE(Scenarios::describeDialog(dialog), QStringLiteral("style 0 cap 0 join 0 width 0 colour invalid"));
     QCOMPARE(dialog.objectName(), QStringLiteral("BorderDialog"));
     QCOMPARE(dialog.QWidget::width(), 540);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("border settings"));
@@ -187,10 +90,7 @@ void TestBorderDialog::newDialog()
 
 void TestBorderDialog::setStyles_data()
 {
-    QTest::addColumn<int>("line");
-    QTest::addColumn<int>("cap");
-    QTest::addColumn<int>("join");
-    QTest::addColumn<QString>("expected");
+    Scenarios::setStylesColumns();
     QTest::addColumn<QString>("lineShown");
     QTest::addColumn<QString>("capShown");
     QTest::addColumn<QString>("joinShown");
@@ -215,109 +115,44 @@ void TestBorderDialog::setStyles_data()
 
 void TestBorderDialog::setStyles()
 {
-    QFETCH(int, line);
-    QFETCH(int, cap);
-    QFETCH(int, join);
-    QFETCH(QString, expected);
-    QFETCH(QString, lineShown);
-    QFETCH(QString, capShown);
-    QFETCH(QString, joinShown);
-    BorderDialog dialog;
-    // Start away from the defaults, so that a setter that does nothing is seen.
-    dialog.setLineStyle(Qt::DashLine);
-    dialog.setCapStyle(Qt::RoundCap);
-    dialog.setJoinStyle(Qt::RoundJoin);
-    dialog.setLineStyle(line);
-    dialog.setCapStyle(cap);
-    dialog.setJoinStyle(join);
-    QCOMPARE(describeDialog(dialog), expected);
-    // The choice is checked, and only it is bold in its group.
-    QCOMPARE(checkedOptions(dialog, "lineBox"), QStringList{lineShown});
-    QCOMPARE(boldOptions(dialog, "lineBox"), QStringList{lineShown});
-    QCOMPARE(boldOptions(dialog, "capBox"), QStringList{capShown});
-    QCOMPARE(boldOptions(dialog, "joinBox"), QStringList{joinShown});
-}
-
-void TestBorderDialog::setWidthAndColour_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::addColumn<bool>("widthTaken");
-    QTest::addColumn<QColor>("colour");
-    QTest::addColumn<bool>("colourTaken");
-    QTest::newRow("smallest") << 0 << true << QColor(Qt::blue) << true;
-    QTest::newRow("largest, with alpha") << 25 << true << QColor(1, 2, 3, 4) << true;
-    QTest::newRow("too wide, invalid colour") << 26 << false << QColor() << false;
-    QTest::newRow("negative, transparent") << -1 << false << QColor(Qt::transparent) << true;
-}
-
-void TestBorderDialog::setWidthAndColour()
-{
-    QFETCH(int, width);
-    QFETCH(bool, widthTaken);
-    QFETCH(QColor, colour);
-    QFETCH(bool, colourTaken);
-    BorderDialog dialog;
-    QVERIFY(dialog.setWidth(3));
-    QVERIFY(dialog.setColor(Qt::green));
-    QCOMPARE(dialog.setWidth(width), widthTaken);
-    QCOMPARE(dialog.width(), widthTaken ? width : 3);
-    QCOMPARE(dialog.setColor(colour), colourTaken);
-    QCOMPARE(dialog.color(), colourTaken ? colour : QColor(Qt::green));
+    const auto awayFromDefaults = [](BorderDialog& dialog) {
+        Scenarios::applyStyles(dialog, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin);
+    };
+    Scenarios::setStyles(awayFromDefaults, [](const BorderDialog& dialog) {
+        QFETCH(QString, lineShown);
+        QFETCH(QString, capShown);
+        QFETCH(QString, joinShown);
+        // The choice is checked, and only it is bold in its group.
+        QCOMPARE(checkedOptions(dialog, "lineBox"), QStringList{lineShown});
+        QCOMPARE(boldOptions(dialog, "lineBox"), QStringList{lineShown});
+        QCOMPARE(boldOptions(dialog, "capBox"), QStringList{capShown});
+        QCOMPARE(boldOptions(dialog, "joinBox"), QStringList{joinShown});
+    });
 }
 
 void TestBorderDialog::runReturnsPen_data()
 {
-    QTest::addColumn<bool>("callerSetsPen");
-    QTest::addColumn<QList<Step>>("steps");
-    QTest::addColumn<int>("result");
-    QTest::addColumn<QPen>("taken");
-    const QPen before(QBrush(Qt::red), 3, Qt::DashLine, Qt::SquareCap, Qt::RoundJoin);
-    const QList<Step> everyChange{Step::ClickDashDot, Step::ClickRoundCap, Step::ClickBevel,
-                                  Step::Width7, Step::ColourAccepted};
-    QTest::newRow("every value changed")
-        << true << everyChange + QList<Step>{Step::Ok} << 1
-        << QPen(QBrush(colourChoice), 7, Qt::DashDotLine, Qt::RoundCap, Qt::BevelJoin);
+    Scenarios::runReturnsPen_data();
+    const QPen before = Scenarios::callersPen();
     QTest::newRow("untouched colour is the caller's")
-        << true << QList<Step>{Step::ClickRoundCap, Step::Ok} << 1
+        << true << QList<BorderStep>{BorderStep::ClickRoundCap, BorderStep::Ok} << 1
         << QPen(QBrush(Qt::red), 3, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin);
     QTest::newRow("cancelled colour dialog keeps the colour")
-        << true << QList<Step>{Step::ColourCancelled, Step::Ok} << 1 << before;
+        << true << QList<BorderStep>{BorderStep::ColourCancelled, BorderStep::Ok} << 1 << before;
     // Without a pen from the caller the dialog offers its defaults and no colour.
     QTest::newRow("nothing set, accepted")
-        << false << QList<Step>{Step::Ok} << 1
+        << false << QList<BorderStep>{BorderStep::Ok} << 1
         << QPen(QBrush(QColor()), 0, Qt::NoPen, Qt::FlatCap, Qt::MiterJoin);
-    QTest::newRow("Cancel after every change")
-        << true << everyChange + QList<Step>{Step::Cancel} << 0 << before;
     QTest::newRow("Escape after every change")
-        << true << everyChange + QList<Step>{Step::Escape} << 0 << before;
+        << true << Scenarios::everyChange() + QList<BorderStep>{BorderStep::Escape} << 0 << before;
     QTest::newRow("window closed after every change")
-        << true << everyChange + QList<Step>{Step::CloseWindow} << 0 << before;
+        << true << Scenarios::everyChange() + QList<BorderStep>{BorderStep::CloseWindow} << 0 << before;
 }
 
 void TestBorderDialog::runReturnsPen()
 {
-    QFETCH(bool, callerSetsPen);
-    QFETCH(QList<Step>, steps);
-    QFETCH(int, result);
-    QFETCH(QPen, taken);
-    const QPen before(QBrush(Qt::red), 3, Qt::DashLine, Qt::SquareCap, Qt::RoundJoin);
-    QWidget view;
-    auto* dialog = new BorderDialog(&view);
-    if (callerSetsPen)
-        fillFrom(*dialog, before);
-    m_gaveUp = false;
-
-    perform(dialog, steps);
-    const int answer = dialog->exec();
-
-    QVERIFY2(!m_gaveUp, "a step found no dialog to act on");
-    QCOMPARE(answer, result);
-    QCOMPARE(describe(takenPen(*dialog, answer, before)), describe(taken));
-    // The run keeps the form's fonts: the checked options stay bold, the others normal.
-    QCOMPARE(boldOptions(*dialog, "lineBox"), checkedOptions(*dialog, "lineBox"));
-    QCOMPARE(boldOptions(*dialog, "joinBox"), checkedOptions(*dialog, "joinBox"));
-    QVERIFY(!(dialog->windowFlags() & Qt::WindowContextHelpButtonHint));
-    QVERIFY(dialog->findChildren<QColorDialog*>().isEmpty());
+    BorderDialogRig rig;
+    Scenarios::runReturnsPen(rig);
 }
 
 QUORVEL_TEST_MAIN(TestBorderDialog)

@@ -2,13 +2,12 @@
 #include "gui/ui/src/Middleware/utils/IconSelectionRules.h"
 #include "gui/ui/src/Middleware/utils/IconSublabel.h"
 #include "tests/support/CapitalsTranslator.h"
-#include "tests/support/ModalRunSteps.h"
+#include "tests/support/IconSelectDialogScenarios.h"
+#include "tests/support/ModalDialogRig.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,69 +17,43 @@
 using tovren::Quorvel::utils::IconSelectDialog;
 using tovren::Quorvel::utils::IconSublabel;
 using tovren::test::CapitalsTranslator;
+using tovren::test::child;
+using tovren::test::filledPixmap;
+using tovren::test::IconStep;
 using tovren::test::whenModalOnTop;
-using tovren::test::whenNestedOnTop;
 
 namespace {
 
-// What the operator does while the dialog runs, one step after the other.
-enum class Step {
-    LoadChosenFile, // opens the file dialog and accepts the test's file in it
-    LoadCancelled,  // opens the file dialog and cancels it
-    UncheckScale,
-    Ok,
-    Cancel,
-    Escape,
-    CloseWindow,
+// What the modal selection names its own way.
+struct IconSelectDialogRig : tovren::test::ModalDialogRig<IconSelectDialog>
+{
+    static const QPixmap* picture(const Dialog& dialog) { return dialog.pixmap(); }
+    static bool isScaled(const Dialog& dialog) { return dialog.isScaled(); }
+    static void setScaled(Dialog& dialog, bool scaled) { dialog.setScaled(scaled); }
+    void whileFileDialogRuns(Dialog*) {}
+    void beforeRun() {}
+    void checkAfterRun() const {}
+
+    // What the steps saw of each file dialog.
+    QStringList preselectedFilters;
+    QStringList fileDialogCaptions;
 };
 
-const QString pngFilter = QStringLiteral("Portable Network Graphics File (*.png)");
-const QString jpegFilter = QStringLiteral("Joint Photographic Experts Group File (*.jpeg *.jpg)");
-
-QPixmap filledPixmap(int width, int height)
-{
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::darkGreen);
-    return pixmap;
-}
-
-// What the widget base takes from a finished dialog: the picture, its name and the scaling, only
-// after an accepted run with a picture.
-struct Choice
-{
-    QSize size;
-    QString name;
-    bool scalable = true;
-};
-
-Choice takenChoice(const IconSelectDialog& dialog, int result, const Choice& before)
-{
-    if (result != 1 || dialog.pixmap()->isNull())
-        return before;
-    return Choice{dialog.pixmap()->size(), dialog.iconName(), dialog.isScaled()};
-}
-
-template <typename Widget>
-Widget* child(const QWidget* dialog, const char* name)
-{
-    return dialog->findChild<Widget*>(QLatin1String(name));
-}
+using Scenarios = tovren::test::IconSelectDialogScenarios<IconSelectDialogRig>;
 
 } // namespace
-
-Q_DECLARE_METATYPE(Step)
 
 class TestIconSelectDialog : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void initTestCase() { Scenarios::writeFiles(m_folder); }
 
     void newDialog();
     void scaling_data();
     void scaling();
-    void resizeMovesControls();
+    void resizeMovesControls() { Scenarios::resizeMovesControls(); }
     void nameShownWhenRun_data();
     void nameShownWhenRun();
     void runReturnsChoice_data();
@@ -91,78 +64,11 @@ private slots:
     void languageChange();
 
 private:
-    // Performs the steps, each once the icon selection is on top again.
-    void perform(IconSelectDialog* dialog, QList<Step> steps, const QString& file,
-                 const QString& filter = QString());
     QString filePath(const char* name) const { return m_folder.filePath(QLatin1String(name)); }
 
     QTemporaryDir m_folder;
     bool m_gaveUp = false;
-    // What the steps saw of each file dialog.
-    QStringList m_preselectedFilters;
-    QStringList m_fileDialogCaptions;
 };
-
-void TestIconSelectDialog::initTestCase()
-{
-    QVERIFY(m_folder.isValid());
-    QVERIFY(filledPixmap(30, 20).save(filePath("picture.png")));
-    QVERIFY(filledPixmap(40, 10).save(filePath("photo.jpg")));
-    QFile text(filePath("notes.png"));
-    QVERIFY(text.open(QIODevice::WriteOnly));
-    text.write("no picture");
-}
-
-void TestIconSelectDialog::perform(IconSelectDialog* dialog, QList<Step> steps,
-                                   const QString& file, const QString& filter)
-{
-    if (steps.isEmpty())
-        return;
-    const Step step = steps.takeFirst();
-    whenModalOnTop(dialog, [=]() {
-        auto* buttons = child<QDialogButtonBox>(dialog, "buttonBox");
-        switch (step) {
-        case Step::LoadChosenFile:
-        case Step::LoadCancelled: {
-            const bool open = step == Step::LoadChosenFile;
-            whenNestedOnTop<QFileDialog>(dialog, [=](QFileDialog* fileDialog) {
-                m_preselectedFilters << fileDialog->selectedNameFilter();
-                m_fileDialogCaptions << fileDialog->windowTitle();
-                if (!filter.isEmpty())
-                    fileDialog->selectNameFilter(filter);
-                if (open) {
-                    // Typed into the file name field, which holds the focus: the dialog's own
-                    // selection does not replace a focused field's text.
-                    fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
-                    QMetaObject::invokeMethod(fileDialog, "accept");
-                } else {
-                    fileDialog->findChild<QDialogButtonBox*>()
-                        ->button(QDialogButtonBox::Cancel)
-                        ->click();
-                }
-            }, &m_gaveUp);
-            child<QPushButton>(dialog, "loadButton")->click();
-            break;
-        }
-        case Step::UncheckScale:
-            child<QCheckBox>(dialog, "scaleCheck")->click();
-            break;
-        case Step::Ok:
-            buttons->button(QDialogButtonBox::Ok)->click();
-            break;
-        case Step::Cancel:
-            buttons->button(QDialogButtonBox::Cancel)->click();
-            break;
-        case Step::Escape:
-            QTest::keyClick(child<QPushButton>(dialog, "loadButton"), Qt::Key_Escape);
-            break;
-        case Step::CloseWindow:
-            dialog->close();
-            break;
-        }
-        perform(dialog, steps, file, filter);
-    }, &m_gaveUp);
-}
 
 void TestIconSelectDialog::newDialog()
 {
@@ -204,30 +110,6 @@ void TestIconSelectDialog::scaling()
     QCOMPARE(preview->pixmap(Qt::ReturnByValue).size(), QSize(30, 20));
 }
 
-void TestIconSelectDialog::resizeMovesControls()
-{
-    IconSelectDialog dialog;
-    const QStringList names{QStringLiteral("iconLabel"),  QStringLiteral("sizeLabel"),
-                            QStringLiteral("nameLabel"),  QStringLiteral("nameEdit"),
-                            QStringLiteral("loadButton"), QStringLiteral("scaleCheck"),
-                            QStringLiteral("buttonBox")};
-    QHash<QString, QRect> before;
-    for (const QString& name : names)
-        before[name] = dialog.findChild<QWidget*>(name)->geometry();
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.resize(dialog.size() + QSize(100, 40));
-
-    const auto moved = [&](const char* name) {
-        return dialog.findChild<QWidget*>(QLatin1String(name))->geometry();
-    };
-    QCOMPARE(moved("iconLabel"), before[QStringLiteral("iconLabel")].adjusted(0, 0, 100, 40));
-    QCOMPARE(moved("sizeLabel"), before[QStringLiteral("sizeLabel")].translated(0, 40));
-    for (const char* name : {"nameLabel", "nameEdit", "loadButton", "scaleCheck"})
-        QCOMPARE(moved(name), before[QLatin1String(name)].translated(100, 0));
-    QCOMPARE(moved("buttonBox"), before[QStringLiteral("buttonBox")].adjusted(0, 40, 100, 40));
-}
-
 void TestIconSelectDialog::nameShownWhenRun_data()
 {
     QTest::addColumn<QPixmap>("pixmap");
@@ -262,64 +144,16 @@ void TestIconSelectDialog::nameShownWhenRun()
 
 void TestIconSelectDialog::runReturnsChoice_data()
 {
-    QTest::addColumn<QList<Step>>("steps");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("result");
-    QTest::addColumn<QSize>("takenSize");
-    QTest::addColumn<QString>("takenName");
-    QTest::addColumn<bool>("takenScalable");
-    QTest::addColumn<QString>("nameShown");
-    QTest::addColumn<QString>("sizeShown");
-    const QString picture = filePath("picture.png");
-    const QString before = QStringLiteral(":/before");
-    QTest::newRow("picture chosen, scaling off")
-        << QList<Step>{Step::LoadChosenFile, Step::UncheckScale, Step::Ok} << picture << 1
-        << QSize(30, 20) << picture << false << "picture.png" << "( 30 x 20 )";
-    QTest::newRow("file that is no picture")
-        << QList<Step>{Step::LoadChosenFile, Step::Ok} << filePath("notes.png") << 1 << QSize(12, 12)
-        << before << true << "" << "( 12 x 12 )";
-    QTest::newRow("file dialog cancelled") << QList<Step>{Step::LoadCancelled, Step::Ok} << picture
-                                           << 1 << QSize(12, 12) << before << true << ""
-                                           << "( 12 x 12 )";
-    const QList<Step> choice{Step::LoadChosenFile, Step::UncheckScale};
-    for (const auto& [name, ending] : {std::pair{"Cancel", Step::Cancel},
-                                       std::pair{"Escape", Step::Escape},
-                                       std::pair{"window closed", Step::CloseWindow}}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 after a choice").arg(QLatin1String(name))))
-            << choice + QList<Step>{ending} << picture << 0 << QSize(12, 12) << before << true
-            << "picture.png" << "( 30 x 20 )";
-    }
+    Scenarios::runReturnsChoice_data(m_folder);
+    for (const auto& [name, ending] :
+         {std::pair{"Escape", IconStep::Escape}, std::pair{"window closed", IconStep::CloseWindow}})
+        Scenarios::addEndedAfterAChoice(name, ending, filePath("picture.png"));
 }
 
 void TestIconSelectDialog::runReturnsChoice()
 {
-    QFETCH(QList<Step>, steps);
-    QFETCH(QString, file);
-    QFETCH(int, result);
-    QFETCH(QSize, takenSize);
-    QFETCH(QString, takenName);
-    QFETCH(bool, takenScalable);
-    QFETCH(QString, nameShown);
-    QFETCH(QString, sizeShown);
-    const Choice before{QSize(12, 12), QStringLiteral(":/before"), true};
-    QWidget view;
-    auto* dialog = new IconSelectDialog(&view);
-    dialog->setScaled(before.scalable);
-    dialog->setIcon(filledPixmap(12, 12), before.name);
-    m_gaveUp = false;
-
-    perform(dialog, steps, file);
-    const int answer = dialog->exec();
-
-    QVERIFY2(!m_gaveUp, "a step found no dialog to act on");
-    QCOMPARE(answer, result);
-    const Choice taken = takenChoice(*dialog, answer, before);
-    QCOMPARE(taken.size, takenSize);
-    QCOMPARE(taken.name, takenName);
-    QCOMPARE(taken.scalable, takenScalable);
-    QCOMPARE(child<QLineEdit>(dialog, "nameEdit")->text(), nameShown);
-    QCOMPARE(child<QLabel>(dialog, "sizeLabel")->text(), sizeShown);
-    QVERIFY(dialog->findChildren<QFileDialog*>().isEmpty());
+    IconSelectDialogRig rig;
+    Scenarios::runReturnsChoice(rig);
 }
 
 void TestIconSelectDialog::loadNeedsAFileName_data()
@@ -402,16 +236,14 @@ void TestIconSelectDialog::languageChange()
 
     // The file dialogs keep the caption of the built dialog, and each preselects PNG files, also
     // after the operator loaded a JPEG file.
-    m_gaveUp = false;
-    m_fileDialogCaptions.clear();
-    m_preselectedFilters.clear();
-    perform(&dialog, {Step::LoadChosenFile, Step::LoadCancelled, Step::Ok}, filePath("photo.jpg"),
-            jpegFilter);
+    IconSelectDialogRig rig;
+    Scenarios::perform(rig, &dialog, {IconStep::LoadChosenFile, IconStep::LoadCancelled, IconStep::Ok},
+                       filePath("photo.jpg"), Scenarios::jpegFilter());
     QCOMPARE(dialog.exec(), 1);
-    QVERIFY(!m_gaveUp);
-    QCOMPARE(m_fileDialogCaptions,
+    QVERIFY(!rig.gaveUp());
+    QCOMPARE(rig.fileDialogCaptions,
              (QStringList{QStringLiteral("icon selection"), QStringLiteral("icon selection")}));
-    QCOMPARE(m_preselectedFilters, (QStringList{pngFilter, pngFilter}));
+    QCOMPARE(rig.preselectedFilters, (QStringList{Scenarios::pngFilter(), Scenarios::pngFilter()}));
     QCOMPARE(dialog.pixmap()->size(), QSize(40, 10));
 }
 

@@ -44,14 +44,37 @@ struct PreBalancingDeltasPageRig
         answer();
     }
 
+    void deleteStored(int id)
+    {
+        application->storage()->deleteTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(id));
+        answer();
+    }
+    void requestStored(int id)
+    {
+        application->storage()->requestTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(id));
+    }
+
     // What the command scenarios shared with the screw-mass page work on: the device holds
     // "default" (1: 0/30) and "fast" (2: 0/30, 1000/45).
+    static constexpr const char* textContext = "tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings";
     static constexpr int storedLists = 2;
     static constexpr int chosenId = 2;
     static constexpr int otherId = 1;
     static QString chosenName() { return QStringLiteral("fast"); }
     static QString deleteRequest() { return QStringLiteral("deleteTestUnbalanceDeltaList(2)"); }
     static DeltaRows chosenRows();
+    static Rules chosenContent() { return {{0, 30}, {1000, 45}}; }
+    // The operator raises the delta at 1000 to 50.
+    void editOne() { type(1, 1, 50); }
+    static DeltaRows editedRows();
+    // Another sender saves the chosen list with its delta at 1000 raised to 60.
+    void saveChosenElsewhere()
+    {
+        manual_balancing::TestUnbalanceDeltaList other = stored(chosenId);
+        other.addRule({1000, 60});
+        application->storage()->saveTestUnbalanceDeltaList(other);
+    }
+    static DeltaRows savedElsewhereRows();
     static DeltaRows clearedRows();
     static Rules sampleContent() { return {{700, 15}}; }
     static Rules clearedContent() { return {{0, 30}}; }
@@ -69,6 +92,16 @@ inline DeltaRows withNewEntry(DeltaRows rows)
 inline DeltaRows PreBalancingDeltasPageRig::chosenRows()
 {
     return withNewEntry({{0, 30}, {1000, 45}});
+}
+
+inline DeltaRows PreBalancingDeltasPageRig::editedRows()
+{
+    return withNewEntry({{0, 30}, {1000, 50}});
+}
+
+inline DeltaRows PreBalancingDeltasPageRig::savedElsewhereRows()
+{
+    return withNewEntry({{0, 30}, {1000, 60}});
 }
 
 inline DeltaRows PreBalancingDeltasPageRig::clearedRows()

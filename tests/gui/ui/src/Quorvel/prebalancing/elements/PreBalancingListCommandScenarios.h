@@ -1,16 +1,21 @@
 #pragma once
 
 #include "gui/ui/src/Quorvel/prebalancing/models/PreBalancingItemDataRoles.h"
+#include "platform/application/ManualBalancingApplication.h"
+#include "tests/gui/ui/src/Quorvel/prebalancing/elements/PreBalancingListPageRig.h"
 #include "tests/support/LogCapture.h"
 
+#include <QCoreApplication>
 #include <QtTest>
 
 namespace tovren::test {
 
 // The list page's commands as both list pages carry them out, each scenario typed on the rig of
 // one kind. The rig says what differs between the kinds: the list the scenarios work on (chosenId,
-// its name, its rows, what clearing leaves of it and how the store names its deletion), the other
-// list that a refused command must leave as it was, and how a stored list's content is read.
+// its name, its content and rows, one edit of it, what clearing leaves of it and how the store
+// names its deletion), the other list that a refused command must leave as it was, how a stored
+// list's content is read, how another sender saves, requests or deletes a list, and the page's
+// text context.
 template <class Rig>
 class PreBalancingListCommandScenarios
 {
@@ -19,6 +24,75 @@ public:
     using Level = typename Rig::Level;
 
     PreBalancingListCommandScenarios() = delete;
+
+    // The columns of a side's availability rows: what the operator changed, how many lists the
+    // store holds, and which of save, reset, new, copy and sort the picker offers then.
+    static void availabilityColumns()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("lists");
+        QTest::addColumn<QString>("offers");
+    }
+
+    // Adds lists as another operator would until the store holds the given number.
+    static void storeLists(Rig& rig, int lists)
+    {
+        for (int n = rig.storedCount(); n < lists; ++n)
+            rig.addStored(QString("list %1").arg(n));
+        QCOMPARE(rig.selector()->count(), lists);
+    }
+
+    // Lets the page's rule run and compares the commands the picker offers with the row's:
+    // delete, clear and rename always are.
+    static void compareOffers(Rig& rig, const QString& offers)
+    {
+        flush();
+        const QList<QPair<QString, int>> commands = {{"save", Page::eSave},
+                                                     {"reset", Page::eReset},
+                                                     {"new", Page::eNew},
+                                                     {"copy", Page::eCopy},
+                                                     {"sort", Page::eSort}};
+        const QStringList expected = offers.split(' ', Qt::SkipEmptyParts);
+        for (const auto& command : commands)
+            QVERIFY2(rig.offered(command.second) == expected.contains(command.first), qPrintable(command.first));
+        for (int always : {Page::eDelete, Page::eClear, Page::eRename})
+            QVERIFY(rig.offered(always));
+    }
+
+    // The columns of a side's new-list rows: the lists stored first, a list deleted first (0:
+    // none), and the name and id the new list gets.
+    static void newListColumns()
+    {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("id");
+    }
+
+    static void newList(Rig& rig)
+    {
+        QFETCH(QStringList, existing);
+        QFETCH(int, deleted);
+        QFETCH(QString, name);
+        QFETCH(int, id);
+        for (const QString& other : existing)
+            rig.addStored(other);
+        if (deleted > 0)
+            rig.deleteStored(deleted);
+        rig.forget();
+        rig.run("newList");
+        rig.answer();
+        QCOMPARE(rig.sent("add").size(), 1);
+        QCOMPARE(rig.idOf(name), id);
+        // A new list holds what a cleared one keeps.
+        QCOMPARE(rig.contentOf(id), Rig::clearedContent());
+        // The selector moves to the new list, which the page shows with its value cell open.
+        QCOMPARE(rig.selector()->currentId(), id);
+        QCOMPARE(rig.page->tableListId(), id);
+        QCOMPARE(rig.rows(), Rig::clearedRows());
+        QCOMPARE(rig.table()->currentIndex(), rig.table()->cellIndex(0, 1));
+        QVERIFY(rig.editing());
+    }
 
     static void copyNames_data()
     {
@@ -111,6 +185,97 @@ public:
         QVERIFY(!asserts.messages("WARN").isEmpty());
         QCOMPARE(rig.otherContent(), Rig::otherAsStored());
         QCOMPARE(rig.storedCount(), Rig::storedLists);
+    }
+
+    static void patternWithoutNumberIsTriedOnce_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("new") << QByteArray("newList") << "neue Liste";
+        QTest::newRow("copy") << QByteArray("copyList") << Rig::chosenName() + " Kopie";
+    }
+
+    static void patternWithoutNumberIsTriedOnce(Rig& rig)
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(QString, name);
+        // The page's name patterns translated without their number, as a careless translation might.
+        PageTextTranslator translator(Rig::textContext, [](const char* source) {
+            if (qstrcmp(source, "new list %1") == 0)
+                return QStringLiteral("neue Liste");
+            return qstrcmp(source, "copy %1") == 0 ? QStringLiteral("Kopie") : QString();
+        });
+        QCoreApplication::installTranslator(&translator);
+        rig.choose(Rig::chosenId);
+        rig.run(command.constData());
+        rig.answer();
+        QVERIFY(rig.idOf(name) > Rig::storedLists);
+        // The one name the pattern gives is taken now.
+        rig.choose(Rig::chosenId);
+        rig.forget();
+        LogCapture asserts(QStringLiteral("tovren.QtAssert"));
+        rig.run(command.constData());
+        rig.answer();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(rig.sent(""), QStringList());
+        QCOMPARE(rig.storedCount(), Rig::storedLists + 1);
+        QCOMPARE(asserts.messages("WARN").size(), 1);
+    }
+
+    static void unaskedArrivalKeepsEdits_data()
+    {
+        QTest::addColumn<int>("arriving");
+        QTest::newRow("the shown list, saved elsewhere") << Rig::chosenId;
+        QTest::newRow("another list, loaded by the workflow") << Rig::otherId;
+    }
+
+    static void unaskedArrivalKeepsEdits(Rig& rig)
+    {
+        QFETCH(int, arriving);
+        rig.choose(Rig::chosenId);
+        rig.editOne();
+        QCOMPARE(rig.page->modifiedState(), 1);
+        LogCapture infos(QStringLiteral("tovren.Quorvel.prebalancing.element.PreBalancingListPage"));
+        if (arriving == Rig::chosenId)
+            rig.saveChosenElsewhere();
+        else
+            rig.requestStored(arriving);
+        rig.answer();
+        QCOMPARE(rig.selector()->currentId(), Rig::chosenId);
+        QCOMPARE(rig.rows(), Rig::editedRows());
+        QCOMPARE(rig.page->modifiedState(), 1);
+        QCOMPARE(infos.messages("INFO").size(), 1);
+        if (arriving == Rig::chosenId)
+            QCOMPARE(rig.page->storedRows(), Rig::savedElsewhereRows());
+        // The page's own save still replaces the rows with the stored list.
+        rig.run("saveList");
+        rig.answer();
+        QCOMPARE(rig.rows(), Rig::editedRows());
+        QCOMPARE(rig.page->modifiedState(), 0);
+    }
+
+    static void applicationGoneOrWithoutStore(Rig& rig)
+    {
+        rig.choose(Rig::chosenId);
+        rig.editOne();
+        rig.forget();
+        // A block without a store, then gone altogether (as when its device is lost): no command
+        // reaches anything.
+        auto* bare = new tovren::Application::ManualBalancingApplication;
+        emit rig.owner->parameterChanged(bare, false);
+        QVERIFY(rig.page->isEnabled());
+        for (int round = 0; round < 2; ++round) {
+            for (const char* command : {"saveList", "resetList", "newList", "copyList", "deleteList", "clearList",
+                                        "renameList"})
+                rig.run(command);
+            delete bare;
+            bare = nullptr;
+        }
+        rig.answer();
+        QCOMPARE(rig.sent(""), QStringList());
+        QCOMPARE(rig.contentOf(Rig::chosenId), Rig::chosenContent());
+        emit rig.owner->parameterChanged(static_cast<tovren::Application::ManualBalancingApplication*>(nullptr), false);
+        QVERIFY(!rig.page->isEnabled());
     }
 
     static void changesBelowExpertRefused_data()

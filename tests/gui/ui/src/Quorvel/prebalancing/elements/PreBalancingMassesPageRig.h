@@ -46,13 +46,33 @@ struct PreBalancingMassesPageRig
         answer();
     }
 
+    void deleteStored(int id)
+    {
+        application->storage()->deleteScrewList(manual_balancing::storage::StorageListId(id));
+        answer();
+    }
+    void requestStored(int id) { application->storage()->requestScrewList(manual_balancing::storage::StorageListId(id)); }
+
     // What the command scenarios shared with the delta page work on.
+    static constexpr const char* textContext = "tovren::Quorvel::prebalancing::element::PreBalancingMassesSettings";
     static constexpr int storedLists = 3;
     static constexpr int chosenId = 3;
     static constexpr int otherId = 2;
     static QString chosenName() { return QStringLiteral("heavy"); }
     static QString deleteRequest() { return QStringLiteral("deleteScrewList(3)"); }
     static ScrewRows chosenRows();
+    static ScrewRows chosenContent() { return {{QString(), 1.0}, {QString(), 2.0}, {QString(), 4.0}, {QString(), 8.0}}; }
+    // The operator changes the mass 2 to 2.5.
+    void editOne() { typeMass(1, 2.5); }
+    static ScrewRows editedRows();
+    // Another sender saves the chosen list with a screw of 16 added.
+    void saveChosenElsewhere()
+    {
+        manual_balancing::storage::ScrewList other = stored(chosenId);
+        other.addScrew(16.0);
+        application->storage()->saveScrewList(other);
+    }
+    static ScrewRows savedElsewhereRows();
     static ScrewRows clearedRows();
     static ScrewRows sampleContent() { return {{QStringLiteral("s"), 0.7}}; }
     static ScrewRows clearedContent() { return {{QString(), 1.0}}; }
@@ -84,6 +104,16 @@ inline ScrewRows PreBalancingMassesPageRig::contentOf(int id) const
 inline ScrewRows PreBalancingMassesPageRig::chosenRows()
 {
     return withNewEntry({{QString(), 1.0}, {QString(), 2.0}, {QString(), 4.0}, {QString(), 8.0}});
+}
+
+inline ScrewRows PreBalancingMassesPageRig::editedRows()
+{
+    return withNewEntry({{QString(), 1.0}, {QString(), 2.5}, {QString(), 4.0}, {QString(), 8.0}});
+}
+
+inline ScrewRows PreBalancingMassesPageRig::savedElsewhereRows()
+{
+    return withNewEntry(chosenContent() + ScrewRows{{QString(), 16.0}});
 }
 
 inline ScrewRows PreBalancingMassesPageRig::clearedRows()

@@ -20,16 +20,6 @@ Q_DECLARE_METATYPE(DeltaRows)
 
 namespace {
 
-// Translates the page's name patterns without their number, as a careless translation might.
-QString numberless(const char* source)
-{
-    if (qstrcmp(source, "new list %1") == 0)
-        return QStringLiteral("neue Liste");
-    if (qstrcmp(source, "copy %1") == 0)
-        return QStringLiteral("Kopie");
-    return QString();
-}
-
 using Answer = tovren::Application::sim::SimAnswerScript::Answer;
 const QString kPageLogger = QStringLiteral("tovren.Quorvel.prebalancing.element.PreBalancingListPage");
 
@@ -60,24 +50,24 @@ private slots:
     void unchangedSaveAndResetSendNothing();
     void resetRestoresRows();
     void newList_data();
-    void newList();
-    void copyNames_data();
-    void copyNames();
+    void newList() { Scenarios::newList(*m_rig); }
+    void copyNames_data() { Scenarios::copyNames_data(); }
+    void copyNames() { Scenarios::copyNames(*m_rig); }
     void copyTakesRulesAsTheyStand();
-    void deleteList();
-    void clearThenSave();
+    void deleteList() { Scenarios::deleteList(*m_rig); }
+    void clearThenSave() { Scenarios::clearThenSave(*m_rig); }
     void renameThenSave();
     void zeroTypedInNewEntryRowIsNeverStored();
-    void refusedWhileTheChosenListLoads_data();
-    void patternWithoutNumberIsTriedOnce_data();
-    void unaskedArrivalKeepsEdits_data();
-    void applicationGoneOrWithoutStore();
-    void changesBelowExpertRefused_data();
-    void changesBelowExpertRefused();
+    void refusedWhileTheChosenListLoads_data() { Scenarios::refusedWhileTheChosenListLoads_data(); }
+    void patternWithoutNumberIsTriedOnce_data() { Scenarios::patternWithoutNumberIsTriedOnce_data(); }
+    void unaskedArrivalKeepsEdits_data() { Scenarios::unaskedArrivalKeepsEdits_data(); }
+    void applicationGoneOrWithoutStore() { Scenarios::applicationGoneOrWithoutStore(*m_rig); }
+    void changesBelowExpertRefused_data() { Scenarios::changesBelowExpertRefused_data(); }
+    void changesBelowExpertRefused() { Scenarios::changesBelowExpertRefused(*m_rig); }
     void accessLevelBeforeAnyListWarnsNothing();
-    void unaskedArrivalKeepsEdits();
-    void patternWithoutNumberIsTriedOnce();
-    void refusedWhileTheChosenListLoads();
+    void unaskedArrivalKeepsEdits() { Scenarios::unaskedArrivalKeepsEdits(*m_rig); }
+    void patternWithoutNumberIsTriedOnce() { Scenarios::patternWithoutNumberIsTriedOnce(*m_rig); }
+    void refusedWhileTheChosenListLoads() { Scenarios::refusedWhileTheChosenListLoads(*m_rig); }
     void refusalsShown_data();
     void refusalsShown();
     void refusalGoesAtTheNextSendOrLoad();
@@ -95,10 +85,7 @@ private:
 
 void TestPreBalancingDeltasCommands::availability_data()
 {
-    QTest::addColumn<QString>("change");
-    QTest::addColumn<int>("lists");
-    QTest::addColumn<QString>("offers");
-    // Offered among save, reset, new, copy, sort; delete, clear and rename always are.
+    Scenarios::availabilityColumns();
     QTest::newRow("unchanged") << "" << 2 << "new copy";
     QTest::newRow("unchanged, three rows") << "three" << 2 << "new copy sort";
     QTest::newRow("unchanged, ten lists") << "" << 10 << "";
@@ -113,9 +100,7 @@ void TestPreBalancingDeltasCommands::availability()
     QFETCH(QString, change);
     QFETCH(int, lists);
     QFETCH(QString, offers);
-    for (int n = m_rig->storedCount(); n < lists; ++n)
-        addStored(QString("list %1").arg(n));
-    QCOMPARE(m_rig->selector()->count(), lists);
+    Scenarios::storeLists(*m_rig, lists);
     if (change == "three") {
         m_rig->choose(2);
     } else if (change == "edit") {
@@ -125,23 +110,14 @@ void TestPreBalancingDeltasCommands::availability()
     } else if (change == "zero") {
         m_rig->table()->setListData({{0, 0}, {2147483647u, 0}}, m_rig->page->tableListId());
     }
-    flush();
-    const QList<QPair<QString, int>> commands = {{"save", Page::eSave},
-                                                 {"reset", Page::eReset},
-                                                 {"new", Page::eNew},
-                                                 {"copy", Page::eCopy},
-                                                 {"sort", Page::eSort}};
-    const QStringList expected = offers.split(' ', Qt::SkipEmptyParts);
-    for (const auto& command : commands)
-        QVERIFY2(m_rig->offered(command.second) == expected.contains(command.first), qPrintable(command.first));
-    for (int always : {Page::eDelete, Page::eClear, Page::eRename})
-        QVERIFY(m_rig->offered(always));
+    Scenarios::compareOffers(*m_rig, offers);
     // Entries are drawn from their marks.
+    const bool saveOffered = offers.split(' ', Qt::SkipEmptyParts).contains("save");
     const int saveRow = m_rig->picker()->findData(int(Page::eSave));
     const QFont font = m_rig->picker()->itemData(saveRow, Qt::FontRole).value<QFont>();
-    QCOMPARE(font.weight(), expected.contains("save") ? int(QFont::Bold) : int(QFont::Normal));
+    QCOMPARE(font.weight(), saveOffered ? int(QFont::Bold) : int(QFont::Normal));
     QCOMPARE(m_rig->picker()->itemData(saveRow, Qt::ForegroundRole).value<QBrush>().color(),
-             QColor(expected.contains("save") ? "black" : "gray"));
+             QColor(saveOffered ? "black" : "gray"));
 }
 
 void TestPreBalancingDeltasCommands::saveStoresNormalisedRows()
@@ -192,50 +168,11 @@ void TestPreBalancingDeltasCommands::resetRestoresRows()
 
 void TestPreBalancingDeltasCommands::newList_data()
 {
-    QTest::addColumn<QStringList>("existing");
-    QTest::addColumn<int>("deleted");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    Scenarios::newListColumns();
     QTest::newRow("first") << QStringList() << 0 << "new list 1" << 3;
     QTest::newRow("name gap") << QStringList{"new list 1", "new list 3"} << 0 << "new list 2" << 5;
     // A deleted list's id is not given again: stored records may still name it.
     QTest::newRow("id gap") << QStringList{"x", "y"} << 3 << "new list 1" << 5;
-}
-
-void TestPreBalancingDeltasCommands::newList()
-{
-    QFETCH(QStringList, existing);
-    QFETCH(int, deleted);
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    for (const QString& other : existing)
-        addStored(other);
-    if (deleted > 0) {
-        m_rig->application->storage()->deleteTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(deleted));
-        m_rig->answer();
-    }
-    const int expectedId = id;
-    m_rig->forget();
-    m_rig->run("newList");
-    m_rig->answer();
-    QCOMPARE(m_rig->sent("add").size(), 1);
-    QCOMPARE(idOf(name), expectedId);
-    QCOMPARE(rulesOf(m_rig->stored(expectedId)), (Rules{{0, 30}}));
-    // The selector moves to the new list, which the page shows with its delta cell open.
-    QCOMPARE(m_rig->selector()->currentId(), expectedId);
-    QCOMPARE(m_rig->page->tableListId(), expectedId);
-    QCOMPARE(m_rig->table()->currentIndex(), m_rig->table()->cellIndex(0, 1));
-    QVERIFY(m_rig->editing());
-}
-
-void TestPreBalancingDeltasCommands::copyNames_data()
-{
-    Scenarios::copyNames_data();
-}
-
-void TestPreBalancingDeltasCommands::copyNames()
-{
-    Scenarios::copyNames(*m_rig);
 }
 
 void TestPreBalancingDeltasCommands::copyTakesRulesAsTheyStand()
@@ -248,16 +185,6 @@ void TestPreBalancingDeltasCommands::copyTakesRulesAsTheyStand()
     QCOMPARE(rulesOf(m_rig->stored(id)), (Rules{{0, 30}, {1000, 45}}));
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 45}}));
     QCOMPARE(m_rig->page->tableListId(), 3);
-}
-
-void TestPreBalancingDeltasCommands::deleteList()
-{
-    Scenarios::deleteList(*m_rig);
-}
-
-void TestPreBalancingDeltasCommands::clearThenSave()
-{
-    Scenarios::clearThenSave(*m_rig);
 }
 
 void TestPreBalancingDeltasCommands::renameThenSave()
@@ -284,116 +211,6 @@ void TestPreBalancingDeltasCommands::zeroTypedInNewEntryRowIsNeverStored()
     m_rig->answer();
     QCOMPARE(rulesOf(m_rig->stored(2)), (Rules{{0, 30}, {1000, 50}}));
     QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 50}}));
-}
-
-void TestPreBalancingDeltasCommands::refusedWhileTheChosenListLoads_data()
-{
-    Scenarios::refusedWhileTheChosenListLoads_data();
-}
-
-void TestPreBalancingDeltasCommands::refusedWhileTheChosenListLoads()
-{
-    Scenarios::refusedWhileTheChosenListLoads(*m_rig);
-}
-
-void TestPreBalancingDeltasCommands::patternWithoutNumberIsTriedOnce_data()
-{
-    QTest::addColumn<QByteArray>("command");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("new") << QByteArray("newList") << "neue Liste";
-    QTest::newRow("copy") << QByteArray("copyList") << "fast Kopie";
-}
-
-void TestPreBalancingDeltasCommands::patternWithoutNumberIsTriedOnce()
-{
-    QFETCH(QByteArray, command);
-    QFETCH(QString, name);
-    PageTextTranslator translator("tovren::Quorvel::prebalancing::element::PreBalancingDeltasSettings", numberless);
-    QCoreApplication::installTranslator(&translator);
-    m_rig->choose(2);
-    m_rig->run(command.constData());
-    m_rig->answer();
-    QVERIFY(idOf(name) > 2);
-    // The one name the pattern gives is taken now.
-    m_rig->choose(2);
-    m_rig->forget();
-    LogCapture asserts(QStringLiteral("tovren.QtAssert"));
-    m_rig->run(command.constData());
-    m_rig->answer();
-    QCoreApplication::removeTranslator(&translator);
-    QCOMPARE(m_rig->sent(""), QStringList());
-    QCOMPARE(m_rig->storedCount(), 3);
-    QCOMPARE(asserts.messages("WARN").size(), 1);
-}
-
-void TestPreBalancingDeltasCommands::unaskedArrivalKeepsEdits_data()
-{
-    QTest::addColumn<int>("arriving");
-    QTest::newRow("the shown list, saved elsewhere") << 2;
-    QTest::newRow("another list, loaded by the workflow") << 1;
-}
-
-void TestPreBalancingDeltasCommands::unaskedArrivalKeepsEdits()
-{
-    QFETCH(int, arriving);
-    m_rig->choose(2);
-    m_rig->type(1, 1, 50);
-    QCOMPARE(m_rig->page->modifiedState(), 1);
-    LogCapture infos(QStringLiteral("tovren.Quorvel.prebalancing.element.PreBalancingListPage"));
-    tovren::Application::ManualBalancingStorage* storage = m_rig->application->storage();
-    if (arriving == 2) {
-        manual_balancing::TestUnbalanceDeltaList other = m_rig->stored(2);
-        other.addRule({1000, 60});
-        storage->saveTestUnbalanceDeltaList(other);
-    } else {
-        storage->requestTestUnbalanceDeltaList(manual_balancing::storage::StorageListId(1));
-    }
-    m_rig->answer();
-    QCOMPARE(m_rig->selector()->currentId(), 2);
-    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 50}}));
-    QCOMPARE(m_rig->page->modifiedState(), 1);
-    QCOMPARE(infos.messages("INFO").size(), 1);
-    if (arriving == 2)
-        QCOMPARE(m_rig->page->storedRows(), withNewEntry({{0, 30}, {1000, 60}}));
-    // The page's own save still replaces the rows with the stored list.
-    m_rig->run("saveList");
-    m_rig->answer();
-    QCOMPARE(m_rig->rows(), withNewEntry({{0, 30}, {1000, 50}}));
-    QCOMPARE(m_rig->page->modifiedState(), 0);
-}
-
-void TestPreBalancingDeltasCommands::applicationGoneOrWithoutStore()
-{
-    m_rig->choose(2);
-    m_rig->type(1, 1, 50);
-    m_rig->forget();
-    // A block without a store, then gone altogether (as when its device is lost): no command
-    // reaches anything.
-    auto* bare = new tovren::Application::ManualBalancingApplication;
-    emit m_rig->owner->parameterChanged(bare, false);
-    QVERIFY(m_rig->page->isEnabled());
-    for (int round = 0; round < 2; ++round) {
-        for (const char* command : {"saveList", "resetList", "newList", "copyList", "deleteList", "clearList",
-                                    "renameList"})
-            m_rig->run(command);
-        delete bare;
-        bare = nullptr;
-    }
-    m_rig->answer();
-    QCOMPARE(m_rig->sent(""), QStringList());
-    QCOMPARE(rulesOf(m_rig->stored(2)), (Rules{{0, 30}, {1000, 45}}));
-    emit m_rig->owner->parameterChanged(static_cast<tovren::Application::ManualBalancingApplication*>(nullptr), false);
-    QVERIFY(!m_rig->page->isEnabled());
-}
-
-void TestPreBalancingDeltasCommands::changesBelowExpertRefused_data()
-{
-    Scenarios::changesBelowExpertRefused_data();
-}
-
-void TestPreBalancingDeltasCommands::changesBelowExpertRefused()
-{
-    Scenarios::changesBelowExpertRefused(*m_rig);
 }
 
 void TestPreBalancingDeltasCommands::accessLevelBeforeAnyListWarnsNothing()

@@ -32,7 +32,7 @@ PageTextTranslator patterns(const QString& newPattern, const QString& copyPatter
 }
 
 
-const ScrewRows Heavy = {{QString(), 1.0}, {QString(), 2.0}, {QString(), 4.0}, {QString(), 8.0}};
+const ScrewRows Heavy = PreBalancingMassesPageRig::chosenContent();
 
 } // namespace
 
@@ -52,22 +52,22 @@ private slots:
     void resetAfterRowsOrName_data();
     void resetAfterRowsOrName();
     void newList_data();
-    void newList();
-    void copyNames_data();
-    void copyNames();
-    void deleteList();
-    void clearThenSave();
+    void newList() { Scenarios::newList(*m_rig); }
+    void copyNames_data() { Scenarios::copyNames_data(); }
+    void copyNames() { Scenarios::copyNames(*m_rig); }
+    void deleteList() { Scenarios::deleteList(*m_rig); }
+    void clearThenSave() { Scenarios::clearThenSave(*m_rig); }
     void renameThenSave();
     void multibytePatternRefused();
-    void refusedWhileTheChosenListLoads_data();
-    void refusedWhileTheChosenListLoads();
-    void patternWithoutNumberIsTriedOnce_data();
-    void patternWithoutNumberIsTriedOnce();
-    void unaskedArrivalKeepsEdits_data();
-    void unaskedArrivalKeepsEdits();
-    void applicationGoneOrWithoutStore();
-    void changesBelowExpertRefused_data();
-    void changesBelowExpertRefused();
+    void refusedWhileTheChosenListLoads_data() { Scenarios::refusedWhileTheChosenListLoads_data(); }
+    void refusedWhileTheChosenListLoads() { Scenarios::refusedWhileTheChosenListLoads(*m_rig); }
+    void patternWithoutNumberIsTriedOnce_data() { Scenarios::patternWithoutNumberIsTriedOnce_data(); }
+    void patternWithoutNumberIsTriedOnce() { Scenarios::patternWithoutNumberIsTriedOnce(*m_rig); }
+    void unaskedArrivalKeepsEdits_data() { Scenarios::unaskedArrivalKeepsEdits_data(); }
+    void unaskedArrivalKeepsEdits() { Scenarios::unaskedArrivalKeepsEdits(*m_rig); }
+    void applicationGoneOrWithoutStore() { Scenarios::applicationGoneOrWithoutStore(*m_rig); }
+    void changesBelowExpertRefused_data() { Scenarios::changesBelowExpertRefused_data(); }
+    void changesBelowExpertRefused() { Scenarios::changesBelowExpertRefused(*m_rig); }
     void storeRefusalShown();
     void fullListTakesNoFurtherScrew();
 
@@ -79,10 +79,7 @@ private:
 
 void TestPreBalancingMassesCommands::availability_data()
 {
-    QTest::addColumn<QString>("change");
-    QTest::addColumn<int>("lists");
-    QTest::addColumn<QString>("offers");
-    // Offered among save, reset, new, copy, sort; delete, clear and rename always are.
+    Scenarios::availabilityColumns();
     QTest::newRow("unchanged") << "" << 3 << "new copy sort";
     QTest::newRow("unchanged, one screw") << "one" << 4 << "new copy";
     QTest::newRow("unchanged, two screws") << "two" << 4 << "new copy sort";
@@ -101,9 +98,7 @@ void TestPreBalancingMassesCommands::availability()
     if (change == "one" || change == "two") {
         m_rig->addStored("few", change == "one" ? ScrewRows{{QString(), 1.0}} : ScrewRows{{"a", 1.0}, {"b", 2.0}});
     }
-    for (int n = m_rig->storedCount(); n < lists; ++n)
-        m_rig->addStored(QString("list %1").arg(n));
-    QCOMPARE(m_rig->selector()->count(), lists);
+    Scenarios::storeLists(*m_rig, lists);
     m_rig->choose(change == "one" || change == "two" ? m_rig->idOf("few") : 3);
     if (change == "edit")
         m_rig->typeMass(0, 1.5);
@@ -111,14 +106,7 @@ void TestPreBalancingMassesCommands::availability()
         m_rig->selector()->setEditIsModified(true);
     else if (change == "zero")
         m_rig->table()->setListData({{"a", 0.0}, {"b", 0.0}, {QString(), 0.0}}, m_rig->page->tableListId());
-    flush();
-    const QList<QPair<QString, int>> commands = {
-        {"save", Page::eSave}, {"reset", Page::eReset}, {"new", Page::eNew}, {"copy", Page::eCopy}, {"sort", Page::eSort}};
-    const QStringList expected = offers.split(' ', Qt::SkipEmptyParts);
-    for (const auto& command : commands)
-        QVERIFY2(m_rig->offered(command.second) == expected.contains(command.first), qPrintable(command.first));
-    for (int always : {Page::eDelete, Page::eClear, Page::eRename})
-        QVERIFY(m_rig->offered(always));
+    Scenarios::compareOffers(*m_rig, offers);
 }
 
 void TestPreBalancingMassesCommands::saveStoresNormalisedScrews()
@@ -216,58 +204,11 @@ void TestPreBalancingMassesCommands::resetAfterRowsOrName()
 
 void TestPreBalancingMassesCommands::newList_data()
 {
-    QTest::addColumn<QStringList>("existing");
-    QTest::addColumn<int>("deleted");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
+    Scenarios::newListColumns();
     QTest::newRow("first") << QStringList() << 0 << "new list 1" << 4;
     QTest::newRow("names taken") << QStringList{"new list 1", "new list 2"} << 0 << "new list 3" << 6;
     // A deleted list's id is not given again: stored records may still name it.
     QTest::newRow("id gap") << QStringList() << 2 << "new list 1" << 4;
-}
-
-void TestPreBalancingMassesCommands::newList()
-{
-    QFETCH(QStringList, existing);
-    QFETCH(int, deleted);
-    QFETCH(QString, name);
-    QFETCH(int, id);
-    for (const QString& other : existing)
-        m_rig->addStored(other);
-    if (deleted > 0) {
-        m_rig->application->storage()->deleteScrewList(manual_balancing::storage::StorageListId(deleted));
-        m_rig->answer();
-    }
-    m_rig->forget();
-    m_rig->run("newList");
-    m_rig->answer();
-    QCOMPARE(m_rig->sent("add").size(), 1);
-    QCOMPARE(m_rig->idOf(name), id);
-    QCOMPARE(screwsOf(m_rig->stored(id)), (ScrewRows{{QString(), 1.0}}));
-    QCOMPARE(m_rig->selector()->currentId(), id);
-    QCOMPARE(m_rig->rows(), withNewEntry({{QString(), 1.0}}));
-    QCOMPARE(m_rig->table()->currentIndex(), m_rig->table()->cellIndex(0, 1));
-    QVERIFY(m_rig->editing());
-}
-
-void TestPreBalancingMassesCommands::copyNames_data()
-{
-    Scenarios::copyNames_data();
-}
-
-void TestPreBalancingMassesCommands::copyNames()
-{
-    Scenarios::copyNames(*m_rig);
-}
-
-void TestPreBalancingMassesCommands::deleteList()
-{
-    Scenarios::deleteList(*m_rig);
-}
-
-void TestPreBalancingMassesCommands::clearThenSave()
-{
-    Scenarios::clearThenSave(*m_rig);
 }
 
 void TestPreBalancingMassesCommands::renameThenSave()
@@ -299,113 +240,6 @@ void TestPreBalancingMassesCommands::multibytePatternRefused()
     const QStringList refusals = asserts.messages("WARN").filter("PreBalancingMassesSettings::newList");
     QCOMPARE(refusals.size(), 1);
     QVERIFY(refusals.first().contains("new list base name character length exceeds 18"));
-}
-
-void TestPreBalancingMassesCommands::refusedWhileTheChosenListLoads_data()
-{
-    Scenarios::refusedWhileTheChosenListLoads_data();
-}
-
-void TestPreBalancingMassesCommands::refusedWhileTheChosenListLoads()
-{
-    Scenarios::refusedWhileTheChosenListLoads(*m_rig);
-}
-
-void TestPreBalancingMassesCommands::patternWithoutNumberIsTriedOnce_data()
-{
-    QTest::addColumn<QByteArray>("command");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("new") << QByteArray("newList") << "neue Liste";
-    QTest::newRow("copy") << QByteArray("copyList") << "heavy Kopie";
-}
-
-void TestPreBalancingMassesCommands::patternWithoutNumberIsTriedOnce()
-{
-    QFETCH(QByteArray, command);
-    QFETCH(QString, name);
-    PageTextTranslator translator = patterns(QStringLiteral("neue Liste"), QStringLiteral("Kopie"));
-    QCoreApplication::installTranslator(&translator);
-    m_rig->choose(3);
-    m_rig->run(command.constData());
-    m_rig->answer();
-    QVERIFY(m_rig->idOf(name) > 3);
-    m_rig->choose(3);
-    m_rig->forget();
-    LogCapture asserts(QStringLiteral("tovren.QtAssert"));
-    m_rig->run(command.constData());
-    m_rig->answer();
-    QCoreApplication::removeTranslator(&translator);
-    QCOMPARE(m_rig->sent(""), QStringList());
-    QCOMPARE(m_rig->storedCount(), 4);
-    QCOMPARE(asserts.messages("WARN").size(), 1);
-}
-
-void TestPreBalancingMassesCommands::unaskedArrivalKeepsEdits_data()
-{
-    QTest::addColumn<int>("arriving");
-    QTest::newRow("the shown list, saved elsewhere") << 3;
-    QTest::newRow("another list, loaded by the workflow") << 2;
-}
-
-void TestPreBalancingMassesCommands::unaskedArrivalKeepsEdits()
-{
-    QFETCH(int, arriving);
-    m_rig->choose(3);
-    m_rig->typeMass(1, 2.5);
-    QCOMPARE(m_rig->page->modifiedState(), 1);
-    const ScrewRows edited = withNewEntry({{QString(), 1.0}, {QString(), 2.5}, {QString(), 4.0}, {QString(), 8.0}});
-    LogCapture infos(QStringLiteral("tovren.Quorvel.prebalancing.element.PreBalancingListPage"));
-    tovren::Application::ManualBalancingStorage* storage = m_rig->application->storage();
-    if (arriving == 3) {
-        manual_balancing::storage::ScrewList other = m_rig->stored(3);
-        other.addScrew(16.0);
-        storage->saveScrewList(other);
-    } else {
-        storage->requestScrewList(manual_balancing::storage::StorageListId(2));
-    }
-    m_rig->answer();
-    QCOMPARE(m_rig->selector()->currentId(), 3);
-    QCOMPARE(m_rig->rows(), edited);
-    QCOMPARE(m_rig->page->modifiedState(), 1);
-    QCOMPARE(infos.messages("INFO").size(), 1);
-    if (arriving == 3)
-        QCOMPARE(m_rig->page->storedRows(), withNewEntry(Heavy + ScrewRows{{QString(), 16.0}}));
-    // The page's own save still replaces the rows with the stored list.
-    m_rig->run("saveList");
-    m_rig->answer();
-    QCOMPARE(m_rig->rows(), edited);
-    QCOMPARE(m_rig->page->modifiedState(), 0);
-}
-
-void TestPreBalancingMassesCommands::applicationGoneOrWithoutStore()
-{
-    m_rig->choose(3);
-    m_rig->typeMass(1, 2.5);
-    m_rig->forget();
-    auto* bare = new tovren::Application::ManualBalancingApplication;
-    emit m_rig->owner->parameterChanged(bare, false);
-    for (int round = 0; round < 2; ++round) {
-        for (const char* command :
-             {"saveList", "resetList", "newList", "copyList", "deleteList", "clearList", "renameList"})
-            m_rig->run(command);
-        delete bare;
-        bare = nullptr;
-    }
-    m_rig->answer();
-    QCOMPARE(m_rig->sent(""), QStringList());
-    QCOMPARE(screwsOf(m_rig->stored(3)), Heavy);
-    emit m_rig->owner->parameterChanged(static_cast<tovren::Application::ManualBalancingApplication*>(nullptr), false);
-    QVERIFY(!m_rig->page->isEnabled());
-}
-
-void TestPreBalancingMassesCommands::changesBelowExpertRefused_data()
-{
-    Scenarios::changesBelowExpertRefused_data();
-}
-
-void TestPreBalancingMassesCommands::changesBelowExpertRefused()
-{
-    Scenarios::changesBelowExpertRefused(*m_rig);
 }
 
 // A save the store refuses (the name is another list's) shows the store's reason under the table
