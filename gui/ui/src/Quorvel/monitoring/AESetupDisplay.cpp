@@ -195,7 +195,7 @@ void AESetupDisplay::adaptEnlargementInXChange()
                                     enlargement > SetupDataDisplayGraphWidget::minimumEnlargementInX());
     if (graph->recordingMode() == DataDisplayGraphWidget::RECORDING && graph->isLooping())
         emit m_pPage->loopingDisplayChanged();
-    m_pPage->refreshRulers(false);
+    refreshRulers(false);
     if (m_pPage->menuState() == AESetupWidget::ViewMenu)
         emit m_pPage->menuBarUpdated();
 }
@@ -298,7 +298,7 @@ void AESetupDisplay::changeLoopingDisplay()
 void AESetupDisplay::updateCMonitoringSetValues()
 {
     m_pPage->bandpassGroup()->setViewTimeSpan(viewTimeSpanOf(m_pPage->m_cachedSet));
-    m_pPage->refreshRulers(false);
+    refreshRulers(false);
     updateBandLimits();
 }
 
@@ -408,6 +408,20 @@ void AESetupDisplay::onTopLevelWindowResized(QWidget* topWindow)
                        SLOT(onTopLevelWindowResized(QWidget*))))
         QUORVEL_WARN_FAILED_CHECK_MSG("disconnection of temporary connection failed");
     emit m_pPage->topLevelWidgetMaximized(true);
+}
+
+void AESetupDisplay::refreshRulers(bool immediately)
+{
+    const controls::MultiPartFooter* footer = m_pPage->footer();
+    for (controls::SimpleRuler* ruler : {m_pPage->header(), footer->leftRuler, footer->rightRuler}) {
+        if (immediately)
+            ruler->repaint();
+        else
+            ruler->update();
+    }
+    AEBandpassWidgetGroup* group = m_pPage->bandpassGroup();
+    group->refreshHeaders(immediately);
+    group->refreshHeaderToolTips();
 }
 
 void AESetupDisplay::translate()

@@ -63,6 +63,8 @@ public:
     void onTopLevelWindowStatesChanged(Qt::WindowStates oldState, Qt::WindowStates newState, QWidget* topWindow);
     void onTopLevelWindowResized(QWidget* topWindow);
     void translate();
+    // The header and the footer's left and right rulers, and the views' headers and their tips.
+    void refreshRulers(bool immediately);
 
     QString noSensorText() const { return m_noSensorText; }
     QString shortCircuitText() const { return m_shortCircuitText; }

@@ -21,6 +21,7 @@
 #include "gui/ui/src/Quorvel/monitoring/AEGraphWidget.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupDisplay.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupMenu.h"
+#include "gui/ui/src/Quorvel/monitoring/AESetupRecording.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupRulerPaintDelegate.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupSettings.h"
 #include "gui/ui/src/Quorvel/monitoring/DirectMonitoringSetValueSetter.h"
@@ -28,7 +29,6 @@
 #include "gui/ui/src/Quorvel/monitoring/SetupBlocksCollectorThread.h"
 #include "gui/ui/src/Quorvel/monitoring/SetupDataDisplayGraphBackgroundPainter.h"
 #include "gui/ui/src/Quorvel/monitoring/SetupDataDisplayGraphWidget.h"
-#include "gui/ui/src/Quorvel/monitoring/SetupValuesColors.h"
 #include "gui/ui/src/Quorvel/monitoring/SetupValuesUsage.h"
 #include "platform/application/DataMonitoringApplication.h"
 #include "platform/application/DataMonitoringModule.h"
@@ -42,7 +42,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QResizeEvent>
-#include <QThread>
 
 namespace tovren::Quorvel::monitoring {
 
@@ -60,11 +59,6 @@ using MenuAction = menu::CMenuActions::MenuAction;
 
 const BaseWidgetFactory::Registrar<AESetupWidget> registered{ViewHelpers::VIEW_AE_SETUP};
 
-// The band views show the whole value range of the device's band signals, the preview its result.
-constexpr qint32 kBandMaxYValue = 65535;
-constexpr qint32 kPreviewMaxYValue = 1999;
-constexpr int kDefaultBlockSize = 10;
-
 bool isSetupState(const CMonitoringStatus& status)
 {
     return status.getState() == CMonitoringStatus::SetupState;
@@ -80,6 +74,9 @@ AESetupWidget::AESetupWidget(GuiController* controller, QWidget* parent)
     Q_UNUSED(registered);
     m_pMenu = new AESetupMenu(this);
     m_pDisplay = new AESetupDisplay(this);
+    m_pRecording = std::make_unique<AESetupRecording>(
+        *this, AESetupRecording::PageState{m_playing, m_waiting, m_cachedStatus, m_usedValueCount, m_pValuesUsage,
+                                           &AESetupWidget::receiveFirstSetupData});
 
     m_pUi->setupUi(this);
     directValueSetter()->setGuiController(controller);
@@ -418,11 +415,7 @@ void AESetupWidget::leaveSetup()
         return;
     m_left = true;
     setInfoFooter(true);
-    if (m_playing) {
-        m_playing = false;
-        m_pCollector->detachSource();
-        m_refreshTimer.stop();
-    }
+    m_pRecording->freeze();
     // A device being destroyed is told nothing: its function blocks outlive it for a moment, but
     // what they would send through is gone already.
     const bool deviceVanishing = m_boundToDevice && !m_pDevice;
@@ -463,29 +456,21 @@ void AESetupWidget::onMonitoringStatusChanged()
     }
     if (current.isStarted(m_module) && !previous.isStarted(m_module)) {
         m_cachedStatus = current;
-        startPlaying();
+        m_pRecording->startPlaying();
     } else if (!current.isStarted(m_module) && previous.isStarted(m_module)) {
         if (m_playing)
-            stopPlaying();
+            m_pRecording->stopPlaying();
         if (m_waiting)
-            releaseWaitingForFirstDataPacket();
+            m_pRecording->releaseWaitingForFirstDataPacket();
     }
     m_cachedStatus = current;
     if (previewGraph()->recordingMode() == DataDisplayGraphWidget::INACTIVE)
-        standBy(false);
+        m_pRecording->standBy(false);
     m_pDisplay->updateCMonitoringSetValues();
     if (m_menuState == NoMenu)
         m_menuState = MainMenu;
     m_pDisplay->refreshDirectSettingsPaintStyle();
     emit menuBarUpdated();
-}
-
-void AESetupWidget::standBy(bool inactive)
-{
-    m_pTimeTipProxy->clearTimes();
-    if (m_playing)
-        stopPlaying();
-    bandpassGroup()->standBy(inactive);
 }
 
 void AESetupWidget::onMonitoringErrorStatusChanged()
@@ -538,181 +523,31 @@ void AESetupWidget::changeChannelSelection()
 {
     m_pValuesUsage = std::make_unique<SetupValuesUsage>();
     m_pValuesUsage->reset(m_channel);
-    refreshRulers(false);
+    m_pDisplay->refreshRulers(false);
     m_pMenu->update(m_pMenu->bar());
-    restartForChannel();
-}
-
-void AESetupWidget::restartForChannel()
-{
-    AEBandpassWidgetGroup* group = bandpassGroup();
-    switch (previewGraph()->recordingMode()) {
-    case DataDisplayGraphWidget::STOPPED:
-        group->goStandBy();
-        m_pTimeTipProxy->clearTimes();
-        break;
-    case DataDisplayGraphWidget::RECORDING: {
-        const data::DataDisplayGraphAbstractGridPainter* grid = previewGraph()->gridPainter();
-        const bool drawGrid = grid && grid->isDrawEnabled();
-        group->setDrawGrid(false, true);
-        if (m_playing) {
-            m_playing = false;
-            m_pCollector->detachSource();
-            m_refreshTimer.stop();
-        }
-        if (m_waiting)
-            releaseWaitingForFirstDataPacket();
-        group->goStandBy();
-        m_pTimeTipProxy->clearTimes();
-        startPlaying();
-        group->setDrawGrid(drawGrid, false);
-        break;
-    }
-    default:
-        break;
-    }
+    m_pRecording->restartForChannel();
 }
 
 // Play and stop
 
 void AESetupWidget::startPlay()
 {
-    if (!m_pMenu->mayUse(AESetupMenu::Use::PlayOrStop))
-        return;
-    if (m_cachedStatus.isStarted(m_module)) {
-        startPlaying();
-        return;
-    }
-    m_cachedStatus.setStarted(m_module, true);
-    if (m_pApplication)
-        m_pApplication->sendStatus(m_cachedStatus);
-    startPlaying();
+    m_pRecording->startPlay();
 }
 
 void AESetupWidget::stopPlay()
 {
-    if (!m_pMenu->mayUse(AESetupMenu::Use::PlayOrStop))
-        return;
-    if (!m_cachedStatus.isStarted(m_module)) {
-        QUORVEL_WARN_FAILED_CHECK();
-        stopPlaying();
-        return;
-    }
-    stopPlaying();
-    m_cachedStatus.setStarted(m_module, false);
-    if (m_pApplication)
-        m_pApplication->sendStatus(m_cachedStatus);
-}
-
-void AESetupWidget::startPlaying()
-{
-    if (previewGraph()->recordingMode() == DataDisplayGraphWidget::RECORDING) {
-        if (!m_playing)
-            QUORVEL_WARN_FAILED_CHECK();
-        if (m_waiting)
-            QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    if (m_playing) {
-        stopPlaying();
-        if (m_playing)
-            QUORVEL_WARN_FAILED_CHECK();
-    }
-    if (m_waiting) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    m_pDisplay->resetReceptionStatistics();
-    if (!m_pCollector || !m_pApplication) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    if (!m_pCollector->isRunning() && m_useCollectorThread)
-        m_pCollector->start(QThread::InheritPriority);
-    m_pDisplay->initServiceOutputString(true);
-    initWaitingForFirstDataPacket();
-    m_pMenu->update(m_pMenu->bar());
-}
-
-void AESetupWidget::stopPlaying()
-{
-    if (!m_playing)
-        QUORVEL_WARN_FAILED_CHECK();
-    m_playing = false;
-    if (m_waiting)
-        releaseWaitingForFirstDataPacket();
-    m_pMenu->update(m_pMenu->bar());
-    if (m_pCollector->isAttached())
-        m_pCollector->detachSource();
-    m_refreshTimer.stop();
-    adaptHorizontalScrollBox();
-    bandpassGroup()->setFirstBlock(0);
-    bandpassGroup()->setStopped();
-    scrollBox()->setEnabled(true);
-    if (scrollBox()->value() > 0)
-        scrollHorizontal(scrollBox()->value());
-    bandpassGroup()->updateGraphs();
+    m_pRecording->stopPlay();
 }
 
 void AESetupWidget::freeze()
 {
-    if (!m_playing)
-        return;
-    m_playing = false;
-    m_pCollector->detachSource();
-    m_refreshTimer.stop();
-}
-
-void AESetupWidget::initWaitingForFirstDataPacket()
-{
-    if (m_waiting)
-        QUORVEL_WARN_FAILED_CHECK();
-    m_waiting = bool(connect(m_pApplication, &DataMonitoringApplication::setupDataReceived, this,
-                             &AESetupWidget::receiveFirstSetupData, Qt::UniqueConnection));
-    if (!m_waiting)
-        QUORVEL_WARN(getLogger(), "Waiting for first data packet: connect failed");
-}
-
-void AESetupWidget::releaseWaitingForFirstDataPacket()
-{
-    if (!m_waiting)
-        QUORVEL_WARN_FAILED_CHECK();
-    if (m_pApplication
-        && !disconnect(m_pApplication, &DataMonitoringApplication::setupDataReceived, this,
-                       &AESetupWidget::receiveFirstSetupData))
-        QUORVEL_WARN(getLogger(), "Waiting for first data packet: disconnect failed");
-    m_waiting = false;
+    m_pRecording->freeze();
 }
 
 void AESetupWidget::receiveFirstSetupData(const CSetupData& data)
 {
-    if (m_playing)
-        QUORVEL_WARN_FAILED_CHECK();
-    // A packet already queued when the wait ended is no first packet any more.
-    if (!m_waiting)
-        return;
-    releaseWaitingForFirstDataPacket();
-    int blockSize = data.getSampleCount() ? data.getSampleCount() : data.getLegacySampleCount();
-    if (blockSize == 0)
-        blockSize = kDefaultBlockSize;
-    m_usedValueCount = m_pValuesUsage->usedCount();
-    const SetupValuesColors table;
-    QVector<DataDisplayColorAdvice> colours;
-    for (int index = 0; index < SetupValuesUsage::kValueCount; ++index) {
-        if (m_pValuesUsage->isUsed(index))
-            colours.append(table[index]);
-    }
-    AEBandpassWidgetGroup* group = bandpassGroup();
-    group->setupChannels(blockSize, colours, kMaxRecordingSize);
-    group->setMaxYValue(kBandMaxYValue, kPreviewMaxYValue);
-    scrollBox()->setEnabled(false);
-    group->setRecording();
-    m_refreshTimer.start(kRefreshIntervalMs);
-    m_pCollector->attachSource(m_pApplication, data, m_pValuesUsage.get(), m_useQueuedData);
-    m_playing = true;
-    m_pMenu->update(m_pMenu->bar());
-    refreshRulers(false);
-    QCoreApplication::sendPostedEvents();
+    m_pRecording->receiveFirstSetupData(data);
 }
 
 // Data path
@@ -731,8 +566,7 @@ void AESetupWidget::blockAvailableDispatch(QObject* owner, const Fixed2DConstant
 void AESetupWidget::onThreadDataBlockAvailable(const Fixed2DConstantShortColumnsPointerVector& columns,
                                                quint64 timeOffset)
 {
-    QMutexLocker locker(m_pUpdateMutex.get());
-    bandpassGroup()->receiveDataBlocks(columns, timeOffset);
+    m_pRecording->receiveDataBlocks(columns, timeOffset);
 }
 
 void AESetupWidget::sendReceptionStateDispatch(QObject* owner, qint32 timeBehind, qint32 occurredBufferUnderRuns,
@@ -756,28 +590,17 @@ void AESetupWidget::onThreadReceptionState(qint32 timeBehind, qint32 occurredBuf
 
 void AESetupWidget::updateGraph()
 {
-    if (m_pUpdateMutex->tryLock()) {
-        bandpassGroup()->updateGraphs();
-        m_pUpdateMutex->unlock();
-        return;
-    }
-    emit graphPostUpdated();
+    m_pRecording->updateGraph();
 }
 
 void AESetupWidget::postUpdateGraph()
 {
-    QMutexLocker locker(m_pUpdateMutex.get());
-    bandpassGroup()->updateGraphs();
+    m_pRecording->postUpdateGraph();
 }
 
 void AESetupWidget::reachedMaxRecordingSize()
 {
-    if (!m_playing)
-        QUORVEL_WARN_FAILED_CHECK();
-    bandpassGroup()->startDataLooping();
-    const SetupDataDisplayGraphWidget* preview = previewGraph();
-    if (preview->recordingMode() == DataDisplayGraphWidget::RECORDING && preview->isLooping())
-        emit loopingDisplayChanged();
+    m_pRecording->reachedMaxRecordingSize();
 }
 
 // Soft keys
@@ -995,22 +818,10 @@ void AESetupWidget::onTopLevelWindowResized(QWidget* topWindow)
     m_pDisplay->onTopLevelWindowResized(topWindow);
 }
 
-void AESetupWidget::refreshRulers(bool immediately)
-{
-    for (controls::SimpleRuler* ruler : {header(), footer()->leftRuler, footer()->rightRuler}) {
-        if (immediately)
-            ruler->repaint();
-        else
-            ruler->update();
-    }
-    bandpassGroup()->refreshHeaders(immediately);
-    bandpassGroup()->refreshHeaderToolTips();
-}
-
 void AESetupWidget::onAccessLevelChanged()
 {
     setServiceOutput(m_serviceOutput);
-    refreshRulers(false);
+    m_pDisplay->refreshRulers(false);
     m_pMenu->update(m_pMenu->bar());
 }
 
@@ -1025,7 +836,7 @@ void AESetupWidget::changeEvent(QEvent* event)
         m_pDisplay->translate();
         m_pMenu->translate();
         m_pDisplay->initServiceOutputString(false);
-        refreshRulers(true);
+        m_pDisplay->refreshRulers(true);
         emit menuBarUpdated();
     }
     TemporaryPageWidget::changeEvent(event);
