@@ -37,11 +37,14 @@
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QAbstractSlider>
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QResizeEvent>
+
+#include <utility>
 
 namespace tovren::Quorvel::monitoring {
 
@@ -72,8 +75,12 @@ AESetupWidget::AESetupWidget(GuiController* controller, QWidget* parent)
     , m_pUpdateMutex(std::make_unique<QMutex>())
 {
     Q_UNUSED(registered);
-    m_pMenu = new AESetupMenu(this);
-    m_pDisplay = new AESetupDisplay(this);
+    m_pMenu = new AESetupMenu(this, AESetupMenu::PageState{m_menuState, &AESetupWidget::setInfoFooter});
+    m_pDisplay = new AESetupDisplay(
+        this, AESetupDisplay::PageState{m_infoHeaders, m_infoFooter, m_serviceOutput, m_cachedSet, m_pChannelSettings,
+                                        m_lowerBandLimit, m_upperBandLimit,
+                                        &AESetupWidget::updateDirectSettingsMenuCrementType,
+                                        &AESetupWidget::updateDirectSettingsChange});
     m_pRecording = std::make_unique<AESetupRecording>(
         *this, AESetupRecording::PageState{m_playing, m_waiting, m_cachedStatus, m_usedValueCount, m_pValuesUsage,
                                            &AESetupWidget::receiveFirstSetupData});
@@ -155,10 +162,37 @@ AESetupWidget::AESetupWidget(GuiController* controller, QWidget* parent)
 
     m_pDisplay->translate();
     m_pMenu->translate();
+    connectActions();
     m_pMenu->initActions();
     scrollBox()->setMinimum(0);
     scrollBox()->setMaximum(0);
     adaptRecordingModeChange();
+}
+
+void AESetupWidget::connectActions()
+{
+    using Slot = void (AESetupWidget::*)();
+    const AESetupMenu* keys = m_pMenu;
+    // The shortcuts change the layout and the zoom, which the key's own handling must not see half done.
+    const std::pair<QAction*, Slot> queued[] = {{keys->layoutShortcut(), &AESetupWidget::toggleLayout},
+                                                {keys->zoomInShortcut(), &AESetupWidget::stretchUp},
+                                                {keys->zoomOutShortcut(), &AESetupWidget::stretchDown}};
+    for (const auto& [action, slot] : queued)
+        connect(action, &QAction::triggered, this, slot, Qt::QueuedConnection);
+    const std::pair<QAction*, Slot> direct[] = {{keys->gridShortcut(), &AESetupWidget::toggleGrid},
+                                                {keys->playAction(), &AESetupWidget::startPlay},
+                                                {keys->stopAction(), &AESetupWidget::stopPlay},
+                                                {keys->viewAction(), &AESetupWidget::enterViewMenu},
+                                                {keys->directSettingsAction(), &AESetupWidget::enterDirectSettings},
+                                                {keys->channelAction(), &AESetupWidget::toggleChannelSelection},
+                                                {keys->exitAction(), &AESetupWidget::leaveSetup},
+                                                {keys->zoomInAction(), &AESetupWidget::stretchUp},
+                                                {keys->zoomOutAction(), &AESetupWidget::stretchDown},
+                                                {keys->gridAction(), &AESetupWidget::toggleShowGrid},
+                                                {keys->viewBackAction(), &AESetupWidget::leaveViewMenu},
+                                                {keys->directBackAction(), &AESetupWidget::leaveDirectSettingsMenu}};
+    for (const auto& [action, slot] : direct)
+        connect(action, &QAction::triggered, this, slot);
 }
 
 AESetupWidget::~AESetupWidget()

@@ -208,9 +208,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    friend class AESetupDisplay;
-    friend class AESetupMenu;
-
     void selectModuleForChannel();
     MonitoringModule findModuleFromChannel(int channel) const;
     bool findOtherChannelAvailable() const;
@@ -221,7 +218,8 @@ private:
     void disconnectApplication();
     void loadSettings();
     void saveSettings();
-    void setMenuState(int state) { m_menuState = state; }
+    // The actions' triggers, each to its slot.
+    void connectActions();
 
     std::unique_ptr<Ui::AESetupWidget> m_pUi;
     data::StandardDataDisplayGraphProxyTimeTipPainter* m_pTimeTipProxy = nullptr;
