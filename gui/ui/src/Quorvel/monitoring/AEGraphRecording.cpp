@@ -10,6 +10,7 @@
 #include "gui/ui/src/Quorvel/monitoring/MeasurementBlocksCollectorThread.h"
 #include "gui/ui/src/Quorvel/monitoring/MeasurementValuesColors.h"
 #include "gui/ui/src/Quorvel/monitoring/MeasurementValuesUsage.h"
+#include "gui/ui/src/Quorvel/monitoring/MonitoringRecordingSteps.h"
 #include "platform/application/DataMonitoringApplication.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
@@ -59,20 +60,10 @@ void AEGraphRecording::stopPlay()
 
 void AEGraphRecording::startPlaying()
 {
-    if (m_view.graphWidget()->recordingMode() == Graph::RECORDING) {
-        if (!m_view.m_playing || m_view.m_waitingForFirstPacket)
-            QUORVEL_WARN_FAILED_CHECK();
+    const bool recording = m_view.graphWidget()->recordingMode() == Graph::RECORDING;
+    if (!MonitoringRecordingSteps::mayBeginRecording(recording, m_view.m_playing, m_view.m_waitingForFirstPacket,
+                                                     [this] { stopPlaying(); }))
         return;
-    }
-    if (m_view.m_playing) {
-        stopPlaying();
-        if (m_view.m_playing)
-            QUORVEL_WARN_FAILED_CHECK();
-    }
-    if (m_view.m_waitingForFirstPacket) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
     m_view.m_receptionStatistics.reset();
     if (!m_view.m_pCollector) {
         QUORVEL_WARN_FAILED_CHECK();

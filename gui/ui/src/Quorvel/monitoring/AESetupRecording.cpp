@@ -7,6 +7,7 @@
 #include "gui/ui/src/Quorvel/monitoring/AESetupDisplay.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupMenu.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupWidget.h"
+#include "gui/ui/src/Quorvel/monitoring/MonitoringRecordingSteps.h"
 #include "gui/ui/src/Quorvel/monitoring/SetupBlocksCollectorThread.h"
 #include "gui/ui/src/Quorvel/monitoring/SetupDataDisplayGraphWidget.h"
 #include "gui/ui/src/Quorvel/monitoring/SetupValuesColors.h"
@@ -71,22 +72,10 @@ void AESetupRecording::stopPlay()
 
 void AESetupRecording::startPlaying()
 {
-    if (m_page.previewGraph()->recordingMode() == DataDisplayGraphWidget::RECORDING) {
-        if (!m_state.playing)
-            QUORVEL_WARN_FAILED_CHECK();
-        if (m_state.waitingForFirstPacket)
-            QUORVEL_WARN_FAILED_CHECK();
+    const bool recording = m_page.previewGraph()->recordingMode() == DataDisplayGraphWidget::RECORDING;
+    if (!MonitoringRecordingSteps::mayBeginRecording(recording, m_state.playing, m_state.waitingForFirstPacket,
+                                                     [this] { stopPlaying(); }))
         return;
-    }
-    if (m_state.playing) {
-        stopPlaying();
-        if (m_state.playing)
-            QUORVEL_WARN_FAILED_CHECK();
-    }
-    if (m_state.waitingForFirstPacket) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
     m_page.display()->resetReceptionStatistics();
     SetupBlocksCollectorThread* collector = m_page.collector();
     if (!collector || !m_page.application()) {

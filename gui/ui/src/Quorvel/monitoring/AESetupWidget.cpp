@@ -44,6 +44,7 @@
 #include <QMutexLocker>
 #include <QResizeEvent>
 
+#include <optional>
 #include <utility>
 
 namespace tovren::Quorvel::monitoring {
@@ -65,6 +66,40 @@ const BaseWidgetFactory::Registrar<AESetupWidget> registered{ViewHelpers::VIEW_A
 bool isSetupState(const CMonitoringStatus& status)
 {
     return status.getState() == CMonitoringStatus::SetupState;
+}
+
+// Connects a pair, or disconnects it again; whether that succeeded.
+template <typename Sender, typename Signal, typename Receiver, typename Slot>
+bool rewire(bool connecting, const Sender* sender, Signal signal, const Receiver* receiver, Slot slot)
+{
+    if (connecting)
+        return bool(QObject::connect(sender, signal, receiver, slot));
+    return QObject::disconnect(sender, signal, receiver, slot);
+}
+
+// What a key of the direct setter is about to do, which its press and its release both need the
+// right to; nothing for the page's other keys.
+std::optional<AESetupMenu::Use> directSetterUse(MenuAction action)
+{
+    switch (action) {
+    case MenuAction::eMenuUp:
+    case MenuAction::eMenuDown:
+        return AESetupMenu::Use::DirectSelect;
+    case MenuAction::eMenuInc:
+    case MenuAction::eMenuDec:
+        return AESetupMenu::Use::DirectStep;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The page that a collector callback names as its owner; anything else is a failed check.
+AESetupWidget* pageOf(QObject* owner)
+{
+    auto* page = qobject_cast<AESetupWidget*>(owner);
+    if (!page)
+        QUORVEL_WARN_FAILED_CHECK();
+    return page;
 }
 
 } // namespace
@@ -399,42 +434,38 @@ CErrorStatus AESetupWidget::getCachedActiveErrorStatusFromApplication() const
     return m_pApplication ? m_pApplication->getCachedErrorStatus() : CErrorStatus();
 }
 
+bool AESetupWidget::followApplication(bool follow)
+{
+    return rewire(follow, m_pApplication.data(), &DataMonitoringApplication::activeSetChanged, this,
+                  &AESetupWidget::onMonitoringSetChanged)
+        && rewire(follow, m_pApplication.data(), &DataMonitoringApplication::statusChanged, this,
+                  &AESetupWidget::onMonitoringStatusChanged)
+        && rewire(follow, m_pApplication.data(), &DataMonitoringApplication::errorStatusChanged, this,
+                  &AESetupWidget::onMonitoringErrorStatusChanged);
+}
+
+bool AESetupWidget::followDeviceLock(bool follow)
+{
+    return rewire(follow, m_pDevice.data(), &tovren::Application::Device::lockHMIStateChanged, this,
+                  &AESetupWidget::updateMenuBar);
+}
+
 void AESetupWidget::connectApplication()
 {
-    const bool connected =
-        connect(m_pApplication, &DataMonitoringApplication::activeSetChanged, this,
-                &AESetupWidget::onMonitoringSetChanged)
-        && connect(m_pApplication, &DataMonitoringApplication::statusChanged, this,
-                   &AESetupWidget::onMonitoringStatusChanged)
-        && connect(m_pApplication, &DataMonitoringApplication::errorStatusChanged, this,
-                   &AESetupWidget::onMonitoringErrorStatusChanged);
-    if (!connected)
+    if (!followApplication(true))
         QUORVEL_WARN(getLogger(), "connect failed!");
     m_pDevice = m_pApplication->device();
     m_boundToDevice = m_pDevice != nullptr;
-    if (m_pDevice
-        && !connect(m_pDevice.data(), &tovren::Application::Device::lockHMIStateChanged, this,
-                    &AESetupWidget::updateMenuBar))
+    if (m_pDevice && !followDeviceLock(true))
         QUORVEL_WARN(getLogger(), "connect failed!");
 }
 
 void AESetupWidget::disconnectApplication()
 {
     // Either may be gone already, and its connections with it.
-    if (m_pApplication) {
-        const bool disconnected =
-            disconnect(m_pApplication, &DataMonitoringApplication::activeSetChanged, this,
-                       &AESetupWidget::onMonitoringSetChanged)
-            && disconnect(m_pApplication, &DataMonitoringApplication::statusChanged, this,
-                          &AESetupWidget::onMonitoringStatusChanged)
-            && disconnect(m_pApplication, &DataMonitoringApplication::errorStatusChanged, this,
-                          &AESetupWidget::onMonitoringErrorStatusChanged);
-        if (!disconnected)
-            QUORVEL_WARN(getLogger(), "disconnect failed!");
-    }
-    if (m_pDevice
-        && !disconnect(m_pDevice.data(), &tovren::Application::Device::lockHMIStateChanged, this,
-                       &AESetupWidget::updateMenuBar))
+    if (m_pApplication && !followApplication(false))
+        QUORVEL_WARN(getLogger(), "disconnect failed!");
+    if (m_pDevice && !followDeviceLock(false))
         QUORVEL_WARN(getLogger(), "disconnect failed!");
     m_pDevice = nullptr;
 }
@@ -564,37 +595,18 @@ void AESetupWidget::changeChannelSelection()
 
 // Play and stop
 
-void AESetupWidget::startPlay()
-{
-    m_pRecording->startPlay();
-}
-
-void AESetupWidget::stopPlay()
-{
-    m_pRecording->stopPlay();
-}
-
-void AESetupWidget::freeze()
-{
-    m_pRecording->freeze();
-}
-
-void AESetupWidget::receiveFirstSetupData(const CSetupData& data)
-{
-    m_pRecording->receiveFirstSetupData(data);
-}
+void AESetupWidget::startPlay() { m_pRecording->startPlay(); }
+void AESetupWidget::stopPlay() { m_pRecording->stopPlay(); }
+void AESetupWidget::freeze() { m_pRecording->freeze(); }
+void AESetupWidget::receiveFirstSetupData(const CSetupData& data) { m_pRecording->receiveFirstSetupData(data); }
 
 // Data path
 
 void AESetupWidget::blockAvailableDispatch(QObject* owner, const Fixed2DConstantShortColumnsPointerVector& columns,
                                            quint64 timeOffset)
 {
-    auto* page = qobject_cast<AESetupWidget*>(owner);
-    if (!page) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    page->onThreadDataBlockAvailable(columns, timeOffset);
+    if (AESetupWidget* page = pageOf(owner))
+        page->onThreadDataBlockAvailable(columns, timeOffset);
 }
 
 void AESetupWidget::onThreadDataBlockAvailable(const Fixed2DConstantShortColumnsPointerVector& columns,
@@ -606,14 +618,10 @@ void AESetupWidget::onThreadDataBlockAvailable(const Fixed2DConstantShortColumns
 void AESetupWidget::sendReceptionStateDispatch(QObject* owner, qint32 timeBehind, qint32 occurredBufferUnderRuns,
                                                qint32 packetsLost, qint32 packetsDuplicated, qint32 timeLoss)
 {
-    auto* page = qobject_cast<AESetupWidget*>(owner);
-    if (!page) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
     // The statistics and the service output belong to the GUI thread, which paints them.
-    page->m_pReceptionRelay->post(
-        ReceptionState{timeBehind, occurredBufferUnderRuns, packetsLost, packetsDuplicated, timeLoss});
+    if (AESetupWidget* page = pageOf(owner))
+        page->m_pReceptionRelay->post(
+            ReceptionState{timeBehind, occurredBufferUnderRuns, packetsLost, packetsDuplicated, timeLoss});
 }
 
 void AESetupWidget::onThreadReceptionState(qint32 timeBehind, qint32 occurredBufferUnderRuns, qint32 packetsLost,
@@ -622,20 +630,9 @@ void AESetupWidget::onThreadReceptionState(qint32 timeBehind, qint32 occurredBuf
     m_pDisplay->receptionState(timeBehind, occurredBufferUnderRuns, packetsLost, packetsDuplicated, timeLoss);
 }
 
-void AESetupWidget::updateGraph()
-{
-    m_pRecording->updateGraph();
-}
-
-void AESetupWidget::postUpdateGraph()
-{
-    m_pRecording->postUpdateGraph();
-}
-
-void AESetupWidget::reachedMaxRecordingSize()
-{
-    m_pRecording->reachedMaxRecordingSize();
-}
+void AESetupWidget::updateGraph() { m_pRecording->updateGraph(); }
+void AESetupWidget::postUpdateGraph() { m_pRecording->postUpdateGraph(); }
+void AESetupWidget::reachedMaxRecordingSize() { m_pRecording->reachedMaxRecordingSize(); }
 
 // Soft keys
 
@@ -660,17 +657,12 @@ void AESetupWidget::setButtonBarMenu(menu::IButtonBar* bar)
 
 void AESetupWidget::onButtonMenuPressed(int button, MenuAction action)
 {
+    if (const std::optional<AESetupMenu::Use> use = directSetterUse(action)) {
+        if (m_pMenu->mayUse(*use))
+            emit menuButtonKeyPressed(button, action);
+        return;
+    }
     switch (action) {
-    case MenuAction::eMenuUp:
-    case MenuAction::eMenuDown:
-        if (m_pMenu->mayUse(AESetupMenu::Use::DirectSelect))
-            emit menuButtonKeyPressed(button, action);
-        break;
-    case MenuAction::eMenuInc:
-    case MenuAction::eMenuDec:
-        if (m_pMenu->mayUse(AESetupMenu::Use::DirectStep))
-            emit menuButtonKeyPressed(button, action);
-        break;
     case MenuAction::eMenuStart:
         startPlay();
         break;
@@ -690,25 +682,14 @@ void AESetupWidget::onButtonMenuPressed(int button, MenuAction action)
 
 void AESetupWidget::onButtonMenuReleased(int button, MenuAction action)
 {
-    switch (action) {
-    case MenuAction::eMenuUp:
-    case MenuAction::eMenuDown:
-        if (m_pMenu->mayUse(AESetupMenu::Use::DirectSelect))
+    // The release of plus or minus sends the edited set: refused, it must not reach the setter.
+    if (const std::optional<AESetupMenu::Use> use = directSetterUse(action)) {
+        if (m_pMenu->mayUse(*use))
             emit menuButtonKeyReleased(button, action);
-        break;
-    case MenuAction::eMenuInc:
-    case MenuAction::eMenuDec:
-        // The release sends the edited set: refused, it must not reach the setter.
-        if (m_pMenu->mayUse(AESetupMenu::Use::DirectStep))
-            emit menuButtonKeyReleased(button, action);
-        break;
-    case MenuAction::eMenuStart:
-    case MenuAction::eMenuStop:
-        emit menuBarUpdated();
-        break;
-    default:
-        break;
+        return;
     }
+    if (action == MenuAction::eMenuStart || action == MenuAction::eMenuStop)
+        emit menuBarUpdated();
 }
 
 void AESetupWidget::onPressButtonMenuReleased(int, MenuAction action)
@@ -717,20 +698,9 @@ void AESetupWidget::onPressButtonMenuReleased(int, MenuAction action)
         m_pMenu->enableViewMenuScrollbarButtons(m_pMenu->bar());
 }
 
-void AESetupWidget::updateMenuBar()
-{
-    m_pMenu->update(m_pMenu->bar());
-}
-
-void AESetupWidget::enterViewMenu()
-{
-    m_pMenu->enterViewMenu();
-}
-
-void AESetupWidget::leaveViewMenu()
-{
-    m_pMenu->leaveViewMenu();
-}
+void AESetupWidget::updateMenuBar() { m_pMenu->update(m_pMenu->bar()); }
+void AESetupWidget::enterViewMenu() { m_pMenu->enterViewMenu(); }
+void AESetupWidget::leaveViewMenu() { m_pMenu->leaveViewMenu(); }
 
 void AESetupWidget::enterDirectSettings()
 {
@@ -739,107 +709,29 @@ void AESetupWidget::enterDirectSettings()
     m_pMenu->enterDirectSettings();
 }
 
-void AESetupWidget::leaveDirectSettingsMenu()
-{
-    m_pMenu->leaveDirectSettingsMenu();
-}
-
-void AESetupWidget::updateDirectSettingsMenuCrementType()
-{
-    m_pMenu->updateCrementType();
-}
+void AESetupWidget::leaveDirectSettingsMenu() { m_pMenu->leaveDirectSettingsMenu(); }
+void AESetupWidget::updateDirectSettingsMenuCrementType() { m_pMenu->updateCrementType(); }
 
 // Display
 
-void AESetupWidget::setInfoHeaders(bool checked)
-{
-    m_pDisplay->setInfoHeaders(checked);
-}
-
-void AESetupWidget::setInfoFooter(bool checked)
-{
-    m_pDisplay->setInfoFooter(checked);
-}
-
-void AESetupWidget::adaptEnlargementInXChange()
-{
-    m_pDisplay->adaptEnlargementInXChange();
-}
-
-void AESetupWidget::scrollHorizontal(int value)
-{
-    m_pDisplay->scrollHorizontal(value);
-}
-
-void AESetupWidget::changeMaxValueInYSize(bool update)
-{
-    m_pDisplay->changeMaxValueInYSize(update);
-}
-
-void AESetupWidget::changeMaxValueInYSize()
-{
-    m_pDisplay->changeMaxValueInYSize(false);
-}
-
-void AESetupWidget::adaptRecordingModeChange()
-{
-    m_pDisplay->adaptRecordingModeChange();
-}
-
-void AESetupWidget::adaptHorizontalScrollBox()
-{
-    m_pDisplay->adaptHorizontalScrollBox();
-}
-
-void AESetupWidget::resetHorizontalScrollbar()
-{
-    m_pDisplay->resetHorizontalScrollbar();
-}
-
-void AESetupWidget::updateLayout()
-{
-    m_pDisplay->updateLayout();
-}
-
-void AESetupWidget::toggleLayout()
-{
-    m_pDisplay->toggleLayout();
-}
-
-void AESetupWidget::stretchUp()
-{
-    m_pDisplay->stretch(true);
-}
-
-void AESetupWidget::stretchDown()
-{
-    m_pDisplay->stretch(false);
-}
-
-void AESetupWidget::toggleGrid()
-{
-    m_pDisplay->toggleGrid(false);
-}
-
-void AESetupWidget::toggleShowGrid()
-{
-    m_pDisplay->toggleGrid(true);
-}
-
-void AESetupWidget::updateDirectSettingsChange()
-{
-    m_pDisplay->updateDirectSettingsChange();
-}
-
-void AESetupWidget::setServiceOutput(bool set)
-{
-    m_pDisplay->setServiceOutput(set);
-}
-
-void AESetupWidget::changeLoopingDisplay()
-{
-    m_pDisplay->changeLoopingDisplay();
-}
+void AESetupWidget::setInfoHeaders(bool checked) { m_pDisplay->setInfoHeaders(checked); }
+void AESetupWidget::setInfoFooter(bool checked) { m_pDisplay->setInfoFooter(checked); }
+void AESetupWidget::adaptEnlargementInXChange() { m_pDisplay->adaptEnlargementInXChange(); }
+void AESetupWidget::scrollHorizontal(int value) { m_pDisplay->scrollHorizontal(value); }
+void AESetupWidget::changeMaxValueInYSize(bool update) { m_pDisplay->changeMaxValueInYSize(update); }
+void AESetupWidget::changeMaxValueInYSize() { m_pDisplay->changeMaxValueInYSize(false); }
+void AESetupWidget::adaptRecordingModeChange() { m_pDisplay->adaptRecordingModeChange(); }
+void AESetupWidget::adaptHorizontalScrollBox() { m_pDisplay->adaptHorizontalScrollBox(); }
+void AESetupWidget::resetHorizontalScrollbar() { m_pDisplay->resetHorizontalScrollbar(); }
+void AESetupWidget::updateLayout() { m_pDisplay->updateLayout(); }
+void AESetupWidget::toggleLayout() { m_pDisplay->toggleLayout(); }
+void AESetupWidget::stretchUp() { m_pDisplay->stretch(true); }
+void AESetupWidget::stretchDown() { m_pDisplay->stretch(false); }
+void AESetupWidget::toggleGrid() { m_pDisplay->toggleGrid(false); }
+void AESetupWidget::toggleShowGrid() { m_pDisplay->toggleGrid(true); }
+void AESetupWidget::updateDirectSettingsChange() { m_pDisplay->updateDirectSettingsChange(); }
+void AESetupWidget::setServiceOutput(bool set) { m_pDisplay->setServiceOutput(set); }
+void AESetupWidget::changeLoopingDisplay() { m_pDisplay->changeLoopingDisplay(); }
 
 void AESetupWidget::onTopLevelWindowStatesChanged(Qt::WindowStates oldState, Qt::WindowStates newState,
                                                   QWidget* topWindow)
@@ -847,10 +739,7 @@ void AESetupWidget::onTopLevelWindowStatesChanged(Qt::WindowStates oldState, Qt:
     m_pDisplay->onTopLevelWindowStatesChanged(oldState, newState, topWindow);
 }
 
-void AESetupWidget::onTopLevelWindowResized(QWidget* topWindow)
-{
-    m_pDisplay->onTopLevelWindowResized(topWindow);
-}
+void AESetupWidget::onTopLevelWindowResized(QWidget* topWindow) { m_pDisplay->onTopLevelWindowResized(topWindow); }
 
 void AESetupWidget::onAccessLevelChanged()
 {

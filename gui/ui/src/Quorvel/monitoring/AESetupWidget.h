@@ -214,6 +214,10 @@ private:
     common_messages::monitoring::CMonitoringSet getCachedActiveSetFromApplication() const;
     common_messages::monitoring::CMonitoringStatus getCachedActiveStatusFromApplication() const;
     common_messages::monitoring::CErrorStatus getCachedActiveErrorStatusFromApplication() const;
+    // The application's three signals and the device's lock, connected (true) or disconnected in one
+    // order; false at the first pair that failed.
+    bool followApplication(bool follow);
+    bool followDeviceLock(bool follow);
     void connectApplication();
     void disconnectApplication();
     void loadSettings();
