@@ -60,8 +60,13 @@ void AEGraphRecording::stopPlay()
 
 void AEGraphRecording::startPlaying()
 {
-    const bool recording = m_view.graphWidget()->recordingMode() == Graph::RECORDING;
-    if (!MonitoringRecordingSteps::mayBeginRecording(recording, m_view.m_playing, m_view.m_waitingForFirstPacket,
+    if (m_view.graphWidget()->recordingMode() == Graph::RECORDING) {
+        // This view reports a recording in an inconsistent state as one failed check.
+        if (!m_view.m_playing || m_view.m_waitingForFirstPacket)
+            QUORVEL_WARN_FAILED_CHECK();
+        return;
+    }
+    if (!MonitoringRecordingSteps::mayBeginRecording(false, m_view.m_playing, m_view.m_waitingForFirstPacket,
                                                      [this] { stopPlaying(); }))
         return;
     m_view.m_receptionStatistics.reset();
