@@ -10,6 +10,7 @@
 #include "gui/ui/src/Quorvel/monitoring/MeasurementBlocksCollectorThread.h"
 #include "gui/ui/src/Quorvel/monitoring/MeasurementValuesColors.h"
 #include "gui/ui/src/Quorvel/monitoring/MeasurementValuesUsage.h"
+#include "gui/ui/src/Quorvel/monitoring/MonitoringRecordingSteps.h"
 #include "platform/application/DataMonitoringApplication.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
 
@@ -60,19 +61,14 @@ void AEGraphRecording::stopPlay()
 void AEGraphRecording::startPlaying()
 {
     if (m_view.graphWidget()->recordingMode() == Graph::RECORDING) {
+        // This view reports a recording in an inconsistent state as one failed check.
         if (!m_view.m_playing || m_view.m_waitingForFirstPacket)
             QUORVEL_WARN_FAILED_CHECK();
         return;
     }
-    if (m_view.m_playing) {
-        stopPlaying();
-        if (m_view.m_playing)
-            QUORVEL_WARN_FAILED_CHECK();
-    }
-    if (m_view.m_waitingForFirstPacket) {
-        QUORVEL_WARN_FAILED_CHECK();
+    if (!MonitoringRecordingSteps::mayBeginRecording(false, m_view.m_playing, m_view.m_waitingForFirstPacket,
+                                                     [this] { stopPlaying(); }))
         return;
-    }
     m_view.m_receptionStatistics.reset();
     if (!m_view.m_pCollector) {
         QUORVEL_WARN_FAILED_CHECK();

@@ -67,7 +67,10 @@ double zoomInYOf(const DataDisplayGraphWidget* graph)
 
 } // namespace
 
-AESetupDisplay::AESetupDisplay(AESetupWidget* page) : QObject(page), m_pPage(page) {}
+AESetupDisplay::AESetupDisplay(AESetupWidget* page, const PageState& state)
+    : QObject(page), m_pPage(page), m_state(state)
+{
+}
 
 AESetupDisplay::~AESetupDisplay() = default;
 
@@ -104,33 +107,31 @@ double AESetupDisplay::viewTimeSpanOf(const common_messages::monitoring::CMonito
 void AESetupDisplay::setInfoHeaders(bool checked)
 {
     m_pPage->bandpassGroup()->setInfoHeaders(checked);
-    m_pPage->m_infoHeaders = checked;
+    m_state.infoHeaders = checked;
 }
 
 void AESetupDisplay::setInfoFooter(bool checked)
 {
-    if (m_pPage->m_infoFooter == checked)
+    if (m_state.infoFooter == checked)
         return;
-    m_pPage->m_infoFooter = checked;
+    m_state.infoFooter = checked;
     AESetupWidget* page = m_pPage;
     DirectMonitoringSetValueSetter* setter = page->directValueSetter();
     using Setter = DirectMonitoringSetValueSetter;
     if (!checked) {
         if (!setter->isActive()) {
-            setter->setDataMonitoringApplication(page->m_pApplication);
-            setter->setMonitoringSet(&page->m_cachedSet);
+            setter->setDataMonitoringApplication(page->application());
+            setter->setMonitoringSet(&m_state.cachedSet);
             const bool connected = connect(page, &AESetupWidget::menuButtonKeyReleased, setter,
                                            &Setter::releaseMenuButtonKey)
                 && connect(page, &AESetupWidget::menuButtonKeyPressed, setter, &Setter::pressMenuButtonKey)
                 && connect(page, &AESetupWidget::monitoringSetUpdated, setter, &Setter::updateMonitoringSet)
-                && connect(setter, &Setter::menuCrementTypeChanged, page,
-                           &AESetupWidget::updateDirectSettingsMenuCrementType)
-                && connect(setter, &Setter::sendingActiveMonitoringSet, page,
-                           &AESetupWidget::updateDirectSettingsChange);
+                && connect(setter, &Setter::menuCrementTypeChanged, page, m_state.crementTypeChangedSlot)
+                && connect(setter, &Setter::sendingActiveMonitoringSet, page, m_state.activeSetSentSlot);
             if (!connected)
                 QUORVEL_WARN(AESetupWidget::getLogger(), "connect failed");
             setter->setActive(true);
-            setter->setChannel(page->m_channel);
+            setter->setChannel(page->channel());
         }
         setter->show();
         page->footer()->hide();
@@ -142,10 +143,8 @@ void AESetupDisplay::setInfoFooter(bool checked)
                                                  &Setter::releaseMenuButtonKey)
                 && disconnect(page, &AESetupWidget::menuButtonKeyPressed, setter, &Setter::pressMenuButtonKey)
                 && disconnect(page, &AESetupWidget::monitoringSetUpdated, setter, &Setter::updateMonitoringSet)
-                && disconnect(setter, &Setter::menuCrementTypeChanged, page,
-                              &AESetupWidget::updateDirectSettingsMenuCrementType)
-                && disconnect(setter, &Setter::sendingActiveMonitoringSet, page,
-                              &AESetupWidget::updateDirectSettingsChange);
+                && disconnect(setter, &Setter::menuCrementTypeChanged, page, m_state.crementTypeChangedSlot)
+                && disconnect(setter, &Setter::sendingActiveMonitoringSet, page, m_state.activeSetSentSlot);
             if (!disconnected)
                 QUORVEL_WARN(AESetupWidget::getLogger(), "disconnect failed");
             setter->setDataMonitoringApplication(nullptr);
@@ -195,7 +194,7 @@ void AESetupDisplay::adaptEnlargementInXChange()
                                     enlargement > SetupDataDisplayGraphWidget::minimumEnlargementInX());
     if (graph->recordingMode() == DataDisplayGraphWidget::RECORDING && graph->isLooping())
         emit m_pPage->loopingDisplayChanged();
-    m_pPage->refreshRulers(false);
+    refreshRulers(false);
     if (m_pPage->menuState() == AESetupWidget::ViewMenu)
         emit m_pPage->menuBarUpdated();
 }
@@ -297,26 +296,25 @@ void AESetupDisplay::changeLoopingDisplay()
 
 void AESetupDisplay::updateCMonitoringSetValues()
 {
-    m_pPage->bandpassGroup()->setViewTimeSpan(viewTimeSpanOf(m_pPage->m_cachedSet));
-    m_pPage->refreshRulers(false);
+    m_pPage->bandpassGroup()->setViewTimeSpan(viewTimeSpanOf(m_state.cachedSet));
+    refreshRulers(false);
     updateBandLimits();
 }
 
 void AESetupDisplay::updateBandLimits()
 {
-    AESetupWidget* page = m_pPage;
-    page->m_pChannelSettings = page->m_cachedSet.internalGetAEChannel(page->m_channel);
+    m_state.channelSettings = m_state.cachedSet.internalGetAEChannel(m_pPage->channel());
     double lower = 0.0;
     double upper = 0.0;
-    channelVisibleRange(page->m_pChannelSettings, lower, upper);
-    if (nearlyEqual(lower, page->m_lowerBandLimit) && nearlyEqual(upper, page->m_upperBandLimit))
+    channelVisibleRange(m_state.channelSettings, lower, upper);
+    if (nearlyEqual(lower, m_state.lowerBandLimit) && nearlyEqual(upper, m_state.upperBandLimit))
         return;
-    page->m_lowerBandLimit = lower;
-    page->m_upperBandLimit = upper;
-    AEBandpassWidgetGroup* group = page->bandpassGroup();
+    m_state.lowerBandLimit = lower;
+    m_state.upperBandLimit = upper;
+    AEBandpassWidgetGroup* group = m_pPage->bandpassGroup();
     group->setUpperBandLimit(1.0 - upper / 100.0);
     group->setLowerBandLimit(lower / 100.0);
-    if (page->previewGraph()->recordingMode() != DataDisplayGraphWidget::RECORDING)
+    if (m_pPage->previewGraph()->recordingMode() != DataDisplayGraphWidget::RECORDING)
         group->updateGraphs();
 }
 
@@ -344,7 +342,7 @@ void AESetupDisplay::refreshDirectSettingsPaintStyle()
 
 void AESetupDisplay::setServiceOutput(bool set)
 {
-    m_pPage->m_serviceOutput = set;
+    m_state.serviceOutput = set;
     const tovren::Application::RightsManager* rights = GuiController::rightsManagerFromObject(m_pPage);
     if (set && rights && rights->developerMode()) {
         initServiceOutputString(false);
@@ -376,7 +374,7 @@ void AESetupDisplay::receptionState(qint32 timeBehind, qint32 underRuns, qint32 
     if (graph->recordingMode() != DataDisplayGraphWidget::RECORDING)
         return;
     m_statistics.update(ReceptionState{timeBehind, underRuns, packetsLost, packetsDuplicated, timeLoss});
-    if (m_pPage->m_serviceOutput)
+    if (m_state.serviceOutput)
         fillServiceOutValues();
 }
 
@@ -408,6 +406,20 @@ void AESetupDisplay::onTopLevelWindowResized(QWidget* topWindow)
                        SLOT(onTopLevelWindowResized(QWidget*))))
         QUORVEL_WARN_FAILED_CHECK_MSG("disconnection of temporary connection failed");
     emit m_pPage->topLevelWidgetMaximized(true);
+}
+
+void AESetupDisplay::refreshRulers(bool immediately)
+{
+    const controls::MultiPartFooter* footer = m_pPage->footer();
+    for (controls::SimpleRuler* ruler : {m_pPage->header(), footer->leftRuler, footer->rightRuler}) {
+        if (immediately)
+            ruler->repaint();
+        else
+            ruler->update();
+    }
+    AEBandpassWidgetGroup* group = m_pPage->bandpassGroup();
+    group->refreshHeaders(immediately);
+    group->refreshHeaderToolTips();
 }
 
 void AESetupDisplay::translate()

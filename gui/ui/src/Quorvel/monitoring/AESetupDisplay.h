@@ -27,7 +27,23 @@ class AESetupDisplay : public QObject
     Q_OBJECT
 
 public:
-    explicit AESetupDisplay(AESetupWidget* page);
+    // What the display changes of its page beyond the page's public queries; the page hands it over
+    // when it makes the helper.
+    struct PageState {
+        bool& infoHeaders;
+        bool& infoFooter;
+        bool& serviceOutput;
+        // The direct setter edits the cached set in place while it is shown.
+        common_messages::monitoring::CMonitoringSet& cachedSet;
+        common_messages::monitoring::ae::CAEChannelSettings*& channelSettings;
+        double& lowerBandLimit;
+        double& upperBandLimit;
+        // The page's slots that follow the direct setter while it is shown.
+        void (AESetupWidget::*crementTypeChangedSlot)();
+        void (AESetupWidget::*activeSetSentSlot)();
+    };
+
+    AESetupDisplay(AESetupWidget* page, const PageState& state);
     ~AESetupDisplay() override;
 
     // The full scale of an offset range code; 1999 for a code outside 0 to 6.
@@ -63,6 +79,8 @@ public:
     void onTopLevelWindowStatesChanged(Qt::WindowStates oldState, Qt::WindowStates newState, QWidget* topWindow);
     void onTopLevelWindowResized(QWidget* topWindow);
     void translate();
+    // The header and the footer's left and right rulers, and the views' headers and their tips.
+    void refreshRulers(bool immediately);
 
     QString noSensorText() const { return m_noSensorText; }
     QString shortCircuitText() const { return m_shortCircuitText; }
@@ -75,6 +93,7 @@ private:
     int blockAt(int value) const;
 
     AESetupWidget* m_pPage = nullptr;
+    PageState m_state;
     ReceptionStatistics m_statistics;
     QString m_receptionFormat;
     QString m_noSensorText;

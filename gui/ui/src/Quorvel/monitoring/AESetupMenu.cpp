@@ -56,7 +56,7 @@ bool isGridDrawn(const SetupDataDisplayGraphWidget* graph)
 
 } // namespace
 
-AESetupMenu::AESetupMenu(AESetupWidget* page) : QObject(page), m_pPage(page)
+AESetupMenu::AESetupMenu(AESetupWidget* page, const PageState& state) : QObject(page), m_pPage(page), m_state(state)
 {
     m_pLayoutShortcut = makeShortcut(page, Qt::Key_Slash);
     m_pZoomInShortcut = makeShortcut(page, Qt::Key_Plus);
@@ -79,28 +79,11 @@ AESetupMenu::~AESetupMenu() = default;
 
 void AESetupMenu::initActions()
 {
-    AESetupWidget* page = m_pPage;
-    // The shortcuts change the layout and the zoom, which the key's own handling must not see half done.
-    connect(m_pLayoutShortcut, &QAction::triggered, page, &AESetupWidget::toggleLayout, Qt::QueuedConnection);
-    connect(m_pZoomInShortcut, &QAction::triggered, page, &AESetupWidget::stretchUp, Qt::QueuedConnection);
-    connect(m_pZoomOutShortcut, &QAction::triggered, page, &AESetupWidget::stretchDown, Qt::QueuedConnection);
-    connect(m_pGridShortcut, &QAction::triggered, page, &AESetupWidget::toggleGrid);
-    connect(m_pPlay, &QAction::triggered, page, &AESetupWidget::startPlay);
-    connect(m_pStop, &QAction::triggered, page, &AESetupWidget::stopPlay);
-    connect(m_pView, &QAction::triggered, page, &AESetupWidget::enterViewMenu);
-    connect(m_pDirectSettings, &QAction::triggered, page, &AESetupWidget::enterDirectSettings);
-    connect(m_pChannel, &QAction::triggered, page, &AESetupWidget::toggleChannelSelection);
-    connect(m_pExit, &QAction::triggered, page, &AESetupWidget::leaveSetup);
-    connect(m_pZoomIn, &QAction::triggered, page, &AESetupWidget::stretchUp);
-    connect(m_pZoomOut, &QAction::triggered, page, &AESetupWidget::stretchDown);
-    connect(m_pGrid, &QAction::triggered, page, &AESetupWidget::toggleShowGrid);
-    connect(m_pViewBack, &QAction::triggered, page, &AESetupWidget::leaveViewMenu);
-    connect(m_pDirectBack, &QAction::triggered, page, &AESetupWidget::leaveDirectSettingsMenu);
     for (QAction* action : {m_pLayoutShortcut, m_pZoomInShortcut, m_pZoomOutShortcut, m_pGridShortcut, m_pPlay,
                             m_pStop, m_pView, m_pDirectSettings, m_pChannel, m_pExit, m_pZoomIn, m_pZoomOut, m_pGrid,
                             m_pViewBack, m_pDirectBack}) {
         action->setEnabled(true);
-        page->addAction(action);
+        m_pPage->addAction(action);
     }
 }
 
@@ -198,7 +181,7 @@ void AESetupMenu::update(IButtonBar* bar)
             break;
         }
     } else {
-        m_pPage->setMenuState(AESetupWidget::NoMenu);
+        m_state.menuState = AESetupWidget::NoMenu;
         clearKeys(bar);
     }
     if (!isDeviceUsable()) {
@@ -211,7 +194,7 @@ bool AESetupMenu::setupPossible(IButtonBar* bar)
 {
     if (m_pPage->collector() && m_pPage->cachedStatus().getState() == common_messages::monitoring::CMonitoringStatus::SetupState)
         return true;
-    m_pPage->setMenuState(AESetupWidget::NoMenu);
+    m_state.menuState = AESetupWidget::NoMenu;
     clearKeys(bar);
     return false;
 }
@@ -324,7 +307,7 @@ void AESetupMenu::changeState(int expected, int next)
 {
     if (m_pPage->menuState() != expected)
         QUORVEL_WARN_FAILED_CHECK_MSG("menu state change from an unexpected state");
-    m_pPage->setMenuState(next);
+    m_state.menuState = next;
 }
 
 void AESetupMenu::markStoppedRecording(int from, int to)
@@ -350,7 +333,7 @@ void AESetupMenu::leaveViewMenu()
 
 void AESetupMenu::enterDirectSettings()
 {
-    m_pPage->setInfoFooter(false);
+    (m_pPage->*m_state.infoFooterSlot)(false);
     changeState(AESetupWidget::MainMenu, AESetupWidget::DirectSettingsMenu);
     markStoppedRecording(0, 1);
     emit m_pPage->menuBarUpdated();
@@ -358,7 +341,7 @@ void AESetupMenu::enterDirectSettings()
 
 void AESetupMenu::leaveDirectSettingsMenu()
 {
-    m_pPage->setInfoFooter(true);
+    (m_pPage->*m_state.infoFooterSlot)(true);
     changeState(AESetupWidget::DirectSettingsMenu, AESetupWidget::MainMenu);
     markStoppedRecording(1, 0);
     emit m_pPage->menuBarUpdated();

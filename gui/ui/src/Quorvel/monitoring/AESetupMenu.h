@@ -27,10 +27,18 @@ public:
     // What an operator's key or click is about to do.
     enum class Use { PlayOrStop, ChannelSwitch, DirectSelect, DirectStep };
 
-    explicit AESetupMenu(AESetupWidget* page);
+    // What the menu changes of its page beyond the page's public queries; the page hands it over
+    // when it makes the helper.
+    struct PageState {
+        int& menuState;
+        // The page's slot that shows the footer (true) or the direct setter in its place (false).
+        void (AESetupWidget::*infoFooterSlot)(bool checked);
+    };
+
+    AESetupMenu(AESetupWidget* page, const PageState& state);
     ~AESetupMenu() override;
 
-    // Shortcuts, states and connections of the actions; every action joins the page.
+    // Enables every action and adds it to the page; the page connects them to its slots.
     void initActions();
     void translate();
 
@@ -86,6 +94,7 @@ private:
     QString channelText() const;
 
     AESetupWidget* m_pPage = nullptr;
+    PageState m_state;
     menu::IButtonBar* m_pBar = nullptr;
     QAction* m_pLayoutShortcut = nullptr;
     QAction* m_pZoomInShortcut = nullptr;

@@ -21,6 +21,7 @@
 #include "gui/ui/src/Quorvel/monitoring/AEGraphWidget.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupDisplay.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupMenu.h"
+#include "gui/ui/src/Quorvel/monitoring/AESetupRecording.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupRulerPaintDelegate.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupSettings.h"
 #include "gui/ui/src/Quorvel/monitoring/DirectMonitoringSetValueSetter.h"
@@ -28,7 +29,6 @@
 #include "gui/ui/src/Quorvel/monitoring/SetupBlocksCollectorThread.h"
 #include "gui/ui/src/Quorvel/monitoring/SetupDataDisplayGraphBackgroundPainter.h"
 #include "gui/ui/src/Quorvel/monitoring/SetupDataDisplayGraphWidget.h"
-#include "gui/ui/src/Quorvel/monitoring/SetupValuesColors.h"
 #include "gui/ui/src/Quorvel/monitoring/SetupValuesUsage.h"
 #include "platform/application/DataMonitoringApplication.h"
 #include "platform/application/DataMonitoringModule.h"
@@ -37,12 +37,15 @@
 #include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QAbstractSlider>
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QResizeEvent>
-#include <QThread>
+
+#include <optional>
+#include <utility>
 
 namespace tovren::Quorvel::monitoring {
 
@@ -60,14 +63,43 @@ using MenuAction = menu::CMenuActions::MenuAction;
 
 const BaseWidgetFactory::Registrar<AESetupWidget> registered{ViewHelpers::VIEW_AE_SETUP};
 
-// The band views show the whole value range of the device's band signals, the preview its result.
-constexpr qint32 kBandMaxYValue = 65535;
-constexpr qint32 kPreviewMaxYValue = 1999;
-constexpr int kDefaultBlockSize = 10;
-
 bool isSetupState(const CMonitoringStatus& status)
 {
     return status.getState() == CMonitoringStatus::SetupState;
+}
+
+// Connects a pair, or disconnects it again; whether that succeeded.
+template <typename Sender, typename Signal, typename Receiver, typename Slot>
+bool rewire(bool connecting, const Sender* sender, Signal signal, const Receiver* receiver, Slot slot)
+{
+    if (connecting)
+        return bool(QObject::connect(sender, signal, receiver, slot));
+    return QObject::disconnect(sender, signal, receiver, slot);
+}
+
+// What a key of the direct setter is about to do, which its press and its release both need the
+// right to; nothing for the page's other keys.
+std::optional<AESetupMenu::Use> directSetterUse(MenuAction action)
+{
+    switch (action) {
+    case MenuAction::eMenuUp:
+    case MenuAction::eMenuDown:
+        return AESetupMenu::Use::DirectSelect;
+    case MenuAction::eMenuInc:
+    case MenuAction::eMenuDec:
+        return AESetupMenu::Use::DirectStep;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The page that a collector callback names as its owner; anything else is a failed check.
+AESetupWidget* pageOf(QObject* owner)
+{
+    auto* page = qobject_cast<AESetupWidget*>(owner);
+    if (!page)
+        QUORVEL_WARN_FAILED_CHECK();
+    return page;
 }
 
 } // namespace
@@ -78,8 +110,15 @@ AESetupWidget::AESetupWidget(GuiController* controller, QWidget* parent)
     , m_pUpdateMutex(std::make_unique<QMutex>())
 {
     Q_UNUSED(registered);
-    m_pMenu = new AESetupMenu(this);
-    m_pDisplay = new AESetupDisplay(this);
+    m_pMenu = new AESetupMenu(this, AESetupMenu::PageState{m_menuState, &AESetupWidget::setInfoFooter});
+    m_pDisplay = new AESetupDisplay(
+        this, AESetupDisplay::PageState{m_infoHeaders, m_infoFooter, m_serviceOutput, m_cachedSet, m_pChannelSettings,
+                                        m_lowerBandLimit, m_upperBandLimit,
+                                        &AESetupWidget::updateDirectSettingsMenuCrementType,
+                                        &AESetupWidget::updateDirectSettingsChange});
+    m_pRecording = std::make_unique<AESetupRecording>(
+        *this, AESetupRecording::PageState{m_playing, m_waiting, m_cachedStatus, m_usedValueCount, m_pValuesUsage,
+                                           &AESetupWidget::receiveFirstSetupData});
 
     m_pUi->setupUi(this);
     directValueSetter()->setGuiController(controller);
@@ -158,10 +197,37 @@ AESetupWidget::AESetupWidget(GuiController* controller, QWidget* parent)
 
     m_pDisplay->translate();
     m_pMenu->translate();
+    connectActions();
     m_pMenu->initActions();
     scrollBox()->setMinimum(0);
     scrollBox()->setMaximum(0);
     adaptRecordingModeChange();
+}
+
+void AESetupWidget::connectActions()
+{
+    using Slot = void (AESetupWidget::*)();
+    const AESetupMenu* keys = m_pMenu;
+    // The shortcuts change the layout and the zoom, which the key's own handling must not see half done.
+    const std::pair<QAction*, Slot> queued[] = {{keys->layoutShortcut(), &AESetupWidget::toggleLayout},
+                                                {keys->zoomInShortcut(), &AESetupWidget::stretchUp},
+                                                {keys->zoomOutShortcut(), &AESetupWidget::stretchDown}};
+    for (const auto& [action, slot] : queued)
+        connect(action, &QAction::triggered, this, slot, Qt::QueuedConnection);
+    const std::pair<QAction*, Slot> direct[] = {{keys->gridShortcut(), &AESetupWidget::toggleGrid},
+                                                {keys->playAction(), &AESetupWidget::startPlay},
+                                                {keys->stopAction(), &AESetupWidget::stopPlay},
+                                                {keys->viewAction(), &AESetupWidget::enterViewMenu},
+                                                {keys->directSettingsAction(), &AESetupWidget::enterDirectSettings},
+                                                {keys->channelAction(), &AESetupWidget::toggleChannelSelection},
+                                                {keys->exitAction(), &AESetupWidget::leaveSetup},
+                                                {keys->zoomInAction(), &AESetupWidget::stretchUp},
+                                                {keys->zoomOutAction(), &AESetupWidget::stretchDown},
+                                                {keys->gridAction(), &AESetupWidget::toggleShowGrid},
+                                                {keys->viewBackAction(), &AESetupWidget::leaveViewMenu},
+                                                {keys->directBackAction(), &AESetupWidget::leaveDirectSettingsMenu}};
+    for (const auto& [action, slot] : direct)
+        connect(action, &QAction::triggered, this, slot);
 }
 
 AESetupWidget::~AESetupWidget()
@@ -368,42 +434,38 @@ CErrorStatus AESetupWidget::getCachedActiveErrorStatusFromApplication() const
     return m_pApplication ? m_pApplication->getCachedErrorStatus() : CErrorStatus();
 }
 
+bool AESetupWidget::followApplication(bool follow)
+{
+    return rewire(follow, m_pApplication.data(), &DataMonitoringApplication::activeSetChanged, this,
+                  &AESetupWidget::onMonitoringSetChanged)
+        && rewire(follow, m_pApplication.data(), &DataMonitoringApplication::statusChanged, this,
+                  &AESetupWidget::onMonitoringStatusChanged)
+        && rewire(follow, m_pApplication.data(), &DataMonitoringApplication::errorStatusChanged, this,
+                  &AESetupWidget::onMonitoringErrorStatusChanged);
+}
+
+bool AESetupWidget::followDeviceLock(bool follow)
+{
+    return rewire(follow, m_pDevice.data(), &tovren::Application::Device::lockHMIStateChanged, this,
+                  &AESetupWidget::updateMenuBar);
+}
+
 void AESetupWidget::connectApplication()
 {
-    const bool connected =
-        connect(m_pApplication, &DataMonitoringApplication::activeSetChanged, this,
-                &AESetupWidget::onMonitoringSetChanged)
-        && connect(m_pApplication, &DataMonitoringApplication::statusChanged, this,
-                   &AESetupWidget::onMonitoringStatusChanged)
-        && connect(m_pApplication, &DataMonitoringApplication::errorStatusChanged, this,
-                   &AESetupWidget::onMonitoringErrorStatusChanged);
-    if (!connected)
+    if (!followApplication(true))
         QUORVEL_WARN(getLogger(), "connect failed!");
     m_pDevice = m_pApplication->device();
     m_boundToDevice = m_pDevice != nullptr;
-    if (m_pDevice
-        && !connect(m_pDevice.data(), &tovren::Application::Device::lockHMIStateChanged, this,
-                    &AESetupWidget::updateMenuBar))
+    if (m_pDevice && !followDeviceLock(true))
         QUORVEL_WARN(getLogger(), "connect failed!");
 }
 
 void AESetupWidget::disconnectApplication()
 {
     // Either may be gone already, and its connections with it.
-    if (m_pApplication) {
-        const bool disconnected =
-            disconnect(m_pApplication, &DataMonitoringApplication::activeSetChanged, this,
-                       &AESetupWidget::onMonitoringSetChanged)
-            && disconnect(m_pApplication, &DataMonitoringApplication::statusChanged, this,
-                          &AESetupWidget::onMonitoringStatusChanged)
-            && disconnect(m_pApplication, &DataMonitoringApplication::errorStatusChanged, this,
-                          &AESetupWidget::onMonitoringErrorStatusChanged);
-        if (!disconnected)
-            QUORVEL_WARN(getLogger(), "disconnect failed!");
-    }
-    if (m_pDevice
-        && !disconnect(m_pDevice.data(), &tovren::Application::Device::lockHMIStateChanged, this,
-                       &AESetupWidget::updateMenuBar))
+    if (m_pApplication && !followApplication(false))
+        QUORVEL_WARN(getLogger(), "disconnect failed!");
+    if (m_pDevice && !followDeviceLock(false))
         QUORVEL_WARN(getLogger(), "disconnect failed!");
     m_pDevice = nullptr;
 }
@@ -418,11 +480,7 @@ void AESetupWidget::leaveSetup()
         return;
     m_left = true;
     setInfoFooter(true);
-    if (m_playing) {
-        m_playing = false;
-        m_pCollector->detachSource();
-        m_refreshTimer.stop();
-    }
+    m_pRecording->freeze();
     // A device being destroyed is told nothing: its function blocks outlive it for a moment, but
     // what they would send through is gone already.
     const bool deviceVanishing = m_boundToDevice && !m_pDevice;
@@ -463,29 +521,21 @@ void AESetupWidget::onMonitoringStatusChanged()
     }
     if (current.isStarted(m_module) && !previous.isStarted(m_module)) {
         m_cachedStatus = current;
-        startPlaying();
+        m_pRecording->startPlaying();
     } else if (!current.isStarted(m_module) && previous.isStarted(m_module)) {
         if (m_playing)
-            stopPlaying();
+            m_pRecording->stopPlaying();
         if (m_waiting)
-            releaseWaitingForFirstDataPacket();
+            m_pRecording->releaseWaitingForFirstDataPacket();
     }
     m_cachedStatus = current;
     if (previewGraph()->recordingMode() == DataDisplayGraphWidget::INACTIVE)
-        standBy(false);
+        m_pRecording->standBy(false);
     m_pDisplay->updateCMonitoringSetValues();
     if (m_menuState == NoMenu)
         m_menuState = MainMenu;
     m_pDisplay->refreshDirectSettingsPaintStyle();
     emit menuBarUpdated();
-}
-
-void AESetupWidget::standBy(bool inactive)
-{
-    m_pTimeTipProxy->clearTimes();
-    if (m_playing)
-        stopPlaying();
-    bandpassGroup()->standBy(inactive);
 }
 
 void AESetupWidget::onMonitoringErrorStatusChanged()
@@ -538,214 +588,40 @@ void AESetupWidget::changeChannelSelection()
 {
     m_pValuesUsage = std::make_unique<SetupValuesUsage>();
     m_pValuesUsage->reset(m_channel);
-    refreshRulers(false);
+    m_pDisplay->refreshRulers(false);
     m_pMenu->update(m_pMenu->bar());
-    restartForChannel();
-}
-
-void AESetupWidget::restartForChannel()
-{
-    AEBandpassWidgetGroup* group = bandpassGroup();
-    switch (previewGraph()->recordingMode()) {
-    case DataDisplayGraphWidget::STOPPED:
-        group->goStandBy();
-        m_pTimeTipProxy->clearTimes();
-        break;
-    case DataDisplayGraphWidget::RECORDING: {
-        const data::DataDisplayGraphAbstractGridPainter* grid = previewGraph()->gridPainter();
-        const bool drawGrid = grid && grid->isDrawEnabled();
-        group->setDrawGrid(false, true);
-        if (m_playing) {
-            m_playing = false;
-            m_pCollector->detachSource();
-            m_refreshTimer.stop();
-        }
-        if (m_waiting)
-            releaseWaitingForFirstDataPacket();
-        group->goStandBy();
-        m_pTimeTipProxy->clearTimes();
-        startPlaying();
-        group->setDrawGrid(drawGrid, false);
-        break;
-    }
-    default:
-        break;
-    }
+    m_pRecording->restartForChannel();
 }
 
 // Play and stop
 
-void AESetupWidget::startPlay()
-{
-    if (!m_pMenu->mayUse(AESetupMenu::Use::PlayOrStop))
-        return;
-    if (m_cachedStatus.isStarted(m_module)) {
-        startPlaying();
-        return;
-    }
-    m_cachedStatus.setStarted(m_module, true);
-    if (m_pApplication)
-        m_pApplication->sendStatus(m_cachedStatus);
-    startPlaying();
-}
-
-void AESetupWidget::stopPlay()
-{
-    if (!m_pMenu->mayUse(AESetupMenu::Use::PlayOrStop))
-        return;
-    if (!m_cachedStatus.isStarted(m_module)) {
-        QUORVEL_WARN_FAILED_CHECK();
-        stopPlaying();
-        return;
-    }
-    stopPlaying();
-    m_cachedStatus.setStarted(m_module, false);
-    if (m_pApplication)
-        m_pApplication->sendStatus(m_cachedStatus);
-}
-
-void AESetupWidget::startPlaying()
-{
-    if (previewGraph()->recordingMode() == DataDisplayGraphWidget::RECORDING) {
-        if (!m_playing)
-            QUORVEL_WARN_FAILED_CHECK();
-        if (m_waiting)
-            QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    if (m_playing) {
-        stopPlaying();
-        if (m_playing)
-            QUORVEL_WARN_FAILED_CHECK();
-    }
-    if (m_waiting) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    m_pDisplay->resetReceptionStatistics();
-    if (!m_pCollector || !m_pApplication) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    if (!m_pCollector->isRunning() && m_useCollectorThread)
-        m_pCollector->start(QThread::InheritPriority);
-    m_pDisplay->initServiceOutputString(true);
-    initWaitingForFirstDataPacket();
-    m_pMenu->update(m_pMenu->bar());
-}
-
-void AESetupWidget::stopPlaying()
-{
-    if (!m_playing)
-        QUORVEL_WARN_FAILED_CHECK();
-    m_playing = false;
-    if (m_waiting)
-        releaseWaitingForFirstDataPacket();
-    m_pMenu->update(m_pMenu->bar());
-    if (m_pCollector->isAttached())
-        m_pCollector->detachSource();
-    m_refreshTimer.stop();
-    adaptHorizontalScrollBox();
-    bandpassGroup()->setFirstBlock(0);
-    bandpassGroup()->setStopped();
-    scrollBox()->setEnabled(true);
-    if (scrollBox()->value() > 0)
-        scrollHorizontal(scrollBox()->value());
-    bandpassGroup()->updateGraphs();
-}
-
-void AESetupWidget::freeze()
-{
-    if (!m_playing)
-        return;
-    m_playing = false;
-    m_pCollector->detachSource();
-    m_refreshTimer.stop();
-}
-
-void AESetupWidget::initWaitingForFirstDataPacket()
-{
-    if (m_waiting)
-        QUORVEL_WARN_FAILED_CHECK();
-    m_waiting = bool(connect(m_pApplication, &DataMonitoringApplication::setupDataReceived, this,
-                             &AESetupWidget::receiveFirstSetupData, Qt::UniqueConnection));
-    if (!m_waiting)
-        QUORVEL_WARN(getLogger(), "Waiting for first data packet: connect failed");
-}
-
-void AESetupWidget::releaseWaitingForFirstDataPacket()
-{
-    if (!m_waiting)
-        QUORVEL_WARN_FAILED_CHECK();
-    if (m_pApplication
-        && !disconnect(m_pApplication, &DataMonitoringApplication::setupDataReceived, this,
-                       &AESetupWidget::receiveFirstSetupData))
-        QUORVEL_WARN(getLogger(), "Waiting for first data packet: disconnect failed");
-    m_waiting = false;
-}
-
-void AESetupWidget::receiveFirstSetupData(const CSetupData& data)
-{
-    if (m_playing)
-        QUORVEL_WARN_FAILED_CHECK();
-    // A packet already queued when the wait ended is no first packet any more.
-    if (!m_waiting)
-        return;
-    releaseWaitingForFirstDataPacket();
-    int blockSize = data.getSampleCount() ? data.getSampleCount() : data.getLegacySampleCount();
-    if (blockSize == 0)
-        blockSize = kDefaultBlockSize;
-    m_usedValueCount = m_pValuesUsage->usedCount();
-    const SetupValuesColors table;
-    QVector<DataDisplayColorAdvice> colours;
-    for (int index = 0; index < SetupValuesUsage::kValueCount; ++index) {
-        if (m_pValuesUsage->isUsed(index))
-            colours.append(table[index]);
-    }
-    AEBandpassWidgetGroup* group = bandpassGroup();
-    group->setupChannels(blockSize, colours, kMaxRecordingSize);
-    group->setMaxYValue(kBandMaxYValue, kPreviewMaxYValue);
-    scrollBox()->setEnabled(false);
-    group->setRecording();
-    m_refreshTimer.start(kRefreshIntervalMs);
-    m_pCollector->attachSource(m_pApplication, data, m_pValuesUsage.get(), m_useQueuedData);
-    m_playing = true;
-    m_pMenu->update(m_pMenu->bar());
-    refreshRulers(false);
-    QCoreApplication::sendPostedEvents();
-}
+void AESetupWidget::startPlay() { m_pRecording->startPlay(); }
+void AESetupWidget::stopPlay() { m_pRecording->stopPlay(); }
+void AESetupWidget::freeze() { m_pRecording->freeze(); }
+void AESetupWidget::receiveFirstSetupData(const CSetupData& data) { m_pRecording->receiveFirstSetupData(data); }
 
 // Data path
 
 void AESetupWidget::blockAvailableDispatch(QObject* owner, const Fixed2DConstantShortColumnsPointerVector& columns,
                                            quint64 timeOffset)
 {
-    auto* page = qobject_cast<AESetupWidget*>(owner);
-    if (!page) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    page->onThreadDataBlockAvailable(columns, timeOffset);
+    if (AESetupWidget* page = pageOf(owner))
+        page->onThreadDataBlockAvailable(columns, timeOffset);
 }
 
 void AESetupWidget::onThreadDataBlockAvailable(const Fixed2DConstantShortColumnsPointerVector& columns,
                                                quint64 timeOffset)
 {
-    QMutexLocker locker(m_pUpdateMutex.get());
-    bandpassGroup()->receiveDataBlocks(columns, timeOffset);
+    m_pRecording->receiveDataBlocks(columns, timeOffset);
 }
 
 void AESetupWidget::sendReceptionStateDispatch(QObject* owner, qint32 timeBehind, qint32 occurredBufferUnderRuns,
                                                qint32 packetsLost, qint32 packetsDuplicated, qint32 timeLoss)
 {
-    auto* page = qobject_cast<AESetupWidget*>(owner);
-    if (!page) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
     // The statistics and the service output belong to the GUI thread, which paints them.
-    page->m_pReceptionRelay->post(
-        ReceptionState{timeBehind, occurredBufferUnderRuns, packetsLost, packetsDuplicated, timeLoss});
+    if (AESetupWidget* page = pageOf(owner))
+        page->m_pReceptionRelay->post(
+            ReceptionState{timeBehind, occurredBufferUnderRuns, packetsLost, packetsDuplicated, timeLoss});
 }
 
 void AESetupWidget::onThreadReceptionState(qint32 timeBehind, qint32 occurredBufferUnderRuns, qint32 packetsLost,
@@ -754,31 +630,9 @@ void AESetupWidget::onThreadReceptionState(qint32 timeBehind, qint32 occurredBuf
     m_pDisplay->receptionState(timeBehind, occurredBufferUnderRuns, packetsLost, packetsDuplicated, timeLoss);
 }
 
-void AESetupWidget::updateGraph()
-{
-    if (m_pUpdateMutex->tryLock()) {
-        bandpassGroup()->updateGraphs();
-        m_pUpdateMutex->unlock();
-        return;
-    }
-    emit graphPostUpdated();
-}
-
-void AESetupWidget::postUpdateGraph()
-{
-    QMutexLocker locker(m_pUpdateMutex.get());
-    bandpassGroup()->updateGraphs();
-}
-
-void AESetupWidget::reachedMaxRecordingSize()
-{
-    if (!m_playing)
-        QUORVEL_WARN_FAILED_CHECK();
-    bandpassGroup()->startDataLooping();
-    const SetupDataDisplayGraphWidget* preview = previewGraph();
-    if (preview->recordingMode() == DataDisplayGraphWidget::RECORDING && preview->isLooping())
-        emit loopingDisplayChanged();
-}
+void AESetupWidget::updateGraph() { m_pRecording->updateGraph(); }
+void AESetupWidget::postUpdateGraph() { m_pRecording->postUpdateGraph(); }
+void AESetupWidget::reachedMaxRecordingSize() { m_pRecording->reachedMaxRecordingSize(); }
 
 // Soft keys
 
@@ -803,17 +657,12 @@ void AESetupWidget::setButtonBarMenu(menu::IButtonBar* bar)
 
 void AESetupWidget::onButtonMenuPressed(int button, MenuAction action)
 {
+    if (const std::optional<AESetupMenu::Use> use = directSetterUse(action)) {
+        if (m_pMenu->mayUse(*use))
+            emit menuButtonKeyPressed(button, action);
+        return;
+    }
     switch (action) {
-    case MenuAction::eMenuUp:
-    case MenuAction::eMenuDown:
-        if (m_pMenu->mayUse(AESetupMenu::Use::DirectSelect))
-            emit menuButtonKeyPressed(button, action);
-        break;
-    case MenuAction::eMenuInc:
-    case MenuAction::eMenuDec:
-        if (m_pMenu->mayUse(AESetupMenu::Use::DirectStep))
-            emit menuButtonKeyPressed(button, action);
-        break;
     case MenuAction::eMenuStart:
         startPlay();
         break;
@@ -833,25 +682,14 @@ void AESetupWidget::onButtonMenuPressed(int button, MenuAction action)
 
 void AESetupWidget::onButtonMenuReleased(int button, MenuAction action)
 {
-    switch (action) {
-    case MenuAction::eMenuUp:
-    case MenuAction::eMenuDown:
-        if (m_pMenu->mayUse(AESetupMenu::Use::DirectSelect))
+    // The release of plus or minus sends the edited set: refused, it must not reach the setter.
+    if (const std::optional<AESetupMenu::Use> use = directSetterUse(action)) {
+        if (m_pMenu->mayUse(*use))
             emit menuButtonKeyReleased(button, action);
-        break;
-    case MenuAction::eMenuInc:
-    case MenuAction::eMenuDec:
-        // The release sends the edited set: refused, it must not reach the setter.
-        if (m_pMenu->mayUse(AESetupMenu::Use::DirectStep))
-            emit menuButtonKeyReleased(button, action);
-        break;
-    case MenuAction::eMenuStart:
-    case MenuAction::eMenuStop:
-        emit menuBarUpdated();
-        break;
-    default:
-        break;
+        return;
     }
+    if (action == MenuAction::eMenuStart || action == MenuAction::eMenuStop)
+        emit menuBarUpdated();
 }
 
 void AESetupWidget::onPressButtonMenuReleased(int, MenuAction action)
@@ -860,20 +698,9 @@ void AESetupWidget::onPressButtonMenuReleased(int, MenuAction action)
         m_pMenu->enableViewMenuScrollbarButtons(m_pMenu->bar());
 }
 
-void AESetupWidget::updateMenuBar()
-{
-    m_pMenu->update(m_pMenu->bar());
-}
-
-void AESetupWidget::enterViewMenu()
-{
-    m_pMenu->enterViewMenu();
-}
-
-void AESetupWidget::leaveViewMenu()
-{
-    m_pMenu->leaveViewMenu();
-}
+void AESetupWidget::updateMenuBar() { m_pMenu->update(m_pMenu->bar()); }
+void AESetupWidget::enterViewMenu() { m_pMenu->enterViewMenu(); }
+void AESetupWidget::leaveViewMenu() { m_pMenu->leaveViewMenu(); }
 
 void AESetupWidget::enterDirectSettings()
 {
@@ -882,107 +709,29 @@ void AESetupWidget::enterDirectSettings()
     m_pMenu->enterDirectSettings();
 }
 
-void AESetupWidget::leaveDirectSettingsMenu()
-{
-    m_pMenu->leaveDirectSettingsMenu();
-}
-
-void AESetupWidget::updateDirectSettingsMenuCrementType()
-{
-    m_pMenu->updateCrementType();
-}
+void AESetupWidget::leaveDirectSettingsMenu() { m_pMenu->leaveDirectSettingsMenu(); }
+void AESetupWidget::updateDirectSettingsMenuCrementType() { m_pMenu->updateCrementType(); }
 
 // Display
 
-void AESetupWidget::setInfoHeaders(bool checked)
-{
-    m_pDisplay->setInfoHeaders(checked);
-}
-
-void AESetupWidget::setInfoFooter(bool checked)
-{
-    m_pDisplay->setInfoFooter(checked);
-}
-
-void AESetupWidget::adaptEnlargementInXChange()
-{
-    m_pDisplay->adaptEnlargementInXChange();
-}
-
-void AESetupWidget::scrollHorizontal(int value)
-{
-    m_pDisplay->scrollHorizontal(value);
-}
-
-void AESetupWidget::changeMaxValueInYSize(bool update)
-{
-    m_pDisplay->changeMaxValueInYSize(update);
-}
-
-void AESetupWidget::changeMaxValueInYSize()
-{
-    m_pDisplay->changeMaxValueInYSize(false);
-}
-
-void AESetupWidget::adaptRecordingModeChange()
-{
-    m_pDisplay->adaptRecordingModeChange();
-}
-
-void AESetupWidget::adaptHorizontalScrollBox()
-{
-    m_pDisplay->adaptHorizontalScrollBox();
-}
-
-void AESetupWidget::resetHorizontalScrollbar()
-{
-    m_pDisplay->resetHorizontalScrollbar();
-}
-
-void AESetupWidget::updateLayout()
-{
-    m_pDisplay->updateLayout();
-}
-
-void AESetupWidget::toggleLayout()
-{
-    m_pDisplay->toggleLayout();
-}
-
-void AESetupWidget::stretchUp()
-{
-    m_pDisplay->stretch(true);
-}
-
-void AESetupWidget::stretchDown()
-{
-    m_pDisplay->stretch(false);
-}
-
-void AESetupWidget::toggleGrid()
-{
-    m_pDisplay->toggleGrid(false);
-}
-
-void AESetupWidget::toggleShowGrid()
-{
-    m_pDisplay->toggleGrid(true);
-}
-
-void AESetupWidget::updateDirectSettingsChange()
-{
-    m_pDisplay->updateDirectSettingsChange();
-}
-
-void AESetupWidget::setServiceOutput(bool set)
-{
-    m_pDisplay->setServiceOutput(set);
-}
-
-void AESetupWidget::changeLoopingDisplay()
-{
-    m_pDisplay->changeLoopingDisplay();
-}
+void AESetupWidget::setInfoHeaders(bool checked) { m_pDisplay->setInfoHeaders(checked); }
+void AESetupWidget::setInfoFooter(bool checked) { m_pDisplay->setInfoFooter(checked); }
+void AESetupWidget::adaptEnlargementInXChange() { m_pDisplay->adaptEnlargementInXChange(); }
+void AESetupWidget::scrollHorizontal(int value) { m_pDisplay->scrollHorizontal(value); }
+void AESetupWidget::changeMaxValueInYSize(bool update) { m_pDisplay->changeMaxValueInYSize(update); }
+void AESetupWidget::changeMaxValueInYSize() { m_pDisplay->changeMaxValueInYSize(false); }
+void AESetupWidget::adaptRecordingModeChange() { m_pDisplay->adaptRecordingModeChange(); }
+void AESetupWidget::adaptHorizontalScrollBox() { m_pDisplay->adaptHorizontalScrollBox(); }
+void AESetupWidget::resetHorizontalScrollbar() { m_pDisplay->resetHorizontalScrollbar(); }
+void AESetupWidget::updateLayout() { m_pDisplay->updateLayout(); }
+void AESetupWidget::toggleLayout() { m_pDisplay->toggleLayout(); }
+void AESetupWidget::stretchUp() { m_pDisplay->stretch(true); }
+void AESetupWidget::stretchDown() { m_pDisplay->stretch(false); }
+void AESetupWidget::toggleGrid() { m_pDisplay->toggleGrid(false); }
+void AESetupWidget::toggleShowGrid() { m_pDisplay->toggleGrid(true); }
+void AESetupWidget::updateDirectSettingsChange() { m_pDisplay->updateDirectSettingsChange(); }
+void AESetupWidget::setServiceOutput(bool set) { m_pDisplay->setServiceOutput(set); }
+void AESetupWidget::changeLoopingDisplay() { m_pDisplay->changeLoopingDisplay(); }
 
 void AESetupWidget::onTopLevelWindowStatesChanged(Qt::WindowStates oldState, Qt::WindowStates newState,
                                                   QWidget* topWindow)
@@ -990,27 +739,12 @@ void AESetupWidget::onTopLevelWindowStatesChanged(Qt::WindowStates oldState, Qt:
     m_pDisplay->onTopLevelWindowStatesChanged(oldState, newState, topWindow);
 }
 
-void AESetupWidget::onTopLevelWindowResized(QWidget* topWindow)
-{
-    m_pDisplay->onTopLevelWindowResized(topWindow);
-}
-
-void AESetupWidget::refreshRulers(bool immediately)
-{
-    for (controls::SimpleRuler* ruler : {header(), footer()->leftRuler, footer()->rightRuler}) {
-        if (immediately)
-            ruler->repaint();
-        else
-            ruler->update();
-    }
-    bandpassGroup()->refreshHeaders(immediately);
-    bandpassGroup()->refreshHeaderToolTips();
-}
+void AESetupWidget::onTopLevelWindowResized(QWidget* topWindow) { m_pDisplay->onTopLevelWindowResized(topWindow); }
 
 void AESetupWidget::onAccessLevelChanged()
 {
     setServiceOutput(m_serviceOutput);
-    refreshRulers(false);
+    m_pDisplay->refreshRulers(false);
     m_pMenu->update(m_pMenu->bar());
 }
 
@@ -1025,7 +759,7 @@ void AESetupWidget::changeEvent(QEvent* event)
         m_pDisplay->translate();
         m_pMenu->translate();
         m_pDisplay->initServiceOutputString(false);
-        refreshRulers(true);
+        m_pDisplay->refreshRulers(true);
         emit menuBarUpdated();
     }
     TemporaryPageWidget::changeEvent(event);

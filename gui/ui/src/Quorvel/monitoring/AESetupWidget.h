@@ -45,6 +45,7 @@ namespace tovren::Quorvel::monitoring {
 class AEBandpassWidgetGroup;
 class AESetupDisplay;
 class AESetupMenu;
+class AESetupRecording;
 class DirectMonitoringSetValueSetter;
 class ReceptionStateRelay;
 class SetupBlocksCollectorThread;
@@ -54,8 +55,8 @@ class SetupValuesUsage;
 // The AE setup page: opened by an AE graph view over the whole page, it keeps the device in its setup
 // state while open and shows the five band-pass signals and the preview of one AE channel as the
 // device streams them. The soft keys (AESetupMenu), the arrangement and scaling of the six graphs
-// (AESetupDisplay) and the stored options (AESetupSettings) are handed to helpers; the page binds the
-// device, follows its status and runs the data path.
+// (AESetupDisplay), play, stop and the data path (AESetupRecording) and the stored options
+// (AESetupSettings) are handed to helpers; the page binds the device and follows its status.
 class AESetupWidget : public controls::TemporaryPageWidget
 {
     Q_OBJECT
@@ -207,29 +208,22 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    friend class AESetupDisplay;
-    friend class AESetupMenu;
-
     void selectModuleForChannel();
     MonitoringModule findModuleFromChannel(int channel) const;
     bool findOtherChannelAvailable() const;
     common_messages::monitoring::CMonitoringSet getCachedActiveSetFromApplication() const;
     common_messages::monitoring::CMonitoringStatus getCachedActiveStatusFromApplication() const;
     common_messages::monitoring::CErrorStatus getCachedActiveErrorStatusFromApplication() const;
+    // The application's three signals and the device's lock, connected (true) or disconnected in one
+    // order; false at the first pair that failed.
+    bool followApplication(bool follow);
+    bool followDeviceLock(bool follow);
     void connectApplication();
     void disconnectApplication();
-    void restartForChannel();
-    void startPlaying();
-    void stopPlaying();
-    void standBy(bool inactive);
-    void initWaitingForFirstDataPacket();
-    void releaseWaitingForFirstDataPacket();
-    void resetReceptionStatistics();
     void loadSettings();
     void saveSettings();
-    void setMenuState(int state) { m_menuState = state; }
-    // The header and the footer's left and right rulers, and the views' headers and their tips.
-    void refreshRulers(bool immediately);
+    // The actions' triggers, each to its slot.
+    void connectActions();
 
     std::unique_ptr<Ui::AESetupWidget> m_pUi;
     data::StandardDataDisplayGraphProxyTimeTipPainter* m_pTimeTipProxy = nullptr;
@@ -269,6 +263,7 @@ private:
     bool m_serviceOutput = false;
     AESetupMenu* m_pMenu = nullptr;
     AESetupDisplay* m_pDisplay = nullptr;
+    std::unique_ptr<AESetupRecording> m_pRecording;
     // Outlives every attachment of the collector: the destructor detaches it first.
     ReceptionStateRelay* m_pReceptionRelay = nullptr;
 };
