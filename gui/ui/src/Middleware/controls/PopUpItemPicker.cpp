@@ -2,6 +2,7 @@
 
 #include "gui/ui/src/Middleware/controls/ItemPickerPopUpListView.h"
 #include "gui/ui/src/Middleware/controls/ItemPickerPopUpWidget.h"
+#include "gui/ui/src/Middleware/controls/PopUpItemPickerRowKinds.h"
 #include "gui/ui/src/Middleware/controls/PopUpItemPickerStyleComboBox.h"
 
 #include <QApplication>
@@ -17,33 +18,8 @@ namespace tovren::Quorvel::controls {
 
 namespace {
 
-const QString separatorKind = QStringLiteral("separator");
-const QString restrictedKind = QStringLiteral("restricted");
-const QString disabledKind = QStringLiteral("disabled");
-
 constexpr int centredAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr int leftAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-
-QStandardItem* standardItem(const QModelIndex& index)
-{
-    const auto* model = qobject_cast<const QStandardItemModel*>(index.model());
-    return model ? model->itemFromIndex(index) : nullptr;
-}
-
-void setKind(const QModelIndex& index, const QString& kind, bool choosable)
-{
-    QStandardItem* item = standardItem(index);
-    if (!item)
-        return;
-    item->setData(kind, Qt::AccessibleDescriptionRole);
-    const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    item->setFlags(choosable ? item->flags() | flags : item->flags() & ~flags);
-}
-
-bool hasKind(const QModelIndex& index, const QString& kind)
-{
-    return index.data(Qt::AccessibleDescriptionRole).toString() == kind;
-}
 
 } // namespace
 
@@ -99,37 +75,37 @@ PopUpItemPicker::~PopUpItemPicker()
 
 void PopUpItemPicker::markSeparator(const QModelIndex& index)
 {
-    setKind(index, separatorKind, false);
+    PopUpItemPickerRowKinds::markSeparator(index);
 }
 
 void PopUpItemPicker::markRestricted(const QModelIndex& index)
 {
-    setKind(index, restrictedKind, false);
+    PopUpItemPickerRowKinds::markRestricted(index);
 }
 
 void PopUpItemPicker::markDisabled(const QModelIndex& index, bool disabled)
 {
-    setKind(index, disabled ? disabledKind : QString(), !disabled);
+    PopUpItemPickerRowKinds::markDisabled(index, disabled);
 }
 
 bool PopUpItemPicker::isSeparator(const QModelIndex& index)
 {
-    return hasKind(index, separatorKind);
+    return PopUpItemPickerRowKinds::isSeparator(index);
 }
 
 bool PopUpItemPicker::isRestricted(const QModelIndex& index)
 {
-    return hasKind(index, restrictedKind);
+    return PopUpItemPickerRowKinds::isRestricted(index);
 }
 
 bool PopUpItemPicker::isDisabled(const QModelIndex& index)
 {
-    return hasKind(index, disabledKind);
+    return PopUpItemPickerRowKinds::isDisabled(index);
 }
 
 bool PopUpItemPicker::isSelectable(const QModelIndex& index)
 {
-    return !isSeparator(index) && !isRestricted(index) && !isDisabled(index);
+    return PopUpItemPickerRowKinds::isSelectable(index);
 }
 
 int PopUpItemPicker::count() const

@@ -44,7 +44,7 @@ public:
     explicit PopUpItemPicker(QWidget* parent = nullptr);
     ~PopUpItemPicker() override;
 
-    // Row kinds; they act only on rows of a QStandardItemModel.
+    // Row kinds (PopUpItemPickerRowKinds keeps them); they act only on rows of a QStandardItemModel.
     static void markSeparator(const QModelIndex& index);
     static void markRestricted(const QModelIndex& index);
     static void markDisabled(const QModelIndex& index, bool disabled);

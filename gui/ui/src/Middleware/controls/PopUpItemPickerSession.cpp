@@ -5,6 +5,7 @@
 #include "gui/ui/src/Middleware/controls/ItemPickerPopUpWidget.h"
 #include "gui/ui/src/Middleware/controls/ItemPickerPopUpWidgetContainer.h"
 #include "gui/ui/src/Middleware/controls/PopUpItemPicker.h"
+#include "gui/ui/src/Middleware/controls/PopUpItemPickerRowKinds.h"
 #include "gui/ui/src/Middleware/controls/PopUpItemPickerStyleComboBox.h"
 #include "gui/ui/src/Middleware/utils/WidgetAncestry.h"
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingMenuButtonDispatcherInterface.h"
@@ -134,7 +135,7 @@ void PopUpItemPickerSession::show(const Opening& opening)
         if (height == 0)
             continue;
         listContent += height + list->spacing();
-        if (!PopUpItemPicker::isSeparator(index))
+        if (!PopUpItemPickerRowKinds::isSeparator(index))
             ++counted;
     }
     if (counted == 0 && !opening.acceptsEmptyPopup()) {
