@@ -1,6 +1,6 @@
 #include "gui/ui/src/Middleware/controls/ItemPickerPopUpListView.h"
 
-#include "gui/ui/src/Middleware/controls/PopUpItemPicker.h"
+#include "gui/ui/src/Middleware/controls/PopUpItemPickerRowKinds.h"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -59,7 +59,7 @@ QModelIndexList ItemPickerPopUpListView::selectableIndexes() const
     const int rows = model()->rowCount(rootIndex());
     for (int row = 0; row < rows; ++row) {
         const QModelIndex index = model()->index(row, 0, rootIndex());
-        if (PopUpItemPicker::isSelectable(index))
+        if (PopUpItemPickerRowKinds::isSelectable(index))
             indexes.append(index);
     }
     return indexes;
@@ -136,7 +136,7 @@ void ItemPickerPopUpListView::currentChanged(const QModelIndex& current, const Q
         return;
     }
     // While the picker prepares the hidden list, the list never rests on a row that cannot be chosen.
-    if (PopUpItemPicker::isSelectable(current) || !selectionModel())
+    if (PopUpItemPickerRowKinds::isSelectable(current) || !selectionModel())
         return;
     const QModelIndexList selectable = selectableIndexes();
     selectionModel()->setCurrentIndex(selectable.isEmpty() ? QModelIndex() : selectable.first(),

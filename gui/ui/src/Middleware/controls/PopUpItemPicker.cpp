@@ -1,14 +1,9 @@
 #include "gui/ui/src/Middleware/controls/PopUpItemPicker.h"
 
-#include "core/GuiController.h"
 #include "gui/ui/src/Middleware/controls/ItemPickerPopUpListView.h"
 #include "gui/ui/src/Middleware/controls/ItemPickerPopUpWidget.h"
-#include "gui/ui/src/Middleware/controls/ItemPickerPopUpWidgetContainer.h"
+#include "gui/ui/src/Middleware/controls/PopUpItemPickerRowKinds.h"
 #include "gui/ui/src/Middleware/controls/PopUpItemPickerStyleComboBox.h"
-#include "gui/ui/src/Middleware/general/GeneralPageInterface.h"
-#include "gui/ui/src/Middleware/utils/WidgetAncestry.h"
-#include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingMenuButtonDispatcherInterface.h"
-#include "platform/log/Log4CxxPrintWrapper.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -21,40 +16,10 @@
 
 namespace tovren::Quorvel::controls {
 
-using prebalancing::dispatcher::PreBalancingMenuButtonDispatcherInterface;
-
 namespace {
-
-const QString separatorKind = QStringLiteral("separator");
-const QString restrictedKind = QStringLiteral("restricted");
-const QString disabledKind = QStringLiteral("disabled");
 
 constexpr int centredAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr int leftAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-
-// The title of the open list is this much larger than the picker's text, whatever the rows' factor.
-constexpr double titleFactor = 1.15;
-
-QStandardItem* standardItem(const QModelIndex& index)
-{
-    const auto* model = qobject_cast<const QStandardItemModel*>(index.model());
-    return model ? model->itemFromIndex(index) : nullptr;
-}
-
-void setKind(const QModelIndex& index, const QString& kind, bool choosable)
-{
-    QStandardItem* item = standardItem(index);
-    if (!item)
-        return;
-    item->setData(kind, Qt::AccessibleDescriptionRole);
-    const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    item->setFlags(choosable ? item->flags() | flags : item->flags() & ~flags);
-}
-
-bool hasKind(const QModelIndex& index, const QString& kind)
-{
-    return index.data(Qt::AccessibleDescriptionRole).toString() == kind;
-}
 
 } // namespace
 
@@ -101,46 +66,46 @@ PopUpItemPicker::PopUpItemPicker(QWidget* parent)
 PopUpItemPicker::~PopUpItemPicker()
 {
     // An open list lies on the page, not on the picker: it goes, and the bar goes back, with the picker.
-    if (m_pPopup) {
+    if (ItemPickerPopUpWidget* popup = m_session.popup()) {
         m_popped = false;
-        m_pPopup->disconnect(this);
+        popup->disconnect(this);
         releaseContainer();
     }
 }
 
 void PopUpItemPicker::markSeparator(const QModelIndex& index)
 {
-    setKind(index, separatorKind, false);
+    PopUpItemPickerRowKinds::markSeparator(index);
 }
 
 void PopUpItemPicker::markRestricted(const QModelIndex& index)
 {
-    setKind(index, restrictedKind, false);
+    PopUpItemPickerRowKinds::markRestricted(index);
 }
 
 void PopUpItemPicker::markDisabled(const QModelIndex& index, bool disabled)
 {
-    setKind(index, disabled ? disabledKind : QString(), !disabled);
+    PopUpItemPickerRowKinds::markDisabled(index, disabled);
 }
 
 bool PopUpItemPicker::isSeparator(const QModelIndex& index)
 {
-    return hasKind(index, separatorKind);
+    return PopUpItemPickerRowKinds::isSeparator(index);
 }
 
 bool PopUpItemPicker::isRestricted(const QModelIndex& index)
 {
-    return hasKind(index, restrictedKind);
+    return PopUpItemPickerRowKinds::isRestricted(index);
 }
 
 bool PopUpItemPicker::isDisabled(const QModelIndex& index)
 {
-    return hasKind(index, disabledKind);
+    return PopUpItemPickerRowKinds::isDisabled(index);
 }
 
 bool PopUpItemPicker::isSelectable(const QModelIndex& index)
 {
-    return !isSeparator(index) && !isRestricted(index) && !isDisabled(index);
+    return PopUpItemPickerRowKinds::isSelectable(index);
 }
 
 int PopUpItemPicker::count() const
@@ -180,8 +145,7 @@ QSize PopUpItemPicker::iconSize() const
 void PopUpItemPicker::setIconSize(const QSize& size)
 {
     m_pStyleComboBox->setIconSize(size);
-    if (m_pPopup)
-        m_pPopup->itemView()->setIconSize(size);
+    m_session.setIconSize(size);
 }
 
 QFont PopUpItemPicker::scaledFont() const
@@ -311,18 +275,17 @@ void PopUpItemPicker::setShowRestricted(bool show)
 void PopUpItemPicker::setPopupTitle(const QString& title)
 {
     m_title = title;
-    if (m_pPopup)
-        m_pPopup->setTitleText(title);
+    m_session.setTitle(title);
 }
 
 ItemPickerPopUpWidget* PopUpItemPicker::popupWidget() const
 {
-    return m_pPopup;
+    return m_session.popup();
 }
 
 bool PopUpItemPicker::isEditorPoppedWidget(QWidget* widget) const
 {
-    return m_open && widget && m_pPopup && isSelfOrAncestorWidget(m_pPopup, widget);
+    return m_session.holds(widget);
 }
 
 bool PopUpItemPicker::connectMenuButtonDispatch(QObject*, const char*, const char*)
@@ -480,51 +443,23 @@ void PopUpItemPicker::onPageLeft()
 void PopUpItemPicker::onPopupDestroyed()
 {
     // The list went with its container's parent without being closed: the bar must not stay with it.
-    if (!m_open)
+    if (!m_session.isOpen())
         return;
-    m_open = false;
     m_popped = false;
-    connectPage(false);
-    returnButtonBar();
-    m_pOpenPage = nullptr;
+    m_session.forgetDestroyedPopup();
     update();
 }
 
 ItemPickerPopUpWidget* PopUpItemPicker::createContainer()
 {
-    if (m_pPopup)
-        return m_pPopup;
-    ItemPickerPopUpWidget* popup = ItemPickerPopUpWidget::create(this);
+    if (ItemPickerPopUpWidget* made = m_session.popup())
+        return made;
+    ItemPickerPopUpWidget* popup = m_session.makePopup(*m_pStyleComboBox);
     if (!popup)
         return nullptr;
-    m_pPopup = popup;
-
-    ItemPickerPopUpListView* list = popup->itemView();
-    list->setFont(font());
-    const double pointSize = font().pointSizeF();
-    if (pointSize > 0) {
-        QFont title = font();
-        title.setPointSizeF(pointSize * titleFactor);
-        popup->setTitleFont(title);
-        QFont button = font();
-        button.setPointSize(int(std::trunc(pointSize + (titleFactor * pointSize - pointSize) / 1.5)));
-        popup->setButtonFont(button);
-    }
-
-    m_pStyleComboBox->setModel(m_pModel);
-    list->setItemDelegate(m_pStyleComboBox->itemDelegate());
-    list->setModel(m_pModel);
-    // The list draws every row's icon at the picker's size: at the style's own list icon size a
-    // larger picture would widen its row's icon column and push its text out of line.
-    list->setIconSize(iconSize());
-    list->setTextElideMode(Qt::ElideRight);
-    popup->setLayoutDirection(m_pStyleComboBox->layoutDirection());
-    popup->setPalette(m_pStyleComboBox->palette());
-    popup->setWindowOpacity(1.0);
-    popup->setWindowTitle(QString());
-
     connect(popup, &ItemPickerPopUpWidget::itemSelected, this, &PopUpItemPicker::itemSelected);
-    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, &PopUpItemPicker::itemHighLighted);
+    connect(popup->itemView()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &PopUpItemPicker::itemHighLighted);
     connect(popup, &ItemPickerPopUpWidget::resetButton, this, &PopUpItemPicker::resetControl);
     connect(popup, &ItemPickerPopUpWidget::containerClosed, this, &PopUpItemPicker::closeContainer);
     connect(popup, &QObject::destroyed, this, &PopUpItemPicker::onPopupDestroyed);
@@ -532,129 +467,24 @@ ItemPickerPopUpWidget* PopUpItemPicker::createContainer()
     return popup;
 }
 
-void PopUpItemPicker::connectPage(bool connectSignals)
-{
-    QWidget* page = m_pOpenPage;
-    ItemPickerPopUpWidget* popup = m_pPopup;
-    if (!page || !popup)
-        return;
-    ItemPickerPopUpWidgetContainer* container = ItemPickerPopUpWidgetContainer::containerOf(popup);
-    if (connectSignals) {
-        connect(page, SIGNAL(resized(QResizeEvent*)), container, SLOT(underlayResized(QResizeEvent*)));
-        connect(page, SIGNAL(itemPickerPopupClose(QModelIndex)), popup, SLOT(closeWithIndex(QModelIndex)));
-        connect(page, SIGNAL(leavingPage()), this, SLOT(onPageLeft()));
-    } else {
-        disconnect(page, SIGNAL(resized(QResizeEvent*)), container, SLOT(underlayResized(QResizeEvent*)));
-        disconnect(page, SIGNAL(itemPickerPopupClose(QModelIndex)), popup, SLOT(closeWithIndex(QModelIndex)));
-        disconnect(page, SIGNAL(leavingPage()), this, SLOT(onPageLeft()));
-    }
-}
-
 void PopUpItemPicker::showContainer()
 {
-    QWidget* pageWidget = GuiController::pageWidgetFromObject(this);
-    auto* page = dynamic_cast<general::GeneralPageInterface*>(pageWidget);
-    if (!page) {
-        QUORVEL_WARN_FAILED_CHECK();
-        return;
-    }
-    ItemPickerPopUpWidget* popup = createContainer();
-    if (!popup)
-        return;
-    QSize visible = pageWidget->size();
-    QPoint start(0, 0);
-    page->getContainerGeometry(start, visible);
-
-    ItemPickerPopUpListView* list = popup->itemView();
-    list->selectionModel()->setCurrentIndex(firstSelectableIndex(modelIndex(m_current.row())),
-                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Current);
-
-    int listContent = 0;
-    int counted = 0;
-    for (int row = 0; row < count() && counted < m_maxVisibleItems; ++row) {
-        const QModelIndex index = modelIndex(row);
-        const int height = list->visualRect(index).height();
-        if (height == 0)
-            continue;
-        listContent += height + list->spacing();
-        if (!isSeparator(index))
-            ++counted;
-    }
-    if (counted == 0 && !acceptsEmptyPopup()) {
-        QUORVEL_WARN_FAILED_CHECK_MSG("no row to show");
-        return;
-    }
-    if (counted <= 1 && m_hideOkForSingleRow)
-        popup->hideOkForSingleRow();
-
-    const int listHeight = listContent + list->spacing();
-    const int growth = listHeight - list->height();
-    list->setMinimumHeight(listHeight);
-    list->setMaximumHeight(listHeight);
-    list->resize(list->width(), listHeight);
-    const QSize popupSize =
-        QSize(popup->width(), popup->height() + growth).boundedTo(visible - QSize(10, 10));
-    popup->setMinimumSize(popupSize);
-    popup->setMaximumSize(popupSize);
-    popup->resize(popupSize);
-    popup->setTitleText(m_title);
-
-    QWidget* host = page->getTopLevelWidget();
-    if (!host) {
-        QUORVEL_WARN_FAILED_CHECK_MSG("the page has no widget to lay the list on");
-        return;
-    }
-    ItemPickerPopUpWidgetContainer* container = ItemPickerPopUpWidgetContainer::containerOf(popup);
-    container->setParent(host);
-    if (m_open)
-        QUORVEL_WARN_FAILED_CHECK_MSG("the list is open already");
-    if (m_barPosition != general::GeneralPageInterface::BarNotBorrowed)
-        QUORVEL_WARN_FAILED_CHECK_MSG("the soft-key bar is borrowed already");
-    m_pOpenPage = pageWidget;
-    connectPage(true);
-    container->setGeometry(0, 0, visible.width(), visible.height());
-
-    m_open = true;
-    if (PreBalancingMenuButtonDispatcherInterface* dispatcher = PreBalancingMenuButtonDispatcherInterface::instance()) {
-        m_barPosition = general::GeneralPageInterface::BarNotBorrowed;
-        dispatcher->setPopupDispatchee(popup);
-    } else {
-        m_barPosition = page->installNextButtonBarCallback(popup);
-    }
-    container->raise();
-    container->show();
-    popup->show();
-    list->setFocus(Qt::OtherFocusReason);
-    list->scrollTo(list->currentIndex());
-}
-
-void PopUpItemPicker::returnButtonBar()
-{
-    if (m_barPosition != general::GeneralPageInterface::BarNotBorrowed) {
-        if (auto* page = dynamic_cast<general::GeneralPageInterface*>(m_pOpenPage.data()))
-            page->installPreviousButtonBarCallback(m_barPosition);
-    }
-    if (PreBalancingMenuButtonDispatcherInterface* dispatcher = PreBalancingMenuButtonDispatcherInterface::instance())
-        dispatcher->setPopupDispatchee(nullptr);
-    m_barPosition = general::GeneralPageInterface::BarNotBorrowed;
+    PopUpItemPickerSession::Opening opening;
+    opening.createContainer = [this] { return createContainer(); };
+    opening.firstSelectableIndex = [this](const QModelIndex& from) { return firstSelectableIndex(from); };
+    opening.acceptsEmptyPopup = [this] { return acceptsEmptyPopup(); };
+    opening.hideOkForSingleRow = [this] { return m_hideOkForSingleRow; };
+    m_session.show(opening);
 }
 
 void PopUpItemPicker::releaseContainer()
 {
-    ItemPickerPopUpWidget* popup = m_pPopup;
+    ItemPickerPopUpWidget* popup = m_session.popup();
     if (!popup)
         return;
-    m_open = false;
-    connectPage(false);
+    // Closed on purpose: the list's going is no news to the picker any more.
     disconnect(popup, &QObject::destroyed, this, &PopUpItemPicker::onPopupDestroyed);
-    returnButtonBar();
-    m_pPopup = nullptr;
-    m_pOpenPage = nullptr;
-    if (ItemPickerPopUpWidgetContainer* container = ItemPickerPopUpWidgetContainer::containerOf(popup)) {
-        container->hide();
-        container->close();
-        container->deleteLater();
-    }
+    m_session.release();
 }
 
 void PopUpItemPicker::keyPressEvent(QKeyEvent* event)
@@ -710,7 +540,7 @@ void PopUpItemPicker::keyPressEvent(QKeyEvent* event)
 void PopUpItemPicker::wheelEvent(QWheelEvent* event)
 {
     event->accept();
-    if (m_pPopup)
+    if (m_session.popup())
         return;
     const bool up = event->angleDelta().y() > 0;
     stepTo(enabledRowFrom(currentIndex(), up ? -1 : 1), false);

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "gui/ui/src/Middleware/controls/PopUpItemPickerSession.h"
 #include "gui/ui/src/Middleware/general/GeneralMenuButtonDispatchReceiverInterface.h"
-#include "gui/ui/src/Middleware/general/GeneralPageInterface.h"
 
 #include <QFrame>
 #include <QIcon>
 #include <QModelIndex>
 #include <QPixmap>
-#include <QPointer>
 #include <QVariant>
 
 class QAbstractItemDelegate;
@@ -45,7 +44,7 @@ public:
     explicit PopUpItemPicker(QWidget* parent = nullptr);
     ~PopUpItemPicker() override;
 
-    // Row kinds; they act only on rows of a QStandardItemModel.
+    // Row kinds (PopUpItemPickerRowKinds keeps them); they act only on rows of a QStandardItemModel.
     static void markSeparator(const QModelIndex& index);
     static void markRestricted(const QModelIndex& index);
     static void markDisabled(const QModelIndex& index, bool disabled);
@@ -91,7 +90,7 @@ public:
     void setPopupTitle(const QString& title);
     QString popupTitle() const { return m_title; }
     // Whether the list is open over the page (its container installed).
-    bool isOpen() const { return m_open; }
+    bool isOpen() const { return m_session.isOpen(); }
     // The list while it exists, else null.
     ItemPickerPopUpWidget* popupWidget() const;
 
@@ -177,12 +176,10 @@ private:
     // The nearest row with the enabled flag from row in the direction step; -1 when none.
     int enabledRowFrom(int row, int step) const;
     void stepTo(int row, bool userInput);
+    // The list of this opening, made once and connected to the picker's slots.
     ItemPickerPopUpWidget* createContainer();
     void showContainer();
     void releaseContainer();
-    // Gives the bar back to the page (or the pre-balancing dispatcher) it was borrowed from.
-    void returnButtonBar();
-    void connectPage(bool connect);
 
     bool m_hasIcons = false;
     bool m_drawCentered = false;
@@ -191,19 +188,16 @@ private:
     int m_modelColumn = 0;
     int m_maxVisibleItems = 10;
     QModelIndex m_current;
-    QPointer<ItemPickerPopUpWidget> m_pPopup;
-    bool m_open = false;
     PopUpItemPickerStyleComboBox* m_pStyleComboBox = nullptr;
     QPixmap m_indicator;
     bool m_hovered = false;
     bool m_pressed = false;
     bool m_focused = false;
     bool m_popped = false;
-    int m_barPosition = general::GeneralPageInterface::BarNotBorrowed;
     QString m_title;
     double m_rowHeightMultiplicator = 1.0;
-    // The page the open list lies over and borrowed the bar from.
-    QPointer<QWidget> m_pOpenPage;
+    // The list, the page it lies over and the bar it borrowed, while the list exists.
+    PopUpItemPickerSession m_session{*this};
 };
 
 } // namespace tovren::Quorvel::controls

@@ -1,6 +1,6 @@
 #include "gui/ui/src/Middleware/controls/PopUpItemPickerComboBoxItemDelegate.h"
 
-#include "gui/ui/src/Middleware/controls/PopUpItemPicker.h"
+#include "gui/ui/src/Middleware/controls/PopUpItemPickerRowKinds.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -38,13 +38,13 @@ int PopUpItemPickerComboBoxItemDelegate::frameWidth() const
 
 bool PopUpItemPickerComboBoxItemDelegate::isHiddenRestricted(const QModelIndex& index) const
 {
-    return !m_showRestricted && PopUpItemPicker::isRestricted(index);
+    return !m_showRestricted && PopUpItemPickerRowKinds::isRestricted(index);
 }
 
 QSize PopUpItemPickerComboBoxItemDelegate::sizeHint(const QStyleOptionViewItem& option,
                                                     const QModelIndex& index) const
 {
-    if (PopUpItemPicker::isSeparator(index)) {
+    if (PopUpItemPickerRowKinds::isSeparator(index)) {
         const int pm = frameWidth();
         return QSize(pm, 5 * pm);
     }
@@ -69,7 +69,7 @@ QString PopUpItemPickerComboBoxItemDelegate::displayText(const QStyleOptionViewI
                                                          QStyleOptionViewItem& textOption) const
 {
     QString text = index.data(Qt::DisplayRole).toString();
-    if (PopUpItemPicker::isRestricted(index) || PopUpItemPicker::isDisabled(index)) {
+    if (PopUpItemPickerRowKinds::isRestricted(index) || PopUpItemPickerRowKinds::isDisabled(index)) {
         const QVariant substitute = index.data(SubstituteTextRole);
         if (substitute.isValid())
             text = substitute.toString();
@@ -88,7 +88,7 @@ QString PopUpItemPickerComboBoxItemDelegate::displayText(const QStyleOptionViewI
 void PopUpItemPickerComboBoxItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                                 const QModelIndex& index) const
 {
-    if (PopUpItemPicker::isSeparator(index)) {
+    if (PopUpItemPickerRowKinds::isSeparator(index)) {
         paintSeparator(painter, option);
         return;
     }

@@ -28,12 +28,21 @@ using tovren::test::TestViews;
 
 namespace {
 
-// A picker that lets the test ask where its list would open.
+// A picker that lets the test ask where its list would open, and that can keep the OK button of a
+// lone row from the hook each new list runs, as pickers whose lone row may be a notice do.
 class TestPicker : public PopUpItemPicker
 {
 public:
     using PopUpItemPicker::PopUpItemPicker;
     QModelIndex openingRow(int from) { return firstSelectableIndex(model()->index(from, 0)); }
+    bool keepOkInNewList = false;
+
+protected:
+    void containerCreated() override
+    {
+        if (keepOkInNewList)
+            m_hideOkForSingleRow = false;
+    }
 };
 
 // Rows written as letters: o ordinary, s separator, r restricted, d disabled; each carries its row
@@ -152,6 +161,8 @@ private slots:
     void barReturnsOnEveryWayOut();
     void pageWithoutOwnerLendsItsKeys_data();
     void pageWithoutOwnerLendsItsKeys();
+    void newListHookTakesPart_data();
+    void newListHookTakesPart();
     void emptyListDoesNotOpen();
     void iconsInOneColumn();
     void languageRequest_data();
@@ -473,6 +484,29 @@ void TestPopUpItemPicker::pageWithoutOwnerLendsItsKeys()
     QVERIFY(p.f.bar.button(6).disabled);
     QVERIFY(!p.f.bar.button(7).disabled);
     QVERIFY(assertions.entries().isEmpty());
+}
+
+void TestPopUpItemPicker::newListHookTakesPart_data()
+{
+    QTest::addColumn<bool>("keepOk");
+    QTest::addColumn<bool>("okHidden");
+    QTest::newRow("lone row") << false << true;
+    QTest::newRow("lone row, OK kept by the hook") << true << false;
+}
+
+// The hook runs once the list is made, within the opening that made it: what it sets holds for that
+// opening already.
+void TestPopUpItemPicker::newListHookTakesPart()
+{
+    QFETCH(bool, keepOk);
+    QFETCH(bool, okHidden);
+    PickerPage p(RightsManager::OPERATOR, QStringLiteral("o"));
+    p.picker->keepOkInNewList = keepOk;
+    QVERIFY(!p.picker->popupWidget());
+    ItemPickerPopUpWidget* popup = p.open();
+    QVERIFY(popup);
+    QCOMPARE(popup->findChild<QToolButton*>(QStringLiteral("okButton"))->isHidden(), okHidden);
+    QCOMPARE(p.f.bar.button(3).disabled, okHidden);
 }
 
 void TestPopUpItemPicker::emptyListDoesNotOpen()
