@@ -7,6 +7,7 @@
 #include "gui/ui/src/Middleware/controls/PopUpItemPicker.h"
 #include "gui/ui/src/Middleware/controls/PopUpItemPickerRowKinds.h"
 #include "gui/ui/src/Middleware/controls/PopUpItemPickerStyleComboBox.h"
+#include "gui/ui/src/Middleware/utils/SignalRewiring.h"
 #include "gui/ui/src/Middleware/utils/WidgetAncestry.h"
 #include "gui/ui/src/Quorvel/prebalancing/dispatcher/PreBalancingMenuButtonDispatcherInterface.h"
 #include "platform/log/Log4CxxPrintWrapper.h"
@@ -94,16 +95,9 @@ void PopUpItemPickerSession::connectPage(bool connectSignals)
         return;
     ItemPickerPopUpWidgetContainer* container = ItemPickerPopUpWidgetContainer::containerOf(popup);
     // Leaving the page closes the list through the picker, which keeps whether it is popped.
-    if (connectSignals) {
-        QObject::connect(page, SIGNAL(resized(QResizeEvent*)), container, SLOT(underlayResized(QResizeEvent*)));
-        QObject::connect(page, SIGNAL(itemPickerPopupClose(QModelIndex)), popup, SLOT(closeWithIndex(QModelIndex)));
-        QObject::connect(page, SIGNAL(leavingPage()), &m_picker, SLOT(onPageLeft()));
-    } else {
-        QObject::disconnect(page, SIGNAL(resized(QResizeEvent*)), container, SLOT(underlayResized(QResizeEvent*)));
-        QObject::disconnect(page, SIGNAL(itemPickerPopupClose(QModelIndex)), popup,
-                            SLOT(closeWithIndex(QModelIndex)));
-        QObject::disconnect(page, SIGNAL(leavingPage()), &m_picker, SLOT(onPageLeft()));
-    }
+    rewire(connectSignals, page, SIGNAL(resized(QResizeEvent*)), container, SLOT(underlayResized(QResizeEvent*)));
+    rewire(connectSignals, page, SIGNAL(itemPickerPopupClose(QModelIndex)), popup, SLOT(closeWithIndex(QModelIndex)));
+    rewire(connectSignals, page, SIGNAL(leavingPage()), &m_picker, SLOT(onPageLeft()));
 }
 
 void PopUpItemPickerSession::show(const Opening& opening)

@@ -7,6 +7,7 @@
 #include "gui/ui/src/Middleware/data/display/DataDisplayGraphPaintResources.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphPaintProcessor.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
+#include "gui/ui/src/Middleware/utils/SignalRewiring.h"
 #include "gui/ui/src/Quorvel/monitoring/AEBandpassWidget.h"
 #include "gui/ui/src/Quorvel/monitoring/AEBandpassWidgetGroup.h"
 #include "gui/ui/src/Quorvel/monitoring/AESetupMenu.h"
@@ -110,6 +111,18 @@ void AESetupDisplay::setInfoHeaders(bool checked)
     m_state.infoHeaders = checked;
 }
 
+bool AESetupDisplay::followSetter(bool follow)
+{
+    AESetupWidget* page = m_pPage;
+    DirectMonitoringSetValueSetter* setter = page->directValueSetter();
+    using Setter = DirectMonitoringSetValueSetter;
+    return rewire(follow, page, &AESetupWidget::menuButtonKeyReleased, setter, &Setter::releaseMenuButtonKey)
+        && rewire(follow, page, &AESetupWidget::menuButtonKeyPressed, setter, &Setter::pressMenuButtonKey)
+        && rewire(follow, page, &AESetupWidget::monitoringSetUpdated, setter, &Setter::updateMonitoringSet)
+        && rewire(follow, setter, &Setter::menuCrementTypeChanged, page, m_state.crementTypeChangedSlot)
+        && rewire(follow, setter, &Setter::sendingActiveMonitoringSet, page, m_state.activeSetSentSlot);
+}
+
 void AESetupDisplay::setInfoFooter(bool checked)
 {
     if (m_state.infoFooter == checked)
@@ -117,18 +130,11 @@ void AESetupDisplay::setInfoFooter(bool checked)
     m_state.infoFooter = checked;
     AESetupWidget* page = m_pPage;
     DirectMonitoringSetValueSetter* setter = page->directValueSetter();
-    using Setter = DirectMonitoringSetValueSetter;
     if (!checked) {
         if (!setter->isActive()) {
             setter->setDataMonitoringApplication(page->application());
             setter->setMonitoringSet(&m_state.cachedSet);
-            const bool connected = connect(page, &AESetupWidget::menuButtonKeyReleased, setter,
-                                           &Setter::releaseMenuButtonKey)
-                && connect(page, &AESetupWidget::menuButtonKeyPressed, setter, &Setter::pressMenuButtonKey)
-                && connect(page, &AESetupWidget::monitoringSetUpdated, setter, &Setter::updateMonitoringSet)
-                && connect(setter, &Setter::menuCrementTypeChanged, page, m_state.crementTypeChangedSlot)
-                && connect(setter, &Setter::sendingActiveMonitoringSet, page, m_state.activeSetSentSlot);
-            if (!connected)
+            if (!followSetter(true))
                 QUORVEL_WARN(AESetupWidget::getLogger(), "connect failed");
             setter->setActive(true);
             setter->setChannel(page->channel());
@@ -139,13 +145,7 @@ void AESetupDisplay::setInfoFooter(bool checked)
         page->footer()->show();
         setter->hide();
         if (setter->isActive()) {
-            const bool disconnected = disconnect(page, &AESetupWidget::menuButtonKeyReleased, setter,
-                                                 &Setter::releaseMenuButtonKey)
-                && disconnect(page, &AESetupWidget::menuButtonKeyPressed, setter, &Setter::pressMenuButtonKey)
-                && disconnect(page, &AESetupWidget::monitoringSetUpdated, setter, &Setter::updateMonitoringSet)
-                && disconnect(setter, &Setter::menuCrementTypeChanged, page, m_state.crementTypeChangedSlot)
-                && disconnect(setter, &Setter::sendingActiveMonitoringSet, page, m_state.activeSetSentSlot);
-            if (!disconnected)
+            if (!followSetter(false))
                 QUORVEL_WARN(AESetupWidget::getLogger(), "disconnect failed");
             setter->setDataMonitoringApplication(nullptr);
             setter->setMonitoringSet(nullptr);

@@ -91,6 +91,9 @@ private:
     void fillServiceOutValues();
     // firstTime + value of the preview graph, cut to whole milliseconds, as findBlock takes it.
     int blockAt(int value) const;
+    // The direct setter's keys and notices, connected to the page (true) or taken away; false at the
+    // first pair that failed.
+    bool followSetter(bool follow);
 
     AESetupWidget* m_pPage = nullptr;
     PageState m_state;

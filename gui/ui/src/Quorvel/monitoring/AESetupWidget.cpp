@@ -14,6 +14,7 @@
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphProxyTimeTipPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphScaleInXPainter.h"
 #include "gui/ui/src/Middleware/data/display/StandardDataDisplayGraphValueProcessor.h"
+#include "gui/ui/src/Middleware/utils/SignalRewiring.h"
 #include "gui/ui/src/Quorvel/OXMAWidget.h"
 #include "gui/ui/src/Quorvel/menu/IButtonBar.h"
 #include "gui/ui/src/Quorvel/monitoring/AEBandpassWidget.h"
@@ -66,15 +67,6 @@ const BaseWidgetFactory::Registrar<AESetupWidget> registered{ViewHelpers::VIEW_A
 bool isSetupState(const CMonitoringStatus& status)
 {
     return status.getState() == CMonitoringStatus::SetupState;
-}
-
-// Connects a pair, or disconnects it again; whether that succeeded.
-template <typename Sender, typename Signal, typename Receiver, typename Slot>
-bool rewire(bool connecting, const Sender* sender, Signal signal, const Receiver* receiver, Slot slot)
-{
-    if (connecting)
-        return bool(QObject::connect(sender, signal, receiver, slot));
-    return QObject::disconnect(sender, signal, receiver, slot);
 }
 
 // What a key of the direct setter is about to do, which its press and its release both need the
